@@ -1,0 +1,37 @@
+#include "engine/frame_loop.h"
+
+#include "engine/routine/routines.h"
+#include "engine/scene/lifecycle.h"
+#include "engine/scene/scenes.h"
+#include "engine/time/time.h"
+
+namespace rm {
+
+void FrameLoop::RunFrame(double realSeconds) {
+    Time::BeginFrame(realSeconds);
+    Scenes::RunOperations();
+    Lifecycle::RunStarts();
+
+    RunPhysics();
+
+    Lifecycle::RunUpdates();
+
+    Routines::Resume(Routines::Phase::Update);
+
+    Lifecycle::RunLateUpdates();
+
+    Routines::Resume(Routines::Phase::EndOfFrame);
+    Lifecycle::RunStarts();
+    Lifecycle::Sweep();
+}
+
+void FrameLoop::RunPhysics() {
+    static double unsimulated = 0;
+    const float frameDelta = std::exchange(Time::delta, Time::physicsStep);
+    for (unsimulated += frameDelta; unsimulated >= Time::physicsStep; unsimulated -= Time::physicsStep) {
+        Lifecycle::RunPhysicsStep();
+    }
+    Time::delta = frameDelta;
+}
+
+}  // namespace rm

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/builder.h"
+#include "engine/scene/scenes.h"
+
+namespace rm {
+
+/// Runs the engine on a fake clock, with no game in it. Fails the test on any error that it did not expect.
+class EngineTest : public testing::Test, public Trackable {
+protected:
+    static constexpr double frameSeconds = 1.0 / 60;
+
+    EngineTest();
+    ~EngineTest() override;
+
+    void RunFrames(int count = 1, double seconds = frameSeconds);
+    void RunFor(double seconds);
+    /// Loads a scene beside those already there and runs its first frame.
+    Scene& LoadScene(Scenes::Build build, const std::string& name = "Test");
+    /// Requires that an error containing `text` has been logged, and forgives all that do.
+    void ExpectError(const std::string& text);
+
+private:
+    std::vector<std::string> errors;
+};
+
+}  // namespace rm
