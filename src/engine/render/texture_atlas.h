@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/render/draw_list.h"
+
+namespace rm {
+
+/// Square pages of RGBA pixels into which sprites and glyphs are packed, shelf by shelf. The device uploads a page
+/// again whenever its version has changed.
+class TextureAtlas {
+public:
+    static constexpr int pageSize = 2048;
+    /// Empty pixels around each picture, so that filtering never bleeds a neighbour in.
+    static constexpr int padding = 2;
+
+    struct Page {
+        std::vector<std::uint32_t> pixels;  ///< Row by row from the top, each 0xAABBGGRR in memory order R, G, B, A.
+        std::uint64_t version = 0;
+    };
+
+    /// Copies a `size.x` by `size.y` picture into the atlas. Larger than a page throws.
+    static AtlasRegion Pack(Vec2Int size, std::span<const std::uint32_t> pixels);
+    static int PageCount();
+    static const Page& PageAt(int index);
+    /// Forgets every picture but the white pixel, for a change of pixel scale.
+    static void Clear();
+    /// Raised by `Clear`, so that whoever holds regions rasterises again.
+    static inline Event<> OnCleared;
+};
+
+}  // namespace rm

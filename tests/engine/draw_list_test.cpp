@@ -1,0 +1,78 @@
+#include "engine/render/draw_list.h"
+#include "engine/render/screen.h"
+#include "engine/render/texture_atlas.h"
+#include "support/engine_test.h"
+
+namespace rm {
+namespace {
+
+using testing::SizeIs;
+
+const std::array<Vec2, 4> unitSquare = {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)};
+
+TEST(DrawList, StartsABatchOnlyWhenPageBlendOrClipChanges) {
+    DrawList list;
+    const AtlasRegion white = AtlasRegion::White();
+    AtlasRegion other = white;
+    other.page = 1;
+
+    list.AddQuad(white, unitSquare, Color::White());
+    list.AddQuad(white, unitSquare, Color::Black());
+    list.AddQuad(other, unitSquare, Color::White());
+    list.AddQuad(other, unitSquare, Color::White(), BlendMode::Additive);
+    list.PushClip({{0, 0}, {10.5f, 10}});
+    list.AddQuad(other, unitSquare, Color::White(), BlendMode::Additive);
+    list.PopClip();
+    list.AddQuad(other, unitSquare, Color::White(), BlendMode::Additive);
+
+    ASSERT_THAT(list.Batches(), SizeIs(5));
+    EXPECT_EQ(list.Batches()[0].indexCount, 12);
+    EXPECT_EQ(list.Batches()[3].clip, (PixelRect{0, 0, 11, 10}));
+    EXPECT_EQ(list.Batches()[4].firstIndex, 30);
+    EXPECT_EQ(list.Indices()[29], 4u * 5 - 1);
+}
+
+TEST(DrawList, NestedClipsIntersect) {
+    DrawList list;
+    list.PushClip({{0, 0}, {100, 100}});
+    list.PushClip({{50, 80}, {200, 300}});
+    EXPECT_EQ(list.CurrentClip(), (Rect{{50, 80}, {100, 100}}));
+    list.PopClip();
+    list.PopClip();
+    EXPECT_FALSE(list.CurrentClip());
+    EXPECT_THROW(list.PopClip(), std::logic_error);
+}
+
+TEST(TextureAtlas, PacksWithoutOverlapAndOpensPagesWhenFull) {
+    TextureAtlas::Clear();
+    const int side = 1000;
+    const std::vector<std::uint32_t> pixels(side * side, 0xff0000ffu);
+    std::vector<AtlasRegion> regions;
+    for (int i = 0; i < 5; ++i) regions.push_back(TextureAtlas::Pack(Vec2Int(side), pixels));
+
+    EXPECT_EQ(TextureAtlas::PageCount(), 2);  // Four to a page.
+    for (std::size_t i = 0; i < regions.size(); ++i) {
+        for (std::size_t j = i + 1; j < regions.size(); ++j) {
+            const Rect a{regions[i].uvMin, regions[i].uvMax}, b{regions[j].uvMin, regions[j].uvMax};
+            EXPECT_FALSE(regions[i].page == regions[j].page && a.Overlaps(b)) << i << " overlaps " << j;
+        }
+    }
+    const auto& page = TextureAtlas::PageAt(regions[0].page);
+    const Vec2Int corner = glm::round(regions[0].uvMin * float(TextureAtlas::pageSize));
+    EXPECT_EQ(page.pixels[std::size_t(corner.y) * TextureAtlas::pageSize + corner.x], 0xff0000ffu);
+    EXPECT_THROW(TextureAtlas::Pack(Vec2Int(TextureAtlas::pageSize), {}), std::invalid_argument);
+}
+
+TEST(Screen, LetterboxesOutsideThePortraitRange) {
+    Screen::SetWindow({2000, 1000});
+    EXPECT_EQ(Screen::Viewport(), (PixelRect{719, 0, 562, 1000}));
+    Screen::SetWindow({900, 3000});
+    EXPECT_EQ(Screen::Viewport(), (PixelRect{0, 450, 900, 2100}));
+    Screen::SetWindow({1080, 2000});
+    EXPECT_EQ(Screen::Viewport(), (PixelRect{0, 0, 1080, 2000}));
+    EXPECT_EQ(Screen::CanvasToWindow({0, 0}), Vec2(0, 2000));
+    EXPECT_EQ(Screen::WindowToCanvas({540, 1000}), Vec2(540, 1000));
+}
+
+}  // namespace
+}  // namespace rm
