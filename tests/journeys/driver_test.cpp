@@ -1,0 +1,33 @@
+#include <gmock/gmock.h>
+
+#include "support/game_driver.h"
+
+namespace rm {
+namespace {
+
+TEST(GameDriverTest, RunsTheGameInAProcessOfItsOwnAndRelaunchesIt) {
+    GameDriver game;
+    game.Launch();
+    game.RunFor(2);
+    EXPECT_FALSE(game.Exists("no such object"));
+    game.Relaunch();
+    game.RunFrames(3);
+    game.Kill();
+    EXPECT_FALSE(game.IsRunning());
+    game.Launch();
+    EXPECT_THROW(game.Send(R"({"do":"no such command"})"), std::runtime_error);
+}
+
+TEST(GameDriverTest, AWaitThatNeverEndsFailsInsteadOfHanging) {
+    GameDriver game;
+    game.Launch();
+    try {
+        game.WaitUntil([] { return false; }, "nothing", 1);
+        ADD_FAILURE() << "The wait ended";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("waited 1 s of game time for nothing"));
+    }
+}
+
+}  // namespace
+}  // namespace rm

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rm {
+
+/// Plays the real game in a process of its own, on a fake clock, through the pointer: far faster than real time and
+/// the same for the same seed. A relaunch starts a fresh process on the same data folder, as a player who closes
+/// the game and opens it again. Any error the game reports that the test did not expect fails the test.
+///
+///     GameDriver game;
+///     game.Launch();
+///     game.WaitUntil([&] { return game.IsShowing("Splash/title"); }, "the title");
+///     game.Tap("play").Relaunch();
+class GameDriver {
+public:
+    struct Options {
+        std::uint64_t seed = 1;
+        int framesPerSecond = 60;
+        /// Empty for a fresh folder that the driver removes at the end.
+        std::filesystem::path dataFolder;
+    };
+
+    GameDriver();
+    explicit GameDriver(Options options);
+    ~GameDriver();
+    GameDriver(const GameDriver&) = delete;
+    GameDriver& operator=(const GameDriver&) = delete;
+
+    const std::filesystem::path& DataFolder() const { return dataFolder; }
+
+    void Launch();
+    /// Quits as a player would (the game gets its pause notice and saves), then launches again.
+    void Relaunch();
+    /// Ends the game as a player closing it would.
+    void Quit();
+    /// Ends it at once, with no chance to save, as a crash or a dying battery would.
+    void Kill();
+    bool IsRunning() const { return child > 0; }
+
+    GameDriver& RunFrames(int count = 1);
+    GameDriver& RunFor(double seconds);
+    /// Runs frames until `condition` holds; fails the test, with `what` and a screenshot, after `seconds` of game time.
+    GameDriver& WaitUntil(const std::function<bool()>& condition, std::string_view what, double seconds = 60);
+
+    /// Taps the centre of the named object through real hit-testing: the tap fails the test when something covers
+    /// the object or input is locked. A name is an object's name or the end of its path ("shop/chest_1/buy").
+    GameDriver& Tap(std::string_view name);
+    GameDriver& Drag(std::string_view from, std::string_view to);
+
+    bool Exists(std::string_view name);
+    /// Active in the hierarchy and not hidden by a switched-off canvas, a transparent group or a scale of 0.
+    bool IsShowing(std::string_view name);
+    /// Whether a tap at its centre would reach it now.
+    bool IsTappable(std::string_view name);
+
+    /// Saves the current frame as a PNG.
+    void Screenshot(const std::filesystem::path& file);
+
+    /// How the next ads end: "complete", "skip" or "fail", each used once, then "complete" again.
+    void ScriptAds(const std::vector<std::string>& outcomes);
+
+    /// Forgives the errors that contain `text`, and requires at least one.
+    void ExpectError(std::string_view text);
+
+    /// Sends one command to the game and answers its value, as JSON text. For commands the helpers above lack.
+    std::string Send(std::string_view command);
+
+private:
+    void Start();
+    void Stop(bool gracefully);
+    std::string ReadLine();
+
+    Options options;
+    std::filesystem::path dataFolder;
+    bool ownsFolder = false;
+    int child = -1;
+    int toChild = -1;
+    int fromChild = -1;
+    std::string pending;
+    std::vector<std::string> errors;
+};
+
+/// Serves a `GameDriver` from inside the game's process. The test program calls it when it was started as a child.
+int ServeGameDriver(int argc, char** argv);
+
+/// The argument that marks a test program started as the game's process.
+constexpr std::string_view gameChildFlag = "--game-child";
+
+}  // namespace rm
