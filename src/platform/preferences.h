@@ -19,8 +19,11 @@ public:
     static std::string GetString(std::string_view key, std::string_view fallback = "");
     static void SetString(std::string_view key, std::string_view value);
 
-    /// Writes the file if anything changed. A failure is logged; the values stay in memory.
+    /// Writes the file if anything changed. A failure is logged; the values stay in memory, still to be saved.
     static void Save();
+    /// Forgets what is in memory, unsaved changes too, so that the next call reads the file again. For tests, and
+    /// for tools that change the data folder.
+    static void Reload();
 };
 
 }  // namespace rm

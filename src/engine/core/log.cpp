@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/platform_log.h"
+
 namespace rm {
 namespace {
 
@@ -12,6 +14,13 @@ Log::Level consoleLevel = Log::Level::Debug;
 #endif
 
 constexpr const char* levelNames[] = {"debug", "warning", "error", "error"};
+
+// The platform sits below the log, so it reports through a hook that the log fills in as the program starts.
+[[maybe_unused]] const bool platformReportsHere =
+    (PlatformLog::SetSink([](PlatformLog::Level level, const std::string& message) {
+         Log::Write(level == PlatformLog::Level::Error ? Log::Level::Error : Log::Level::Warning, message);
+     }),
+     true);
 
 }  // namespace
 
