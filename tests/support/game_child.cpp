@@ -14,6 +14,7 @@
 #include "engine/frame_loop.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
+#include "platform/data_folder.h"
 #include "support/game_driver.h"
 
 namespace rm {
@@ -133,6 +134,7 @@ int ServeGameDriver(int argc, char** argv) {
         const std::string_view option = argv[i];
         if (option == "--seed") Random::Seed(std::stoull(argv[i + 1]));
         if (option == "--fps") child.frameSeconds = 1.0 / std::stoi(argv[i + 1]);
+        if (option == "--data") DataFolder::SetPath(argv[i + 1]);
     }
     Log::OnWritten.Add(Owner::Process(), [](Log::Level level, const std::string& message) {
         if (level >= Log::Level::Error) State().errors.push_back(message);
