@@ -73,6 +73,10 @@ struct PlaceholderCase {
     const char* filled;
 };
 
+void PrintTo(const PlaceholderCase& c, std::ostream* out) {
+    *out << '"' << c.pattern << '"';
+}
+
 class PlaceholderTest : public testing::TestWithParam<PlaceholderCase> {};
 
 TEST_P(PlaceholderTest, Fills) {

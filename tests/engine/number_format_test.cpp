@@ -10,6 +10,10 @@ struct Case {
     const char* text;
 };
 
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.value << " as " << c.format;
+}
+
 class NumberFormatTest : public testing::TestWithParam<Case> {};
 
 TEST_P(NumberFormatTest, Writes) {
@@ -35,6 +39,10 @@ struct DurationCase {
     const char* format;
     const char* text;
 };
+
+void PrintTo(const DurationCase& c, std::ostream* out) {
+    *out << c.seconds << "s as " << c.format;
+}
 
 class DurationFormatTest : public testing::TestWithParam<DurationCase> {};
 

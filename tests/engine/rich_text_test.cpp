@@ -31,6 +31,10 @@ struct Case {
     const char* parsed;
 };
 
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << '"' << c.text << '"';
+}
+
 class RichTextTest : public testing::TestWithParam<Case> {
 protected:
     void SetUp() override {

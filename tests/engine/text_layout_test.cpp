@@ -178,6 +178,19 @@ TEST(GlyphCache, PacksInkedGlyphsIntoTheAtlasAndAgainAfterItIsCleared) {
     EXPECT_EQ(GlyphCache::Shown(FontWeight::Black, 0xe000), U'?');  // A private-use code the font lacks.
 }
 
+TEST(GlyphCache, RasterisesLargeTextAtAFewSizesOnly) {
+    EXPECT_EQ(GlyphCache::RasterSize(0.2f), 1);
+    EXPECT_EQ(GlyphCache::RasterSize(37.4f), 37);
+    std::set<int> sizes;
+    for (float pixels = 64; pixels < 400; pixels += 0.25f) {
+        const int size = GlyphCache::RasterSize(pixels);
+        EXPECT_NEAR(size, pixels, pixels * 0.035f);
+        sizes.insert(size);
+    }
+    EXPECT_LT(sizes.size(), 40u);
+    EXPECT_EQ(GlyphCache::RasterSize(1e6f), GlyphCache::largestPixelSize);
+}
+
 class TextTest : public EngineTest {
 protected:
     TextTest() { UseTextAssets(); }
@@ -212,6 +225,16 @@ TEST_F(TextTest, DrawsOnlyTheVisibleCharactersWithTheirOutlines) {
     text.style.visibleCharacters = TextStyle::allCharacters;
     text.style.outlineWidth = 4;
     EXPECT_EQ(Quads(text), 12);
+}
+
+TEST_F(TextTest, AHugeSizeIsScaledUpRatherThanRasterisedPastAPage) {
+    Text& text = MakeText("W");
+    text.style.fontSize = 5000;
+    text.style.outlineWidth = 2000;
+    DrawList list;
+    text.Populate(list, 1);
+    ASSERT_EQ(list.Vertices().size(), 8u);
+    EXPECT_GT(list.Vertices()[5].x - list.Vertices()[4].x, 2500);  // The fill is drawn at full size.
 }
 
 TEST_F(TextTest, ColoursComeFromTagsThenTheGradient) {

@@ -26,6 +26,14 @@ struct CachedGlyph {
 /// and packed again the next time they are drawn. A code the font lacks is shown as '?'.
 class GlyphCache {
 public:
+    /// The largest pixel size glyphs are rasterised at; larger text scales these up, so that no glyph outgrows an
+    /// atlas page.
+    static constexpr int largestPixelSize = 400;
+
+    /// The pixel size to rasterise at for text that spans `pixels`. Beyond small sizes it steps by about 6%, and the
+    /// quads scale the rest, so that a tween of a size or a scale does not fill the atlas with sizes seen once.
+    static int RasterSize(float pixels);
+
     static FontLineMetrics LineMetrics(FontWeight weight, int pixelSize);
     static int Advance(FontWeight weight, int pixelSize, char32_t code);
     static int Kerning(FontWeight weight, int pixelSize, char32_t left, char32_t right);

@@ -10,6 +10,10 @@ namespace {
 constexpr float sizePrecision = 0.25f;
 /// Slack for rounding when comparing a line with its room.
 constexpr float fitTolerance = 1e-3f;
+/// An inline sprite stands a little taller than a capital and dips below the baseline as far as a comma does, in
+/// fractions of the font size.
+constexpr float spriteHeight = 1.05f;
+constexpr float spriteDrop = 0.15f;
 
 bool IsSpace(const RichCharacter& character) {
     return !character.IsSprite() && (character.code == U' ' || character.code == U'\t' || character.code == 0x3000);
@@ -37,7 +41,7 @@ class Setter {
 public:
     Setter(std::span<const RichCharacter> text, const TextStyle& style, float size, float pixelsPerUnit)
         : text(text), style(style), size(size) {
-        pixelSize = std::max(1, RoundToInt(size * pixelsPerUnit));
+        pixelSize = GlyphCache::RasterSize(size * pixelsPerUnit);
         unitsPerPixel = size / pixelSize;
         const FontLineMetrics metrics = GlyphCache::LineMetrics(style.weight, pixelSize);
         ascent = metrics.ascent * unitsPerPixel;
@@ -108,7 +112,8 @@ public:
                 PlacedCharacter& placed = layout.characters[i];
                 placed.pen = {x, baseline};
                 if (placed.character.IsSprite()) {
-                    placed.spriteRect = {{x, baseline + descent}, {x + advances[i], baseline + ascent}};
+                    const float bottom = baseline - spriteDrop * size;
+                    placed.spriteRect = {{x, bottom}, {x + advances[i], bottom + spriteHeight * size}};
                 }
                 x += advances[i];
             }
@@ -125,7 +130,7 @@ private:
             if (character.IsSprite()) {
                 const InlineSprites::Picture* picture = InlineSprites::Find(character.sprite);
                 const Vec2 shape = picture && picture->size.y > 0 ? picture->size : Vec2(1);
-                advances[i] = (ascent - descent) * shape.x / shape.y;
+                advances[i] = spriteHeight * size * shape.x / shape.y;
             } else if (character.code >= U' ' || character.code == U'\t') {
                 // A tab is as wide as a space; other control characters take no room.
                 const char32_t shown = character.code == U'\t' ? U' ' : character.code;

@@ -16,14 +16,17 @@ Vec2 Map(const Mat4& transform, Vec2 point) {
 }
 
 /// A quad over `rect` (local, y up) showing `region`, with one colour along its top edge and one along its bottom.
-void AddRect(DrawList& list, const Mat4& toWindow, const Rect& rect, const AtlasRegion& region, Color top,
-             Color bottom) {
+/// A glyph is moved to a whole pixel, so that it is sampled as it was rasterised rather than smeared.
+void AddRect(DrawList& list, const Mat4& toWindow, const Rect& rect, const AtlasRegion& region, Color top, Color bottom,
+             bool snap) {
     const Rgba8 upper = ToRgba8(top);
     const Rgba8 lower = ToRgba8(bottom);
-    const Vec2 a = Map(toWindow, {rect.min.x, rect.max.y});
-    const Vec2 b = Map(toWindow, rect.max);
-    const Vec2 c = Map(toWindow, {rect.max.x, rect.min.y});
-    const Vec2 d = Map(toWindow, rect.min);
+    Vec2 a = Map(toWindow, {rect.min.x, rect.max.y});
+    const Vec2 shift = snap ? glm::round(a) - a : Vec2(0);
+    a += shift;
+    const Vec2 b = Map(toWindow, rect.max) + shift;
+    const Vec2 c = Map(toWindow, {rect.max.x, rect.min.y}) + shift;
+    const Vec2 d = Map(toWindow, rect.min) + shift;
     const std::array<Vertex, 4> quad = {{
         {a.x, a.y, upper, region.uvMin.x, region.uvMin.y},
         {b.x, b.y, upper, region.uvMax.x, region.uvMin.y},
@@ -74,7 +77,7 @@ Vec2 TextMesh::PreferredSize(const std::string& value, const TextStyle& measured
 
 void TextMesh::Append(DrawList& list, const Mat4& localToWindow, Color color, float alpha) const {
     if (!arranged) return;
-    const int outline = RoundToInt(style.outlineWidth / layout.unitsPerPixel);
+    const int outline = std::min(RoundToInt(style.outlineWidth / layout.unitsPerPixel), GlyphCache::largestPixelSize);
     if (outline > 0) AppendGlyphs(list, localToWindow, style.outlineColor, alpha * color.a, outline);
     AppendGlyphs(list, localToWindow, color, alpha, 0);
     AppendSprites(list, localToWindow, alpha * color.a);
@@ -95,7 +98,7 @@ void TextMesh::AppendGlyphs(DrawList& list, const Mat4& localToWindow, Color col
         base.a *= alpha;
         const bool graded = style.gradient && outline == 0;
         AddRect(list, localToWindow, rect, glyph.region, graded ? base * style.gradientTop : base,
-                graded ? base * style.gradientBottom : base);
+                graded ? base * style.gradientBottom : base, true);
     }
 }
 
@@ -108,7 +111,7 @@ void TextMesh::AppendSprites(DrawList& list, const Mat4& localToWindow, float al
         if (!picture || !picture->region) continue;
         Color tint = placed.character.color.value_or(Color::White());
         tint.a *= alpha;
-        AddRect(list, localToWindow, placed.spriteRect, picture->region(), tint, tint);
+        AddRect(list, localToWindow, placed.spriteRect, picture->region(), tint, tint, false);
     }
 }
 
