@@ -1,5 +1,6 @@
 #include "engine/texts/localization.h"
-#include "support/engine_test.h"
+#include "platform/preferences.h"
+#include "support/data_folder_test.h"
 #include "text_assets.h"
 
 namespace rm {
@@ -7,16 +8,12 @@ namespace {
 
 using testing::ElementsAre;
 
-class LocalizationTest : public EngineTest {
+class LocalizationTest : public DataFolderTest {
 protected:
     LocalizationTest() {
         UseTextAssets();
-        Localization::SetChoiceStore({[this] { return kept; }, [this](const std::string& code) { kept = code; }});
         Localization::Load();
     }
-    ~LocalizationTest() override { Localization::SetChoiceStore({}); }
-
-    std::string kept;
 };
 
 TEST_F(LocalizationTest, ListsTheLocalesWithTheirNativeNames) {
@@ -54,16 +51,16 @@ TEST_F(LocalizationTest, AChoiceRaisesOneEventAndIsKeptForTheNextRun) {
     Localization::SelectLocale("pt-BR");
     Localization::SelectLocale("pt-BR");
     EXPECT_THAT(changes, ElementsAre("pt-BR"));
-    EXPECT_EQ(kept, "pt-BR");
     EXPECT_THROW(Localization::SelectLocale("fr"), std::invalid_argument);
     EXPECT_EQ(Localization::SelectedLocale(), "pt-BR");
 
+    Preferences::Reload();  // As the next run finds the file.
     Localization::Load();
     EXPECT_EQ(Localization::SelectedLocale(), "pt-BR");
     EXPECT_EQ(Localization::Get("System", "sys_kills", {{"done", "12"}, {"left", "3"}}),
               "12 zumbis abatidos, faltam 3");
 
-    kept = "fr";  // No longer offered.
+    Preferences::SetString("locale", "fr");  // No longer offered.
     Localization::Load();
     EXPECT_EQ(Localization::SelectedLocale(), "en");
 }

@@ -8,11 +8,13 @@
 #include "engine/core/immortal.h"
 #include "engine/core/log.h"
 #include "platform/asset_files.h"
+#include "platform/preferences.h"
 
 namespace rm {
 namespace {
 
 constexpr std::string_view localeListFile = "strings/locales.json";
+constexpr std::string_view choiceKey = "locale";
 
 using Table = std::unordered_map<std::string, std::string>;
 
@@ -20,7 +22,6 @@ struct State {
     std::vector<Locale> locales;
     std::string project = "en";
     std::string selected = "en";
-    Localization::ChoiceStore store;
     std::unordered_map<std::string, Table> tables;  // By "<locale>/<table>".
 };
 
@@ -83,12 +84,8 @@ void Localization::Load() {
                                              AssetFiles::PathOf(localeListFile).string(), state.project));
     }
     state.tables.clear();
-    const std::string kept = state.store.read ? state.store.read() : std::string();
+    const std::string kept = Preferences::GetString(choiceKey);
     state.selected = IsOffered(kept) ? kept : state.project;
-}
-
-void Localization::SetChoiceStore(ChoiceStore store) {
-    Current().store = std::move(store);
 }
 
 const std::vector<Locale>& Localization::AvailableLocales() {
@@ -108,7 +105,9 @@ void Localization::SelectLocale(std::string_view code) {
     if (!IsOffered(code)) throw std::invalid_argument(fmt::format("Localization: no locale '{}' is offered", code));
     if (state.selected == code) return;
     state.selected = std::string(code);
-    if (state.store.write) state.store.write(state.selected);
+    // Saved now: a change of language is followed by a soft restart, which a crash could beat.
+    Preferences::SetString(choiceKey, state.selected);
+    Preferences::Save();
     OnLocaleChanged.Raise(state.selected);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,24 +22,15 @@ struct Locale {
 ///
 ///     { "project": "en", "locales": [ { "code": "en", "name": "English" }, { "code": "es", "name": "Español" } ] }
 ///
-/// The player's choice is kept between runs by the store that `SetChoiceStore` gives, normally the preferences.
+/// The player's choice is kept in the preferences under "locale", and saved at once.
 class Localization {
 public:
-    /// Where the chosen locale is kept. Empty functions keep nothing.
-    struct ChoiceStore {
-        std::function<std::string()> read;
-        std::function<void(const std::string&)> write;
-    };
-
     /// Raised with the new locale's code after the player chose another.
     static inline Event<const std::string&> OnLocaleChanged;
 
     /// Reads the locale list and the kept choice, selecting it when it is still offered, else the project locale,
     /// and forgets the tables read so far. Throws, naming the file, when the list is missing or malformed.
     static void Load();
-    static void SetChoiceStore(ChoiceStore store);
-    /// Keeps the choice in the preferences under "locale".
-    static void KeepChoiceInPreferences();
 
     static const std::vector<Locale>& AvailableLocales();
     static const std::string& ProjectLocale();
