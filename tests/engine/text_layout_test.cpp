@@ -248,6 +248,11 @@ TEST_F(TextTest, ColoursComeFromTagsThenTheGradient) {
     EXPECT_EQ(list.Vertices()[0].color, (Rgba8{0, 255, 0, 128}));  // Top of 'a'.
     EXPECT_EQ(list.Vertices()[3].color, (Rgba8{0, 128, 0, 128}));  // Its bottom.
     EXPECT_EQ(list.Vertices()[4].color, (Rgba8{255, 0, 0, 128}));
+
+    text.color.a = 0.5f;  // Fading the text fades what the tags coloured too.
+    list.Clear();
+    text.Populate(list, 1);
+    EXPECT_EQ(list.Vertices()[4].color, (Rgba8{255, 0, 0, 128}));
 }
 
 TEST_F(TextTest, MeasuresAfterSetTextAndFollowsTheRectangle) {

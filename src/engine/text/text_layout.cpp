@@ -135,7 +135,7 @@ private:
                 // A tab is as wide as a space; other control characters take no room.
                 const char32_t shown = character.code == U'\t' ? U' ' : character.code;
                 advances[i] = GlyphCache::Advance(style.weight, pixelSize, shown) * unitsPerPixel;
-                if (i > 0 && !text[i - 1].IsSprite()) {
+                if (i > 0 && !text[i - 1].IsSprite() && text[i - 1].code >= U' ') {
                     advances[i - 1] +=
                         GlyphCache::Kerning(style.weight, pixelSize, text[i - 1].code, character.code) * unitsPerPixel;
                 }

@@ -48,6 +48,7 @@ void TextMesh::Parse(const std::string& value) {
     parsed = ParseRichText(text);
     parsedOnce = true;
     arranged = false;
+    measured.reset();
 }
 
 const TextLayout& TextMesh::Arrange(const std::string& value, const TextStyle& newStyle, Rect newArea,
@@ -62,17 +63,22 @@ const TextLayout& TextMesh::Arrange(const std::string& value, const TextStyle& n
     return layout;
 }
 
-Vec2 TextMesh::PreferredSize(const std::string& value, const TextStyle& measured, Rect within, float scale) {
+Vec2 TextMesh::PreferredSize(const std::string& value, const TextStyle& asked, Rect within, float scale) {
     Parse(value);
-    TextStyle unwrapped = measured;
+    if (measured && measured->style == asked && measured->area == within && measured->pixelsPerUnit == scale) {
+        return measured->size;
+    }
+    TextStyle unwrapped = asked;
     if (unwrapped.autoSize) unwrapped.fontSize = unwrapped.maxSize;
     unwrapped.autoSize = false;
     unwrapped.wrap = false;
     const float width = TextLayout::Arrange(parsed, unwrapped, within, scale).textSize.x;
-    unwrapped.wrap = measured.wrap;
+    unwrapped.wrap = asked.wrap;
     const float height = TextLayout::Arrange(parsed, unwrapped, within, scale).textSize.y;
-    const Insets& margins = measured.margins;
-    return {width + margins.left + margins.right, height + margins.top + margins.bottom};
+    const Insets& margins = asked.margins;
+    measured =
+        Measured{asked, within, scale, {width + margins.left + margins.right, height + margins.top + margins.bottom}};
+    return measured->size;
 }
 
 void TextMesh::Append(DrawList& list, const Mat4& localToWindow, Color color, float alpha) const {
@@ -94,7 +100,10 @@ void TextMesh::AppendGlyphs(DrawList& list, const Mat4& localToWindow, Color col
         const Vec2 upperLeft = placed.pen + Vec2(glyph.left, glyph.top) * unit;
         const Rect rect{{upperLeft.x, upperLeft.y - glyph.size.y * unit},
                         {upperLeft.x + glyph.size.x * unit, upperLeft.y}};
-        Color base = outline > 0 ? color : placed.character.color.value_or(color);
+        // A tag's colour replaces the text's, but fading the text fades it too.
+        Color base = outline > 0 || !placed.character.color
+                         ? color
+                         : placed.character.color->WithAlpha(placed.character.color->a * color.a);
         base.a *= alpha;
         const bool graded = style.gradient && outline == 0;
         AddRect(list, localToWindow, rect, glyph.region, graded ? base * style.gradientTop : base,

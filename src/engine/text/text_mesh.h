@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,14 @@ private:
     float pixelsPerUnit = 0;
     TextLayout layout;
     bool arranged = false;
+    /// What `PreferredSize` measured last, and for what: layouts ask every frame.
+    struct Measured {
+        TextStyle style;
+        Rect area;
+        float pixelsPerUnit = 0;
+        Vec2 size{0};
+    };
+    std::optional<Measured> measured;
 };
 
 }  // namespace rm
