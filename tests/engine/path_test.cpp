@@ -13,9 +13,9 @@ BezierPath Corner(Ref<SceneObject> space = nullptr) {
 }
 
 void ExpectNear(Vec3 actual, Vec3 expected, float tolerance = 1e-3f) {
-    EXPECT_LE(glm::distance(actual, expected), tolerance) << "(" << actual.x << ", " << actual.y << ", " << actual.z
-                                                          << ") is not near (" << expected.x << ", " << expected.y
-                                                          << ", " << expected.z << ")";
+    EXPECT_LE(glm::distance(actual, expected), tolerance)
+        << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not near (" << expected.x << ", "
+        << expected.y << ", " << expected.z << ")";
 }
 
 TEST(BezierPathTest, AnArcIsMeasuredAlongItsCurve) {
@@ -38,9 +38,9 @@ TEST(BezierPathTest, EachEndRuleFoldsDistancesBeyondTheEnds) {
         float distance;
         Vec3 position;
     } cases[] = {
-        {PathEnd::Stop, 2, {2, 0, 0}},     {PathEnd::Stop, 5, {3, 2, 0}},     {PathEnd::Stop, 9, {3, 4, 0}},
-        {PathEnd::Stop, -1, {0, 0, 0}},    {PathEnd::Loop, 9, {2, 0, 0}},     {PathEnd::Loop, -2, {3, 2, 0}},
-        {PathEnd::Loop, 14, {0, 0, 0}},    {PathEnd::PingPong, 9, {3, 2, 0}}, {PathEnd::PingPong, 13, {1, 0, 0}},
+        {PathEnd::Stop, 2, {2, 0, 0}},      {PathEnd::Stop, 5, {3, 2, 0}},      {PathEnd::Stop, 9, {3, 4, 0}},
+        {PathEnd::Stop, -1, {0, 0, 0}},     {PathEnd::Loop, 9, {2, 0, 0}},      {PathEnd::Loop, -2, {3, 2, 0}},
+        {PathEnd::Loop, 14, {0, 0, 0}},     {PathEnd::PingPong, 9, {3, 2, 0}},  {PathEnd::PingPong, 13, {1, 0, 0}},
         {PathEnd::PingPong, -1, {1, 0, 0}}, {PathEnd::PingPong, 15, {1, 0, 0}},
     };
     for (const Case& test : cases) {
@@ -87,10 +87,8 @@ TEST_F(PathFollowerTest, FollowersKeepEachEndRuleAndTellWhenTheyReachAnEnd) {
         Vec3 afterTwoSeconds, afterFourSeconds;
         int endsAfterFourSeconds;
     } cases[] = {
-        {PathEnd::Stop, 3, {3, 3, 0}, {3, 4, 0}, 1},
-        {PathEnd::Stop, -3, {0, 0, 0}, {0, 0, 0}, 1},
-        {PathEnd::Loop, 3, {3, 3, 0}, {3, 2, 0}, 1},
-        {PathEnd::PingPong, 3, {3, 3, 0}, {2, 0, 0}, 1},
+        {PathEnd::Stop, 3, {3, 3, 0}, {3, 4, 0}, 1},     {PathEnd::Stop, -3, {0, 0, 0}, {0, 0, 0}, 1},
+        {PathEnd::Loop, 3, {3, 3, 0}, {3, 2, 0}, 1},     {PathEnd::PingPong, 3, {3, 3, 0}, {2, 0, 0}, 1},
         {PathEnd::PingPong, 5, {3, 1, 0}, {3, 3, 0}, 2},
     };
     for (const Case& test : cases) {

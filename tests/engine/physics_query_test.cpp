@@ -45,8 +45,7 @@ TEST_F(PhysicsQueryTest, OverlapsKeepTheMaskedCollidersInTheOrderTheyWereMade) {
 
     std::array<Ref<Collider>, 8> found;
     EXPECT_THAT(Names(found, Physics::OverlapSphere({0, 0, 0}, 0.5f, found)), ElementsAre("c", "enemy", "a", "b"));
-    EXPECT_THAT(Names(found, Physics::OverlapSphere({0, 0, 0}, 0.5f, found, LayerMask::Of({3}))),
-                ElementsAre("enemy"));
+    EXPECT_THAT(Names(found, Physics::OverlapSphere({0, 0, 0}, 0.5f, found, LayerMask::Of({3}))), ElementsAre("enemy"));
     EXPECT_THAT(Names(found, Physics::OverlapBox({0, 0, 0}, {0.2f, 0.2f, 0.2f}, found, LayerMask::Of({0}))),
                 ElementsAre("c", "a", "b"));
 }

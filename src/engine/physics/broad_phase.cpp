@@ -10,6 +10,8 @@ constexpr std::int64_t mostCellsPerBox = 64;
 // Cells are packed 21 bits to an axis; the few boxes that lie further out share the outermost cells.
 constexpr std::int64_t cellReach = (std::int64_t{1} << 20) - 1;
 constexpr float smallestCell = 1e-3f;
+// Cells twice the size of a typical box put most boxes in one to eight of them.
+constexpr double cellsPerBox = 2;
 
 std::uint64_t Pack(glm::i64vec3 cell) {
     const auto axis = [](std::int64_t index) { return static_cast<std::uint64_t>(index + cellReach + 1); };
@@ -26,7 +28,8 @@ bool IsFinite(const Bounds& box) {
 }  // namespace
 
 glm::i64vec3 BroadPhase::CellOf(Vec3 point) const {
-    const glm::dvec3 scaled = glm::floor(glm::dvec3(point) / static_cast<double>(cellSize));
+    // Cells are centred on the origin: things laid out around it, or around z = 0, then sit inside one cell.
+    const glm::dvec3 scaled = glm::floor(glm::dvec3(point) / static_cast<double>(cellSize) + 0.5);
     return glm::clamp(glm::i64vec3(glm::clamp(scaled, -1e18, 1e18)), glm::i64vec3(-cellReach), glm::i64vec3(cellReach));
 }
 
@@ -44,7 +47,7 @@ void BroadPhase::FindPairs(std::span<const Bounds> boxes, std::vector<Pair>& pai
         sizes += std::max({size.x, size.y, size.z});
         ++counted;
     }
-    cellSize = std::max(smallestCell, counted > 0 ? static_cast<float>(sizes / counted) : 1.0f);
+    cellSize = std::max(smallestCell, counted > 0 ? static_cast<float>(cellsPerBox * sizes / counted) : 1.0f);
 
     for (std::uint32_t index = 0; index < boxes.size(); ++index) {
         const Bounds& box = boxes[index];
@@ -58,12 +61,12 @@ void BroadPhase::FindPairs(std::span<const Bounds> boxes, std::vector<Pair>& pai
         }
         for (std::int64_t x = low.x; x <= high.x; ++x) {
             for (std::int64_t y = low.y; y <= high.y; ++y) {
-                for (std::int64_t z = low.z; z <= high.z; ++z) entries.push_back({Pack({x, y, z}), index});
+                for (std::int64_t z = low.z; z <= high.z; ++z) entries.push_back({Pack({x, y, z}), index, box});
             }
         }
     }
     Sort();
-    PairWithinBuckets(boxes, pairs);
+    PairWithinBuckets(pairs);
     PairLargeBoxes(boxes, pairs);
 }
 
@@ -84,16 +87,16 @@ void BroadPhase::Sort() {
     bucketEnds.back() = static_cast<std::uint32_t>(sorted.size());
 }
 
-void BroadPhase::PairWithinBuckets(std::span<const Bounds> boxes, std::vector<Pair>& pairs) const {
+void BroadPhase::PairWithinBuckets(std::vector<Pair>& pairs) const {
     std::uint32_t begin = 0;
     for (const std::uint32_t end : bucketEnds) {
         for (std::uint32_t p = begin; p < end; ++p) {
             for (std::uint32_t q = p + 1; q < end; ++q) {
                 const Entry& a = sorted[p];
                 const Entry& b = sorted[q];
-                if (a.cell != b.cell || !boxes[a.box].Overlaps(boxes[b.box])) continue;
+                if (a.cell != b.cell || !a.bounds.Overlaps(b.bounds)) continue;
                 // Two boxes share every cell of their overlap; only the one at its lowest corner reports them.
-                if (Pack(CellOf(glm::max(boxes[a.box].min, boxes[b.box].min))) != a.cell) continue;
+                if (Pack(CellOf(glm::max(a.bounds.min, b.bounds.min))) != a.cell) continue;
                 pairs.emplace_back(std::min(a.box, b.box), std::max(a.box, b.box));
             }
         }

@@ -24,10 +24,11 @@ private:
     struct Entry {
         std::uint64_t cell;
         std::uint32_t box;
+        Bounds bounds;  // A copy, so that comparing the boxes of one cell reads memory in order.
     };
 
     void Sort();
-    void PairWithinBuckets(std::span<const Bounds> boxes, std::vector<Pair>& pairs) const;
+    void PairWithinBuckets(std::vector<Pair>& pairs) const;
     void PairLargeBoxes(std::span<const Bounds> boxes, std::vector<Pair>& pairs) const;
     glm::i64vec3 CellOf(Vec3 point) const;
 

@@ -47,7 +47,7 @@ private:
     void OnDisabled() override;
     void OnDestroyed() override;
 
-    std::uint32_t serial;  // Creation order, which orders every result.
+    std::uint32_t serial;    // Creation order, which orders every result.
     std::uint32_t term = 0;  // Counts the times it began or stopped taking part, so that a contact knows it is stale.
     std::size_t slot = notListed;  // Its place in the physics world's list.
 

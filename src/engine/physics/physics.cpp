@@ -16,14 +16,14 @@ namespace {
 constexpr std::size_t notListed = ~std::size_t{0};
 
 template <class T>
-void List(std::vector<T*>& list, T& item, std::size_t T::*slot) {
+void List(std::vector<T*>& list, T& item, std::size_t T::* slot) {
     if (item.*slot != notListed) return;
     item.*slot = list.size();
     list.push_back(&item);
 }
 
 template <class T>
-void Unlist(std::vector<T*>& list, T& item, std::size_t T::*slot) {
+void Unlist(std::vector<T*>& list, T& item, std::size_t T::* slot) {
     const std::size_t index = std::exchange(item.*slot, notListed);
     if (index == notListed) return;
     T* const last = list.back();
@@ -43,11 +43,23 @@ const SceneObject* Mover(const Collider& collider) {
 
 }  // namespace
 
+/// What a step needs of one collider, gathered in one place so that comparing pairs reads memory in order.
+struct Snapshot {
+    WorldShape shape;
+    const SceneObject* object;
+    int layer;
+    bool isTrigger;
+};
+
+bool CanMeet(const Snapshot& a, const Snapshot& b) {
+    return a.object != b.object && (a.isTrigger || b.isTrigger) && CollisionLayers::Meet(a.layer, b.layer);
+}
+
 // Kept between steps so that a step allocates nothing once the world has grown to its size.
 struct Physics::World {
     std::vector<Collider*> colliders;
     std::vector<Body*> bodies;
-    std::vector<WorldShape> shapes;
+    std::vector<Snapshot> snapshots;
     std::vector<Bounds> bounds;
     std::vector<BroadPhase::Pair> pairs;
     std::vector<TriggerContacts::Touch> touching;
@@ -70,27 +82,24 @@ void Physics::MoveBodies(World& world) {
 }
 
 void Physics::FindTouching(World& world) {
-    world.shapes.clear();
+    world.snapshots.clear();
     world.bounds.clear();
     for (const Collider* collider : world.colliders) {
-        world.shapes.push_back(collider->Shape());
-        world.bounds.push_back(world.shapes.back().BoundingBox());
+        const SceneObject& object = collider->Object();
+        world.snapshots.push_back({collider->Shape(), &object, object.layer, collider->isTrigger});
+        world.bounds.push_back(world.snapshots.back().shape.BoundingBox());
     }
     world.broadPhase.FindPairs(world.bounds, world.pairs);
 
     world.touching.clear();
     for (const auto [i, j] : world.pairs) {
-        Collider& a = *world.colliders[i];
-        Collider& b = *world.colliders[j];
-        if (CanMeet(a, b) && world.shapes[i].Overlaps(world.shapes[j]) && Mover(a) != Mover(b)) {
-            world.touching.emplace_back(&a, &b);
-        }
+        const Snapshot& a = world.snapshots[i];
+        const Snapshot& b = world.snapshots[j];
+        if (!CanMeet(a, b) || !a.shape.Overlaps(b.shape)) continue;
+        Collider& first = *world.colliders[i];
+        Collider& second = *world.colliders[j];
+        if (Mover(first) != Mover(second)) world.touching.emplace_back(&first, &second);
     }
-}
-
-bool Physics::CanMeet(const Collider& a, const Collider& b) {
-    return &a.Object() != &b.Object() && (a.isTrigger || b.isTrigger) &&
-           CollisionLayers::Meet(a.Object().layer, b.Object().layer);
 }
 
 int Physics::OverlapSphere(Vec3 center, float radius, std::span<Ref<Collider>> results, LayerMask mask) {
@@ -129,9 +138,8 @@ int Physics::Raycast(Vec3 origin, Vec3 direction, std::span<RayHit> hits, LayerM
         }
     }
     const auto count = static_cast<std::ptrdiff_t>(std::min(world.hits.size(), hits.size()));
-    std::ranges::partial_sort(world.hits, world.hits.begin() + count, {}, [](const auto& hit) {
-        return std::pair(hit.first.distance, hit.second->serial);
-    });
+    std::ranges::partial_sort(world.hits, world.hits.begin() + count, {},
+                              [](const auto& hit) { return std::pair(hit.first.distance, hit.second->serial); });
     for (std::ptrdiff_t i = 0; i < count; ++i) {
         const auto& [hit, collider] = world.hits[i];
         hits[i] = {collider, hit.point, hit.distance};

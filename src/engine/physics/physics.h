@@ -58,7 +58,6 @@ private:
     static void Step();
     static void MoveBodies(World& world);
     static void FindTouching(World& world);
-    static bool CanMeet(const Collider& a, const Collider& b);
     static int Overlap(const WorldShape& query, std::span<Ref<Collider>> results, LayerMask mask);
 
     static void Admit(Collider& collider);

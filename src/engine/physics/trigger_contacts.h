@@ -41,7 +41,7 @@ private:
 
     std::vector<Contact> contacts;
     std::vector<Contact> previous;
-    std::vector<Contact> changes[3];  // By kind of change, each in key order.
+    std::vector<Contact> changes[3];                                // By kind of change, each in key order.
     std::vector<std::pair<std::uint32_t, std::uint32_t>> bySerial;  // (serial, index into contacts), sorted.
     bool indexed = false;
 };

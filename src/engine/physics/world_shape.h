@@ -15,7 +15,9 @@ struct Bounds {
     Vec3 Center() const { return (min + max) / 2.0f; }
     Vec3 Size() const { return max - min; }
     /// Touching counts.
-    bool Overlaps(const Bounds& other) const { return glm::all(glm::lessThanEqual(min, other.max)) && glm::all(glm::lessThanEqual(other.min, max)); }
+    bool Overlaps(const Bounds& other) const {
+        return glm::all(glm::lessThanEqual(min, other.max)) && glm::all(glm::lessThanEqual(other.min, max));
+    }
     Vec3 ClosestPoint(Vec3 point) const { return glm::clamp(point, min, max); }
 };
 
