@@ -3,23 +3,15 @@
 #include "engine/physics/broad_phase.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/sphere_collider.h"
-#include "support/engine_test.h"
+#include "physics_test.h"
 
 namespace rm {
 namespace {
 
 using testing::ElementsAre;
 
-class PhysicsQueryTest : public EngineTest {
+class PhysicsQueryTest : public PhysicsTest {
 protected:
-    ~PhysicsQueryTest() override {
-        Scenes::Walk(Search::IncludeInactive, [](SceneObject& object) {
-            Destroy(object);
-            return true;
-        });
-        RunFrames();
-    }
-
     static Ref<Collider> Ball(const std::string& name, Vec3 position, int layer = 0) {
         SceneObject& object = SceneObject::Create(name);
         object.SetPosition(position);

@@ -3,7 +3,7 @@
 #include "engine/physics/collision_layers.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/time/time.h"
-#include "support/engine_test.h"
+#include "physics_test.h"
 
 namespace rm {
 namespace {
@@ -30,18 +30,8 @@ private:
     void OnTriggerExit(Collider& other) override { Record("exit", other); }
 };
 
-class TriggerTest : public EngineTest {
+class TriggerTest : public PhysicsTest {
 protected:
-    ~TriggerTest() override {
-        // Leaves no collider behind for the next test when they all share one process.
-        Scenes::Walk(Search::IncludeInactive, [](SceneObject& object) {
-            Destroy(object);
-            return true;
-        });
-        RunFrames();
-        CollisionLayers::Reset();
-    }
-
     /// A unit ball with a listener, at `x`.
     static SphereCollider& Ball(const std::string& name, float x = 0) {
         SceneObject& object = SceneObject::Create(name);
