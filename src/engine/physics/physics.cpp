@@ -41,8 +41,6 @@ const SceneObject* Mover(const Collider& collider) {
     return &collider.Object();
 }
 
-}  // namespace
-
 /// What a step needs of one collider, gathered in one place so that comparing pairs reads memory in order.
 struct Snapshot {
     WorldShape shape;
@@ -54,6 +52,8 @@ struct Snapshot {
 bool CanMeet(const Snapshot& a, const Snapshot& b) {
     return a.object != b.object && (a.isTrigger || b.isTrigger) && CollisionLayers::Meet(a.layer, b.layer);
 }
+
+}  // namespace
 
 // Kept between steps so that a step allocates nothing once the world has grown to its size.
 struct Physics::World {
