@@ -75,9 +75,11 @@ TEST_F(PathFollowerTest, APathInAnObjectGoesWhereverItGoes) {
     module.SetLocalAngle(90);
     ExpectNear(path.PositionAt(5), {-2, -7, 0});
     ExpectNear(path.DirectionAt(5), {-1, 0, 0});
-    Destroy(module);
+    const Ref<SceneObject> gone = module;
+    Destroy(gone);
     RunFrames();
     EXPECT_THROW(path.PositionAt(5), std::logic_error);
+    EXPECT_THROW(Corner(gone).PositionAt(5), std::logic_error) << "made in an object that is already gone";
 }
 
 TEST_F(PathFollowerTest, FollowersKeepEachEndRuleAndTellWhenTheyReachAnEnd) {

@@ -37,7 +37,7 @@ std::pair<Cubic, float> CurveAt(const std::vector<BezierPath::Point>& points, in
 }  // namespace
 
 BezierPath::BezierPath(std::vector<Point> points, bool closed, Ref<SceneObject> space)
-    : points(std::move(points)), closed(closed), inObject(space != nullptr), space(space) {
+    : points(std::move(points)), closed(closed), inObject(space.Lifetime() != Handle{}), space(space) {
     Measure();
 }
 
