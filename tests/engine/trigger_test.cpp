@@ -82,7 +82,7 @@ TEST_F(TriggerTest, DepthKeepsCollidersApart) {
     EXPECT_THAT(Step(), IsEmpty());
 }
 
-TEST_F(TriggerTest, BothSidesEnterEvenWhenTheFirstSwitchesACollliderOff) {
+TEST_F(TriggerTest, BothSidesEnterEvenWhenTheFirstSwitchesAColliderOff) {
     Collider& a = Ball("a");
     Collider& b = Ball("b");
     ListenerOf(a).whenEntered = [&](Collider&) { b.SetEnabled(false); };
