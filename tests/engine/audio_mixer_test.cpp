@@ -1,4 +1,5 @@
 #include "engine/audio/audio_mixer.h"
+#include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/time/time.h"
 #include "support/engine_test.h"
@@ -108,6 +109,12 @@ TEST_F(AudioMixerTest, ASourcesGainJoinsItsVolumeItsGroupAndItsDistance) {
         source.Object().SetPosition({0, distance, 0});
         EXPECT_NEAR(source.GainFor(1), gain, 1e-5) << distance << " at blend " << blend;
     }
+
+    // Distances are the listener's, wherever it stands.
+    auto& ears = SceneObject::Create("camera").Add<AudioListener>();
+    ears.Object().SetPosition({0, 12, 0});
+    EXPECT_EQ(source.GainFor(1), 1);
+    Destroy(ears.Object());
     Destroy(source.Object());
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 namespace rm {
 namespace {
@@ -17,7 +18,8 @@ using Json = nlohmann::json;
 constexpr float lowestFrequency = 20;
 constexpr float highestFrequency = 20000;
 constexpr float longestRamp = 10;
-constexpr float loudestPeak = 0.95f;  // Leaves headroom for the resampler's overshoot, so nothing ever clips.
+constexpr float shortestStep = 1.0f / 64;  // Of a beat; finer than any tune needs, and it bounds the note count.
+constexpr float loudestPeak = 0.95f;       // Leaves headroom for the resampler's overshoot, so nothing ever clips.
 
 /// One object of the recipe, with the way to it, so that every complaint can say where it is.
 class Reader {
@@ -138,7 +140,7 @@ std::optional<float> NoteFrequency(std::string_view name) {
 float ReadPattern(const Reader& reader, std::optional<float> ownFrequency, bool noise, float beatSeconds,
                   std::vector<ClipRecipe::Note>& notes) {
     const std::string field = reader.PathOf("pattern");
-    const float step = reader.Positive("step", 16).value_or(1) * beatSeconds;
+    const float step = reader.Number("step", shortestStep, 16, 1) * beatSeconds;
     std::istringstream tokens(*reader.Text("pattern"));
     int index = 0;
     bool holding = false;
@@ -208,13 +210,14 @@ ReadLayer ReadOneLayer(const Reader& reader, std::optional<float> beatSeconds) {
     return read;
 }
 
-/// Repeats each pattern until it fills `span`.
+/// Repeats a pattern until it fills `span`, and drops whatever would start after it.
 void Tile(ClipRecipe::Layer& layer, float patternLength, float span) {
-    const std::vector<ClipRecipe::Note> pass = layer.notes;
-    for (float offset = patternLength; offset < span - 1e-4f; offset += patternLength) {
+    constexpr float slack = 1e-4f;  // So that rounding cannot add a sliver of a pass at the very end.
+    const std::vector<ClipRecipe::Note> pass = std::exchange(layer.notes, {});
+    for (float offset = 0; offset < span - slack; offset += patternLength) {
         for (ClipRecipe::Note note : pass) {
             note.start += offset;
-            if (note.start < span - 1e-4f) layer.notes.push_back(note);
+            if (note.start < span - slack) layer.notes.push_back(note);
         }
     }
 }
@@ -249,6 +252,7 @@ ClipRecipe ClipRecipe::Parse(std::string_view text, std::string_view file) {
     float longestPattern = 0;
     for (const ReadLayer& layer : read) longestPattern = std::max(longestPattern, layer.patternLength);
     const float span = length.value_or(longestPattern);
+    if (span > longest) reader.FailAt("length", fmt::format("comes to {} s, longer than {} s", span, longest));
     float ringsUntil = 0;  // When the last note has faded.
     float heldUntil = 0;
     for (ReadLayer& layer : read) {
@@ -261,8 +265,9 @@ ClipRecipe ClipRecipe::Parse(std::string_view text, std::string_view file) {
     }
     // A loop ends where its patterns do, and its tails fold back to the start; a single sound ends once it is quiet.
     recipe.length = length ? *length : recipe.seamless ? (longestPattern > 0 ? longestPattern : heldUntil) : ringsUntil;
-    if (recipe.length > longest)
+    if (recipe.length > longest) {
         reader.FailAt("length", fmt::format("comes to {} s, longer than {} s", recipe.length, longest));
+    }
     return recipe;
 }
 

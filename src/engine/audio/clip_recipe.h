@@ -14,7 +14,7 @@ namespace rm {
 ///
 /// A pattern is one token a step: a note ("C4", "F#3", "Bb2"), "x" for the layer's own frequency, "-" to hold the
 /// note before, "." for a rest. A seamless recipe is a music loop: whatever rings past its end is folded back onto
-/// its start, so that repeating it has no seam. authoring.md lists every field.
+/// its start, so that repeating it has no seam. docs/authoring.md lists every field.
 struct ClipRecipe {
     enum class Wave { Sine, Square, Saw, Triangle, Noise };
     enum class FilterKind { None, LowPass, HighPass, BandPass };
