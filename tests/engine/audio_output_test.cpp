@@ -2,6 +2,7 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
+#include "platform/audio_device.h"
 #include "support/engine_test.h"
 
 namespace rm {

@@ -11,6 +11,7 @@
 #include "engine/core/immortal.h"
 #include "engine/core/log.h"
 #include "engine/time/time.h"
+#include "platform/audio_device.h"
 
 namespace rm {
 
@@ -82,7 +83,7 @@ void Audio::Update() {
     const double now = Time::PreciseRealNow();
     const double elapsed = std::max(0.0, now - std::exchange(state.lastUpdate, now));
     Advance(elapsed);
-    if (state.device) Hand();
+    if (state.device) ShareDeviceVoices();
 }
 
 void Audio::Advance(double seconds) {
@@ -110,7 +111,7 @@ void Audio::Advance(double seconds) {
     });
 }
 
-void Audio::Hand() {
+void Audio::ShareDeviceVoices() {
     State& state = Shared();
     state.device->SetListenerGain(AudioListener::Volume());
     std::vector<Voice*> ranked;
@@ -125,11 +126,11 @@ void Audio::Hand() {
     // The lesser ones let go first, so that a better one never waits for a voice that is about to be free.
     for (std::size_t i = deviceVoices; i < ranked.size(); ++i) Free(*ranked[i]);
     for (std::size_t i = 0; i < ranked.size() && i < deviceVoices; ++i) {
-        if (ranked[i]->deviceSource || Claim(*ranked[i])) Sound(*ranked[i]);
+        if (ranked[i]->deviceSource || Claim(*ranked[i])) Drive(*ranked[i]);
     }
 }
 
-void Audio::Sound(Voice& voice) {
+void Audio::Drive(Voice& voice) {
     AudioDevice& device = *Shared().device;
     const AudioSource& owner = *voice.owner;
     const AudioDevice::Source source = voice.deviceSource;
@@ -154,7 +155,7 @@ void Audio::Start(const AudioSource& owner, AudioClip& clip, double position, fl
     state.voices.push_back({&owner, &clip, position, volumeScale, oneShot});
     // Sounded at once where there is room, so that a tap is heard in the frame it happens.
     Voice& voice = state.voices.back();
-    if (state.device && position >= 0 && clip.IsLoaded() && state.claimed < deviceVoices && Claim(voice)) Sound(voice);
+    if (state.device && position >= 0 && clip.IsLoaded() && state.claimed < deviceVoices && Claim(voice)) Drive(voice);
 }
 
 void Audio::Stop(const AudioSource& owner, bool oneShotsToo) {
@@ -169,11 +170,11 @@ bool Audio::IsPlaying(const AudioSource& owner) {
     return std::ranges::any_of(Shared().voices, [&](const Voice& voice) { return voice.owner == Ref(&owner); });
 }
 
-const double* Audio::PositionOf(const AudioSource& owner) {
+std::optional<double> Audio::PositionOf(const AudioSource& owner) {
     for (const Voice& voice : Shared().voices) {
-        if (!voice.oneShot && voice.owner == Ref(&owner)) return &voice.position;
+        if (!voice.oneShot && voice.owner == Ref(&owner)) return voice.position;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 bool Audio::Claim(Voice& voice) {

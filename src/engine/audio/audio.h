@@ -1,13 +1,12 @@
 #pragma once
 
 #include <memory>
-
-#include "engine/core/ref.h"
-#include "platform/audio_device.h"
+#include <optional>
 
 namespace rm {
 
 class AudioClip;
+class AudioDevice;
 class AudioSource;
 
 /// What is heard: the sound card, when there is one, and the voices of every source that plays. At the start of each
@@ -37,14 +36,14 @@ private:
     static State& Shared();
     static void Update();
     static void Advance(double seconds);
-    static void Hand();
-    static void Sound(Voice& voice);
+    static void ShareDeviceVoices();
+    static void Drive(Voice& voice);
 
     static void Start(const AudioSource& owner, AudioClip& clip, double position, float volumeScale, bool oneShot);
     static void Stop(const AudioSource& owner, bool oneShotsToo);
     static bool IsPlaying(const AudioSource& owner);
     /// The position of `owner`'s own clip, or a negative time while it waits to start; none when it is not playing.
-    static const double* PositionOf(const AudioSource& owner);
+    static std::optional<double> PositionOf(const AudioSource& owner);
 
     static bool Claim(Voice& voice);
     static void Free(Voice& voice);

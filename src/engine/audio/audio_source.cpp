@@ -46,8 +46,7 @@ bool AudioSource::IsPlaying() const {
 }
 
 float AudioSource::Time() const {
-    const double* position = Audio::PositionOf(*this);
-    return position ? static_cast<float>(std::max(*position, 0.0)) : 0;
+    return static_cast<float>(std::max(Audio::PositionOf(*this).value_or(0), 0.0));
 }
 
 float AudioSource::GainFor(float volumeScale) const {

@@ -79,11 +79,12 @@ void AddNote(const Layer& layer, const Note& note, Noise& noise, int sampleRate,
     const auto first = static_cast<std::size_t>(std::lround(note.start * sampleRate));
     const double sounds = note.duration + layer.envelope.release;
     const auto count = static_cast<std::size_t>(std::ceil(sounds * sampleRate));
-    const double glide = std::log(note.sweepTo / std::max(note.frequency, 1.0f));
+    const double glide = note.frequency > 0 ? std::log(note.sweepTo / note.frequency) : 0;  // Noise has none.
     double phase = 0;
     for (std::size_t i = 0; i < count && first + i < out.size(); ++i) {
         const double t = static_cast<double>(i) / sampleRate;
-        const double frequency = note.frequency * std::exp(glide * std::min(t / note.duration, 1.0));
+        const double frequency =
+            glide == 0 ? note.frequency : note.frequency * std::exp(glide * std::min(t / note.duration, 1.0));
         const double step = frequency / sampleRate;
         const double value = layer.wave == Wave::Noise ? noise.Next() : Oscillate(layer.wave, phase, step);
         out[first + i] += value * EnvelopeAt(layer.envelope, note.duration, t);
