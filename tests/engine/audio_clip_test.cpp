@@ -144,10 +144,14 @@ TEST(ClipRecipeTest, ALoopFoldsItsTailsOntoItsStartSoItsSeamIsSmooth) {
 }
 
 TEST(ClipRecipeTest, EverySoundOfTheGameIsMadeCleanly) {
-    for (const auto& file : std::filesystem::directory_iterator(AssetFiles::PathOf("sounds"))) {
-        const std::string name = file.path().stem().string();
+    const auto folder = AssetFiles::PathOf("sounds");
+    int checked = 0;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
+        if (file.path().extension() != ".json") continue;
+        const std::string name = std::filesystem::relative(file.path(), folder).replace_extension().generic_string();
         AudioClip& clip = AudioClip::Named(name);
         const auto samples = clip.Samples();
+        ++checked;
         ASSERT_FALSE(samples.empty()) << name;
         EXPECT_LT(Peak(samples), 1) << name;
         EXPECT_TRUE(std::ranges::none_of(samples, [](float sample) { return std::isnan(sample); })) << name;
@@ -159,6 +163,7 @@ TEST(ClipRecipeTest, EverySoundOfTheGameIsMadeCleanly) {
             EXPECT_LT(std::abs(samples.back()), 0.01f) << name;
         }
     }
+    EXPECT_GT(checked, 0) << "No sounds were found in " << folder;
 }
 
 TEST(ClipRecipeTest, AMissingSoundNamesItsFile) {
