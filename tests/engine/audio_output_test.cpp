@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_mixer.h"
@@ -65,10 +68,10 @@ protected:
 
     AudioDevice* ears = nullptr;
     std::vector<Ref<SceneObject>> speakers;
-    static AudioClip Tone(int hertz) {
-        return AudioClip("tone", ClipRecipe::Parse(fmt::format(R"({{"peak": 0.8, "seamless": true, "layers": [{{
-            "wave": "sine", "frequency": {}, "duration": 0.5, "envelope": {{"attack": 0, "release": 0}}}}]}})",
-                                                               hertz),
+    static AudioClip Tone(int hertz, float seconds = 0.5f, bool seamless = true) {
+        return AudioClip("tone", ClipRecipe::Parse(fmt::format(R"({{"peak": 0.8, "seamless": {}, "layers": [{{
+            "wave": "sine", "frequency": {}, "duration": {}, "envelope": {{"attack": 0, "release": 0}}}}]}})",
+                                                               seamless, hertz, seconds),
                                                    "tone"));
     }
 
@@ -130,6 +133,28 @@ TEST_F(AudioOutputTest, WhenVoicesRunShortTheHighestPrioritiesAreHeard) {
     unheard.volume = 1;
     EXPECT_NEAR(Listen().Total(), before, before / 100);
     EXPECT_TRUE(unheard.IsPlaying());
+}
+
+TEST_F(AudioOutputTest, ASoundThatTheDeviceHasFinishedIsNotPlayedAgain) {
+    AudioClip shot = Tone(441, 0.1f, false);
+    auto& source = SceneObject::Create("speaker").Add<AudioSource>();
+    speakers.emplace_back(source.Object());
+    source.PlayOneShot(shot);
+    std::vector<float> ahead(2 * sampleRate / 5);
+    ears->Render(ahead);  // The device plays it through while the engine's clock stands still.
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_EQ(Listen().Total(), 0);
+}
+
+TEST_F(AudioOutputTest, ALongClipIsHeardOnceItIsMade) {
+    AudioClip music = Tone(441, 2 * AudioClip::longClip);
+    PlayTone(1, 128, &music);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!music.IsLoaded() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(music.IsLoaded());
+    EXPECT_GT(Listen().Total(), 0.1);
 }
 
 }  // namespace
