@@ -93,7 +93,7 @@ void AddNote(const Layer& layer, const Note& note, Noise& noise, int sampleRate,
     }
 }
 
-/// A two-pole filter after the Audio EQ Cookbook's formulas.
+/// A two-pole filter, flat in its pass band; the resonance sharpens the knee at the cutoff.
 void ApplyFilter(const ClipRecipe::Filter& filter, int sampleRate, std::vector<double>& samples) {
     using Kind = ClipRecipe::FilterKind;
     if (filter.kind == Kind::None) return;
