@@ -9,6 +9,11 @@ namespace {
 
 using testing::HasSubstr;
 
+/// The game's own sounds, from the source tree, whichever folder another test pointed the assets at.
+void UseGameAssets() {
+    AssetFiles::SetRoot(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets");
+}
+
 ClipRecipe Recipe(std::string_view json) {
     return ClipRecipe::Parse(json, "sounds/test.json");
 }
@@ -144,6 +149,7 @@ TEST(ClipRecipeTest, ALoopFoldsItsTailsOntoItsStartSoItsSeamIsSmooth) {
 }
 
 TEST(ClipRecipeTest, EverySoundOfTheGameIsMadeCleanly) {
+    UseGameAssets();
     const auto folder = AssetFiles::PathOf("sounds");
     int checked = 0;
     for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
@@ -167,6 +173,7 @@ TEST(ClipRecipeTest, EverySoundOfTheGameIsMadeCleanly) {
 }
 
 TEST(ClipRecipeTest, AMissingSoundNamesItsFile) {
+    UseGameAssets();
     EXPECT_THAT([] { AudioClip::Named("no such sound"); },
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr("sounds/no such sound.json")));
 }
