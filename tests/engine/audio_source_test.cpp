@@ -35,11 +35,11 @@ TEST_F(AudioSourceTest, AClipPlaysForItsLengthThenRewinds) {
     source.Play();
     RunFor(0.3);
     EXPECT_TRUE(source.IsPlaying());
-    EXPECT_NEAR(source.Time(), 0.3, 0.02);
+    EXPECT_NEAR(source.PlaybackTime(), 0.3, 0.02);
 
     RunFor(0.3);
     EXPECT_FALSE(source.IsPlaying());
-    EXPECT_EQ(source.Time(), 0);
+    EXPECT_EQ(source.PlaybackTime(), 0);
     EXPECT_EQ(Audio::VoiceCount(), 0);
 }
 
@@ -55,7 +55,7 @@ TEST_F(AudioSourceTest, PitchAndLoopChangeHowLongItPlays) {
     source.Play();
     RunFor(1.2);
     EXPECT_TRUE(source.IsPlaying());
-    EXPECT_NEAR(source.Time(), 0.2, 0.02);
+    EXPECT_NEAR(source.PlaybackTime(), 0.2, 0.02);
 }
 
 TEST_F(AudioSourceTest, SoundKeepsRealTimeWhileTheGameIsFrozen) {
@@ -83,7 +83,7 @@ TEST_F(AudioSourceTest, OneShotsOverlapOneAnotherAndThePlayedClip) {
 
     source.PlayOneShot(shot);
     EXPECT_TRUE(source.IsPlaying());
-    EXPECT_EQ(source.Time(), 0);  // A one-shot is not the source's own clip.
+    EXPECT_EQ(source.PlaybackTime(), 0);  // A one-shot is not the source's own clip.
     source.Stop();
     EXPECT_FALSE(source.IsPlaying());
 }
@@ -93,13 +93,13 @@ TEST_F(AudioSourceTest, ADelayedPlayCountsAsPlayingWhileItWaits) {
     source.PlayDelayed(0.3f);
     RunFor(0.2);
     EXPECT_TRUE(source.IsPlaying());
-    EXPECT_EQ(source.Time(), 0);
+    EXPECT_EQ(source.PlaybackTime(), 0);
 
     source.Pause();  // Holds the countdown too.
     RunFor(1);
     source.UnPause();
     RunFor(0.2);
-    EXPECT_NEAR(source.Time(), 0.1, 0.02);
+    EXPECT_NEAR(source.PlaybackTime(), 0.1, 0.02);
 
     source.PlayDelayed(1);
     RunFor(0.5);
@@ -118,18 +118,18 @@ TEST_F(AudioSourceTest, PauseHoldsEverythingItPlays) {
     EXPECT_FALSE(source.IsPlaying());
     RunFor(1);
     EXPECT_EQ(Audio::VoiceCount(), 2);
-    EXPECT_NEAR(source.Time(), 0.1, 0.02);
+    EXPECT_NEAR(source.PlaybackTime(), 0.1, 0.02);
 
     source.UnPause();
     EXPECT_TRUE(source.IsPlaying());
     RunFor(0.2);
-    EXPECT_NEAR(source.Time(), 0.3, 0.02);
+    EXPECT_NEAR(source.PlaybackTime(), 0.3, 0.02);
     EXPECT_EQ(Audio::VoiceCount(), 1);
 
     source.Pause();
     source.Play();  // Starts afresh, and unpaused.
     EXPECT_TRUE(source.IsPlaying());
-    EXPECT_EQ(source.Time(), 0);
+    EXPECT_EQ(source.PlaybackTime(), 0);
 }
 
 TEST_F(AudioSourceTest, TheListenersPauseHoldsAllButThoseThatIgnoreIt) {
@@ -140,9 +140,9 @@ TEST_F(AudioSourceTest, TheListenersPauseHoldsAllButThoseThatIgnoreIt) {
     menu.Play();
     AudioListener::SetPaused(true);
     RunFor(0.3);
-    EXPECT_EQ(source.Time(), 0);
+    EXPECT_EQ(source.PlaybackTime(), 0);
     EXPECT_TRUE(source.IsPlaying());  // Held, not paused: it goes on once the listener does.
-    EXPECT_NEAR(menu.Time(), 0.3, 0.02);
+    EXPECT_NEAR(menu.PlaybackTime(), 0.3, 0.02);
 }
 
 TEST_F(AudioSourceTest, SwitchingItOffStopsItAndItCannotPlayWhileOff) {

@@ -45,7 +45,7 @@ bool AudioSource::IsPlaying() const {
     return !paused && Audio::IsPlaying(*this);
 }
 
-float AudioSource::Time() const {
+float AudioSource::PlaybackTime() const {
     return static_cast<float>(std::max(Audio::PositionOf(*this).value_or(0), 0.0));
 }
 

@@ -55,7 +55,7 @@ public:
     bool IsPlaying() const;
     bool IsPaused() const { return paused; }
     /// Where `Play`'s clip is, in seconds; 0 when it is not playing.
-    float Time() const;
+    float PlaybackTime() const;
 
     /// The gain that it plays a sound at, mixer and distance included, with `volumeScale` for a one-shot.
     float GainFor(float volumeScale) const;
