@@ -6,6 +6,7 @@
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/time.h"
+#include "engine/tween/tweens.h"
 
 namespace rm {
 
@@ -18,6 +19,7 @@ void FrameLoop::RunFrame(double realSeconds) {
     RunPhysics();
 
     Lifecycle::RunUpdates();
+    Tweens::Update();
 
     Routines::Resume(Routines::Phase::Update);
 
