@@ -1,5 +1,6 @@
 #include "engine/frame_loop.h"
 
+#include "engine/anim/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/physics/physics.h"
 #include "engine/routine/routines.h"
@@ -22,6 +23,7 @@ void FrameLoop::RunFrame(double realSeconds) {
     Tweens::Update();
 
     Routines::Resume(Routines::Phase::Update);
+    Animator::RunAll();
 
     Lifecycle::RunLateUpdates();
 
