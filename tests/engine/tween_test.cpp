@@ -149,7 +149,7 @@ TEST_F(TweenTest, LoopsRestartYoyoOrCarryOn) {
 }
 
 TEST_F(TweenTest, AnEndlessTweenLoopsUntilCompletedAtTheEndOfItsLoop) {
-    Tween tween = Slide(10, 0.1f).SetLoops(TweenCore::endless, LoopType::Yoyo);
+    Tween tween = Slide(10, 0.1f).SetLoops(Tween::endless, LoopType::Yoyo);
     RunFor(1.05);
     EXPECT_TRUE(tween.IsPlaying());
     EXPECT_NEAR(value, 5, 1e-3);
@@ -386,7 +386,7 @@ TEST_F(TweenTest, AnAuthoredCurveEasesAndIntsRound) {
 TEST_F(TweenTest, ASequenceRefusesStepsThatCannotNest) {
     Sequence sequence = Sequence::Create(this);
     sequence.AppendInterval(1);
-    EXPECT_THROW(sequence.Append(Slide(1, 1).SetLoops(TweenCore::endless)), std::logic_error);
+    EXPECT_THROW(sequence.Append(Slide(1, 1).SetLoops(Tween::endless)), std::logic_error);
     const Tween begun = Slide(1, 1);
     RunFrames();
     EXPECT_THROW(sequence.Append(Slide(1, 1)), std::logic_error) << "It has begun";

@@ -7,6 +7,22 @@
 #include "engine/tween/tween_paths.h"
 
 namespace rm {
+namespace {
+
+/// One component of a vector property, the others left as they are at each step.
+template <class V, class Get, class Set>
+Tween AlongAxis(Owner owner, Get get, Set set, int axis, float value, float duration) {
+    return Tween::To<float>(
+        owner, [get, axis] { return get()[axis]; },
+        [get, set, axis](float moved) {
+            V vector = get();
+            vector[axis] = moved;
+            set(vector);
+        },
+        value, duration);
+}
+
+}  // namespace
 
 TweenCore* Tween::Unbegun(const char* setting) const {
     TweenCore* tween = core.Get();
@@ -59,29 +75,29 @@ Tween& Tween::SetSpeedBased(bool speedBased) {
     return *this;
 }
 
-Tween& Tween::OnStart(std::function<void()> callback) {
-    if (TweenCore* tween = core.Get()) tween->onStart = std::move(callback);
+Tween& Tween::SetCallback(std::function<void()> TweenCore::* slot, std::function<void()> callback) {
+    if (TweenCore* tween = core.Get()) tween->*slot = std::move(callback);
     return *this;
+}
+
+Tween& Tween::OnStart(std::function<void()> callback) {
+    return SetCallback(&TweenCore::onStart, std::move(callback));
 }
 
 Tween& Tween::OnUpdate(std::function<void()> callback) {
-    if (TweenCore* tween = core.Get()) tween->onUpdate = std::move(callback);
-    return *this;
+    return SetCallback(&TweenCore::onUpdate, std::move(callback));
 }
 
 Tween& Tween::OnStepComplete(std::function<void()> callback) {
-    if (TweenCore* tween = core.Get()) tween->onStepComplete = std::move(callback);
-    return *this;
+    return SetCallback(&TweenCore::onStepComplete, std::move(callback));
 }
 
 Tween& Tween::OnComplete(std::function<void()> callback) {
-    if (TweenCore* tween = core.Get()) tween->onComplete = std::move(callback);
-    return *this;
+    return SetCallback(&TweenCore::onComplete, std::move(callback));
 }
 
 Tween& Tween::OnKill(std::function<void()> callback) {
-    if (TweenCore* tween = core.Get()) tween->onKill = std::move(callback);
-    return *this;
+    return SetCallback(&TweenCore::onKill, std::move(callback));
 }
 
 void Tween::Pause() const {
@@ -134,15 +150,14 @@ Tween Tween::MoveLocal(SceneObject& object, Vec3 position, float duration) {
 }
 
 Tween Tween::MoveAxis(SceneObject& object, int axis, float value, float duration, bool local) {
-    const auto get = [&object, local] { return local ? object.LocalPosition() : object.Position(); };
-    return To<float>(
-        object, [get, axis] { return get()[axis]; },
-        [&object, get, axis, local](float moved) {
-            Vec3 position = get();
-            position[axis] = moved;
-            local ? object.SetLocalPosition(position) : object.SetPosition(position);
-        },
-        value, duration);
+    if (local) {
+        return AlongAxis<Vec3>(
+            object, [&object] { return object.LocalPosition(); },
+            [&object](Vec3 position) { object.SetLocalPosition(position); }, axis, value, duration);
+    }
+    return AlongAxis<Vec3>(
+        object, [&object] { return object.Position(); }, [&object](Vec3 position) { object.SetPosition(position); },
+        axis, value, duration);
 }
 
 Tween Tween::MoveAnchored(RectLayout& rect, Vec2 position, float duration) {
@@ -152,15 +167,17 @@ Tween Tween::MoveAnchored(RectLayout& rect, Vec2 position, float duration) {
 }
 
 Tween Tween::MoveAnchoredX(RectLayout& rect, float x, float duration) {
-    return To<float>(
-        rect, [&rect] { return rect.AnchoredPosition().x; },
-        [&rect](float value) { rect.SetAnchoredPosition({value, rect.AnchoredPosition().y}); }, x, duration);
+    return AnchoredAxis(rect, 0, x, duration);
 }
 
 Tween Tween::MoveAnchoredY(RectLayout& rect, float y, float duration) {
-    return To<float>(
-        rect, [&rect] { return rect.AnchoredPosition().y; },
-        [&rect](float value) { rect.SetAnchoredPosition({rect.AnchoredPosition().x, value}); }, y, duration);
+    return AnchoredAxis(rect, 1, y, duration);
+}
+
+Tween Tween::AnchoredAxis(RectLayout& rect, int axis, float value, float duration) {
+    return AlongAxis<Vec2>(
+        rect, [&rect] { return rect.AnchoredPosition(); },
+        [&rect](Vec2 position) { rect.SetAnchoredPosition(position); }, axis, value, duration);
 }
 
 Tween Tween::Scale(SceneObject& object, Vec3 scale, float duration) {
@@ -170,23 +187,17 @@ Tween Tween::Scale(SceneObject& object, Vec3 scale, float duration) {
 }
 
 Tween Tween::ScaleX(SceneObject& object, float x, float duration) {
-    return To<float>(
-        object, [&object] { return object.LocalScale().x; },
-        [&object](float value) {
-            const Vec3 scale = object.LocalScale();
-            object.SetLocalScale({value, scale.y, scale.z});
-        },
-        x, duration);
+    return ScaleAxis(object, 0, x, duration);
 }
 
 Tween Tween::ScaleY(SceneObject& object, float y, float duration) {
-    return To<float>(
-        object, [&object] { return object.LocalScale().y; },
-        [&object](float value) {
-            const Vec3 scale = object.LocalScale();
-            object.SetLocalScale({scale.x, value, scale.z});
-        },
-        y, duration);
+    return ScaleAxis(object, 1, y, duration);
+}
+
+Tween Tween::ScaleAxis(SceneObject& object, int axis, float value, float duration) {
+    return AlongAxis<Vec3>(
+        object, [&object] { return object.LocalScale(); }, [&object](Vec3 scale) { object.SetLocalScale(scale); }, axis,
+        value, duration);
 }
 
 Tween Tween::Size(RectLayout& rect, Vec2 size, float duration) {

@@ -31,9 +31,11 @@ class SceneObject;
 /// first step.
 class Tween {
 public:
+    static constexpr int endless = TweenCore::endless;
+
     Tween() = default;
 
-    // Settings. Loops count 1 for once and `TweenCore::endless` for ever.
+    // Settings. Loops count 1 for once and `endless` (or any negative number) for ever.
 
     Tween& SetEase(Ease ease, float overshoot = 0, float period = 0);
     /// The curve's keys, from its first time to its last, give the progress.
@@ -80,8 +82,10 @@ public:
 
     // Making tweens
 
+    /// Any value by getter and setter; the type comes from `end`: `Tween::To(this, get, set, 1.0f, 0.5f)`.
     template <Tweenable T>
-    static Tween To(Owner owner, std::function<T()> getter, std::function<void(T)> setter, T end, float duration) {
+    static Tween To(Owner owner, std::type_identity_t<std::function<T()>> getter,
+                    std::type_identity_t<std::function<void(T)>> setter, T end, float duration) {
         return Tween(Tweens::Add(
             std::make_unique<ValueTween<T>>(owner, owner, std::move(getter), std::move(setter), end, duration)));
     }
@@ -190,7 +194,10 @@ protected:
 private:
     friend class Sequence;
 
+    Tween& SetCallback(std::function<void()> TweenCore::* slot, std::function<void()> callback);
     static Tween MoveAxis(SceneObject& object, int axis, float value, float duration, bool local);
+    static Tween AnchoredAxis(RectLayout& rect, int axis, float value, float duration);
+    static Tween ScaleAxis(SceneObject& object, int axis, float value, float duration);
     static Tween PathTween(SceneObject& object, bool scale, std::function<Vec3(Vec3, float)> path, float duration);
 };
 
