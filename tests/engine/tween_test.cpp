@@ -33,20 +33,17 @@ protected:
     std::vector<std::string> trace;
 };
 
-/// A picture-like component that tweens can tint, fill and turn up.
+/// Has what the tweens of images, masks, sounds and cameras look for.
 class Swatch final : public Component, public Tintable {
 public:
     Color Tint() const override { return color; }
     void SetTint(Color value) override { color = value; }
-    float FillAmount() const { return fill; }
-    void SetFillAmount(float value) { fill = value; }
-    float Volume() const { return volume; }
-    void SetVolume(float value) { volume = value; }
     float OrthographicSize() const { return size; }
     void SetOrthographicSize(float value) { size = value; }
 
     Color color = Color::White();
-    float fill = 0;
+    float fillAmount = 0;
+    Insets insets;
     float volume = 1;
     float size = 5;
 };
@@ -358,13 +355,15 @@ TEST_F(TweenTest, ShorthandsReachTheirPropertiesAndSpeedSetsTheDuration) {
     Tween::Fade(swatch, 0, 0.1f);
     Tween::Fill(swatch, 1, 0.1f);
     Tween::Volume(swatch, 0, 0.1f);
+    Tween::Inset(swatch, {1, 2, 3, 4}, 0.1f);
     Tween::CameraSize(swatch, 8, 0.1f);
     Tween::MoveAnchoredY(rect, 40, 0.1f);
     Tween::Size(rect, {300, 50}, 0.1f);
     const Tween bySpeed = Tween::MoveLocalX(swatch.Object(), 10, 5).SetSpeedBased();
     RunFor(0.1);
     EXPECT_EQ(swatch.color, Color::White().WithAlpha(0));
-    EXPECT_FLOAT_EQ(swatch.fill, 1);
+    EXPECT_FLOAT_EQ(swatch.fillAmount, 1);
+    EXPECT_EQ(swatch.insets, (Insets{1, 2, 3, 4}));
     EXPECT_FLOAT_EQ(swatch.volume, 0);
     EXPECT_FLOAT_EQ(swatch.size, 8);
     EXPECT_EQ(rect.AnchoredPosition(), Vec2(0, 40));

@@ -135,41 +135,29 @@ public:
     static Tween Fade(Tintable& target, float alpha, float duration);
 
     template <class Image>
-        requires requires(Image& image) {
-            image.SetFillAmount(0.0f);
-            { image.FillAmount() } -> std::convertible_to<float>;
-        }
+        requires requires(Image& image) { image.fillAmount = 0.0f; }
     static Tween Fill(Image& image, float amount, float duration) {
         return To<float>(
-            image, [&image] { return image.FillAmount(); }, [&image](float value) { image.SetFillAmount(value); },
-            amount, duration);
+            image, [&image] { return image.fillAmount; }, [&image](float value) { image.fillAmount = value; }, amount,
+            duration);
     }
 
-    /// The four insets of a mask or padded box.
-    template <class Box>
-        requires requires(Box& box) {
-            box.SetPadding(Insets{});
-            { box.Padding() } -> std::convertible_to<Insets>;
-        }
-    static Tween Padding(Box& box, Insets insets, float duration) {
+    /// The four insets of a mask.
+    template <class Mask>
+        requires requires(Mask& mask) { mask.insets = rm::Insets{}; }
+    static Tween Inset(Mask& mask, rm::Insets insets, float duration) {
         return To<glm::vec4>(
-            box,
-            [&box] {
-                const Insets now = box.Padding();
-                return glm::vec4(now.left, now.top, now.right, now.bottom);
-            },
-            [&box](glm::vec4 value) { box.SetPadding({value[0], value[1], value[2], value[3]}); },
+            mask,
+            [&mask] { return glm::vec4(mask.insets.left, mask.insets.top, mask.insets.right, mask.insets.bottom); },
+            [&mask](glm::vec4 value) { mask.insets = {value[0], value[1], value[2], value[3]}; },
             glm::vec4(insets.left, insets.top, insets.right, insets.bottom), duration);
     }
 
     template <class Source>
-        requires requires(Source& source) {
-            source.SetVolume(0.0f);
-            { source.Volume() } -> std::convertible_to<float>;
-        }
+        requires requires(Source& source) { source.volume = 0.0f; }
     static Tween Volume(Source& source, float volume, float duration) {
         return To<float>(
-            source, [&source] { return source.Volume(); }, [&source](float value) { source.SetVolume(value); }, volume,
+            source, [&source] { return source.volume; }, [&source](float value) { source.volume = value; }, volume,
             duration);
     }
 
