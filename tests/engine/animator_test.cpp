@@ -272,6 +272,14 @@ TEST_F(AnimatorTest, SwitchedOffItForgetsItsStateUnlessToldToKeepIt) {
     animator->SetEnabled(false);
     animator->SetEnabled(true);
     EXPECT_TRUE(animator->GetBool("walking") && animator->IsInState("Walk"));
+
+    static const AnimationClip vanish =
+        Clip(R"({"length": 0.2, "tracks": [{"path": "", "active": [[0, true], [0.1, false]]}]})", "vanish");
+    animator->OverrideClip("hero_walk", vanish);
+    animator->keepStateOnDisable = false;
+    RunFor(0.2);
+    EXPECT_FALSE(rig->IsActiveSelf()) << "A clip may switch off its own animator's object";
+    EXPECT_FALSE(animator->GetBool("walking"));
 }
 
 TEST_F(AnimatorTest, RebindPutsBackTheRestPoseAndUnscaledTimeRunsWhileTheGameStands) {

@@ -1,4 +1,5 @@
 #include "engine/anim/curve.h"
+#include "engine/audio/audio_source.h"
 #include "engine/routine/routines.h"
 #include "engine/scene/rect_layout.h"
 #include "engine/time/time.h"
@@ -355,6 +356,8 @@ TEST_F(TweenTest, ShorthandsReachTheirPropertiesAndSpeedSetsTheDuration) {
     Tween::Fade(swatch, 0, 0.1f);
     Tween::Fill(swatch, 1, 0.1f);
     Tween::Volume(swatch, 0, 0.1f);
+    auto& source = swatch.Object().Add<AudioSource>();
+    Tween::Volume(source, 0.25f, 0.1f);
     Tween::Inset(swatch, {1, 2, 3, 4}, 0.1f);
     Tween::CameraSize(swatch, 8, 0.1f);
     Tween::MoveAnchoredY(rect, 40, 0.1f);
@@ -365,6 +368,7 @@ TEST_F(TweenTest, ShorthandsReachTheirPropertiesAndSpeedSetsTheDuration) {
     EXPECT_FLOAT_EQ(swatch.fillAmount, 1);
     EXPECT_EQ(swatch.insets, (Insets{1, 2, 3, 4}));
     EXPECT_FLOAT_EQ(swatch.volume, 0);
+    EXPECT_FLOAT_EQ(source.volume, 0.25f);
     EXPECT_FLOAT_EQ(swatch.size, 8);
     EXPECT_EQ(rect.AnchoredPosition(), Vec2(0, 40));
     EXPECT_EQ(rect.Size(), Vec2(300, 50));

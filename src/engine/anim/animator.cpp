@@ -44,8 +44,11 @@ void Animator::Build() {
 
 std::vector<std::unique_ptr<StateBehaviour>>& Animator::BehavioursOf(const AnimatorState& state) {
     const auto& states = controller->States();
-    const auto index = std::ranges::find(states, &state, &std::unique_ptr<AnimatorState>::get) - states.begin();
-    return behaviours.at(static_cast<std::size_t>(index));
+    const auto index = static_cast<std::size_t>(
+        std::ranges::find(states, &state, &std::unique_ptr<AnimatorState>::get) - states.begin());
+    // A state added after this animator was built has no instances here.
+    static std::vector<std::unique_ptr<StateBehaviour>> none;
+    return index < behaviours.size() ? behaviours[index] : none;
 }
 
 Animator::Parameter& Animator::FindParameter(std::int32_t hash) {
@@ -131,19 +134,19 @@ void Animator::Reset() {
 
 void Animator::Enter(const AnimatorState& state, float normalisedTime, float blendSeconds) {
     const std::uint64_t serial = ++stateSerial;
-    if (current) {
-        for (const auto& behaviour : BehavioursOf(*current)) {
-            Guarded([&] { behaviour->OnStateExit(*this, *current); });
+    if (const AnimatorState* left = current) {
+        for (const auto& behaviour : BehavioursOf(*left)) {
+            Guarded([&] { behaviour->OnStateExit(*this, *left); });
         }
         // An exit hook that played another state has had the last word.
         if (serial != stateSerial) return;
-        if (blendSeconds > 0) leaving = Leaving{&ClipOf(*current), time, current->speed, 0, blendSeconds};
+        if (blendSeconds > 0) leaving = Leaving{&ClipOf(*left), time, left->speed, 0, blendSeconds};
     }
     if (blendSeconds <= 0) leaving.reset();
     current = &state;
     time = static_cast<double>(normalisedTime) * ClipOf(state).length;
     fresh = true;
-    for (const auto& behaviour : BehavioursOf(*current)) {
+    for (const auto& behaviour : BehavioursOf(state)) {
         Guarded([&] { behaviour->OnStateEnter(*this, state); });
         if (serial != stateSerial) return;
     }
@@ -161,7 +164,7 @@ void Animator::RunAll() {
 
 void Animator::Advance(float seconds) {
     Build();
-    if (!controller) return;
+    if (!controller || controller->States().empty()) return;
     if (!current) Enter(controller->Default(), 0, 0);
     const std::uint64_t serial = stateSerial;
     const AnimatorState& state = *current;
@@ -173,10 +176,12 @@ void Animator::Advance(float seconds) {
         leaving->elapsed += seconds;
     }
 
+    // Writing the pose may switch objects, this one among them, whose hooks may change the state.
     ApplyPose();
+    if (!IsStill(serial)) return;
     if (leaving && leaving->elapsed >= leaving->length) leaving.reset();
     if (!RaiseEvents(ClipOf(state), from, time, fromIncluded, serial)) return;
-    for (const auto& behaviour : BehavioursOf(*current)) {
+    for (const auto& behaviour : BehavioursOf(state)) {
         Guarded([&] { behaviour->OnStateUpdate(*this, state); });
         if (!IsStill(serial)) return;
     }
