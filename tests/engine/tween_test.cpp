@@ -298,6 +298,10 @@ public:
         co_await tween;
         resumed = true;
     }
+    Routine FadeOut(Ref<Swatch> swatch) {
+        co_await Tween::Fade(*swatch, 0, 0.1f).SetEase(Ease::InQuad);
+        resumed = true;
+    }
     bool resumed = false;
 };
 
@@ -311,7 +315,7 @@ TEST_F(TweenTest, ARoutineAwaitsATweenUntilItCompletesOrIsKilled) {
     EXPECT_TRUE(waiter.resumed);
 
     waiter.resumed = false;
-    waiter.StartRoutine(waiter.Await(Slide(1, 0.1f)));
+    waiter.StartRoutine(waiter.FadeOut(waiter.Object().Add<Swatch>()));
     RunFor(0.05);
     EXPECT_FALSE(waiter.resumed);
     RunFor(0.1);
