@@ -1,0 +1,101 @@
+#include "engine/app/app.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/app/device_input.h"
+#include "engine/frame_loop.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+#include "engine/render/texture_atlas.h"
+#include "engine/scene/lifecycle.h"
+#include "engine/scene/scenes.h"
+#include "engine/time/time.h"
+#include "platform/window.h"
+
+namespace rm {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// Outside the game's aspect range the window shows these bars.
+constexpr Rgba8 barColor{0x22, 0x1c, 0x35, 0xff};
+/// While in the background the loop only listens for the way back, this often.
+constexpr auto backgroundPoll = std::chrono::milliseconds(50);
+
+void FitScreen() {
+    Screen::SetWindow({Window::PixelWidth(), Window::PixelHeight()}, Window::PixelDensity());
+}
+
+struct Loop {
+    bool running = true;
+    bool inBackground = false;
+
+    void Handle(const DeviceEvent& event) {
+        switch (event.kind) {
+            case DeviceEvent::Kind::Quit: running = false; break;
+            case DeviceEvent::Kind::Resized: FitScreen(); break;
+            case DeviceEvent::Kind::Background:
+                inBackground = true;
+                Lifecycle::ApplicationPaused(true);
+                break;
+            case DeviceEvent::Kind::Foreground:
+                inBackground = false;
+                Lifecycle::ApplicationPaused(false);
+                break;
+            default: DeviceInput::OnEvent.Raise(event); break;
+        }
+    }
+};
+
+}  // namespace
+
+void App::OpenWindow() {
+    Window::Open("Ravelmoor");
+    FitScreen();
+}
+
+void App::DrawFrame(DrawList& list) {
+    Renderer::BuildFrame(list);
+    for (int page = 0; page < TextureAtlas::PageCount(); ++page) {
+        const TextureAtlas::Page& pixels = TextureAtlas::PageAt(page);
+        Window::SyncPage(page, pixels.version, pixels.pixels, TextureAtlas::pageSize);
+    }
+    Window::Draw(list.Vertices(), list.Indices(), list.Batches(), Screen::Viewport(), barColor);
+}
+
+void App::Run(const std::string& firstScene) {
+    Scenes::Load(firstScene, LoadSceneMode::Single);
+    DrawList list;
+    Loop loop;
+    auto previous = Clock::now();
+    while (loop.running) {
+        const auto frameStart = Clock::now();
+        while (auto event = Window::Poll()) loop.Handle(*event);
+        if (!loop.running) break;
+        if (loop.inBackground) {
+            std::this_thread::sleep_for(backgroundPoll);
+            previous = Clock::now();
+            continue;
+        }
+
+        const double seconds = std::chrono::duration<double>(frameStart - previous).count();
+        previous = frameStart;
+        FrameLoop::RunFrame(std::max(seconds, 0.0));
+        DrawFrame(list);
+        Window::Present();
+
+        if (Time::targetFrameRate > 0) {
+            const std::chrono::duration<double> budget(1.0 / Time::targetFrameRate);
+            std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(budget));
+        }
+    }
+    if (!loop.inBackground) Lifecycle::ApplicationPaused(true);
+}
+
+void App::Close() {
+    Window::Close();
+}
+
+}  // namespace rm

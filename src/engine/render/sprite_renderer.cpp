@@ -1,0 +1,129 @@
+#include "engine/render/sprite_renderer.h"
+
+#include <cmath>
+
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite.h"
+#include "engine/render/world_quad.h"
+#include "engine/time/time.h"
+
+namespace rm {
+namespace {
+
+Rect WindowRect() {
+    const PixelRect viewport = Screen::Viewport();
+    return {Vec2(viewport.x, viewport.y), Vec2(viewport.x + viewport.width, viewport.y + viewport.height)};
+}
+
+/// One stretch of a tiled axis: where it lies across the sprite, and which part of the picture it shows.
+struct Span {
+    float from, to;
+    float pictureFrom, pictureTo;
+};
+
+/// Cuts `repeats` pictures, scrolled by `offset`, into stretches that each show part of one picture.
+std::vector<Span> TileAxis(float offset, float repeats) {
+    if (repeats <= 0) return {};
+    std::vector<Span> spans;
+    const float start = offset - std::floor(offset);
+    const float end = start + repeats;
+    for (float at = start; at < end;) {
+        const float whole = std::floor(at);
+        const float next = std::min(whole + 1, end);
+        spans.push_back({(at - start) / repeats, (next - start) / repeats, at - whole, next - whole});
+        at = next;
+    }
+    return spans;
+}
+
+}  // namespace
+
+SortKey SpriteRenderer::Key() const {
+    return {sortingLayer, sortingOrder, -Object().Position().z};
+}
+
+float SpriteRenderer::FloatProperty(std::string_view name, float fallback) const {
+    if (auto own = properties.GetFloat(name)) return *own;
+    if (sharedMaterial) {
+        if (auto shared = sharedMaterial->GetFloat(name)) return *shared;
+    }
+    return fallback;
+}
+
+Color SpriteRenderer::ColorProperty(std::string_view name, Color fallback) const {
+    if (auto own = properties.GetColor(name)) return *own;
+    if (sharedMaterial) {
+        if (auto shared = sharedMaterial->GetColor(name)) return *shared;
+    }
+    return fallback;
+}
+
+Vec2 SpriteRenderer::VectorProperty(std::string_view name, Vec2 fallback) const {
+    if (auto own = properties.GetVector(name)) return Vec2(*own);
+    if (sharedMaterial) {
+        if (auto shared = sharedMaterial->GetVector(name)) return Vec2(*shared);
+    }
+    return fallback;
+}
+
+Rect SpriteRenderer::WorldBounds() const {
+    if (!sprite) return {};
+    const Vec3 scale = glm::abs(Object().WorldScale());
+    const Vec2 size = sprite->Size() / pixelsPerUnit * Vec2(scale);
+    const Vec2 pivot = sprite->Pivot();
+    const Vec2 position(Object().Position());
+    return {position - size * pivot, position + size * (1.0f - pivot)};
+}
+
+void SpriteRenderer::Draw(DrawList& list) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!sprite || !camera) return;
+
+    Color tint = color * ColorProperty(Material::mainColor, Color::White());
+    tint.a *= FloatProperty(Material::fade, 1);
+    if (tint.a <= 0) return;
+
+    const Mat4 toWindow = camera->WorldToWindowMatrix() * Object().WorldMatrix();
+    const Vec3 scale = glm::abs(Object().WorldScale());
+    const float factor =
+        camera->PixelsPerWorldUnit() * std::max(scale.x, scale.y) / pixelsPerUnit / Screen::PixelsPerUnit();
+
+    // The picture's rectangle about the pivot, in the object's own units; a flip mirrors it about the pivot.
+    const Vec2 size = sprite->Size() / pixelsPerUnit;
+    Vec2 pivot = sprite->Pivot();
+    if (flipX) pivot.x = 1 - pivot.x;
+    if (flipY) pivot.y = 1 - pivot.y;
+    const Rect local{-size * pivot, size * (1.0f - pivot)};
+
+    const float sinceHit = Time::Now() - FloatProperty(Material::hitTime, -1e9f);
+    const float hitFlash = sinceHit >= 0 ? 1 - sinceHit / Material::hitFlashSeconds : 0;
+    const float flash = Clamp01(std::max(FloatProperty(Material::flashAmount, 0), hitFlash));
+    const Color override = ColorProperty(Material::overrideColor, Color::Clear());
+
+    const Vec2 tiling = VectorProperty(Material::tiling, Vec2(1));
+    const Vec2 offset = VectorProperty(Material::offset, Vec2(0));
+    const Rect visible = WindowRect();
+    const auto drawLayer = [&](const AtlasRegion& region, Color layerColor) {
+        for (const Span& x : TileAxis(offset.x, tiling.x)) {
+            for (const Span& y : TileAxis(offset.y, tiling.y)) {
+                const Vec2 from(flipX ? 1 - x.to : x.from, flipY ? 1 - y.to : y.from);
+                const Vec2 to(flipX ? 1 - x.from : x.to, flipY ? 1 - y.from : y.to);
+                const Rect piece{local.min + size * from, local.min + size * to};
+                // The picture's v runs down from its top; the tiles' run up.
+                Vec2 uvMin(x.pictureFrom, 1 - y.pictureTo), uvMax(x.pictureTo, 1 - y.pictureFrom);
+                if (flipX) std::swap(uvMin.x, uvMax.x);
+                if (flipY) std::swap(uvMin.y, uvMax.y);
+                AddWorldQuad(list, toWindow, visible, region, piece, uvMin, uvMax, layerColor, blend);
+            }
+        }
+    };
+    drawLayer(sprite->Region(factor), tint);
+    if (override.a > 0) drawLayer(sprite->Silhouette(factor), override.WithAlpha(override.a * tint.a));
+    if (flash > 0) {
+        const Color flashTint = ColorProperty(Material::flashColor, Color::White());
+        drawLayer(sprite->Silhouette(factor), flashTint.WithAlpha(flashTint.a * flash * tint.a));
+    }
+}
+
+}  // namespace rm
