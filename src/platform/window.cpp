@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 namespace rm {
@@ -104,6 +105,15 @@ std::optional<DeviceEvent> Translate(const SDL_Event& event) {
     }
 }
 
+bool IsHeadless(const char* driver) {
+    return driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
+}
+
+bool AskedForDriver(const char* driver) {
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return driver && asked && std::string_view(asked).find(driver) != std::string_view::npos;
+}
+
 }  // namespace
 
 void Window::Open(const std::string& title, int width, int height) {
@@ -114,8 +124,13 @@ void Window::Open(const std::string& title, int width, int height) {
     // Closing, SIGINT and SIGTERM all arrive as SDL_QUIT, which the game turns into a save and a clean exit.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        throw std::runtime_error(std::string("No display could be opened (") + SDL_GetError() +
+        throw std::runtime_error(std::string("no display could be opened (") + SDL_GetError() +
                                  "). To run without one, set SDL_VIDEODRIVER=offscreen.");
+    }
+    // Without a display SDL falls back to drawing into memory; only a test or a screenshot asks for that.
+    if (!AskedForDriver(SDL_GetCurrentVideoDriver()) && IsHeadless(SDL_GetCurrentVideoDriver())) {
+        SDL_Quit();
+        throw std::runtime_error("no display was found. To run without one, set SDL_VIDEODRIVER=offscreen.");
     }
     device.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

@@ -13,7 +13,7 @@ constexpr float smallestFactor = 1.0f / 16;
 constexpr float largestFactor = 8;
 constexpr float stepsPerOctave = 4;
 /// A factor this close above a step still takes that step, so that rounding error does not double the pixels.
-constexpr float stepTolerance = 0.05f;
+constexpr float stepTolerance = 0.1f;
 
 float RoundUpToStep(float factor) {
     factor = std::clamp(factor, smallestFactor, largestFactor);
