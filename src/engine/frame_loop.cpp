@@ -3,6 +3,7 @@
 #include "engine/anim/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/physics/physics.h"
+#include "engine/render/renderer.h"
 #include "engine/routine/routines.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
@@ -26,6 +27,7 @@ void FrameLoop::RunFrame(double realSeconds) {
     Animator::RunAll();
 
     Lifecycle::RunLateUpdates();
+    Renderer::UpdateVisibility();
 
     Routines::Resume(Routines::Phase::EndOfFrame);
     Lifecycle::RunStarts();

@@ -4,6 +4,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/sprite_rig.h"
 #include "engine/time/time.h"
 #include "support/engine_test.h"
 
@@ -177,6 +178,51 @@ TEST_F(RenderTest, MaterialPropertiesFlashOverrideFadeAndScroll) {
     EXPECT_NEAR(list.Vertices()[1].u, region.uvMax.x, 1e-6f);
     EXPECT_NEAR(list.Vertices()[1].x - list.Vertices()[0].x, 0.75f * Sprite::Get("icons/coin").Size().x * 1.92f,
                 0.01f);
+}
+
+TEST_F(RenderTest, ARigNestsItsPartsAtTheirPivotsAndSortsAsOne) {
+    Ref<SceneObject> hero, zombie;
+    Load([&](SceneBuilder& scene) {
+        hero = scene.Root("hero");
+        BuildSpriteRig(Builder(*hero), "actors/hero").sortingOrder = 1;
+        zombie = scene.Root("zombie");
+        BuildSpriteRig(Builder(*zombie), "actors/zombie");
+    });
+    const Ref<SceneObject> head = hero->FindChild("body/head");
+    ASSERT_TRUE(head);
+    // The head's pivot (96, 120) lies 54 units above the body's (96, 174), which is 40 above the file's (96, 214).
+    EXPECT_NEAR(glm::distance(head->LocalPosition(), Vec3(0, 0.54f, 0)), 0, 1e-5f);
+    EXPECT_NEAR(glm::distance(hero->FindChild("body")->LocalPosition(), Vec3(0, 0.40f, 0)), 0, 1e-5f);
+    EXPECT_TRUE(hero->FindChild("body/head/eyes")->IsActiveInHierarchy());
+    EXPECT_FALSE(hero->FindChild("body/head/eyes_dead")->IsActiveInHierarchy());
+    EXPECT_TRUE(hero->FindChild("shadow"));
+
+    // Every part of the zombie comes before every part of the hero, which sorts above it.
+    const int zombieParts = static_cast<int>(zombie->FindAllInChildren<SpriteRenderer>().size());
+    const int heroParts = static_cast<int>(hero->FindAllInChildren<SpriteRenderer>().size());
+    EXPECT_EQ(Renderer::LastFrame().triangles, 2 * (zombieParts + heroParts));
+    const AtlasRegion& shadow = Sprite::Get("actors/hero#shadow").Region(1.92f);
+    EXPECT_EQ(list.Vertices()[4 * zombieParts].u, shadow.uvMin.x) << "The hero's shadow is drawn first of its parts";
+}
+
+TEST_F(RenderTest, AnObjectHearsWhenItsSpriteEntersAndLeavesTheView) {
+    static std::vector<std::string> heard;
+    class Watcher final : public Component {
+        void OnBecameVisible() override { heard.push_back("visible"); }
+        void OnBecameInvisible() override { heard.push_back("invisible"); }
+    };
+    heard.clear();
+    Ref<SceneObject> coin;
+    Load([&](SceneBuilder& scene) {
+        coin = &AddSprite(scene, "icons/coin", {4, 0, 0}).Object();
+        coin->Add<Watcher>();
+    });
+    EXPECT_TRUE(heard.empty());
+    coin->SetPosition({2, 0, 0});
+    RunFrames(2);
+    coin->SetPosition({-9, 0, 0});
+    RunFrames();
+    EXPECT_THAT(heard, ElementsAre("visible", "invisible"));
 }
 
 TEST_F(RenderTest, SpritesOutsideTheViewAddNothing) {

@@ -6,7 +6,9 @@
 #include "engine/core/immortal.h"
 #include "engine/core/log.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/camera.h"
 #include "engine/render/drawable.h"
+#include "engine/scene/lifecycle.h"
 
 namespace rm {
 namespace {
@@ -29,7 +31,32 @@ void Renderer::Register(Drawable& drawable) {
 }
 
 void Renderer::Unregister(Drawable& drawable) {
+    drawable.visible = false;
     std::erase(State().drawables, &drawable);
+}
+
+void Renderer::UpdateVisibility() {
+    const Ref<Camera> camera = Camera::Main();
+    const std::optional<Rect> view = camera ? std::optional(camera->ViewRect()) : std::nullopt;
+    std::vector<Ref<Drawable>> changed;
+    for (Drawable* drawable : State().drawables) {
+        const std::optional<Rect> bounds = drawable->VisibleBounds();
+        if (!bounds) continue;
+        const bool seen = view && view->Overlaps(*bounds);
+        if (seen != drawable->visible) {
+            drawable->visible = seen;
+            changed.emplace_back(drawable);
+        }
+    }
+    // The hooks may enable, disable or destroy drawables, so they run once the list has been walked.
+    for (const Ref<Drawable>& drawable : changed) {
+        if (!drawable) continue;
+        if (drawable->visible) {
+            Lifecycle::BecameVisible(drawable->Object());
+        } else {
+            Lifecycle::BecameInvisible(drawable->Object());
+        }
+    }
 }
 
 void Renderer::BuildFrame(DrawList& list) {

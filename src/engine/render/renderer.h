@@ -21,6 +21,9 @@ public:
     /// Clears `list`, then has every active and enabled drawable append its triangles, lowest sort key first; ties
     /// go in the order they were enabled. A drawable that throws is reported and the frame goes on without it.
     static void BuildFrame(DrawList& list);
+    /// Tells each object whose drawable has come into or gone out of the main camera's view, after the late
+    /// updates of every frame. One that is disabled while in view simply counts as unseen when it comes back.
+    static void UpdateVisibility();
     /// What the last `BuildFrame` produced.
     static FrameStats LastFrame() { return last; }
 

@@ -4,6 +4,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/render/sorting_group.h"
 #include "engine/render/sprite.h"
 #include "engine/render/world_quad.h"
 #include "engine/time/time.h"
@@ -43,6 +44,10 @@ SortKey SpriteRenderer::Key() const {
     return {sortingLayer, sortingOrder, -Object().Position().z};
 }
 
+void SpriteRenderer::Draw(DrawList& list) {
+    if (!sortingGroup || !sortingGroup->IsActiveAndEnabled()) DrawSprite(list);
+}
+
 float SpriteRenderer::FloatProperty(std::string_view name, float fallback) const {
     if (auto own = properties.GetFloat(name)) return *own;
     if (sharedMaterial) {
@@ -69,14 +74,23 @@ Vec2 SpriteRenderer::VectorProperty(std::string_view name, Vec2 fallback) const 
 
 Rect SpriteRenderer::WorldBounds() const {
     if (!sprite) return {};
-    const Vec3 scale = glm::abs(Object().WorldScale());
-    const Vec2 size = sprite->Size() / pixelsPerUnit * Vec2(scale);
-    const Vec2 pivot = sprite->Pivot();
-    const Vec2 position(Object().Position());
-    return {position - size * pivot, position + size * (1.0f - pivot)};
+    const Vec2 size = sprite->Size() / pixelsPerUnit;
+    const Rect local{-size * sprite->Pivot(), size * (1.0f - sprite->Pivot())};
+    const Mat4& world = Object().WorldMatrix();
+    const auto place = [&](float x, float y) { return Vec2(world * glm::vec4(x, y, 0, 1)); };
+    const Vec2 corners[] = {place(local.min.x, local.min.y), place(local.max.x, local.min.y),
+                            place(local.min.x, local.max.y), place(local.max.x, local.max.y)};
+    Rect bounds{corners[0], corners[0]};
+    for (const Vec2 corner : corners) bounds = {glm::min(bounds.min, corner), glm::max(bounds.max, corner)};
+    return bounds;
 }
 
-void SpriteRenderer::Draw(DrawList& list) {
+std::optional<Rect> SpriteRenderer::VisibleBounds() const {
+    if (!sprite) return std::nullopt;
+    return WorldBounds();
+}
+
+void SpriteRenderer::DrawSprite(DrawList& list) {
     const Ref<Camera> camera = Camera::Main();
     if (!sprite || !camera) return;
 

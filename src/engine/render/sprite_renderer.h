@@ -11,6 +11,7 @@
 namespace rm {
 
 class Sprite;
+class SortingGroup;
 
 /// Shows a sprite in the world through the main camera, placed by its object with the sprite's pivot on the
 /// object's position. It sorts by layer, then order, then nearness (a lower z is nearer the camera).
@@ -29,6 +30,9 @@ public:
     Material properties;
     /// Values several renderers share, such as a background's scroll offset. May be null.
     std::shared_ptr<Material> sharedMaterial;
+    /// When set, and the group is enabled, the group draws this part among its others instead of the renderer
+    /// sorting it by itself.
+    Ref<SortingGroup> sortingGroup;
 
     Color Tint() const override { return color; }
     void SetTint(Color value) override { color = value; }
@@ -38,10 +42,14 @@ public:
     SortKey Key() const override;
     void Draw(DrawList& list) override;
 
-    /// The world rectangle the sprite covers, ignoring any turn of its object; empty without a sprite.
+    /// The world rectangle around the sprite as placed; empty without a sprite.
     Rect WorldBounds() const;
+    std::optional<Rect> VisibleBounds() const override;
 
 protected:
+    friend class SortingGroup;
+
+    void DrawSprite(DrawList& list);
     float FloatProperty(std::string_view name, float fallback) const;
     Color ColorProperty(std::string_view name, Color fallback) const;
     Vec2 VectorProperty(std::string_view name, Vec2 fallback) const;
