@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -108,6 +109,21 @@ TEST_F(WindowTest, ARigLooksLikeItsWholeFile) {
     // makes about three times this many.
     EXPECT_GT(inked, 10000);
     EXPECT_LT(different, inked / 30) << "The rig's parts are not where the file has them";
+}
+
+TEST_F(WindowTest, ASignalToStopEndsTheLoopAfterThePauseNotice) {
+    static std::vector<std::string> heard;
+    class StopsSoon final : public Component {
+        void OnUpdate() override {
+            if (++updates == 3) std::raise(SIGTERM);
+        }
+        void OnApplicationPaused(bool paused) override { heard.push_back(paused ? "paused" : "resumed"); }
+        int updates = 0;
+    };
+    heard.clear();
+    Scenes::Define("Stopping", [](SceneBuilder& scene) { scene.Root("stopper").Add<StopsSoon>(); });
+    App::Run("Stopping");
+    EXPECT_THAT(heard, testing::ElementsAre("paused"));
 }
 
 }  // namespace

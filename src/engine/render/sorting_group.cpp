@@ -1,6 +1,7 @@
 #include "engine/render/sorting_group.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/render/sprite_renderer.h"
@@ -12,15 +13,21 @@ SortKey SortingGroup::Key() const {
 }
 
 void SortingGroup::Draw(DrawList& list) {
-    std::vector<Ref<SpriteRenderer>> parts = Object().FindAllInChildren<SpriteRenderer>();
-    std::erase_if(parts, [&](const Ref<SpriteRenderer>& part) {
-        return part->sortingGroup.Get() != this || !part->IsActiveAndEnabled();
+    struct Part {
+        SortKey key;
+        std::size_t place;  // In the hierarchy, which breaks ties.
+        SpriteRenderer* renderer;
+    };
+    std::vector<Part> parts;
+    for (const Ref<SpriteRenderer>& renderer : Object().FindAllInChildren<SpriteRenderer>()) {
+        if (renderer->sortingGroup.Get() != this || !renderer->IsActiveAndEnabled()) continue;
+        parts.push_back({renderer->Key(), parts.size(), renderer.Get()});
+    }
+    std::ranges::sort(parts, [](const Part& a, const Part& b) {
+        if (a.key != b.key) return a.key < b.key;
+        return a.place < b.place;
     });
-    // Within the group the parts' own keys decide; ties keep the hierarchy's order.
-    std::ranges::stable_sort(parts, [](const Ref<SpriteRenderer>& a, const Ref<SpriteRenderer>& b) {
-        return a->Key() < b->Key();
-    });
-    for (const Ref<SpriteRenderer>& part : parts) Guarded([&] { part->DrawSprite(list); });
+    for (const Part& part : parts) Guarded([&] { part.renderer->DrawSprite(list); });
 }
 
 }  // namespace rm
