@@ -11,9 +11,9 @@ struct DeviceEvent {
         PointerDown,
         PointerMove,
         PointerUp,
-        Wheel,      ///< `wheel` is in notches; positive is away from the player.
-        TextInput,  ///< `text` holds the UTF-8 that was typed.
-        Resized,    ///< The window's size or pixel density changed.
+        Wheel,       ///< `wheelX` and `wheelY` are in notches; positive y is away from the player.
+        TextInput,   ///< `text` holds the UTF-8 that was typed.
+        Resized,     ///< The window's size or pixel density changed.
         Background,  ///< Minimised or sent away: the game should save.
         Foreground,
         Quit,  ///< Closed, or told to stop by a signal.

@@ -34,7 +34,8 @@ std::vector<std::uint32_t> RasteriseSvg(std::string_view document, int width, in
     const int columns = std::min(width, rgba->w);
     SDL_LockSurface(rgba.get());
     for (int row = 0; row < rows; ++row) {
-        std::memcpy(pixels.data() + std::size_t(row) * width, static_cast<const char*>(rgba->pixels) + row * rgba->pitch,
+        std::memcpy(pixels.data() + std::size_t(row) * width,
+                    static_cast<const char*>(rgba->pixels) + row * rgba->pitch,
                     std::size_t(columns) * sizeof(std::uint32_t));
     }
     SDL_UnlockSurface(rgba.get());

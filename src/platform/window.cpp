@@ -216,8 +216,8 @@ void Window::Draw(std::span<const Vertex> vertices, std::span<const std::uint32_
     const SDL_Rect frame = ToSdl(viewport);
     for (const Batch& batch : batches) {
         if (batch.indexCount == 0) continue;
-        SDL_Texture* texture = batch.page < static_cast<int>(device.pages.size()) ? device.pages[batch.page].texture
-                                                                                  : nullptr;
+        SDL_Texture* texture =
+            batch.page < static_cast<int>(device.pages.size()) ? device.pages[batch.page].texture : nullptr;
         if (!texture) throw std::logic_error("A batch draws from an atlas page the device was never given");
         SDL_SetTextureBlendMode(texture, batch.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
         // Nothing spills into the letterbox bars.

@@ -1,6 +1,6 @@
+#include "engine/render/renderer.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
-#include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
@@ -91,7 +91,8 @@ TEST_F(RenderTest, SkipsDisabledDrawablesAndCarriesOnPastOneThatFails) {
 TEST_F(RenderTest, ManySpritesOfOnePageMakeOneBatch) {
     Load([&](SceneBuilder& scene) {
         for (int i = 0; i < 200; ++i) {
-            AddSprite(scene, i % 2 ? "icons/coin" : "icons/gem", Vec3(i % 10 * 0.5f - 2.5f, i / 20 - 4.5f, 0)).sortingOrder = i % 3;
+            AddSprite(scene, i % 2 ? "icons/coin" : "icons/gem", Vec3(i % 10 * 0.5f - 2.5f, i / 20 - 4.5f, 0))
+                .sortingOrder = i % 3;
         }
     });
     EXPECT_EQ(Renderer::LastFrame().batches, 1);
@@ -142,22 +143,38 @@ TEST_F(RenderTest, MaterialPropertiesFlashOverrideFadeAndScroll) {
         Rgba8 lastColor;
     };
     const std::vector<Case> cases = {
-        {"half a red flash", [](SpriteRenderer& r) { r.properties.SetFloat(Material::flashAmount, 0.5f);
-                                                      r.properties.SetColor(Material::flashColor, Color::Hex(0xff0000)); },
-         2, {255, 0, 0, 128}},
-        {"a hit just now", [](SpriteRenderer& r) { r.properties.SetFloat(Material::hitTime, Time::Now()); }, 2,
+        {"half a red flash",
+         [](SpriteRenderer& r) {
+             r.properties.SetFloat(Material::flashAmount, 0.5f);
+             r.properties.SetColor(Material::flashColor, Color::Hex(0xff0000));
+         },
+         2,
+         {255, 0, 0, 128}},
+        {"a hit just now",
+         [](SpriteRenderer& r) { r.properties.SetFloat(Material::hitTime, Time::Now()); },
+         2,
          {255, 255, 255, 255}},
-        {"a hit long ago", [](SpriteRenderer& r) { r.properties.SetFloat(Material::hitTime, Time::Now() - 1); }, 1,
+        {"a hit long ago",
+         [](SpriteRenderer& r) { r.properties.SetFloat(Material::hitTime, Time::Now() - 1); },
+         1,
          {255, 255, 255, 255}},
-        {"an override", [](SpriteRenderer& r) { r.properties.SetColor(Material::overrideColor, {0, 0, 1, 0.25f}); }, 2,
+        {"an override",
+         [](SpriteRenderer& r) { r.properties.SetColor(Material::overrideColor, {0, 0, 1, 0.25f}); },
+         2,
          {0, 0, 255, 64}},
         {"half faded", [](SpriteRenderer& r) { r.properties.SetFloat(Material::fade, 0.5f); }, 1, {255, 255, 255, 128}},
         {"faded out", [](SpriteRenderer& r) { r.properties.SetFloat(Material::fade, 0); }, 0, {}},
-        {"scrolled by the shared material", [&](SpriteRenderer&) { shared->SetVector(Material::offset, {0.25f, 0, 0, 0}); },
-         2, {255, 255, 255, 255}},
-        {"tiled twice and scrolled", [&](SpriteRenderer&) { shared->SetVector(Material::offset, {0.25f, 0.5f, 0, 0});
-                                                            shared->SetVector(Material::tiling, {2, 1, 0, 0}); },
-         6, {255, 255, 255, 255}},
+        {"scrolled by the shared material",
+         [&](SpriteRenderer&) { shared->SetVector(Material::offset, {0.25f, 0, 0, 0}); },
+         2,
+         {255, 255, 255, 255}},
+        {"tiled twice and scrolled",
+         [&](SpriteRenderer&) {
+             shared->SetVector(Material::offset, {0.25f, 0.5f, 0, 0});
+             shared->SetVector(Material::tiling, {2, 1, 0, 0});
+         },
+         6,
+         {255, 255, 255, 255}},
     };
     for (const Case& c : cases) {
         coin->properties.Clear();
@@ -176,8 +193,7 @@ TEST_F(RenderTest, MaterialPropertiesFlashOverrideFadeAndScroll) {
     const float width = region.uvMax.x - region.uvMin.x;
     EXPECT_NEAR(list.Vertices()[0].u, region.uvMin.x + width / 4, 1e-6f);
     EXPECT_NEAR(list.Vertices()[1].u, region.uvMax.x, 1e-6f);
-    EXPECT_NEAR(list.Vertices()[1].x - list.Vertices()[0].x, 0.75f * Sprite::Get("icons/coin").Size().x * 1.92f,
-                0.01f);
+    EXPECT_NEAR(list.Vertices()[1].x - list.Vertices()[0].x, 0.75f * Sprite::Get("icons/coin").Size().x * 1.92f, 0.01f);
 }
 
 TEST_F(RenderTest, ARigNestsItsPartsAtTheirPivotsAndSortsAsOne) {

@@ -89,11 +89,11 @@ std::vector<std::uint32_t> FrameOf(const std::function<void(SceneBuilder&)>& bui
 }
 
 TEST_F(WindowTest, ARigLooksLikeItsWholeFile) {
-    const auto whole = FrameOf([](SceneBuilder& scene) {
-        scene.Root("hero").Add<SpriteRenderer>().sprite = &Sprite::Get("actors/hero");
-    }, "hero_whole.png");
-    const auto rigged = FrameOf([](SceneBuilder& scene) { BuildSpriteRig(scene.Root("hero"), "actors/hero"); },
-                                "hero_rig.png");
+    const auto whole = FrameOf(
+        [](SceneBuilder& scene) { scene.Root("hero").Add<SpriteRenderer>().sprite = &Sprite::Get("actors/hero"); },
+        "hero_whole.png");
+    const auto rigged =
+        FrameOf([](SceneBuilder& scene) { BuildSpriteRig(scene.Root("hero"), "actors/hero"); }, "hero_rig.png");
     ASSERT_EQ(whole.size(), rigged.size());
     const auto channel = [](std::uint32_t pixel, int shift) { return int(pixel >> shift & 0xff); };
     int inked = 0, different = 0;

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "engine/core/color.h"
-#include "engine/core/ordered_map.h"
 #include "engine/core/math.h"
+#include "engine/core/ordered_map.h"
 
 namespace rm {
 

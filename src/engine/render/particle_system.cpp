@@ -112,8 +112,7 @@ void ParticleSystem::Draw(DrawList& list) {
     const AtlasRegion region = sprite ? sprite->Region(factor) : AtlasRegion::White();
     const Vec2 aspect = sprite ? sprite->Size() / std::max(sprite->Size().x, sprite->Size().y) : Vec2(1);
     const Mat4 toWindow = camera->WorldToWindowMatrix();
-    const PixelRect viewport = Screen::Viewport();
-    const Rect visible{Vec2(viewport.x, viewport.y), Vec2(viewport.x + viewport.width, viewport.y + viewport.height)};
+    const Rect visible = ViewportRect();
     for (const Particle& particle : particles) {
         const float life = particle.age / particle.lifetime;
         const float across = particle.size * LerpUnclamped(sizeOverLife.min, sizeOverLife.max, life);

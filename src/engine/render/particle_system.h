@@ -41,8 +41,8 @@ public:
     std::vector<Burst> bursts;
     int maxParticles = 1000;
     Range lifetime{1, 1};
-    Range speed{1, 1};         ///< World units a second.
-    Range size{0.2f, 0.2f};    ///< World units across.
+    Range speed{1, 1};            ///< World units a second.
+    Range size{0.2f, 0.2f};       ///< World units across.
     float directionDegrees = 90;  ///< Anticlockwise from +x: up by default.
     float spreadDegrees = 360;    ///< The whole angle around that direction.
     float gravity = 0;            ///< World units a second squared, downwards.

@@ -5,8 +5,8 @@
 
 #include "engine/core/immortal.h"
 #include "engine/core/log.h"
-#include "engine/render/draw_list.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/drawable.h"
 #include "engine/scene/lifecycle.h"
 

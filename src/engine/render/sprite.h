@@ -65,7 +65,7 @@ private:
     bool hidden = false;
     const SvgDocument* document = nullptr;
     const SvgDocument::Element* group = nullptr;
-    Rect view;  ///< The bounds in the file's own coordinates, y down.
+    Rect view;                           ///< The bounds in the file's own coordinates, y down.
     mutable std::deque<Raster> rasters;  // A deque, so that a region handed out stays put.
 };
 

@@ -35,7 +35,6 @@ struct Library {
             TextureAtlas::Clear();
         });
     }
-
 };
 
 Library& State() {
@@ -91,9 +90,8 @@ std::unique_ptr<Sprite> SpriteLibrary::Make(const std::string& name) {
     const std::size_t hash = name.find('#');
     const std::string file = name.substr(0, hash);
     const SvgDocument& document = Document(file);
-    const std::string described = hash == std::string::npos
-                                      ? PathOf(file)
-                                      : fmt::format("{}#{}", PathOf(file), name.substr(hash + 1));
+    const std::string described =
+        hash == std::string::npos ? PathOf(file) : fmt::format("{}#{}", PathOf(file), name.substr(hash + 1));
     auto sprite = std::make_unique<Sprite>();
     sprite->name = name;
     sprite->document = &document;
@@ -140,7 +138,6 @@ AtlasRegion SpriteLibrary::Rasterise(const Sprite& sprite, float scale, bool sil
     ++State().rasterCount;
     return TextureAtlas::Pack(pixels, drawn);
 }
-
 
 const Sprite& SpriteLibrary::Get(std::string_view name) {
     Library& library = State();

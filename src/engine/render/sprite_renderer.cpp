@@ -12,11 +12,6 @@
 namespace rm {
 namespace {
 
-Rect WindowRect() {
-    const PixelRect viewport = Screen::Viewport();
-    return {Vec2(viewport.x, viewport.y), Vec2(viewport.x + viewport.width, viewport.y + viewport.height)};
-}
-
 /// One stretch of a tiled axis: where it lies across the sprite, and which part of the picture it shows.
 struct Span {
     float from, to;
@@ -78,11 +73,9 @@ Rect SpriteRenderer::WorldBounds() const {
     const Rect local{-size * sprite->Pivot(), size * (1.0f - sprite->Pivot())};
     const Mat4& world = Object().WorldMatrix();
     const auto place = [&](float x, float y) { return Vec2(world * glm::vec4(x, y, 0, 1)); };
-    const Vec2 corners[] = {place(local.min.x, local.min.y), place(local.max.x, local.min.y),
-                            place(local.min.x, local.max.y), place(local.max.x, local.max.y)};
-    Rect bounds{corners[0], corners[0]};
-    for (const Vec2 corner : corners) bounds = {glm::min(bounds.min, corner), glm::max(bounds.max, corner)};
-    return bounds;
+    const std::array<Vec2, 4> corners = {place(local.min.x, local.min.y), place(local.max.x, local.min.y),
+                                         place(local.min.x, local.max.y), place(local.max.x, local.max.y)};
+    return BoundsOf(corners);
 }
 
 std::optional<Rect> SpriteRenderer::VisibleBounds() const {
@@ -117,7 +110,7 @@ void SpriteRenderer::DrawSprite(DrawList& list) {
 
     const Vec2 tiling = VectorProperty(Material::tiling, Vec2(1));
     const Vec2 offset = VectorProperty(Material::offset, Vec2(0));
-    const Rect visible = WindowRect();
+    const Rect visible = ViewportRect();
     const auto drawLayer = [&](const AtlasRegion& region, Color layerColor) {
         for (const Span& x : TileAxis(offset.x, tiling.x)) {
             for (const Span& y : TileAxis(offset.y, tiling.y)) {

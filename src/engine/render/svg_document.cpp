@@ -34,10 +34,12 @@ bool SvgDocument::Element::IsHidden() const {
     return hidden && *hidden == "true";
 }
 
-SvgDocument::SvgDocument(std::string text, std::string fileName) : text(std::move(text)), fileName(std::move(fileName)) {
+SvgDocument::SvgDocument(std::string text, std::string fileName)
+    : text(std::move(text)), fileName(std::move(fileName)) {
     Parse();
     const Element& root = Root();
-    if (root.name != "svg") throw std::runtime_error(fmt::format("{}: the outermost element is not <svg>", this->fileName));
+    if (root.name != "svg")
+        throw std::runtime_error(fmt::format("{}: the outermost element is not <svg>", this->fileName));
     if (root.Attribute("viewBox")) {
         const auto box = Numbers(root, "viewBox", 4);
         viewBox = {{box[0], box[1]}, {box[0] + box[2], box[1] + box[3]}};
@@ -106,7 +108,8 @@ void SvgDocument::Parse() {
             }
             const char quote = text[cursor + 1];
             const std::size_t valueEnd = text.find(quote, cursor + 2);
-            if (valueEnd == std::string::npos) fail(cursor, fmt::format("an attribute of <{}> is not closed", element.name));
+            if (valueEnd == std::string::npos)
+                fail(cursor, fmt::format("an attribute of <{}> is not closed", element.name));
             element.attributes.emplace_back(std::move(key), text.substr(cursor + 2, valueEnd - cursor - 2));
             cursor = valueEnd + 1;
         }
@@ -116,7 +119,8 @@ void SvgDocument::Parse() {
         if (!closesItself) open.push_back(static_cast<int>(elements.size()) - 1);
         at = cursor + 1;
     }
-    if (!open.empty()) fail(elements[open.back()].begin, fmt::format("<{}> is never closed", elements[open.back()].name));
+    if (!open.empty())
+        fail(elements[open.back()].begin, fmt::format("<{}> is never closed", elements[open.back()].name));
     if (elements.empty()) fail(0, "there is no <svg> element");
 }
 
@@ -193,10 +197,12 @@ std::string SvgDocument::Extract(const Element* group, Rect view) const {
     for (const Element& element : elements) {
         const bool insideGroup = element.begin >= group->begin && element.end <= group->end;
         const bool insideDefs = element.parent >= 0 && elements[element.parent].name == "defs";
-        if (element.name == "defs" && !insideGroup && !insideDefs) out.append(text, element.begin, element.end - element.begin);
+        if (element.name == "defs" && !insideGroup && !insideDefs)
+            out.append(text, element.begin, element.end - element.begin);
     }
     std::vector<const Element*> ancestors;
-    for (int parent = group->parent; parent > 0; parent = elements[parent].parent) ancestors.push_back(&elements[parent]);
+    for (int parent = group->parent; parent > 0; parent = elements[parent].parent)
+        ancestors.push_back(&elements[parent]);
     for (auto it = ancestors.rbegin(); it != ancestors.rend(); ++it) {
         out.append(text, (*it)->begin, (*it)->openEnd - (*it)->begin);
     }

@@ -17,9 +17,9 @@ public:
     struct Element {
         std::string name;
         std::vector<std::pair<std::string, std::string>> attributes;
-        std::size_t begin = 0;     ///< Where its start tag opens.
-        std::size_t openEnd = 0;   ///< Just past its start tag.
-        std::size_t end = 0;       ///< Just past its end tag, or its start tag when it closes itself.
+        std::size_t begin = 0;    ///< Where its start tag opens.
+        std::size_t openEnd = 0;  ///< Just past its start tag.
+        std::size_t end = 0;      ///< Just past its end tag, or its start tag when it closes itself.
         int parent = -1;
 
         const std::string* Attribute(std::string_view key) const;

@@ -32,7 +32,8 @@ void TrailRenderer::Draw(DrawList& list) {
     // Between drops the ribbon still reaches the object.
     std::vector<Point> points(this->points.begin(), this->points.end());
     const Vec3 head = Object().Position();
-    if (emitting && !points.empty() && points.front().position != head) points.insert(points.begin(), {head, Time::Now()});
+    if (emitting && !points.empty() && points.front().position != head)
+        points.insert(points.begin(), {head, Time::Now()});
     if (points.size() < 2) return;
     const AtlasRegion region = sprite ? sprite->Region() : AtlasRegion::White();
     const float now = Time::Now();
