@@ -64,5 +64,3 @@ BENCHMARK(FrameOfMovingSprites)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillise
 
 }  // namespace
 }  // namespace rm
-
-BENCHMARK_MAIN();
