@@ -9,7 +9,7 @@ namespace rm {
 struct DeviceEvent {
     enum class Kind : std::uint8_t {
         PointerDown,
-        PointerMove,
+        PointerMove,  ///< The mouse moves with no button down too, so that the game can tell where it hovers.
         PointerUp,
         Wheel,       ///< `wheelX` and `wheelY` are in notches; positive y is away from the player.
         TextInput,   ///< `text` holds the UTF-8 that was typed.

@@ -34,6 +34,7 @@ public:
     virtual std::optional<Rect> VisibleBounds() const { return std::nullopt; }
 
 protected:
+    /// A subclass that overrides these calls them, or the renderer never hears of it.
     void OnEnabled() override;
     void OnDisabled() override;
 

@@ -45,6 +45,13 @@ std::string PathOf(std::string_view file) {
     return fmt::format("art/{}.svg", file);
 }
 
+/// "art/folder/file.svg", or "art/folder/file.svg#group", for errors.
+std::string Describe(std::string_view name) {
+    const std::size_t hash = name.find('#');
+    if (hash == std::string_view::npos) return PathOf(name);
+    return fmt::format("{}#{}", PathOf(name.substr(0, hash)), name.substr(hash + 1));
+}
+
 const SvgDocument& Document(std::string_view file) {
     Library& library = State();
     auto found = library.documents.find(std::string(file));
@@ -90,8 +97,6 @@ std::unique_ptr<Sprite> SpriteLibrary::Make(const std::string& name) {
     const std::size_t hash = name.find('#');
     const std::string file = name.substr(0, hash);
     const SvgDocument& document = Document(file);
-    const std::string described =
-        hash == std::string::npos ? PathOf(file) : fmt::format("{}#{}", PathOf(file), name.substr(hash + 1));
     auto sprite = std::make_unique<Sprite>();
     sprite->name = name;
     sprite->document = &document;
@@ -103,7 +108,7 @@ std::unique_ptr<Sprite> SpriteLibrary::Make(const std::string& name) {
             throw std::runtime_error(fmt::format("{}: no group named {}", PathOf(file), name.substr(hash + 1)));
         }
         sprite->group = element;
-        sprite->view = InkBounds(document, *element, described);
+        sprite->view = InkBounds(document, *element, Describe(name));
         sprite->hidden = element->IsHidden();
     }
     const Rect view = sprite->view;
@@ -130,7 +135,7 @@ AtlasRegion SpriteLibrary::Rasterise(const Sprite& sprite, float scale, bool sil
     try {
         drawn = RasteriseSvg(sprite.document->Extract(sprite.group, sprite.view), pixels.x, pixels.y);
     } catch (const std::exception& error) {
-        throw std::runtime_error(fmt::format("{}: {}", sprite.document->FileName(), error.what()));
+        throw std::runtime_error(fmt::format("{}: {}", Describe(sprite.name), error.what()));
     }
     if (silhouette) {
         for (std::uint32_t& pixel : drawn) pixel |= 0x00ffffffu;
