@@ -107,6 +107,39 @@ TEST(Sprite, ErrorsNameTheFileAndGroup) {
     AssetFiles::SetRoot(root);
 }
 
+TEST(SvgDocument, RefusesWhatTheRasteriserWouldDrawWrongly) {
+    const auto errorOf = [](const char* text) {
+        try {
+            SvgDocument(text, "art/bad.svg");
+        } catch (const std::runtime_error& error) {
+            return std::string(error.what());
+        }
+        return std::string("no error");
+    };
+    EXPECT_THAT(errorOf(R"(<svg viewBox="0 0 9 9"><use href="#a"/></svg>)"), HasSubstr("art/bad.svg: <use>"));
+    EXPECT_THAT(errorOf(R"(<svg viewBox="0 0 9 9"><defs><radialGradient id="glow"/></defs></svg>)"),
+                AllOf(HasSubstr("art/bad.svg"), HasSubstr("gradientUnits")));
+    EXPECT_THAT(errorOf(R"(<svg viewBox="0 0 9 9"><g></svg>)"), HasSubstr("closes nothing"));
+    EXPECT_THAT(errorOf(R"(<svg viewBox="0 0 0 9"></svg>)"), HasSubstr("no size"));
+}
+
+TEST(Sprite, EveryPictureAndGroupOfTheArtLoads) {
+    Screen::SetWindow({270, 480});  // Small pixels keep this quick.
+    int groups = 0;
+    const auto art = AssetFiles::Root() / "art";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(art)) {
+        if (entry.path().extension() != ".svg") continue;
+        std::string name = std::filesystem::relative(entry.path(), art).replace_extension().generic_string();
+        SCOPED_TRACE(name);
+        EXPECT_NO_THROW({
+            Sprite::Get(name).Region();
+            groups += static_cast<int>(SpriteLibrary::Groups(name).size());
+        });
+    }
+    EXPECT_GT(groups, 100);
+    Screen::SetWindow({1080, 1920});
+}
+
 TEST(SvgDocument, ACutOutKeepsGradientsAndInheritedSettingsAndDropsHiddenGroups) {
     const SvgDocument document(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 50">
 <defs><linearGradient id="sky" gradientUnits="userSpaceOnUse"/></defs>

@@ -49,6 +49,21 @@ SvgDocument::SvgDocument(std::string text, std::string fileName)
     if (viewBox.Width() <= 0 || viewBox.Height() <= 0) {
         throw std::runtime_error(fmt::format("{}: the picture has no size", this->fileName));
     }
+    RefuseWhatDrawsWrong();
+}
+
+void SvgDocument::RefuseWhatDrawsWrong() const {
+    for (const Element& element : elements) {
+        if (element.name == "use") {
+            throw std::runtime_error(fmt::format("{}: <use> is not drawn; repeat the shape instead", fileName));
+        }
+        const bool gradient = element.name == "linearGradient" || element.name == "radialGradient";
+        const std::string* units = element.Attribute("gradientUnits");
+        if (gradient && (!units || *units != "userSpaceOnUse")) {
+            throw std::runtime_error(
+                fmt::format("{}: {} is drawn only with gradientUnits=\"userSpaceOnUse\"", fileName, Describe(element)));
+        }
+    }
 }
 
 void SvgDocument::Parse() {

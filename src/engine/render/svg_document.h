@@ -11,7 +11,8 @@
 namespace rm {
 
 /// An SVG file read just far enough to find its groups and their settings, and to cut one group out as a document
-/// of its own. Errors name the file.
+/// of its own. Errors name the file; `<use>` and gradients that are not in user space count as errors, because the
+/// rasteriser would draw them wrongly without a word.
 class SvgDocument {
 public:
     struct Element {
@@ -47,6 +48,8 @@ public:
 
 private:
     void Parse();
+    /// The rasteriser ignores some things silently; an author hears of them here instead.
+    void RefuseWhatDrawsWrong() const;
     std::string Describe(const Element& element) const;
     /// Copies the text between the two offsets without the hidden groups in it, other than `keep`.
     void AppendVisible(std::string& out, std::size_t from, std::size_t to, const Element* keep) const;
