@@ -114,6 +114,14 @@ bool AskedForDriver(const char* driver) {
     return driver && asked && std::string_view(asked).find(driver) != std::string_view::npos;
 }
 
+/// After the device lost its textures, each page is made and sent again when next drawn from.
+void ForgetTextures() {
+    for (PageTexture& page : device.pages) {
+        if (page.texture) SDL_DestroyTexture(page.texture);
+    }
+    device.pages.clear();
+}
+
 }  // namespace
 
 void Window::Open(const std::string& title, int width, int height) {
@@ -149,7 +157,7 @@ void Window::Open(const std::string& title, int width, int height) {
 }
 
 void Window::Close() {
-    for (PageTexture& page : device.pages) SDL_DestroyTexture(page.texture);
+    ForgetTextures();
     if (device.renderer) SDL_DestroyRenderer(device.renderer);
     if (device.window) SDL_DestroyWindow(device.window);
     device = {};
@@ -181,6 +189,7 @@ float Window::PixelDensity() {
 std::optional<DeviceEvent> Window::Poll() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_RENDER_DEVICE_RESET) ForgetTextures();
         if (auto translated = Translate(event)) return translated;
     }
     return std::nullopt;

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/app/device_input.h"
+#include "engine/core/log.h"
 #include "engine/frame_loop.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/time.h"
+#include "platform/preferences.h"
 #include "platform/window.h"
 
 namespace rm {
@@ -28,6 +30,12 @@ void FitScreen() {
     Screen::SetWindow({Window::PixelWidth(), Window::PixelHeight()}, Window::PixelDensity());
 }
 
+/// The game saves on its pause notice; the settings are written straight after.
+void Pause() {
+    Lifecycle::ApplicationPaused(true);
+    Preferences::Save();
+}
+
 struct Loop {
     bool running = true;
     bool inBackground = false;
@@ -38,13 +46,13 @@ struct Loop {
             case DeviceEvent::Kind::Resized: FitScreen(); break;
             case DeviceEvent::Kind::Background:
                 inBackground = true;
-                Lifecycle::ApplicationPaused(true);
+                Pause();
                 break;
             case DeviceEvent::Kind::Foreground:
                 inBackground = false;
                 Lifecycle::ApplicationPaused(false);
                 break;
-            default: DeviceInput::OnEvent.Raise(event); break;
+            default: Guarded([&] { DeviceInput::OnEvent.Raise(event); }); break;
         }
     }
 };
@@ -91,7 +99,7 @@ void App::Run(const std::string& firstScene) {
             std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(budget));
         }
     }
-    if (!loop.inBackground) Lifecycle::ApplicationPaused(true);
+    if (!loop.inBackground) Pause();
 }
 
 void App::Close() {

@@ -9,7 +9,7 @@ class DrawList;
 
 /// The program's loop: it polls the device, runs a frame on the real clock, draws it and waits out the rest of the
 /// frame's time at the target frame rate. Going to the background and quitting deliver the application-paused
-/// notice before anything else, because that is when the game saves.
+/// notice before anything else, because that is when the game saves; the preferences are written after it.
 class App {
 public:
     /// Opens the window and sizes the screen to it. Throws, saying why, when there is no display.
