@@ -6,12 +6,14 @@
 #include "engine/app/device_input.h"
 #include "engine/core/log.h"
 #include "engine/frame_loop.h"
+#include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/render/texture_atlas.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/world_text.h"
 #include "engine/time/time.h"
 #include "platform/preferences.h"
 #include "platform/window.h"
@@ -65,6 +67,7 @@ void App::OpenWindow() {
 }
 
 void App::DrawFrame(DrawList& list) {
+    if (const Ref<Camera> camera = Camera::Main()) WorldText::SetWorldToWindow(camera->WorldToWindowMatrix());
     Renderer::BuildFrame(list);
     for (int page = 0; page < TextureAtlas::PageCount(); ++page) {
         const TextureAtlas::Page& pixels = TextureAtlas::PageAt(page);

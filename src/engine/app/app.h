@@ -16,7 +16,8 @@ public:
     static void OpenWindow();
     /// Loads `firstScene` and runs until the window is closed or the program is told to stop.
     static void Run(const std::string& firstScene);
-    /// Builds the frame and sends it to the window, without showing it yet.
+    /// Builds the frame, with world texts placed through the main camera, and sends it to the window without
+    /// showing it yet.
     static void DrawFrame(DrawList& list);
     static void Close();
 };

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
@@ -10,6 +9,7 @@
 #include "engine/time/time.h"
 
 namespace rm {
+
 /// Each system starts from a seed of its own, in the order they are made, so a run looks the same every time.
 std::uint64_t ParticleSystem::NextSeed() {
     static std::uint64_t made = 0;

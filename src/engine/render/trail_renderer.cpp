@@ -1,7 +1,6 @@
 #include "engine/render/trail_renderer.h"
 
 #include "engine/render/camera.h"
-#include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/time/time.h"
 
