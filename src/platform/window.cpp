@@ -3,12 +3,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <algorithm>
-#include <map>
-#include <memory>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
+
+#include "platform/finger_numbers.h"
 
 namespace rm {
 namespace {
@@ -22,7 +21,7 @@ struct Device {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::vector<PageTexture> pages;
-    std::map<SDL_FingerID, int> fingers;
+    FingerNumbers fingers;
     bool inBackground = false;
 };
 
@@ -36,25 +35,9 @@ SDL_Rect ToSdl(PixelRect rect) {
     return {rect.x, rect.y, rect.width, rect.height};
 }
 
-/// Touch fingers keep a small number from 1 while they are down, so that the game can tell them apart.
-int FingerNumber(SDL_FingerID id, bool lifting) {
-    auto found = device.fingers.find(id);
-    if (found == device.fingers.end()) {
-        int number = 1;
-        for (bool taken = true; taken; ++number) {
-            taken = std::ranges::any_of(device.fingers, [&](const auto& entry) { return entry.second == number; });
-            if (!taken) break;
-        }
-        found = device.fingers.emplace(id, number).first;
-    }
-    const int number = found->second;
-    if (lifting) device.fingers.erase(found);
-    return number;
-}
-
 DeviceEvent TouchEvent(const SDL_TouchFingerEvent& touch, DeviceEvent::Kind kind) {
     DeviceEvent event{.kind = kind};
-    event.finger = FingerNumber(touch.fingerId, kind == DeviceEvent::Kind::PointerUp);
+    event.finger = device.fingers.Number(touch.fingerId, kind == DeviceEvent::Kind::PointerUp);
     event.x = touch.x * Window::PixelWidth();
     event.y = touch.y * Window::PixelHeight();
     return event;
