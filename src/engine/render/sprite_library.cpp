@@ -7,7 +7,6 @@
 #include <unordered_map>
 
 #include "engine/core/immortal.h"
-#include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture_atlas.h"
 #include "platform/asset_files.h"
@@ -22,19 +21,11 @@ constexpr float boundsScale = 1;
 struct Library {
     std::unordered_map<std::string, std::unique_ptr<SvgDocument>> documents;
     std::unordered_map<std::string, std::unique_ptr<Sprite>> sprites;
-    float pixelsPerUnit = 0;
     int rasterCount = 0;
     std::uint64_t generation = 0;
 
-    Library() {
-        pixelsPerUnit = Screen::PixelsPerUnit();
-        TextureAtlas::OnCleared.Add(Owner::Process(), [this] { ++generation; });
-        Screen::OnResized.Add(Owner::Process(), [this] {
-            if (Screen::PixelsPerUnit() == pixelsPerUnit) return;
-            pixelsPerUnit = Screen::PixelsPerUnit();
-            TextureAtlas::Clear();
-        });
-    }
+    // The screen clears the atlas when its pixel scale changes, so this hears of that too.
+    Library() { TextureAtlas::OnCleared.Add(Owner::Process(), [this] { ++generation; }); }
 };
 
 Library& State() {

@@ -11,8 +11,8 @@ namespace rm {
 class Sprite;
 struct AtlasRegion;
 
-/// Reads the art once per process and keeps every sprite it has made. After the atlas is cleared, or the screen's
-/// pixel scale changes (which clears the atlas), each sprite rasterises again on its next use.
+/// Reads the art once per process and keeps every sprite it has made. After the atlas is cleared, as it is when the
+/// screen's pixel scale changes, each sprite rasterises again on its next use.
 class SpriteLibrary {
 public:
     /// "folder/file" or "folder/file#group"; throws naming the file (and the group).
