@@ -83,6 +83,27 @@ TEST(Sprite, RasterisesAgainOnlyAfterTheAtlasIsClearedOrThePixelScaleChanges) {
     Screen::SetWindow({1080, 1920});
 }
 
+TEST(Sprite, APictureLargerThanAPageComesInSharpPiecesThatCoverIt) {
+    Screen::SetWindow({2160, 3840});  // Two pixels to a unit: the backdrop needs 2160 by 5040.
+    const Sprite& backdrop = Sprite::Get("splash/backdrop");
+    const auto tiles = backdrop.Tiles();
+    ASSERT_EQ(tiles.size(), 6u);
+    float covered = 0;
+    for (const Sprite::Tile& tile : tiles) {
+        covered += tile.part.Width() * tile.part.Height();
+        const Vec2 pixels = (tile.region.uvMax - tile.region.uvMin) * float(TextureAtlas::pageSize);
+        // Each piece is as sharp as the whole would be.
+        EXPECT_NEAR(pixels.x, tile.part.Width() * 2160, 1);
+        EXPECT_NEAR(pixels.y, tile.part.Height() * 5040, 1);
+    }
+    EXPECT_NEAR(covered, 1, 1e-5f);
+    EXPECT_EQ(tiles.front().part.max.y, 1);  // The first row is the top.
+    EXPECT_LE(backdrop.Region().pixels.y, TextureAtlas::pageSize);
+    ASSERT_EQ(Sprite::Get("icons/coin").Tiles().size(), 1u);
+    EXPECT_EQ(Sprite::Get("icons/coin").Tiles()[0].region, Sprite::Get("icons/coin").Region());
+    Screen::SetWindow({1080, 1920});
+}
+
 TEST(Sprite, TheSilhouetteIsWhiteWhereTheSpriteIsInked) {
     const AtlasRegion& silhouette = Sprite::Get("icons/coin").Silhouette();
     const Vec2Int pixel = Vec2Int(glm::floor(silhouette.uvMin * float(TextureAtlas::pageSize))) + silhouette.pixels / 2;

@@ -14,6 +14,9 @@ constexpr float largestFactor = 8;
 constexpr float stepsPerOctave = 4;
 /// A factor this close above a step still takes that step, so that rounding error does not double the pixels.
 constexpr float stepTolerance = 0.1f;
+constexpr float largestPicture = TextureAtlas::pageSize - 2 * TextureAtlas::padding;
+/// Pixels of overlap around each piece of a tiled picture.
+constexpr float tileMargin = 2;
 
 float RoundUpToStep(float factor) {
     factor = std::clamp(factor, smallestFactor, largestFactor);
@@ -35,20 +38,67 @@ const AtlasRegion& Sprite::Silhouette(float factor) const {
     return RasterAt(factor, true);
 }
 
-const AtlasRegion& Sprite::RasterAt(float factor, bool silhouette) const {
-    float scale = Screen::PixelsPerUnit() * RoundUpToStep(factor);
-    // A picture larger than a page is drawn at the largest size that fits, and stretched.
-    constexpr float largest = TextureAtlas::pageSize - 2 * TextureAtlas::padding;
-    const float longest = std::max(size.x, size.y);
-    if (longest * scale > largest) scale = std::floor(largest) / longest;
-
+const Sprite::Raster& Sprite::Cached(float scale, bool silhouette, bool tiled,
+                                     const std::function<Raster()>& make) const {
     const std::uint64_t generation = SpriteLibrary::Generation();
     if (!rasters.empty() && rasters.front().generation != generation) rasters.clear();
     for (const Raster& raster : rasters) {
-        if (raster.scale == scale && raster.silhouette == silhouette) return raster.region;
+        if (raster.scale == scale && raster.silhouette == silhouette && raster.tiled == tiled) return raster;
     }
-    const AtlasRegion region = SpriteLibrary::Rasterise(*this, scale, silhouette);
-    return rasters.emplace_back(Raster{scale, silhouette, generation, region}).region;
+    Raster made = make();
+    made.scale = scale;
+    made.silhouette = silhouette;
+    made.tiled = tiled;
+    made.generation = generation;
+    return rasters.emplace_back(std::move(made));
+}
+
+const AtlasRegion& Sprite::RasterAt(float factor, bool silhouette) const {
+    float scale = Screen::PixelsPerUnit() * RoundUpToStep(factor);
+    // A picture larger than a page is drawn at the largest size that fits, and stretched.
+    const float longest = std::max(size.x, size.y);
+    if (longest * scale > largestPicture) scale = largestPicture / longest;
+    return Cached(scale, silhouette, false,
+                  [&] {
+                      const Vec2Int pixels = glm::max(Vec2Int(glm::round(size * scale)), Vec2Int(1));
+                      return Raster{.region = SpriteLibrary::Rasterise(*this, view, pixels, silhouette)};
+                  })
+        .region;
+}
+
+std::span<const Sprite::Tile> Sprite::Tiles(float factor) const {
+    const float scale = Screen::PixelsPerUnit() * RoundUpToStep(factor);
+    const bool fits = std::max(size.x, size.y) * scale <= largestPicture;
+    return Cached(scale, false, true,
+                  [&] {
+                      if (fits) return Raster{.tiles = {{Region(factor), Rect{Vec2(0), Vec2(1)}}}};
+                      return Raster{.tiles = CutIntoTiles(scale)};
+                  })
+        .tiles;
+}
+
+std::vector<Sprite::Tile> Sprite::CutIntoTiles(float scale) const {
+    const Vec2Int count(glm::ceil(size * scale / (largestPicture - 2 * tileMargin)));
+    std::vector<Tile> tiles;
+    for (int row = 0; row < count.y; ++row) {
+        for (int column = 0; column < count.x; ++column) {
+            // In the file's coordinates, y down; each piece is drawn with a margin of its neighbours' pixels, so
+            // that smoothing at its edges shows no seam.
+            const Vec2 cell = size / Vec2(count);
+            const Rect part{view.min + cell * Vec2(column, row), view.min + cell * Vec2(column + 1, row + 1)};
+            const Rect drawn{glm::max(part.min - tileMargin / scale, view.min),
+                             glm::min(part.max + tileMargin / scale, view.max)};
+            const Vec2Int pixels = glm::max(Vec2Int(glm::round(drawn.Size() * scale)), Vec2Int(1));
+            AtlasRegion region = SpriteLibrary::Rasterise(*this, drawn, pixels, false);
+            const Vec2 uvSize = region.uvMax - region.uvMin;
+            const Vec2 uvMin = region.uvMin + (part.min - drawn.min) / drawn.Size() * uvSize;
+            region.uvMax = region.uvMin + (part.max - drawn.min) / drawn.Size() * uvSize;
+            region.uvMin = uvMin;
+            const Vec2 low = (part.min - view.min) / size, high = (part.max - view.min) / size;
+            tiles.push_back({region, Rect{{low.x, 1 - high.y}, {high.x, 1 - low.y}}});
+        }
+    }
+    return tiles;
 }
 
 }  // namespace rm

@@ -2,8 +2,11 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/render/draw_list.h"
@@ -44,17 +47,31 @@ public:
     /// The same shape in plain white, for flashes and colour overrides, which tint it.
     const AtlasRegion& Silhouette(float factor = 1) const;
 
+    /// One piece of a picture too large for a page.
+    struct Tile {
+        AtlasRegion region;
+        Rect part;  ///< Normalised, like the pivot.
+    };
+    /// The picture at full sharpness, in pieces that each fit a page: just one, `Region`, unless it is too large.
+    /// `Region` itself draws such a picture as large as a page allows and leaves it to be stretched.
+    std::span<const Tile> Tiles(float factor = 1) const;
+
 private:
     friend class SpriteLibrary;
 
     struct Raster {
         float scale = 0;
         bool silhouette = false;
+        bool tiled = false;
         std::uint64_t generation = 0;
         AtlasRegion region;
+        std::vector<Tile> tiles;
     };
 
+    /// Finds the raster made for these settings, or makes one with `make`.
+    const Raster& Cached(float scale, bool silhouette, bool tiled, const std::function<Raster()>& make) const;
     const AtlasRegion& RasterAt(float factor, bool silhouette) const;
+    std::vector<Tile> CutIntoTiles(float scale) const;
 
     std::string name;
     Vec2 size{0};

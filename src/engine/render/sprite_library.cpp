@@ -25,7 +25,9 @@ struct Library {
     std::uint64_t generation = 0;
 
     // The screen clears the atlas when its pixel scale changes, so this hears of that too.
-    Library() { TextureAtlas::OnCleared.Add(Owner::Process(), [this] { ++generation; }); }
+    Library() {
+        TextureAtlas::OnCleared.Add(Owner::Process(), [this] { ++generation; });
+    }
 };
 
 Library& State() {
@@ -120,11 +122,10 @@ std::unique_ptr<Sprite> SpriteLibrary::Make(const std::string& name) {
     return sprite;
 }
 
-AtlasRegion SpriteLibrary::Rasterise(const Sprite& sprite, float scale, bool silhouette) {
-    const Vec2Int pixels = glm::max(Vec2Int(glm::round(sprite.size * scale)), Vec2Int(1));
+AtlasRegion SpriteLibrary::Rasterise(const Sprite& sprite, Rect view, Vec2Int pixels, bool silhouette) {
     std::vector<std::uint32_t> drawn;
     try {
-        drawn = RasteriseSvg(sprite.document->Extract(sprite.group, sprite.view), pixels.x, pixels.y);
+        drawn = RasteriseSvg(sprite.document->Extract(sprite.group, view), pixels.x, pixels.y);
     } catch (const std::exception& error) {
         throw std::runtime_error(fmt::format("{}: {}", Describe(sprite.name), error.what()));
     }

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/math.h"
+
 namespace rm {
 
 class Sprite;
@@ -26,8 +28,8 @@ private:
     friend class Sprite;
 
     static std::unique_ptr<Sprite> Make(const std::string& name);
-    /// Draws the sprite `scale` pixels to a unit of its file and packs it into the atlas.
-    static AtlasRegion Rasterise(const Sprite& sprite, float scale, bool silhouette);
+    /// Draws the part `view` of the sprite's file (y down) into `pixels` and packs it into the atlas.
+    static AtlasRegion Rasterise(const Sprite& sprite, Rect view, Vec2Int pixels, bool silhouette);
     /// Counts the times the atlas lost its pictures; a raster from an older count is gone.
     static std::uint64_t Generation();
 };

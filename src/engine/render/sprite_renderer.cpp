@@ -1,6 +1,7 @@
 #include "engine/render/sprite_renderer.h"
 
 #include <cmath>
+#include <tuple>
 
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -111,21 +112,30 @@ void SpriteRenderer::DrawSprite(DrawList& list) {
     const Vec2 tiling = VectorProperty(Material::tiling, Vec2(1));
     const Vec2 offset = VectorProperty(Material::offset, Vec2(0));
     const Rect visible = ViewportRect();
+    // Draws the part of the picture between the normalised `from` and `to` (y up) from `uv` of `region`.
+    const auto drawPart = [&](const AtlasRegion& region, Vec2 from, Vec2 to, Rect uv, Color partColor) {
+        if (flipX) std::tie(from.x, to.x, uv.min.x, uv.max.x) = std::tuple(1 - to.x, 1 - from.x, uv.max.x, uv.min.x);
+        if (flipY) std::tie(from.y, to.y, uv.min.y, uv.max.y) = std::tuple(1 - to.y, 1 - from.y, uv.max.y, uv.min.y);
+        const Rect piece{local.min + size * from, local.min + size * to};
+        AddWorldQuad(list, toWindow, visible, region, piece, uv.min, uv.max, partColor, blend);
+    };
     const auto drawLayer = [&](const AtlasRegion& region, Color layerColor) {
         for (const Span& x : TileAxis(offset.x, tiling.x)) {
             for (const Span& y : TileAxis(offset.y, tiling.y)) {
-                const Vec2 from(flipX ? 1 - x.to : x.from, flipY ? 1 - y.to : y.from);
-                const Vec2 to(flipX ? 1 - x.from : x.to, flipY ? 1 - y.from : y.to);
-                const Rect piece{local.min + size * from, local.min + size * to};
                 // The picture's v runs down from its top; the tiles' run up.
-                Vec2 uvMin(x.pictureFrom, 1 - y.pictureTo), uvMax(x.pictureTo, 1 - y.pictureFrom);
-                if (flipX) std::swap(uvMin.x, uvMax.x);
-                if (flipY) std::swap(uvMin.y, uvMax.y);
-                AddWorldQuad(list, toWindow, visible, region, piece, uvMin, uvMax, layerColor, blend);
+                const Rect uv{{x.pictureFrom, 1 - y.pictureTo}, {x.pictureTo, 1 - y.pictureFrom}};
+                drawPart(region, {x.from, y.from}, {x.to, y.to}, uv, layerColor);
             }
         }
     };
-    drawLayer(sprite->Region(factor), tint);
+    if (tiling == Vec2(1) && offset == Vec2(0)) {
+        // A plain picture is drawn at full sharpness, however large.
+        for (const Sprite::Tile& tile : sprite->Tiles(factor)) {
+            drawPart(tile.region, tile.part.min, tile.part.max, {Vec2(0), Vec2(1)}, tint);
+        }
+    } else {
+        drawLayer(sprite->Region(factor), tint);
+    }
     if (override.a > 0) drawLayer(sprite->Silhouette(factor), override.WithAlpha(override.a * tint.a));
     if (flash > 0) {
         const Color flashTint = ColorProperty(Material::flashColor, Color::White());
