@@ -105,6 +105,10 @@ void ForgetTextures() {
     device.pages.clear();
 }
 
+/// Below this the interface cannot be read, and a window dragged smaller would be no use.
+constexpr int smallestWidth = 180;
+constexpr int smallestHeight = 320;
+
 }  // namespace
 
 void Window::Open(const std::string& title, int width, int height) {
@@ -130,6 +134,7 @@ void Window::Open(const std::string& title, int width, int height) {
         SDL_Quit();
         throw error;
     }
+    SDL_SetWindowMinimumSize(device.window, smallestWidth, smallestHeight);
     device.renderer = SDL_CreateRenderer(device.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!device.renderer) device.renderer = SDL_CreateRenderer(device.window, -1, SDL_RENDERER_SOFTWARE);
     if (!device.renderer) {

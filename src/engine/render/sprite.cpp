@@ -38,19 +38,17 @@ const AtlasRegion& Sprite::Silhouette(float factor) const {
     return RasterAt(factor, true);
 }
 
-const Sprite::Raster& Sprite::Cached(float scale, bool silhouette, bool tiled,
-                                     const std::function<Raster()>& make) const {
-    const std::uint64_t generation = SpriteLibrary::Generation();
-    if (!rasters.empty() && rasters.front().generation != generation) rasters.clear();
+const Sprite::Raster* Sprite::Find(float scale, bool silhouette, bool tiled) const {
+    if (!rasters.empty() && rasters.front().generation != SpriteLibrary::Generation()) rasters.clear();
     for (const Raster& raster : rasters) {
-        if (raster.scale == scale && raster.silhouette == silhouette && raster.tiled == tiled) return raster;
+        if (raster.scale == scale && raster.silhouette == silhouette && raster.tiled == tiled) return &raster;
     }
-    Raster made = make();
-    made.scale = scale;
-    made.silhouette = silhouette;
-    made.tiled = tiled;
-    made.generation = generation;
-    return rasters.emplace_back(std::move(made));
+    return nullptr;
+}
+
+const Sprite::Raster& Sprite::Keep(Raster raster) const {
+    raster.generation = SpriteLibrary::Generation();
+    return rasters.emplace_back(std::move(raster));
 }
 
 const AtlasRegion& Sprite::RasterAt(float factor, bool silhouette) const {
@@ -58,23 +56,22 @@ const AtlasRegion& Sprite::RasterAt(float factor, bool silhouette) const {
     // A picture larger than a page is drawn at the largest size that fits, and stretched.
     const float longest = std::max(size.x, size.y);
     if (longest * scale > largestPicture) scale = largestPicture / longest;
-    return Cached(scale, silhouette, false,
-                  [&] {
-                      const Vec2Int pixels = glm::max(Vec2Int(glm::round(size * scale)), Vec2Int(1));
-                      return Raster{.region = SpriteLibrary::Rasterise(*this, view, pixels, silhouette)};
-                  })
-        .region;
+    if (const Raster* made = Find(scale, silhouette, false)) return made->region;
+    const Vec2Int pixels = glm::max(Vec2Int(glm::round(size * scale)), Vec2Int(1));
+    const AtlasRegion region = SpriteLibrary::Rasterise(*this, view, pixels, silhouette);
+    return Keep({.scale = scale, .silhouette = silhouette, .region = region}).region;
 }
 
 std::span<const Sprite::Tile> Sprite::Tiles(float factor) const {
     const float scale = Screen::PixelsPerUnit() * RoundUpToStep(factor);
-    const bool fits = std::max(size.x, size.y) * scale <= largestPicture;
-    return Cached(scale, false, true,
-                  [&] {
-                      if (fits) return Raster{.tiles = {{Region(factor), Rect{Vec2(0), Vec2(1)}}}};
-                      return Raster{.tiles = CutIntoTiles(scale)};
-                  })
-        .tiles;
+    if (const Raster* made = Find(scale, false, true)) return made->tiles;
+    std::vector<Tile> tiles;
+    if (std::max(size.x, size.y) * scale <= largestPicture) {
+        tiles.push_back({Region(factor), Rect{Vec2(0), Vec2(1)}});
+    } else {
+        tiles = CutIntoTiles(scale);
+    }
+    return Keep({.scale = scale, .tiled = true, .tiles = std::move(tiles)}).tiles;
 }
 
 std::vector<Sprite::Tile> Sprite::CutIntoTiles(float scale) const {

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -68,8 +67,9 @@ private:
         std::vector<Tile> tiles;
     };
 
-    /// Finds the raster made for these settings, or makes one with `make`.
-    const Raster& Cached(float scale, bool silhouette, bool tiled, const std::function<Raster()>& make) const;
+    /// The raster made for these settings since the atlas was last cleared, or null.
+    const Raster* Find(float scale, bool silhouette, bool tiled) const;
+    const Raster& Keep(Raster raster) const;
     const AtlasRegion& RasterAt(float factor, bool silhouette) const;
     std::vector<Tile> CutIntoTiles(float scale) const;
 
