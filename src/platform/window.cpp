@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <pthread.h>
+
+#include <csignal>
 
 #include <stdexcept>
 #include <string_view>
@@ -105,6 +108,28 @@ void ForgetTextures() {
     device.pages.clear();
 }
 
+sigset_t StopSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    return signals;
+}
+
+/// Blocked, the signals wait until `StopWasAsked` takes them; threads started meanwhile block them too.
+void HoldStopSignals(bool hold) {
+    const sigset_t signals = StopSignals();
+    pthread_sigmask(hold ? SIG_BLOCK : SIG_UNBLOCK, &signals, nullptr);
+}
+
+bool StopWasAsked() {
+    const sigset_t signals = StopSignals();
+    const timespec now{};
+    return sigtimedwait(&signals, nullptr, &now) > 0;
+}
+
+constexpr const char* headlessHint = "To run without one, set SDL_VIDEODRIVER=offscreen.";
+
 /// Below this the interface cannot be read, and a window dragged smaller would be no use.
 constexpr int smallestWidth = 180;
 constexpr int smallestHeight = 320;
@@ -116,32 +141,30 @@ void Window::Open(const std::string& title, int width, int height) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    // Closing, SIGINT and SIGTERM all arrive as SDL_QUIT, which the game turns into a save and a clean exit.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "0");
+    // SIGINT and SIGTERM are held back and read as a quit at the next poll, like closing the window. Caught in a
+    // handler instead, they could interrupt the display connection in the middle of a frame, which it cannot bear.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    HoldStopSignals(true);
+    // Undoes whatever was done, so that the program can say why and leave.
+    const auto fail = [](const std::string& why) {
+        const std::runtime_error error(why);
+        Close();
+        throw error;
+    };
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        throw std::runtime_error(std::string("no display could be opened (") + SDL_GetError() +
-                                 "). To run without one, set SDL_VIDEODRIVER=offscreen.");
+        fail(std::string("no display could be opened (") + SDL_GetError() + "). " + headlessHint);
     }
     // Without a display SDL falls back to drawing into memory; only a test or a screenshot asks for that.
     if (!AskedForDriver(SDL_GetCurrentVideoDriver()) && IsHeadless(SDL_GetCurrentVideoDriver())) {
-        SDL_Quit();
-        throw std::runtime_error("no display was found. To run without one, set SDL_VIDEODRIVER=offscreen.");
+        fail(std::string("no display was found. ") + headlessHint);
     }
     device.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!device.window) {
-        const auto error = Failure("The window could not be opened");
-        SDL_Quit();
-        throw error;
-    }
+    if (!device.window) fail(std::string("the window could not be opened: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(device.window, smallestWidth, smallestHeight);
     device.renderer = SDL_CreateRenderer(device.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!device.renderer) device.renderer = SDL_CreateRenderer(device.window, -1, SDL_RENDERER_SOFTWARE);
-    if (!device.renderer) {
-        const auto error = Failure("The window cannot be drawn in");
-        Close();
-        throw error;
-    }
+    if (!device.renderer) fail(std::string("the window cannot be drawn in: ") + SDL_GetError());
 }
 
 void Window::Close() {
@@ -150,6 +173,7 @@ void Window::Close() {
     if (device.window) SDL_DestroyWindow(device.window);
     device = {};
     SDL_Quit();
+    HoldStopSignals(false);
 }
 
 bool Window::IsOpen() {
@@ -175,6 +199,7 @@ float Window::PixelDensity() {
 }
 
 std::optional<DeviceEvent> Window::Poll() {
+    if (StopWasAsked()) return DeviceEvent{.kind = DeviceEvent::Kind::Quit};
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_RENDER_DEVICE_RESET) ForgetTextures();
