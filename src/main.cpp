@@ -1,8 +1,8 @@
 #include <cstdio>
 #include <exception>
 
+#include "content/game.h"
 #include "engine/app/app.h"
-#include "startup/splash_scene.h"
 
 int main() {
     try {
@@ -13,8 +13,8 @@ int main() {
     }
     int status = 0;
     try {
-        rm::DefineSplashScene();
-        rm::App::Run(rm::splashSceneName);
+        rm::Game::DefineScenes();
+        rm::App::Run(rm::Game::FirstScene());
     } catch (const std::exception& error) {
         std::fprintf(stderr, "Ravelmoor stopped: %s\n", error.what());
         status = 1;
