@@ -24,7 +24,7 @@ protected:
     Builder Ui() const { return Builder(canvas->Object()); }
     /// A square image of `side` units centred on a point measured from the parent's lower left.
     static Builder Square(Builder parent, const std::string& name, Vec2 center, float side = 100) {
-        const Builder box = parent.Box(name).Size(Vec2(side)).Pin(Anchor::BottomLeft, center - side / 2);
+        const Builder box = parent.Box(name).Size(Vec2(side)).Place(Anchor::BottomLeft, center);
         box.Add<Image>();
         return box;
     }

@@ -52,17 +52,7 @@ SortKey Canvas::Key() const {
 
 Mat4 Canvas::WorldToWindow() {
     Canvas& root = RootCanvas();
-    if (root.camera) {
-        // The camera is orthographic, so three points pin down its whole view of the plane.
-        const CanvasCamera& view = *root.camera;
-        const Vec2 origin = view.WorldToWindow(Vec3(0));
-        Mat4 matrix(0);
-        matrix[0] = glm::vec4(view.WorldToWindow({1, 0, 0}) - origin, 0, 0);
-        matrix[1] = glm::vec4(view.WorldToWindow({0, 1, 0}) - origin, 0, 0);
-        matrix[2] = glm::vec4(0, 0, 1, 0);
-        matrix[3] = glm::vec4(origin, 0, 1);
-        return matrix;
-    }
+    if (root.camera) return root.camera->WorldToWindowMatrix();
     const PixelRect viewport = Screen::Viewport();
     const float scale = Screen::PixelsPerUnit();
     Mat4 matrix(1);
@@ -137,26 +127,28 @@ void Canvas::OnLateUpdate() {
 }
 
 void Canvas::Place() {
-    RectLayout& rect = Object().Layout();
-    SceneObject& object = Object();
-    if (!camera) {
-        const Vec2 size = Screen::CanvasSize();
-        rect.SetAnchors(Vec2(0.5f), Vec2(0.5f));
-        rect.SetSizeDelta(size);
-        object.SetLocalRotation(Quat(1, 0, 0, 0));
-        object.SetLocalScale(1);
-        object.SetPosition({rect.Pivot() * size, 0});
-        return;
+    // On the screen, canvas units are world units with the origin at the lower left.
+    Vec2 lowerLeft(0);
+    float scale = 1;
+    float depth = 0;
+    if (camera) {
+        const Mat4 windowToWorld = glm::inverse(camera->WorldToWindowMatrix());
+        const PixelRect viewport = Screen::Viewport();
+        const auto worldAt = [&](float x, float y) { return Vec2(windowToWorld * glm::vec4(x, y, 0, 1)); };
+        lowerLeft = worldAt(viewport.x, viewport.y + viewport.height);
+        scale = glm::length(worldAt(viewport.x + viewport.width, viewport.y + viewport.height) - lowerLeft) /
+                Screen::canvasWidth;
+        const auto* cameraComponent = dynamic_cast<const Component*>(camera.Get());
+        depth = (cameraComponent ? cameraComponent->Object().Position().z : 0) + planeDistance;
     }
-    const PixelRect viewport = Screen::Viewport();
-    const Vec2 lowerLeft(viewport.x, viewport.y + viewport.height);
-    const Vec2 lowerRight(viewport.x + viewport.width, viewport.y + viewport.height);
-    const float unitsAcross = glm::length(camera->WindowToWorld(lowerRight) - camera->WindowToWorld(lowerLeft));
-    const float scale = unitsAcross / Screen::canvasWidth;
-    rect.SetSizeDelta(Screen::CanvasSize());
+    SceneObject& object = Object();
+    RectLayout& rect = object.Layout();
+    const Vec2 size = Screen::CanvasSize();
+    rect.SetAnchors(Vec2(0.5f), Vec2(0.5f));
+    rect.SetSizeDelta(size);
+    object.SetLocalRotation(Quat(1, 0, 0, 0));
     object.SetLocalScale(scale);
-    const Vec3 corner = camera->WindowToWorld(lowerLeft);
-    object.SetPosition(corner + Vec3(rect.Pivot() * Screen::CanvasSize() * scale, planeDistance));
+    object.SetPosition({lowerLeft + rect.Pivot() * size * scale, depth});
 }
 
 }  // namespace rm

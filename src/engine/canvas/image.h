@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/canvas/graphic.h"
+#include "engine/canvas/image_mesh.h"
 #include "engine/render/tintable.h"
 
 namespace rm {
@@ -17,7 +18,7 @@ public:
     enum class FillMethod { Horizontal, Vertical, Radial };
     /// Where a fill begins: left or right for a horizontal fill, bottom or top for a vertical one, and for a radial
     /// fill the edge whose middle the sweep starts from.
-    enum class FillOrigin { Bottom, Right, Top, Left };
+    using FillOrigin = ImageMesh::Edge;
 
     const Sprite* sprite = nullptr;
     Kind kind = Kind::Simple;
@@ -38,20 +39,16 @@ public:
 
     const Sprite* CurrentSprite() const override { return sprite; }
     void SetSprite(const Sprite* value) override { sprite = value; }
-    /// The sprite's own size, or the rectangle's when there is none: for sizing an object to its picture.
-    Vec2 NativeSize() const;
 
     void Populate(DrawList& list, float alpha) override;
     bool HitsLocalPoint(Vec2 local) const override;
 
 private:
-    class Mesh;
-
+    ImageMesh BuildMesh() const;
+    /// The rectangle the picture fills: the object's, or the part of it that keeps the sprite's aspect.
     Rect ShownRect() const;
-    void AddSliced(Mesh& mesh) const;
-    void AddTiled(Mesh& mesh) const;
-    void AddLinearFill(Mesh& mesh) const;
-    void AddRadialFill(Mesh& mesh) const;
+    Vec2 SpriteSize() const;
+    Insets Border() const;
     /// Where a local point falls on the sprite, normalised with (0, 0) at its lower left; empty off the picture.
     std::optional<Vec2> SpritePointAt(Vec2 local) const;
 };
