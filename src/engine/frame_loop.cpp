@@ -2,6 +2,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/audio/audio.h"
+#include "engine/input/keyboard.h"
 #include "engine/input/pointer.h"
 #include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
@@ -19,6 +20,7 @@ void FrameLoop::RunFrame(double realSeconds) {
     Scenes::RunOperations();
     Lifecycle::RunStarts();
     Pointer::Dispatch();
+    Keyboard::Dispatch();
 
     RunPhysics();
 

@@ -4,6 +4,8 @@
 #include "engine/canvas/canvas_points.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/canvas/slider.h"
+#include "engine/canvas/text_input.h"
+#include "engine/input/keyboard.h"
 #include "engine/scene/rect_layout.h"
 
 namespace rm {
@@ -206,6 +208,45 @@ TEST_F(ScrollViewTest, ADragAcrossANestedListsAxisMovesTheOuterView) {
     SlowDrag(onList, {-30, 0}, 4);
     EXPECT_LT(list.content->AnchoredPosition().x, -80) << "A drag along the list scrolls the list";
     EXPECT_NEAR(ContentY(), pageY, 1);
+}
+
+/// Shows what a control sets, in place of the canvas's text.
+class Label final : public Component, public TextHolder {
+public:
+    std::string shown;
+    void SetText(std::string value) override { shown = std::move(value); }
+};
+
+TEST_F(ControlsTest, ATextInputTakesTypingWhileFocused) {
+    const Builder field = Square(Ui(), "field", {540, 960}, 200);
+    auto& input = field.Add<TextInput>();
+    auto& label = field.Box("label").Add<Label>();
+    input.text = label;
+    input.placeholder = field.Box("placeholder");
+    input.characterLimit = 6;
+    std::vector<std::string> ended;
+    input.onEndEdit.Add(this, [&](const std::string& value) { ended.push_back(value); });
+
+    Keyboard::Type("lost");
+    RunFrames();
+    Tap({540, 960});
+    EXPECT_TRUE(input.IsFocused());
+    EXPECT_FALSE(input.placeholder->IsActiveSelf());
+    Keyboard::Type("h\u00e9\nl<b");
+    Keyboard::Type("long tail");
+    Keyboard::Press(Key::Backspace);
+    RunFrames();
+    EXPECT_EQ(input.Value(), "h\u00e9l<b") << "Nothing typed unfocused, no line break, six characters less one";
+    EXPECT_EQ(label.shown, "h\u00e9l\uFF1Cb|") << "No tag can be typed; the caret shows";
+    RunFor(TextInput::caretBlinkSeconds);
+    EXPECT_EQ(label.shown, "h\u00e9l\uFF1Cb");
+
+    Keyboard::Press(Key::Enter);
+    RunFrames();
+    EXPECT_FALSE(input.IsFocused());
+    Tap({540, 960});
+    Tap({100, 100});
+    EXPECT_THAT(ended, testing::ElementsAre("h\u00e9l<b", "h\u00e9l<b")) << "Enter, then a press elsewhere";
 }
 
 }  // namespace

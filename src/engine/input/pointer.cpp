@@ -7,6 +7,7 @@
 #include "engine/canvas/graphic.h"
 #include "engine/core/immortal.h"
 #include "engine/core/log.h"
+#include "engine/input/keyboard.h"
 #include "engine/input/pointer_handlers.h"
 #include "engine/render/screen.h"
 #include "engine/scene/component.h"
@@ -218,6 +219,7 @@ void Pointer::Press(Finger& finger, SceneObject* hit) {
     SceneObject* pressed = HolderOf<PointerPressHandler>(hit);
     event.pressed = pressed ? pressed : HolderOf<PointerClickHandler>(hit);
     event.dragged = HolderOf<DragHandler>(hit);
+    Keyboard::PointerPressed(event.pressed.Get());
     Send(event.pressed, &PointerPressHandler::OnPointerPress, event);
     if (finger.down) Send(event.dragged, &DragHandler::OnInitializePotentialDrag, event);
 }
