@@ -62,6 +62,13 @@ TEST_F(LayoutTestWithPanel, AColumnStacksFromTheTopAndAlignsAcross) {
     RunFrames();  // Laid out after the late updates, without being asked.
     EXPECT_EQ(InParent(a), (Rect{{-50, 15}, {50, 35}}));
     EXPECT_EQ(InParent(b), (Rect{{-100, -35}, {100, 5}}));
+
+    a.Layout().SetAnchoredPosition(a.Layout().AnchoredPosition() + Vec2(30, 0));
+    RunFrames();
+    EXPECT_EQ(InParent(a), (Rect{{-20, 15}, {80, 35}})) << "A moved child is left where a tween would put it";
+    Child("c", {100, 10});
+    RunFrames();
+    EXPECT_EQ(InParent(a), (Rect{{-50, 25}, {50, 45}})) << "A new child arranges them all again";
 }
 
 TEST_F(LayoutTestWithPanel, AGridFillsRowsOfCellsFromTheUpperLeft) {

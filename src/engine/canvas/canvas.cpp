@@ -74,15 +74,16 @@ std::vector<Canvas*> Canvas::TopmostFirst() {
 }
 
 void Canvas::Draw(DrawList& list) {
-    if (!DrawsItself()) return;  // The canvas above draws it.
-    if (IsRoot()) Place();
+    if (!DrawsItself()) return;       // The canvas above draws it.
+    if (camera && IsRoot()) Place();  // The camera may have moved after this canvas's late update.
     DrawTree(Object(), list, CanvasGroup::AlphaAbove(Object()), WorldToWindow());
 }
 
 void Canvas::DrawTree(SceneObject& object, DrawList& list, float alpha, const Mat4& toWindow) {
     if (!object.IsActiveInHierarchy()) return;
     if (&object != &Object()) {
-        if (const Ref<Canvas> nested = object.Find<Canvas>(); nested && (nested->DrawsItself() || !nested->IsActiveAndEnabled())) {
+        if (const Ref<Canvas> nested = object.Find<Canvas>();
+            nested && (nested->DrawsItself() || !nested->IsActiveAndEnabled())) {
             return;
         }
     }

@@ -15,9 +15,7 @@ int GridLayout::Columns(int childCount) const {
     return pitch > 0 ? std::max(1, FloorToInt((Inner().Width() + spacing.x) / pitch)) : 1;
 }
 
-void GridLayout::Arrange() {
-    const std::vector<RectLayout*> children = LaidOutChildren();
-    if (children.empty()) return;
+void GridLayout::ArrangeChildren(const std::vector<RectLayout*>& children) {
     const int count = static_cast<int>(children.size());
     const int columns = std::min(Columns(count), count);
     const int rows = (count + columns - 1) / columns;

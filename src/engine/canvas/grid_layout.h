@@ -15,9 +15,11 @@ public:
     Constraint constraint = Constraint::Flexible;
     int constraintCount = 2;
 
-    void Arrange() override;
     /// How many columns the children take.
     int Columns(int childCount) const;
+
+private:
+    void ArrangeChildren(const std::vector<RectLayout*>& children) override;
 };
 
 }  // namespace rm

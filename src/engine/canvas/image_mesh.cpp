@@ -72,8 +72,9 @@ ImageMesh ImageMesh::Sliced(const Rect& rect, Vec2 spriteSize, const Insets& bor
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             if (row == 1 && column == 1 && !fillCenter) continue;
-            mesh.AddQuad({{across.position[column], up.position[row]}, {across.position[column + 1], up.position[row + 1]}},
-                         {{across.uv[column], up.uv[row]}, {across.uv[column + 1], up.uv[row + 1]}});
+            mesh.AddQuad(
+                {{across.position[column], up.position[row]}, {across.position[column + 1], up.position[row + 1]}},
+                {{across.uv[column], up.uv[row]}, {across.uv[column + 1], up.uv[row + 1]}});
         }
     }
     return mesh;
@@ -144,10 +145,11 @@ ImageMesh ImageMesh::RadialFill(const Rect& rect, Edge start, bool clockwise, fl
     return mesh;
 }
 
-std::optional<Vec2> ImageMesh::SlicedSpritePoint(const Rect& rect, Vec2 spriteSize, const Insets& border,
-                                                 Vec2 local) {
-    const auto x = SpriteCoordinate(SliceAxis(rect.min.x, rect.max.x, border.left, border.right, spriteSize.x), local.x);
-    const auto y = SpriteCoordinate(SliceAxis(rect.min.y, rect.max.y, border.bottom, border.top, spriteSize.y), local.y);
+std::optional<Vec2> ImageMesh::SlicedSpritePoint(const Rect& rect, Vec2 spriteSize, const Insets& border, Vec2 local) {
+    const auto x =
+        SpriteCoordinate(SliceAxis(rect.min.x, rect.max.x, border.left, border.right, spriteSize.x), local.x);
+    const auto y =
+        SpriteCoordinate(SliceAxis(rect.min.y, rect.max.y, border.bottom, border.top, spriteSize.y), local.y);
     if (!x || !y) return std::nullopt;
     return Vec2(*x, *y);
 }

@@ -4,6 +4,22 @@
 
 namespace rm {
 
+void LayoutGroup::Arrange() {
+    const std::vector<RectLayout*> children = LaidOutChildren();
+    if (!children.empty()) ArrangeChildren(children);
+    arrangedFor = Inputs();
+}
+
+void LayoutGroup::OnLateUpdate() {
+    if (Inputs() != arrangedFor) Arrange();
+}
+
+std::vector<std::pair<const void*, Vec2>> LayoutGroup::Inputs() const {
+    std::vector<std::pair<const void*, Vec2>> inputs{{this, Object().Layout().Size()}};
+    for (const RectLayout* child : LaidOutChildren()) inputs.emplace_back(child, child->Size());
+    return inputs;
+}
+
 Rect LayoutGroup::Inner() const {
     return padding.Shrink(Object().Layout().LocalRect());
 }
@@ -26,9 +42,7 @@ void LayoutGroup::Place(RectLayout& child, Vec2 corner, Vec2 size) const {
     child.SetAnchoredPosition(corner + size * child.Pivot() - upperLeft);
 }
 
-void LinearLayout::Arrange() {
-    const std::vector<RectLayout*> children = LaidOutChildren();
-    if (children.empty()) return;
+void LinearLayout::ArrangeChildren(const std::vector<RectLayout*>& children) {
     const Rect inner = Inner();
     const int across = 1 - axis;
     const bool controlAlong = axis == 0 ? controlChildWidth : controlChildHeight;

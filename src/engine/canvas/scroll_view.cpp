@@ -120,8 +120,8 @@ void ScrollView::OnLateUpdate() {
         for (int axis = 0; axis < 2; ++axis) {
             if (movement == Movement::Elastic && offset[axis] != 0) {
                 const float smoothTime = wheeled ? elasticity * wheelSoftening : elasticity;
-                position[axis] = SmoothDamp(position[axis], position[axis] + offset[axis], velocity[axis], smoothTime,
-                                            delta);
+                position[axis] =
+                    SmoothDamp(position[axis], position[axis] + offset[axis], velocity[axis], smoothTime, delta);
                 if (std::abs(velocity[axis]) < slowestSpeed) velocity[axis] = 0;
             } else if (inertia) {
                 velocity[axis] *= std::pow(decelerationRate, delta);
