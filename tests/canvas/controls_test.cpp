@@ -7,6 +7,7 @@
 #include "engine/canvas/text_input.h"
 #include "engine/input/keyboard.h"
 #include "engine/scene/rect_layout.h"
+#include "engine/text/text.h"
 
 namespace rm {
 namespace {
@@ -210,17 +211,10 @@ TEST_F(ScrollViewTest, ADragAcrossANestedListsAxisMovesTheOuterView) {
     EXPECT_NEAR(ContentY(), pageY, 1);
 }
 
-/// Shows what a control sets, in place of the canvas's text.
-class Label final : public Component, public TextHolder {
-public:
-    std::string shown;
-    void SetText(std::string value) override { shown = std::move(value); }
-};
-
 TEST_F(ControlsTest, ATextInputTakesTypingWhileFocused) {
     const Builder field = Square(Ui(), "field", {540, 960}, 200);
     auto& input = field.Add<TextInput>();
-    auto& label = field.Box("label").Add<Label>();
+    auto& label = field.Box("label").Add<Text>();
     input.text = label;
     input.placeholder = field.Box("placeholder");
     input.characterLimit = 6;
@@ -237,9 +231,9 @@ TEST_F(ControlsTest, ATextInputTakesTypingWhileFocused) {
     Keyboard::Press(Key::Backspace);
     RunFrames();
     EXPECT_EQ(input.Value(), "h\u00e9l<b") << "Nothing typed unfocused, no line break, six characters less one";
-    EXPECT_EQ(label.shown, "h\u00e9l\uFF1Cb|") << "No tag can be typed; the caret shows";
+    EXPECT_EQ(label.Content(), "h\u00e9l\uFF1Cb|") << "No tag can be typed; the caret shows";
     RunFor(TextInput::caretBlinkSeconds);
-    EXPECT_EQ(label.shown, "h\u00e9l\uFF1Cb");
+    EXPECT_EQ(label.Content(), "h\u00e9l\uFF1Cb");
 
     Keyboard::Press(Key::Enter);
     RunFrames();

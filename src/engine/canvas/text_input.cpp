@@ -1,6 +1,7 @@
 #include "engine/canvas/text_input.h"
 
 #include "engine/canvas/canvas_group.h"
+#include "engine/text/text.h"
 #include "engine/time/time.h"
 
 namespace rm {

@@ -2,13 +2,14 @@
 
 #include <string>
 
-#include "engine/canvas/text_holder.h"
 #include "engine/core/event.h"
 #include "engine/input/keyboard.h"
 #include "engine/input/pointer_handlers.h"
 #include "engine/scene/component.h"
 
 namespace rm {
+
+class Text;
 
 /// A one-line field that the player types into. A tap focuses it; typing goes in at the end, Backspace takes away the
 /// last character, and Enter, Escape or a press elsewhere ends the edit. The value shows in `text`, with a blinking
@@ -18,7 +19,7 @@ class TextInput final : public Component, public PointerClickHandler, public Key
 public:
     static constexpr float caretBlinkSeconds = 0.5f;
 
-    Ref<TextHolder> text;
+    Ref<Text> text;
     Ref<SceneObject> placeholder;
     /// In characters; 0 for no limit.
     int characterLimit = 0;
