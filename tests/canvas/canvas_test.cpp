@@ -99,6 +99,8 @@ TEST_F(CanvasHitTest, TheTopmostPictureAcrossCanvasesIsHit) {
     other.SetEnabled(false);
     nested.sortingOrder = 2;
     EXPECT_EQ(HitAt({540, 960}), "inside");
+    canvas->SetEnabled(false);
+    EXPECT_EQ(HitAt({540, 960}), "nothing") << "A disabled canvas hides those it holds, overriding or not";
 }
 
 TEST_F(CanvasHitTest, GroupsThatDoNotBlockLetTapsThroughUnlessAChildIgnoresThem) {

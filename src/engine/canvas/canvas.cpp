@@ -36,6 +36,13 @@ Canvas* Canvas::ParentCanvas() const {
     return nullptr;
 }
 
+bool Canvas::IsHiddenAbove() const {
+    for (const Canvas* above = ParentCanvas(); above; above = above->ParentCanvas()) {
+        if (!above->IsActiveAndEnabled()) return true;
+    }
+    return false;
+}
+
 Canvas& Canvas::RootCanvas() {
     Canvas* root = this;
     while (Canvas* above = root->ParentCanvas()) root = above;
@@ -65,7 +72,7 @@ Mat4 Canvas::WorldToWindow() {
 std::vector<Canvas*> Canvas::TopmostFirst() {
     std::vector<Canvas*> result;
     for (Canvas* canvas : Canvases().enabled) {
-        if (canvas->DrawsItself()) result.push_back(canvas);
+        if (canvas->DrawsItself() && !canvas->IsHiddenAbove()) result.push_back(canvas);
     }
     std::ranges::sort(result, [](const Canvas* a, const Canvas* b) {
         return std::pair(a->Key(), a->rank) > std::pair(b->Key(), b->rank);

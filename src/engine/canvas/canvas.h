@@ -13,9 +13,10 @@ class Graphic;
 /// canvas above it) covers the screen: its rectangle is the canvas size, 1080 units wide, and its world space is
 /// canvas units, unless it is given a camera, when it lies in front of that camera and follows it.
 ///
-/// A nested canvas belongs to the one above it. Disabling it hides its subtree and stops taps there, while the
-/// subtree's components run on. With `overrideSorting` it draws itself instead, sorted by its own order, and its
-/// subtree is hit in that order too. It needs a `RectLayout` on its object.
+/// A nested canvas belongs to the one above it. Disabling it hides its subtree, nested canvases included, and stops
+/// taps there, while the subtree's components run on. With `overrideSorting` it draws itself instead, sorted by its
+/// own order, and its subtree is hit in that order too; masks above it do not clip it. It needs a `RectLayout` on its
+/// object.
 class Canvas final : public Drawable {
 public:
     /// Canvases draw above every world sprite unless told otherwise.
@@ -58,6 +59,8 @@ private:
     /// Fits a root canvas to the screen, or to its camera's view.
     void Place();
     Canvas* ParentCanvas() const;
+    /// Whether a canvas above is disabled, which hides this one too.
+    bool IsHiddenAbove() const;
     void DrawTree(SceneObject& object, DrawList& list, float alpha, const Mat4& toWindow);
 
     Ref<CanvasCamera> camera;
