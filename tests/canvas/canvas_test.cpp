@@ -5,6 +5,8 @@
 #include "engine/canvas/rect_mask.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/rect_layout.h"
+#include "engine/text/text.h"
+#include "engine/text_assets.h"
 
 namespace rm {
 namespace {
@@ -78,6 +80,25 @@ TEST_F(CanvasDrawTest, ACanvasInACameraSpaceFollowsTheCamera) {
     const Vec2 window = CanvasPoints::WorldToWindow(*badge, badge->Position());
     EXPECT_NEAR(window.x, 540, 1e-2f);
     EXPECT_NEAR(window.y, 960, 1e-2f);
+}
+
+TEST_F(CanvasDrawTest, TextsOnACameraCanvasAreSetAndDrawnWhereTheCanvasShowsThem) {
+    UseTextAssets();
+    auto& camera = SceneObject::Create("camera").Add<FakeCamera>();
+    canvas->SetCamera(camera);
+    Text& label = Ui().Box("label").Size({600, 200}).Add<Text>();
+    label.SetText("Day 3");
+    label.style.fontSize = 40;
+    const float width = label.PreferredWidth();
+    EXPECT_GT(width, 40) << "Measured in canvas units, though the canvas is a hundredth of that in the world";
+    EXPECT_LT(width, 300);
+
+    DrawList list;
+    canvas->Draw(list);
+    ASSERT_FALSE(list.Vertices().empty());
+    for (const Vertex& vertex : list.Vertices()) {
+        EXPECT_TRUE((Rect{{240, 860}, {840, 1060}}.Contains({vertex.x, vertex.y}))) << vertex.x << ", " << vertex.y;
+    }
 }
 
 using CanvasHitTest = CanvasTest;
