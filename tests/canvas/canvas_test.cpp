@@ -3,7 +3,9 @@
 #include "engine/canvas/canvas_points.h"
 #include "engine/canvas/canvas_raycast.h"
 #include "engine/canvas/rect_mask.h"
+#include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/rect_layout.h"
 #include "engine/text/text.h"
 #include "engine/text_assets.h"
@@ -27,19 +29,12 @@ private:
     void OnUpdate() override { ++updates; }
 };
 
-/// A camera whose view is 10.8 world units wide around (100, 50): 100 pixels a unit.
-class FakeCamera final : public Component, public CanvasCamera {
-public:
-    Vec2 center{100, 50};
-
-    Mat4 WorldToWindowMatrix() const override {
-        Mat4 matrix(1);
-        matrix[0][0] = 100;
-        matrix[1][1] = -100;
-        matrix[3] = glm::vec4(540 - center.x * 100, 960 + center.y * 100, 0, 1);
-        return matrix;
-    }
-};
+/// A camera at (100, 50) that shows 100 pixels a world unit, in front of which the canvas stands at depth 0.
+Camera& MakeCamera() {
+    auto& camera = Builder(SceneObject::Create("camera")).At(100, 50, -10).Add<Camera>();
+    camera.SetOrthographicSize(9.6f);
+    return camera;
+}
 
 using CanvasDrawTest = CanvasTest;
 
@@ -65,14 +60,15 @@ TEST_F(CanvasDrawTest, DrawsInHierarchyOrderWithGroupAlphaAndMaskClips) {
 }
 
 TEST_F(CanvasDrawTest, ACanvasInACameraSpaceFollowsTheCamera) {
-    auto& camera = SceneObject::Create("camera").Add<FakeCamera>();
+    Camera& camera = MakeCamera();
     canvas->SetCamera(camera);
     Square(Ui(), "badge", {540, 960}, 100);
     EXPECT_NEAR(canvas->Object().Position().x, 100, 1e-4f) << "The canvas's middle is the view's";
     EXPECT_NEAR(canvas->Object().Position().y, 50, 1e-4f);
     EXPECT_FLOAT_EQ(canvas->Object().LocalScale().x, 0.01f);
+    EXPECT_NEAR(canvas->Object().Position().z, 0, 1e-4f);
 
-    camera.center = {110, 50};
+    camera.Object().SetPosition({110, 50, -10});
     RunFrames();
     EXPECT_EQ(HitAt({540, 960}), "badge") << "It lies where the camera looks now";
     const Ref<SceneObject> badge = canvas->Object().FindChild("badge");
@@ -84,8 +80,7 @@ TEST_F(CanvasDrawTest, ACanvasInACameraSpaceFollowsTheCamera) {
 
 TEST_F(CanvasDrawTest, TextsOnACameraCanvasAreSetAndDrawnWhereTheCanvasShowsThem) {
     UseTextAssets();
-    auto& camera = SceneObject::Create("camera").Add<FakeCamera>();
-    canvas->SetCamera(camera);
+    canvas->SetCamera(MakeCamera());
     Text& label = Ui().Box("label").Size({600, 200}).Add<Text>();
     label.SetText("Day 3");
     label.style.fontSize = 40;
@@ -157,6 +152,18 @@ TEST_F(CanvasHitTest, MasksDisabledCanvasesAndFlatObjectsHideTheirSubtrees) {
     windowCanvas.SetEnabled(true);
     window.Object().SetLocalScale({1, 0, 1});
     EXPECT_EQ(HitAt({540, 960}), "below") << "Scaled to nothing";
+}
+
+TEST_F(CanvasHitTest, AnAlphaThresholdLetsTapsThroughTheClearPartsOfASlicedSprite) {
+    Square(Ui(), "below", {540, 960}, 1000);
+    Image& card = Square(Ui(), "card", {540, 960}, 400).Get<Image>();
+    card.sprite = &Sprite::Get("ui/rounded");
+    card.kind = Image::Kind::Sliced;
+    EXPECT_EQ(HitAt({341, 1159}), "card") << "Without a threshold the whole rectangle counts";
+    card.alphaHitThreshold = 0.5f;
+    EXPECT_EQ(HitAt({341, 1159}), "below") << "The rounded corner is clear";
+    EXPECT_EQ(HitAt({360, 1140}), "card") << "and keeps the sprite's size, where a stretched one would be clear";
+    EXPECT_EQ(HitAt({350, 960}), "card") << "The stretched edge is opaque";
 }
 
 TEST_F(CanvasHitTest, WindowPointsConvertToTheLocalSpaceOfTurnedAndScaledObjects) {

@@ -180,10 +180,11 @@ TEST_F(ScrollViewTest, TheNormalisedPositionAndTheWheelMoveTheContent) {
     ASSERT_EQ(reported.size(), 1u);
     EXPECT_FLOAT_EQ(reported[0].y, 0.25f);
 
-    Pointer::Wheel(At({540, 960}), {0, -1});  // Towards the player: further down the list.
+    Pointer::Move(0, At({540, 960}));
+    Pointer::Wheel({0, -1});  // Towards the player: further down the list.
     RunFrames();
     EXPECT_FLOAT_EQ(ContentY(), 600 + view.scrollSensitivity);
-    for (int i = 0; i < 10; ++i) Pointer::Wheel(At({540, 960}), {0, -1});
+    for (int i = 0; i < 10; ++i) Pointer::Wheel({0, -1});
     RunFrames();
     EXPECT_FLOAT_EQ(ContentY(), 800) << "Clamped at the bottom";
     EXPECT_EQ(view.VerticalNormalizedPosition(), 0);

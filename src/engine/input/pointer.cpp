@@ -96,8 +96,8 @@ void Pointer::Up(int finger, Vec2 windowPoint, PointerButton button) {
     Immortal<State>().queue.push_back({Input::Kind::Up, finger, windowPoint, button});
 }
 
-void Pointer::Wheel(Vec2 windowPoint, Vec2 notches) {
-    Immortal<State>().queue.push_back({Input::Kind::Wheel, 0, windowPoint, PointerButton::Primary, notches});
+void Pointer::Wheel(Vec2 notches) {
+    Immortal<State>().queue.push_back({Input::Kind::Wheel, 0, Vec2(0), PointerButton::Primary, notches});
 }
 
 bool Pointer::InterfaceInputEnabled() {
@@ -261,9 +261,8 @@ void Pointer::Release(Finger& finger, SceneObject* hit) {
 
 void Pointer::Scroll(const Input& input) {
     PointerEvent event = Immortal<State>().fingers[0].event;
-    event.position = input.point;
     event.scrollDelta = input.notches;
-    event.hovered = HitAt(input.point);
+    event.hovered = HitAt(event.position);
     Send(Ref(HolderOf<ScrollHandler>(event.hovered.Get())), &ScrollHandler::OnScroll, event);
 }
 

@@ -31,8 +31,8 @@ public:
     static void Down(int finger, Vec2 windowPoint, PointerButton button = PointerButton::Primary);
     static void Move(int finger, Vec2 windowPoint);
     static void Up(int finger, Vec2 windowPoint, PointerButton button = PointerButton::Primary);
-    /// Turns of the mouse wheel, in notches, y away from the player.
-    static void Wheel(Vec2 windowPoint, Vec2 notches);
+    /// Turns of the mouse wheel, in notches, y away from the player: for what is under the mouse.
+    static void Wheel(Vec2 notches);
 
     static bool InterfaceInputEnabled();
     /// Switching off ends every press, drag and hover at once, the drag with its end-drag call and no click.
