@@ -2,6 +2,8 @@
 
 #include "engine/anim/animator.h"
 #include "engine/audio/audio.h"
+#include "engine/input/keyboard.h"
+#include "engine/input/pointer.h"
 #include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
 #include "engine/routine/routines.h"
@@ -17,6 +19,8 @@ void FrameLoop::RunFrame(double realSeconds) {
     Audio::Update();
     Scenes::RunOperations();
     Lifecycle::RunStarts();
+    Pointer::Dispatch();
+    Keyboard::Dispatch();
 
     RunPhysics();
 

@@ -6,6 +6,8 @@
 #include "engine/app/device_input.h"
 #include "engine/core/log.h"
 #include "engine/frame_loop.h"
+#include "engine/input/keyboard.h"
+#include "engine/input/pointer.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
@@ -38,6 +40,19 @@ void Pause() {
     Preferences::Save();
 }
 
+/// The pointer and the keyboard queue what the device reports, and play it at the start of the next frame.
+void ToInterface(const DeviceEvent& event) {
+    const Vec2 point(event.x, event.y);
+    switch (event.kind) {
+        case DeviceEvent::Kind::PointerDown: Pointer::Down(event.finger, point); break;
+        case DeviceEvent::Kind::PointerMove: Pointer::Move(event.finger, point); break;
+        case DeviceEvent::Kind::PointerUp: Pointer::Up(event.finger, point); break;
+        case DeviceEvent::Kind::Wheel: Pointer::Wheel({event.wheelX, event.wheelY}); break;
+        case DeviceEvent::Kind::TextInput: Keyboard::Type(event.text); break;
+        default: break;
+    }
+}
+
 struct Loop {
     bool running = true;
     bool inBackground = false;
@@ -54,7 +69,10 @@ struct Loop {
                 inBackground = false;
                 Lifecycle::ApplicationPaused(false);
                 break;
-            default: Guarded([&] { DeviceInput::OnEvent.Raise(event); }); break;
+            default:
+                ToInterface(event);
+                Guarded([&] { DeviceInput::OnEvent.Raise(event); });
+                break;
         }
     }
 };

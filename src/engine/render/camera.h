@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/canvas/canvas_camera.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 
@@ -8,7 +9,7 @@ namespace rm {
 /// Looks at the world along +z from its object's position, without perspective: the orthographic size is half the
 /// height of the view in world units, and the width follows the screen's aspect. The first enabled camera is the
 /// main one, which draws the world. It does not turn with its object.
-class Camera final : public Component {
+class Camera final : public Component, public CanvasCamera {
 public:
     /// A line into the world, for picking what lies under a window point.
     struct Ray {
@@ -32,7 +33,7 @@ public:
     Vec2 WorldToWindow(Vec3 world) const;
     Vec3 WindowToWorld(Vec2 window, float z = 0) const;
     /// Maps world points to window pixels (z is kept), for drawers that transform many points.
-    Mat4 WorldToWindowMatrix() const;
+    Mat4 WorldToWindowMatrix() const override;
     Vec2 WorldToCanvas(Vec3 world) const;
     Vec3 CanvasToWorld(Vec2 canvas, float z = 0) const;
     /// Starts at the camera's depth and points into the world.
