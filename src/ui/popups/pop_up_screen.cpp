@@ -1,0 +1,56 @@
+#include "ui/popups/pop_up_screen.h"
+
+#include "engine/canvas/canvas.h"
+#include "foundation/widgets/widget_feedback.h"
+#include "ui/popups/pop_up_channel_so.h"
+#include "ui/stack/event_system_singleton.h"
+
+namespace rm {
+namespace {
+
+constexpr float loweredMusicVolume = 0.9f;
+
+}  // namespace
+
+int PopUpScreen::SortingOrder() const {
+    return canvas->sortingOrder + 1;
+}
+
+void PopUpScreen::OnConstruct(const std::any&) {
+    canvas->SetEnabled(false);
+}
+
+void PopUpScreen::OnShow(const std::any&) {
+    EventSystemSingleton::DisableInput();
+    if (HeaderController::instance) HeaderController::instance->Show(*this);
+    Object().SetLocalScale(showStartScale);
+    showTween = Tween::Scale(Object(), 1, showDuration)
+                    .SetEase(showEasing, showEasingOvershoot)
+                    .SetUnscaled()
+                    .OnComplete([this] { OnShowAnimationEnded(); });
+    if (lowerMusicVolume) WidgetFeedback::SetMusicVolume(loweredMusicVolume);
+    WidgetFeedback::PlayOneShot(openAudioOneShot);
+    OnShowEvent.Raise(this);
+}
+
+void PopUpScreen::OnTouchBackground() {
+    if (popUpChannelSO) popUpChannelSO->RequestPop();
+}
+
+void PopUpScreen::OnShowAnimationEnded() {
+    EventSystemSingleton::EnableInput();
+}
+
+void PopUpScreen::OnWillDestroy(Completion completion) {
+    // Closed while still scaling in: the end of the show would never come to give input back.
+    if (showTween.IsActive()) {
+        showTween.Kill();
+        EventSystemSingleton::EnableInput();
+    }
+    if (HeaderController::instance) HeaderController::instance->Pop(*this);
+    if (lowerMusicVolume) WidgetFeedback::SetMusicVolume(1);
+    OnDestroyEvent.Raise(this);
+    if (completion) completion();
+}
+
+}  // namespace rm
