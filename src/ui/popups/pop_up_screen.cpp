@@ -12,10 +12,6 @@ constexpr float loweredMusicVolume = 0.9f;
 
 }  // namespace
 
-int PopUpScreen::SortingOrder() const {
-    return canvas->sortingOrder + 1;
-}
-
 void PopUpScreen::OnConstruct(const std::any&) {
     canvas->SetEnabled(false);
 }

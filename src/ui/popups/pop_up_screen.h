@@ -4,12 +4,10 @@
 #include <functional>
 #include <string>
 
-#include "engine/scene/component.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/tween.h"
-#include "ui/header/header_controller.h"
 #include "ui/routes/i_route.h"
-#include "ui/stack/canvas_controller.h"
+#include "ui/stack/stacked_screen.h"
 
 namespace rm {
 
@@ -20,44 +18,26 @@ class PopUpChannelSO;
 /// with the interface's input off, and gives input back once it is in. Its template's background calls the three
 /// touch operations. Closing calls `OnWillDestroy`, and the pop-up stays on screen until it calls the completion it
 /// is given. Subclasses gate closing and add their own steps around the base ones.
-class PopUpScreen : public Component,
-                    public HeaderController::IShowHeader,
-                    public CanvasController::ICanvasStacker,
-                    public IRoute {
+class PopUpScreen : public StackedScreen, public IRoute {
 public:
     using Completion = std::function<void()>;
 
     static constexpr float showStartScale = 0.8f;
 
     bool hideAllPreviousCanvas = false;
-    bool showHeader = false;
-    bool preventHeaderButtonsInteraction = false;
-    HeaderController::ShowType headerShowType = HeaderController::ShowType::DEFAULT;
-    HeaderController::HideType headerHideType = HeaderController::HideType::DEFAULT;
     float showDuration = 0.3f;
     Ease showEasing = Ease::OutBack;
     float showEasingOvershoot = 1.7f;
     std::string routeId;
     bool lowerMusicVolume = false;
     Ref<AudioCueSO> openAudioOneShot;
-    Ref<Canvas> canvas;
     Ref<PopUpChannelSO> popUpChannelSO;
 
     /// Every pop-up as it shows and as it begins to close.
     static inline Event<Ref<PopUpScreen>> OnShowEvent;
     static inline Event<Ref<PopUpScreen>> OnDestroyEvent;
 
-    bool ShowHeader() const override { return showHeader; }
-    bool PreventButtonsInteraction() const override { return preventHeaderButtonsInteraction; }
-    int SortingOrder() const override;
-    HeaderController::ShowType HeaderShowType() const override { return headerShowType; }
-    HeaderController::HideType HeaderHideType() const override { return headerHideType; }
-    void OnFinishedShowingHeader() override {}
-
-    Canvas& OwnCanvas() const override { return *canvas; }
     bool HideAllPreviousCanvas() const override { return hideAllPreviousCanvas; }
-    void OnUnfocus() override {}
-    void OnFocus() override {}
 
     std::string Id() const override { return routeId; }
 
