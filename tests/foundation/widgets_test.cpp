@@ -137,6 +137,15 @@ TEST_F(WidgetsTest, ThePresetsApplyWhatTheButtonHas) {
     EXPECT_EQ(button.mainText->style.weight, FontWeight::Black);
     EXPECT_EQ(button.mainText->Content(), "Buy");
 
+    const Builder authored = Square(Ui(), "authored", {800, 200});
+    authored.Object().SetActive(false);
+    auto& play = authored.Add<CustomButton>();
+    play.targetImage = authored.Object().Find<Image>();
+    play.mainText = &authored.Box("label").Add<Text>();
+    play.mainText->SetText("Play");
+    authored.Object().SetActive(true);
+    EXPECT_EQ(play.CurrentText(), "Play") << "A caption written on the label is the button's";
+
     CustomButtonSize wide;
     wide.width = 400;
     wide.height = 120;

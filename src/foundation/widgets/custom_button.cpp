@@ -9,7 +9,8 @@
 namespace rm {
 
 void CustomButton::OnCreated() {
-    // The label shows the authored caption from the start.
+    // A template may have written its caption on the label itself; either way the two agree from the start.
+    if (currentText.empty() && mainText) currentText = mainText->Content();
     SetText(currentText);
 }
 

@@ -7,6 +7,9 @@
 namespace rm {
 
 void PressableButton::OnCreated() {
+    // A template may have written its captions on the labels themselves.
+    if (currentPressedText.empty() && pressedText) currentPressedText = pressedText->Content();
+    if (currentUnpressedText.empty() && unpressedText) currentUnpressedText = unpressedText->Content();
     SetPressedText(currentPressedText);
     SetUnpressedText(currentUnpressedText);
 }
