@@ -194,7 +194,7 @@ void BuildMoor(SceneBuilder& scene) {
     steps.endColor = Color::Hex(0xc9a878).WithAlpha(0);
     steps.sortingOrder = 9;
 
-    auto& leaves = Particles(scene.Root("leaves").At(0, 5.6f), "effects/leaf");
+    auto& leaves = Particles(scene.Root("leaves").At(3, 5.2f), "effects/leaf");
     leaves.emissionRate = 3;
     leaves.lifetime = {3, 4};
     leaves.speed = {0.4f, 0.9f};

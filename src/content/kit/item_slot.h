@@ -25,8 +25,6 @@ public:
     void SetTier(int value);
 
 private:
-    void OnCreated() override { SetTier(tier); }
-
     int tier = 1;
 };
 

@@ -195,17 +195,22 @@ PopUpParts PopUp(Builder box, std::string title, Vec2 panelSize) {
 }
 
 ListParts ScrollList(Builder box, float spacing) {
-    constexpr float rim = 14;
+    constexpr float rim = 10;
     SlicedImage(box, "ui/well");
-    box.Add<RectMask>().insets = Insets::All(rim * 0.5f);
-    ScrollView& view = box.Add<ScrollView>();
+    // Inside the well's rim, so that the mask leaves the rim itself whole.
+    const Builder viewport = box.Box("viewport").Stretch(Insets::All(rim));
+    viewport.Add<RectMask>();
+    // Clear, yet it takes the drags that start between rows.
+    viewport.Add<Image>().color = Color::Clear();
+    ScrollView& view = viewport.Add<ScrollView>();
     view.horizontal = false;
 
-    const Builder content = box.Box("content").Span(Anchor::TopLeft, Anchor::TopRight).Pivot(Anchor::Top).Size({0, 0});
+    const Builder content =
+        viewport.Box("content").Span(Anchor::TopLeft, Anchor::TopRight).Pivot(Anchor::Top).Size({0, 0});
     content.Add<ListHeight>();
     ColumnLayout& column = content.Add<ColumnLayout>();
     column.spacing = spacing;
-    column.padding = Insets::All(rim + spacing);
+    column.padding = Insets::All(spacing + rim);
     column.childAlignment = Anchor::Top;
     view.content = &content.Layout();
     return {view, content};

@@ -21,7 +21,6 @@ public:
     void Flip() { SetOn(!on); }
 
 private:
-    void OnCreated() override { Show(); }
     void Show();
 
     bool on = false;
