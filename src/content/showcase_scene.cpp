@@ -63,17 +63,19 @@ void BuildHeader(Builder ui) {
 }
 
 void BuildTexts(Builder ui) {
-    kit::Title(ui.Box("title").Pin(Anchor::Top, {0, -140}).Size({1000, 120}), "Day 3 of 6");
+    kit::Title(ui.Box("title").Pin(Anchor::Top, {0, -130}).Size({1000, 100}), "Day 3 of 6");
+    kit::Paragraph(ui.Box("subtitle").Pin(Anchor::Top, {0, -232}).Size({1000, 50}),
+                   "Longest survived: <sprite=22> <color=#ffc53d>3/6</color> days");
     const Builder note =
-        kit::Panel(ui.Box("note").Pin(Anchor::Top, {0, -270}).Size({1000, 190}), kit::PanelStyle::Cream);
-    kit::Paragraph(note.Box("text").Stretch({36, 20, 36, 30}),
+        kit::Panel(ui.Box("note").Pin(Anchor::Top, {0, -300}).Size({1000, 180}), kit::PanelStyle::Cream);
+    kit::Paragraph(note.Box("text").Stretch({36, 16, 36, 28}),
                    "Pack <sprite=1> coins and <sprite=2> gems, then <color=#b8323f>fight</color> before the "
                    "<sprite=22> clock runs out. Every <sprite=15> kill counts!",
                    kit::Surface::Cream);
 }
 
 void BuildButtons(Builder ui, kit::PopUpFrame& popUp) {
-    const Builder grid = ui.Box("buttons").Pin(Anchor::Top, {0, -485}).Size({1000, 300});
+    const Builder grid = ui.Box("buttons").Pin(Anchor::Top, {0, -500}).Size({1000, 300});
     constexpr Vec2 cell{480, 140};
     auto& layout = grid.Add<GridLayout>();
     layout.cellSize = cell;
@@ -85,7 +87,7 @@ void BuildButtons(Builder ui, kit::PopUpFrame& popUp) {
         .onClick.Wire(&popUp, &kit::PopUpFrame::Open);
     kit::Button(grid.Box("leave").Size(cell), kit::Tone::Red, "Leave");
 
-    const Builder row = ui.Box("icons").Pin(Anchor::Top, {0, -805}).Size({1000, 120});
+    const Builder row = ui.Box("icons").Pin(Anchor::Top, {0, -820}).Size({1000, 120});
     auto& icons = row.Add<RowLayout>();
     icons.spacing = 30;
     icons.childAlignment = Anchor::Center;
@@ -104,7 +106,7 @@ void BuildList(Builder ui) {
     constexpr int rows = 5;
     constexpr int perRow = 6;
     constexpr float side = 136;
-    auto [view, content] = kit::ScrollList(ui.Box("items").Pin(Anchor::Top, {0, -950}).Size({1000, 400}));
+    auto [view, content] = kit::ScrollList(ui.Box("items").Pin(Anchor::Top, {0, -965}).Size({1000, 400}));
     for (int r = 0; r < rows; ++r) {
         const Builder row = content.Box("row_" + std::to_string(r)).Size({0, side});
         auto& layout = row.Add<RowLayout>();
@@ -181,7 +183,7 @@ void BuildMoor(SceneBuilder& scene) {
     animator.controller = &HeroController();
     hero.Add<Stroll>();
 
-    Builder dust = hero.Child("dust").At(0, 0.05f);
+    Builder dust = hero.Child("dust").At(-0.3f, 0.05f);
     auto& steps = Particles(dust, "effects/smoke");
     steps.emissionRate = 6;
     steps.lifetime = {0.5f, 0.8f};
@@ -190,9 +192,10 @@ void BuildMoor(SceneBuilder& scene) {
     steps.directionDegrees = 150;
     steps.spreadDegrees = 50;
     steps.sizeOverLife = {0.6f, 1.4f};
-    steps.startColor = Color::Hex(0xc9a878).WithAlpha(0.8f);
-    steps.endColor = Color::Hex(0xc9a878).WithAlpha(0);
-    steps.sortingOrder = 9;
+    // Paler than the path, and behind the hero's parts in his sorting group, so that it never hides his feet.
+    steps.startColor = Color::Hex(0xf0e2c4).WithAlpha(0.7f);
+    steps.endColor = Color::Hex(0xf0e2c4).WithAlpha(0);
+    steps.sortingOrder = -1;
 
     auto& leaves = Particles(scene.Root("leaves").At(3, 5.2f), "effects/leaf");
     leaves.emissionRate = 3;

@@ -9,6 +9,7 @@
 #include "content/kit/kit.h"
 #include "content/kit/pop_up_frame.h"
 #include "content/kit/toggle.h"
+#include "engine/audio/audio_source.h"
 #include "engine/canvas/button.h"
 #include "engine/input/pointer.h"
 #include "engine/text/inline_sprites.h"
@@ -44,6 +45,8 @@ TEST_F(KitTest, AButtonGivesUnderTheFingerAndClicksOnRelease) {
     const Vec2 centre = Screen::CanvasSize() / 2.0f;
 
     Pointer::Down(1, At(centre));
+    RunFrames();
+    EXPECT_TRUE(button.Object().Get<AudioSource>().IsPlaying()) << "the press clicks";
     RunFor(0.2);
     EXPECT_LT(button.Object().LocalScale().x, 1);
     Pointer::Up(1, At(centre));

@@ -24,7 +24,7 @@ GameDriver::Options Showcase() {
 TEST(ShowcaseTest, EveryControlTakesATapAtItsCentre) {
     GameDriver game(Showcase());
     game.Launch();
-    game.RunFor(1.5);
+    game.RunFor(5);
     game.Screenshot(PictureOf("showcase"));
     for (const char* control : {"play", "fight", "reroll", "leave", "icons/pause", "icons/settings", "icons/ad",
                                 "icons/close", "sound", "music"}) {
