@@ -178,9 +178,10 @@ Toggle& Switch(Builder box, bool on) {
 
 PopUpParts PopUp(Builder box, std::string title, Vec2 panelSize) {
     box.Stretch();
+    const Canvas* below = Canvas::Of(box.Object());
     Canvas& layer = box.Add<Canvas>();
     layer.overrideSorting = true;
-    layer.sortingOrder = popUpSortingOrder;
+    layer.sortingOrder = (below ? below->sortingOrder : 0) + popUpSortingOrder;
     // The dimmed screen is a picture that takes taps and does nothing with them, so nothing beneath hears them.
     box.Add<Image>().color = Palette::dim;
     PopUpFrame& frame = box.Add<PopUpFrame>();

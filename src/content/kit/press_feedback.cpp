@@ -5,20 +5,19 @@
 #include "engine/canvas/button.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/tween.h"
-#include "engine/tween/tweens.h"
 
 namespace rm::kit {
 
 void PressFeedback::OnPointerPress(const PointerEvent& /*event*/) {
     if (!CanPress()) return;
-    Tweens::Kill(Object());
-    Tween::Scale(Object(), pressedScale, pressSeconds).SetUnscaled(true);
+    give.Kill();
+    give = Tween::Scale(Object(), pressedScale, pressSeconds).SetUnscaled(true);
     if (auto source = Object().Find<AudioSource>()) source->PlayOneShot(AudioClip::Named("click"));
 }
 
 void PressFeedback::OnPointerRelease(const PointerEvent& /*event*/) {
-    Tweens::Kill(Object());
-    Tween::Scale(Object(), 1, releaseSeconds).SetEase(Ease::OutBack).SetUnscaled(true);
+    give.Kill();
+    give = Tween::Scale(Object(), 1, releaseSeconds).SetEase(Ease::OutBack).SetUnscaled(true);
 }
 
 bool PressFeedback::CanPress() const {
