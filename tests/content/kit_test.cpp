@@ -65,7 +65,9 @@ TEST_F(KitTest, AButtonGivesUnderTheFingerAndClicksOnRelease) {
 
 TEST_F(KitTest, ControlsAreNeverShorterThanAFinger) {
     const rm::Button& button = kit::Button(Ui().Box("small").Size({300, 60}), kit::Tone::Blue, "Back");
-    EXPECT_GE(button.Object().Layout().SizeDelta().y, kit::minimumTouch);
+    EXPECT_EQ(button.Object().Layout().SizeDelta(), Vec2(300, kit::minimumTouch));
+    const rm::Button& icon = kit::IconButton(Ui().Box("tiny").Size({64, 64}), kit::Tone::Red, "icons/close");
+    EXPECT_EQ(icon.Object().Layout().SizeDelta(), Vec2(kit::minimumTouch));
 }
 
 TEST_F(KitTest, ASwitchFlipsOnATapAndSaysSo) {

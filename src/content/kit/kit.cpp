@@ -75,7 +75,7 @@ Text& Label(Builder box, std::string content, float size, HorizontalAlignment ho
 
 void KeepTouchable(Builder box) {
     const Vec2 size = box.Layout().SizeDelta();
-    if (size.y < minimumTouch) box.Size({std::max(size.x, minimumTouch), minimumTouch});
+    box.Size({std::max(size.x, minimumTouch), std::max(size.y, minimumTouch)});
 }
 
 /// The parts every pressable control shares: the button, its give under the finger and its click.

@@ -32,7 +32,7 @@ enum class PanelStyle { Dark, Cream };
 /// What a text lies on, which decides its colours: white with an ink outline on pictures, plain ink on cream.
 enum class Surface { Picture, Cream };
 
-/// The tallest a finger can miss: every control is at least this tall.
+/// The smallest a finger is sure to hit: every control is at least this wide and tall.
 inline constexpr float minimumTouch = 100;
 
 Builder Panel(Builder box, PanelStyle style = PanelStyle::Dark);
