@@ -119,7 +119,7 @@ void BuildList(Builder ui) {
     }
 }
 
-void BuildPopUp(Builder ui, kit::PopUpFrame*& frame) {
+kit::PopUpFrame& BuildPopUp(Builder ui) {
     auto [popUp, body] = kit::PopUp(ui.Box("pop_up").Inactive(), "Reroll the shop?", {880, 700});
     kit::Paragraph(body.Box("text").Stretch({0, 0, 0, 170}), "New items cost <sprite=1> 15. You keep what you packed.");
     const Builder buttons = body.Box("buttons").BottomBand(140);
@@ -130,7 +130,7 @@ void BuildPopUp(Builder ui, kit::PopUpFrame*& frame) {
         .onClick.Wire(&popUp, &kit::PopUpFrame::Close);
     kit::Button(buttons.Box("confirm").Size({340, 130}), kit::Tone::Green, "Reroll")
         .onClick.Wire(&popUp, &kit::PopUpFrame::Close);
-    frame = &popUp;
+    return popUp;
 }
 
 void BuildInterface(SceneBuilder& scene) {
@@ -143,12 +143,9 @@ void BuildInterface(SceneBuilder& scene) {
                    .Size({120, interfaceHeight + 60}));
     BuildHeader(ui);
     BuildTexts(ui);
-    kit::PopUpFrame* popUp = nullptr;
-    BuildPopUp(ui, popUp);
-    BuildButtons(ui, *popUp);
+    // The pop-up is built first, so that a button can open it; it sorts above them all the same.
+    BuildButtons(ui, BuildPopUp(ui));
     BuildList(ui);
-    // It draws above the rest in any case; last among them, it is also the last a tap is tested against.
-    popUp->Object().SetAsLastSibling();
 }
 
 void PlaceSprite(SceneBuilder& scene, const char* name, const char* art, Vec2 at, int order, float scale = 1) {
@@ -170,8 +167,8 @@ void BuildMoor(SceneBuilder& scene) {
     camera.Add<Camera>();
     camera.Add<FitToArtWidth>();
 
-    const Sprite& ground = Sprite::Get("scenery/ground_moor");
-    PlaceSprite(scene, "ground", "scenery/ground_moor", {0, (ground.Pivot().y - 0.5f) * ground.Size().y / 100 + 2}, 0);
+    // The ground's square is taller than the moor that shows; its path runs on up under the interface.
+    PlaceSprite(scene, "ground", "scenery/ground_moor", {0, 2}, 0);
     PlaceSprite(scene, "pine_left", "scenery/moor_pine", {-4.4f, 3.2f}, 5, 1.2f);
     PlaceSprite(scene, "pine_right", "scenery/moor_pine", {4.5f, 2.6f}, 6, 1.4f);
     PlaceSprite(scene, "rock", "scenery/moor_rock", {-2.6f, 0.9f}, 7);
