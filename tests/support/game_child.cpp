@@ -258,6 +258,7 @@ int ServeGameDriver(int argc, char** argv) {
     const OffscreenDisplay display;
     Game::DefineScenes();
     Scenes::Load(firstScene.empty() ? Game::FirstScene() : firstScene, LoadSceneMode::Single);
+    RunFrames(1);  // A launched game shows its first scene.
 
     std::string pending, line;
     while (!child.quitting && ReadCommand(pending, line)) WriteAnswer(Answer(line));
