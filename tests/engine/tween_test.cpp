@@ -213,6 +213,21 @@ TEST_F(TweenTest, ATweenWhoseTargetIsDestroyedMidFlightEndsSilently) {
     Destroy(survivor);
 }
 
+TEST_F(TweenTest, APausedTweenOrSequenceStillEndsWithItsOwner) {
+    auto& doomed = SceneObject::Create("doomed");
+    const Tween tween = Traced(Tween::MoveLocalX(doomed, 5, 1), "tween");
+    const Sequence sequence = Sequence::Create(doomed).Append(Tween::MoveLocalY(doomed, 5, 1));
+    Traced(sequence, "sequence");
+    tween.Pause();
+    sequence.Pause();
+    RunFrames();
+    Destroy(doomed);
+    RunFrames(2);
+    EXPECT_FALSE(tween.IsActive());
+    EXPECT_FALSE(sequence.IsActive());
+    EXPECT_THAT(trace, testing::IsEmpty());
+}
+
 TEST_F(TweenTest, ASequenceAppendsJoinsInsertsAndCarriesLeftoverTime) {
     float a = 0, b = 0, c = 0;
     const auto line = [this](float& target, float end, float duration) {

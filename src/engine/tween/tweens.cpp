@@ -26,11 +26,12 @@ void Tweens::Update() {
     // Tweens made during the pass are appended and wait for the next one.
     for (std::size_t i = 0, count = tweens.size(); i < count; ++i) {
         TweenCore& tween = *tweens[i];
-        if (tween.parent || tween.ended || tween.paused) continue;
+        if (tween.parent || tween.ended) continue;
         if (!tween.owner.IsAlive()) {
             tween.End(true);
             continue;
         }
+        if (tween.paused) continue;
         if (!tween.unscaled && Time::Delta() <= 0) continue;
         try {
             tween.Seek(tween.time + (tween.unscaled ? Time::RealDelta() : Time::Delta()));
