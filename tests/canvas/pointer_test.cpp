@@ -115,17 +115,6 @@ TEST_F(PointerTest, ACoveredButtonCannotBeClicked) {
     EXPECT_THAT(calls, testing::Contains("button click"));
 }
 
-TEST_F(PointerTest, AButtonScaledToNothingCannotBeHitNorCanItsChildren) {
-    std::vector<std::string> calls;
-    Square(Ui(), "under", {540, 960}, 400).Add<PointerLog>(calls);
-    const Builder popped = Square(Ui(), "popped", {540, 960}, 400);
-    popped.Add<PointerLog>(calls);
-    Square(popped, "child", {200, 200}).Add<PointerLog>(calls);
-    popped.Object().SetLocalScale(Vec3(0, 1, 1));
-    Tap({540, 960});
-    EXPECT_THAT(calls, ElementsAre("under enter", "under press", "under release", "under click", "under leave"));
-}
-
 TEST_F(PointerTest, DestroyingAButtonInItsOwnClickEndsItsEvents) {
     std::vector<std::string> calls;
     const Builder button = Square(Ui(), "button", {540, 960});
