@@ -148,6 +148,21 @@ TEST_F(AdsTest, ScriptedAdsAnswerAsTheScriptSays) {
     }
 }
 
+TEST_F(AdsTest, ScriptedEndingsQueuedForTheNextShowsComeFirst) {
+    auto& ads = LoadedAds<ScriptedAds>();
+    ads.nextEndings = {ScriptedAds::Ending::Skipped, ScriptedAds::Ending::DisplayFails};
+    for (const char* placement : {"a", "b", "c"}) {
+        ads.Load(AdKind::Interstitial);
+        RunFrames();
+        ads.Show(AdKind::Interstitial, placement);
+        RunFrames();
+    }
+    EXPECT_THAT(heard,
+                ElementsAre("loaded interstitial", "displayed interstitial a", "impression", "closed interstitial a",
+                            "loaded interstitial", "display failed interstitial b", "loaded interstitial",
+                            "displayed interstitial c", "impression", "closed interstitial c"));
+}
+
 TEST_F(AdsTest, ScriptedAdsCanRefuseToStartOrToLoad) {
     auto& ads = Listen(Device::Install<ScriptedAds>());
     ads.script = {.initializes = false, .loads = false};

@@ -23,12 +23,17 @@ void ScriptedAds::Load(AdKind kind) {
 
 void ScriptedAds::Show(AdKind kind, std::string_view placement) {
     placementsShown.emplace_back(placement);
-    const bool displays = ready[static_cast<int>(kind)] && !showing && script.ending != Ending::DisplayFails;
+    Ending ending = script.ending;
+    if (!nextEndings.empty()) {
+        ending = nextEndings.front();
+        nextEndings.pop_front();
+    }
+    const bool displays = ready[static_cast<int>(kind)] && !showing && ending != Ending::DisplayFails;
     if (displays) {
         ready[static_cast<int>(kind)] = false;
         showing = true;
     }
-    Answer([this, kind, shown = std::string(placement), ending = displays ? script.ending : Ending::DisplayFails] {
+    Answer([this, kind, shown = std::string(placement), ending = displays ? ending : Ending::DisplayFails] {
         Play(kind, shown, ending);
     });
 }

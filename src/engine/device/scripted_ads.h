@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ public:
     };
 
     Script script;
+    /// How the next shows end, one each, before `script.ending` applies again.
+    std::deque<Ending> nextEndings;
     int initializations = 0;
     std::vector<AdKind> loadsAsked;
     /// The placements shown, in order, whether or not they were displayed.
