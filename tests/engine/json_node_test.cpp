@@ -1,5 +1,7 @@
 #include "engine/assets/json_node.h"
 
+#include <fmt/format.h>
+
 #include <functional>
 
 #include "platform/asset_files.h"
