@@ -58,9 +58,8 @@ Options Read(int argc, char** argv) {
 
 // "Main Menu" becomes main_menu.png.
 std::string FileNameOf(std::string scene) {
-    std::ranges::transform(scene, scene.begin(), [](unsigned char c) {
-        return std::isalnum(c) ? static_cast<char>(std::tolower(c)) : '_';
-    });
+    std::ranges::transform(scene, scene.begin(),
+                           [](unsigned char c) { return std::isalnum(c) ? static_cast<char>(std::tolower(c)) : '_'; });
     return scene + ".png";
 }
 
@@ -79,11 +78,11 @@ void Shoot(const std::string& scene, const Options& options) {
 int Run(int argc, char** argv) {
     const Options options = Read(argc, argv);
     DefineSplashScene();
-    const auto scenes = options.scenes.empty() ? Scenes::DefinedNames() : options.scenes;
     if (options.list) {
         for (const auto& scene : Scenes::DefinedNames()) std::printf("%s\n", scene.c_str());
         return 0;
     }
+    const auto scenes = options.scenes.empty() ? Scenes::DefinedNames() : options.scenes;
 
     // The scenes may save settings; the player's own stay out of reach.
     const auto data = std::filesystem::temp_directory_path() / fmt::format("ravelmoor-screenshots-{}", ::getpid());
