@@ -1,8 +1,15 @@
 #include <fmt/format.h>
 
+#include "engine/canvas/button.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
+#include "engine/device/ad_card.h"
 #include "engine/device/desktop_ads.h"
 #include "engine/device/device.h"
 #include "engine/device/scripted_ads.h"
+#include "engine/input/pointer.h"
+#include "engine/render/screen.h"
+#include "engine/text/text.h"
 #include "engine/time/time.h"
 #include "support/engine_test.h"
 
@@ -89,11 +96,13 @@ TEST_F(AdsTest, DesktopRewardedAdHoldsTheGameThreeSecondsThenRewardsBeforeClosin
     RunFor(DesktopAds::holdSeconds - 0.2);
     EXPECT_THAT(heard, ElementsAre("displayed rewarded sleep_tent", "impression"));
     EXPECT_GT(ads.SecondsLeft(), 0);
+    EXPECT_EQ(Scenes::FindFirst<AdCard>()->countdown->Content(), "1");
 
     RunFor(0.3);
     EXPECT_THAT(heard, ElementsAre("displayed rewarded sleep_tent", "impression", "rewarded sleep_tent",
                                    "closed rewarded sleep_tent"));
     EXPECT_FALSE(ads.IsShowing());
+    EXPECT_FALSE(Scenes::FindFirst<AdCard>());
     EXPECT_EQ(Time::Scale(), 1.5f);
 }
 
@@ -101,20 +110,54 @@ TEST_F(AdsTest, DesktopRewardedAdSkippedEarnsNothingAndInterstitialsCannotBeSkip
     auto& ads = LoadedAds<DesktopAds>();
     ads.Show(AdKind::Rewarded, "battle_free_reroll");
     RunFrames();
-    ads.Skip();
+    const auto card = Scenes::FindFirst<AdCard>();
+    ASSERT_TRUE(card);
+    card->skipButton->Get<Button>().onClick.Raise();
     EXPECT_FALSE(ads.IsShowing());
     EXPECT_EQ(Time::Scale(), 1);
     RunFor(DesktopAds::holdSeconds);
     EXPECT_THAT(heard, ElementsAre("displayed rewarded battle_free_reroll", "impression",
                                    "closed rewarded battle_free_reroll"));
 
+    EXPECT_FALSE(Scenes::FindFirst<AdCard>());
+
     heard.clear();
     ads.Show(AdKind::Interstitial, "stage_end");
     RunFrames();
+    EXPECT_FALSE(Scenes::FindFirst<AdCard>()->skipButton->IsActiveInHierarchy());
     ads.Skip();
     EXPECT_TRUE(ads.IsShowing());
     RunFor(DesktopAds::holdSeconds);
     EXPECT_THAT(heard, ElementsAre("displayed interstitial stage_end", "impression", "closed interstitial stage_end"));
+}
+
+TEST_F(AdsTest, TheDesktopCardTakesEveryTapAndItsSkipButtonEndsTheAd) {
+    Screen::SetWindow({1080, 1920});
+    int gameTaps = 0;
+    Builder game(SceneObject::Create("game"));
+    game.Size({1, 1}).Add<Canvas>();
+    Builder play = game.Box("play").Stretch();
+    play.Add<Image>();
+    play.Add<Button>().onClick.Add(this, [&] { ++gameTaps; });
+    const auto tap = [&](Vec2 canvasPoint) {
+        Pointer::Down(1, Screen::CanvasToWindow(canvasPoint));
+        Pointer::Up(1, Screen::CanvasToWindow(canvasPoint));
+        RunFrames();
+    };
+    const Vec2 middle{540, 960};
+    const Vec2 skip{540, 310};
+
+    auto& ads = LoadedAds<DesktopAds>();
+    ads.Show(AdKind::Rewarded, "merge_bubbleitem");
+    RunFrames();
+    tap(middle);
+    EXPECT_EQ(gameTaps, 0);
+    tap(skip);
+    EXPECT_FALSE(ads.IsShowing());
+    EXPECT_THAT(heard,
+                ElementsAre("displayed rewarded merge_bubbleitem", "impression", "closed rewarded merge_bubbleitem"));
+    tap(middle);
+    EXPECT_EQ(gameTaps, 1);
 }
 
 TEST_F(AdsTest, DesktopShowFailsWithoutAReadyAdOrWhileAnotherShows) {

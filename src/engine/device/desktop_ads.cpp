@@ -1,5 +1,7 @@
 #include "engine/device/desktop_ads.h"
 
+#include "engine/device/ad_card.h"
+#include "engine/scene/component.h"
 #include "engine/time/time.h"
 
 namespace rm {
@@ -10,6 +12,7 @@ std::unique_ptr<Ads> Ads::MakeDesktop() {
 
 DesktopAds::~DesktopAds() {
     if (showing) ReleaseGame(showing->gameScale);
+    if (card) Destroy(card->Object());
 }
 
 void DesktopAds::Initialize(std::string_view) {
@@ -41,6 +44,7 @@ void DesktopAds::Show(AdKind kind, std::string_view placement) {
     ready[Index(kind)] = false;
     showing = Showing{kind, shown, Time::PreciseRealNow() + holdSeconds, Time::Scale()};
     Time::SetScale(0);
+    card = AdCard::Open(*this, kind);
     Answer([this, kind, shown] {
         onDisplayed.Raise(kind, shown);
         onImpression.Raise({.kind = kind, .placement = shown, .network = "stand-in", .unit = "stand-in"});
@@ -68,6 +72,7 @@ void DesktopAds::Answer(std::function<void()> answer) {
 
 void DesktopAds::End(bool watched) {
     const Showing ended = *std::exchange(showing, std::nullopt);
+    if (card) Destroy(card->Object());
     ReleaseGame(ended.gameScale);
     if (watched && ended.kind == AdKind::Rewarded) onRewarded.Raise(ended.placement);
     onClosed.Raise(ended.kind, ended.placement);

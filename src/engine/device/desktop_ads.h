@@ -8,8 +8,10 @@
 
 namespace rm {
 
-/// The desktop's stand-in for an ad network. Showing an ad puts up a full-screen card that says it stands in for an
-/// ad, and holds the game (time scale 0) and its input for three seconds of real time; then the game's own time scale
+class AdCard;
+
+/// The desktop's stand-in for an ad network. Showing an ad puts up an `AdCard`, which says it stands in for an ad and
+/// takes every tap, and holds the game at time scale 0, for three seconds of real time; then the game's own time scale
 /// comes back, unless the game changed it meanwhile, just before the reward and the close. A rewarded ad can be
 /// skipped from the card, which earns nothing. Loads always succeed, after a short wait.
 class DesktopAds final : public Ads {
@@ -49,6 +51,7 @@ private:
     bool loading[2] = {};
     std::optional<Showing> showing;
     RoutineHandle ending;
+    Ref<AdCard> card;
 };
 
 }  // namespace rm
