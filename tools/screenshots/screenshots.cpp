@@ -16,13 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "content/game.h"
 #include "engine/app/app.h"
 #include "engine/frame_loop.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/scenes.h"
 #include "platform/data_folder.h"
 #include "platform/window.h"
-#include "startup/splash_scene.h"
 
 namespace rm {
 namespace {
@@ -77,7 +77,7 @@ void Shoot(const std::string& scene, const Options& options) {
 
 int Run(int argc, char** argv) {
     const Options options = Read(argc, argv);
-    DefineSplashScene();
+    Game::DefineScenes();
     if (options.list) {
         for (const auto& scene : Scenes::DefinedNames()) std::printf("%s\n", scene.c_str());
         return 0;
