@@ -109,6 +109,8 @@ TEST_F(AdsTest, DesktopRewardedAdHoldsTheGameThreeSecondsThenRewardsBeforeClosin
 TEST_F(AdsTest, DesktopRewardedAdSkippedEarnsNothingAndInterstitialsCannotBeSkipped) {
     auto& ads = LoadedAds<DesktopAds>();
     ads.Show(AdKind::Rewarded, "battle_free_reroll");
+    ads.Skip();  // Before it is displayed: the close may not come first.
+    EXPECT_TRUE(ads.IsShowing());
     RunFrames();
     const auto card = Scenes::FindFirst<AdCard>();
     ASSERT_TRUE(card);

@@ -46,6 +46,7 @@ void DesktopAds::Show(AdKind kind, std::string_view placement) {
     Time::SetScale(0);
     card = AdCard::Open(*this, kind);
     Answer([this, kind, shown] {
+        if (showing) showing->displayed = true;
         onDisplayed.Raise(kind, shown);
         onImpression.Raise({.kind = kind, .placement = shown, .network = "stand-in", .unit = "stand-in"});
     });
@@ -53,7 +54,7 @@ void DesktopAds::Show(AdKind kind, std::string_view placement) {
 }
 
 void DesktopAds::Skip() {
-    if (!showing || showing->kind != AdKind::Rewarded) return;
+    if (!showing || !showing->displayed || showing->kind != AdKind::Rewarded) return;
     ending.Stop();
     End(false);
 }

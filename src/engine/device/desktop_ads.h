@@ -38,7 +38,8 @@ private:
         AdKind kind;
         std::string placement;
         double endsAt;
-        float gameScale;  // To give back when the card goes.
+        float gameScale;         // To give back when the card goes.
+        bool displayed = false;  // Not skippable before, so that the close never comes first.
     };
 
     static int Index(AdKind kind) { return static_cast<int>(kind); }
