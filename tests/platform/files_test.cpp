@@ -1,5 +1,7 @@
 #include "platform/files.h"
 
+#include <fmt/format.h>
+
 #include <functional>
 
 #include "platform/data_folder.h"
@@ -62,26 +64,32 @@ const Operation operations[] = {
     {"list", FileFaults::Operation::List, [] { Files::List(); }},
 };
 
-TEST_F(FilesTest, AnArmedOperationFailsAsTheDiskWouldAndNamesTheFile) {
-    for (const auto& operation : operations) {
-        SCOPED_TRACE(operation.name);
-        Files::Write("main", "original");
-        Files::Write("new", "next");
-        FileFaults::Arm(1, FileFaults::Effect::Fail, operation.kind);
-        try {
-            operation.run();
-            ADD_FAILURE() << "did not fail";
-        } catch (const FileError& error) {
-            EXPECT_THAT(error.what(), HasSubstr(folder.string()));
-        }
-        EXPECT_TRUE(FileFaults::Fired());
-        // A failed write leaves part of its bytes; every other failure leaves both files as they were.
-        const auto main = Files::Read("main");
-        if (operation.kind == FileFaults::Operation::Write) {
-            EXPECT_TRUE(main == "repl" || main == "originalad") << main;
-        } else {
-            EXPECT_EQ(main, "original");
-            EXPECT_EQ(Files::Read("new"), "next");
+TEST_F(FilesTest, AnArmedOperationFailsOrStopsAsTheDiskWouldAndNamesTheFile) {
+    for (const auto effect : {FileFaults::Effect::Fail, FileFaults::Effect::Kill}) {
+        for (const auto& operation : operations) {
+            SCOPED_TRACE(
+                fmt::format("{} {}", operation.name, effect == FileFaults::Effect::Kill ? "killed" : "failed"));
+            Files::Write("main", "original");
+            Files::Write("new", "next");
+            FileFaults::Arm(1, effect, operation.kind);
+            try {
+                operation.run();
+                ADD_FAILURE() << "did not fail";
+            } catch (const FileError& error) {
+                EXPECT_EQ(effect, FileFaults::Effect::Fail);
+                EXPECT_THAT(error.what(), HasSubstr(folder.string()));
+            } catch (const FileFaults::Killed&) {
+                EXPECT_EQ(effect, FileFaults::Effect::Kill);
+            }
+            EXPECT_TRUE(FileFaults::Fired());
+            // A write leaves part of its bytes behind; every other operation leaves both files as they were.
+            const auto main = Files::Read("main");
+            if (operation.kind == FileFaults::Operation::Write) {
+                EXPECT_TRUE(main == "repl" || main == "originalad") << main;
+            } else {
+                EXPECT_EQ(main, "original");
+                EXPECT_EQ(Files::Read("new"), "next");
+            }
         }
     }
 }
