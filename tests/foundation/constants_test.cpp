@@ -1,5 +1,6 @@
 #include "foundation/constants.h"
 #include "foundation/game_settings.h"
+#include "game_assets.h"
 #include "support/engine_test.h"
 
 namespace rm {
@@ -16,6 +17,7 @@ TEST(ConstantsTest, KeysAreExact) {
 }
 
 TEST(ConstantsTest, TheShippedSettingsHoldTheSaltAndTheAdRegistration) {
+    UseGameAssets();
     EXPECT_EQ(GameSettings::Get().saveSalt.size(), 31u);
     EXPECT_EQ(Constants::AD_MEDIATION_APPID(), "9f3e0b8d4");
     EXPECT_EQ(Constants::AD_MEDIATION_ADUNIT_RW_ID(), "p2wk7ma9fj4tnx6e");
