@@ -1,4 +1,5 @@
 #include "foundation/constants.h"
+#include "engine/anim/animator_controller.h"
 #include "foundation/game_settings.h"
 #include "game_assets.h"
 #include "support/engine_test.h"
@@ -12,7 +13,7 @@ TEST(ConstantsTest, KeysAreExact) {
     EXPECT_EQ(std::vector(Constants::EQUIP_SLOT_CATEGORY_IDS().begin(), Constants::EQUIP_SLOT_CATEGORY_IDS().end()),
               (std::vector<std::string>{"gloves", "vest", "helmet", "gun", "scope", "backpack"}));
     EXPECT_EQ(Constants::ANIM_ZOMBIE_ISATTACKING_VARIABLE, Constants::ANIM_ELITE_ISATTACKING_VARIABLE);
-    EXPECT_EQ(Constants::SHADER_KART_PRIMARY_COLOR_ID, NameId("_Color"));
+    EXPECT_EQ(Constants::SHADER_KART_PRIMARY_COLOR_ID, AnimatorController::Hash("_Color"));
     EXPECT_NE(Constants::ANIM_BOSS_ATTACK, Constants::ANIM_BOSS_DEATH);
 }
 

@@ -20,6 +20,12 @@ void RectLayoutExtensions::SetBottom(RectLayout& rect, float inset) {
     rect.SetOffsets({rect.OffsetMin().x, inset}, rect.OffsetMax());
 }
 
+Tween RectLayoutExtensions::DOSetTop(RectLayout& rect, float endValue, float duration) {
+    return Tween::To<float>(
+        rect, [&rect] { return rect.OffsetMax().y; },
+        [&rect](float y) { rect.SetOffsets(rect.OffsetMin(), {rect.OffsetMax().x, y}); }, -endValue, duration);
+}
+
 Rect RectLayoutExtensions::GetWorldRect(const RectLayout& rect) {
     const auto corners = rect.WorldCorners();
     return {Vec2(corners[0]), Vec2(corners[2])};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "engine/tween/tween.h"
 
 namespace rm {
 
@@ -14,6 +15,8 @@ void SetLeft(RectLayout& rect, float inset);
 void SetRight(RectLayout& rect, float inset);
 void SetTop(RectLayout& rect, float inset);
 void SetBottom(RectLayout& rect, float inset);
+/// Moves the top inset to `endValue` over scaled time, leaving the rest as each step finds it.
+Tween DOSetTop(RectLayout& rect, float endValue, float duration);
 
 /// From the lower-left to the upper-right world corner.
 Rect GetWorldRect(const RectLayout& rect);
