@@ -49,13 +49,4 @@ Vec3 RectLayoutExtensions::GetWorldPositionFromAnchoredPos(const RectLayout& rec
     return parent->LocalToWorld({local, object.LocalPosition().z});
 }
 
-Rect ScrollViewExtensions::TransformRectFromTo(const SceneObject& from, const SceneObject& to) {
-    if (!from.HasRect() || !to.HasRect()) return {};
-    const auto corners = from.Layout().WorldCorners();
-    const Vec2 first(to.WorldToLocal(corners[0]));
-    const Vec2 second(to.WorldToLocal(corners[1]));
-    const Vec2 third(to.WorldToLocal(corners[2]));
-    return {first, first + Vec2(third.x - second.x, second.y - first.y)};
-}
-
 }  // namespace rm

@@ -6,7 +6,6 @@
 namespace rm {
 
 class RectLayout;
-class SceneObject;
 
 namespace RectLayoutExtensions {
 
@@ -26,11 +25,4 @@ bool FullyContains(const RectLayout& rect, const RectLayout& other);
 Vec3 GetWorldPositionFromAnchoredPos(const RectLayout& rect, Vec2 anchoredPosition);
 
 }  // namespace RectLayoutExtensions
-
-namespace ScrollViewExtensions {
-
-/// The rectangle of `from` in the local space of `to`; empty when either has no rectangle.
-Rect TransformRectFromTo(const SceneObject& from, const SceneObject& to);
-
-}  // namespace ScrollViewExtensions
 }  // namespace rm
