@@ -3,16 +3,15 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "foundation/decimal_text.h"
+#include "engine/texts/number_format.h"
 
 namespace rm {
 
 std::string Helpers::FormatPercentage(double number) {
     constexpr double fourDecimals = 10000;
-    constexpr int doubleDigits = 15;
     const double percent = std::nearbyint(number * 100 * fourDecimals) / fourDecimals;
     const bool whole = std::abs(percent - std::nearbyint(percent)) < 1e-10;
-    return DecimalText(percent, doubleDigits, whole ? 0 : 2) + "%";
+    return FormatNumber(percent, whole ? "0" : "0.##") + "%";
 }
 
 float Helpers::SolveProportion(float a, float b, float c) {
