@@ -1,5 +1,6 @@
 #include "engine/frame_loop.h"
 
+#include "engine/audio/audio.h"
 #include "engine/physics/physics.h"
 #include "engine/routine/routines.h"
 #include "engine/scene/lifecycle.h"
@@ -10,6 +11,7 @@ namespace rm {
 
 void FrameLoop::RunFrame(double realSeconds) {
     Time::BeginFrame(realSeconds);
+    Audio::Update();
     Scenes::RunOperations();
     Lifecycle::RunStarts();
 
