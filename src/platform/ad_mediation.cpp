@@ -1,23 +1,23 @@
 #include "platform/ad_mediation.h"
 
+#include "platform/service_slot.h"
+
 namespace rm {
 namespace {
 
-std::unique_ptr<AdMediation>& Installed() {
-    static std::unique_ptr<AdMediation> service;
-    return service;
+ServiceSlot<AdMediation>& Slot() {
+    static ServiceSlot<AdMediation> slot;
+    return slot;
 }
 
 }  // namespace
 
 AdMediation& AdMediation::Current() {
-    auto& service = Installed();
-    if (!service) service = std::make_unique<AdMediation>();
-    return *service;
+    return Slot().Get();
 }
 
 void AdMediation::Use(std::unique_ptr<AdMediation> service) {
-    Installed() = std::move(service);
+    Slot().Use(std::move(service));
 }
 
 void AdMediation::Initialize(std::string_view /*appKey*/, std::string_view /*userId*/,

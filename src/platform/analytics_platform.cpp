@@ -6,6 +6,8 @@
 
 #include "platform/files.h"
 
+#include "platform/service_slot.h"
+
 namespace rm {
 namespace {
 
@@ -13,21 +15,19 @@ constexpr std::string_view fileName = "analytics.jsonl";
 /// Past this the file starts again, so that it never grows without bound.
 constexpr std::uintmax_t capBytes = 512 * 1024;
 
-std::unique_ptr<AnalyticsPlatform>& Installed() {
-    static std::unique_ptr<AnalyticsPlatform> service;
-    return service;
+ServiceSlot<AnalyticsPlatform>& Slot() {
+    static ServiceSlot<AnalyticsPlatform> slot;
+    return slot;
 }
 
 }  // namespace
 
 AnalyticsPlatform& AnalyticsPlatform::Current() {
-    auto& service = Installed();
-    if (!service) service = std::make_unique<AnalyticsPlatform>();
-    return *service;
+    return Slot().Get();
 }
 
 void AnalyticsPlatform::Use(std::unique_ptr<AnalyticsPlatform> service) {
-    Installed() = std::move(service);
+    Slot().Use(std::move(service));
 }
 
 std::future<AnalyticsPlatform::DependencyStatus> AnalyticsPlatform::CheckAndFixDependencies() {

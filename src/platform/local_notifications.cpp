@@ -2,24 +2,24 @@
 
 #include <algorithm>
 
+#include "platform/service_slot.h"
+
 namespace rm {
 namespace {
 
-std::unique_ptr<LocalNotifications>& Installed() {
-    static std::unique_ptr<LocalNotifications> device;
-    return device;
+ServiceSlot<LocalNotifications>& Slot() {
+    static ServiceSlot<LocalNotifications> slot;
+    return slot;
 }
 
 }  // namespace
 
 LocalNotifications& LocalNotifications::Current() {
-    auto& device = Installed();
-    if (!device) device = std::make_unique<LocalNotifications>();
-    return *device;
+    return Slot().Get();
 }
 
 void LocalNotifications::Use(std::unique_ptr<LocalNotifications> device) {
-    Installed() = std::move(device);
+    Slot().Use(std::move(device));
 }
 
 void LocalNotifications::RegisterChannel(const Channel& channel) {

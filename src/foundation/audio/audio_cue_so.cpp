@@ -40,6 +40,18 @@ E ReadChoice(const Json& json, const std::string& path, std::initializer_list<st
     throw FieldError(path + ": '" + text + "' is not one of the choices");
 }
 
+const std::map<std::string, bool AudioConfiguration::*, std::less<>> flags{
+    {"mute", &AudioConfiguration::Mute},
+    {"loop", &AudioConfiguration::Loop},
+    {"ignoreListenerPause", &AudioConfiguration::IgnoreListenerPause},
+};
+
+const std::map<std::string, float AudioConfiguration::*, std::less<>> numbers{
+    {"volume", &AudioConfiguration::Volume},           {"pitch", &AudioConfiguration::Pitch},
+    {"panStereo", &AudioConfiguration::PanStereo},     {"spatialBlend", &AudioConfiguration::SpatialBlend},
+    {"minDistance", &AudioConfiguration::MinDistance}, {"maxDistance", &AudioConfiguration::MaxDistance},
+};
+
 AudioConfiguration ReadConfig(const Json& json, const std::string& path) {
     if (!json.is_object()) throw FieldError(path + ": must be an object");
     using Level = AudioConfiguration::PriorityLevel;
@@ -61,24 +73,10 @@ AudioConfiguration ReadConfig(const Json& json, const std::string& path) {
             config.RolloffMode = ReadChoice<AudioSource::RollOff>(
                 value, field,
                 {{"Logarithmic", AudioSource::RollOff::Logarithmic}, {"Linear", AudioSource::RollOff::Linear}});
-        } else if (key == "mute") {
-            config.Mute = Read<bool>(value, field);
-        } else if (key == "loop") {
-            config.Loop = Read<bool>(value, field);
-        } else if (key == "ignoreListenerPause") {
-            config.IgnoreListenerPause = Read<bool>(value, field);
-        } else if (key == "volume") {
-            config.Volume = Read<float>(value, field);
-        } else if (key == "pitch") {
-            config.Pitch = Read<float>(value, field);
-        } else if (key == "panStereo") {
-            config.PanStereo = Read<float>(value, field);
-        } else if (key == "spatialBlend") {
-            config.SpatialBlend = Read<float>(value, field);
-        } else if (key == "minDistance") {
-            config.MinDistance = Read<float>(value, field);
-        } else if (key == "maxDistance") {
-            config.MaxDistance = Read<float>(value, field);
+        } else if (const auto flag = flags.find(key); flag != flags.end()) {
+            config.*flag->second = Read<bool>(value, field);
+        } else if (const auto number = numbers.find(key); number != numbers.end()) {
+            config.*number->second = Read<float>(value, field);
         } else {
             throw FieldError(field + ": is not a setting of a cue");
         }

@@ -46,6 +46,12 @@ std::string TimeLocalizer::RawEntry(const std::string& key) {
     return text;
 }
 
+void TimeLocalizer::Append(const char* variable, std::int64_t value, const std::string& key) {
+    args[variable] = std::to_string(value);
+    if (!sb.empty()) sb += ' ';
+    sb += Entry(key);
+}
+
 void TimeLocalizer::UpdateTable() {
     std::string probe;
     static const TextArgs none;
@@ -64,34 +70,20 @@ std::string TimeLocalizer::GetFormattedTime(TimeSpan timeSpan, bool useClockIcon
         if (localizationTable.empty()) UpdateTable();
         sb.clear();
         if (parts.days > 0) {
-            args["d"] = std::to_string(parts.days);
-            sb += Entry(CONST_ENTRY_DAY);
-            if (parts.hours > 0) {
-                args["h"] = std::to_string(parts.hours);
-                sb += ' ';
-                sb += Entry(CONST_ENTRY_HOUR);
-            }
+            Append("d", parts.days, CONST_ENTRY_DAY);
+            if (parts.hours > 0) Append("h", parts.hours, CONST_ENTRY_HOUR);
         } else if (parts.hours > 0) {
-            args["h"] = std::to_string(parts.hours);
-            sb += Entry(CONST_ENTRY_HOUR);
-            if (parts.minutes > 0) {
-                args["m"] = std::to_string(parts.minutes);
-                sb += ' ';
-                sb += Entry(CONST_ENTRY_MINUTE);
-            }
+            Append("h", parts.hours, CONST_ENTRY_HOUR);
+            if (parts.minutes > 0) Append("m", parts.minutes, CONST_ENTRY_MINUTE);
         } else if (parts.minutes > 0) {
-            args["m"] = std::to_string(parts.minutes);
-            sb += Entry(CONST_ENTRY_MINUTE);
+            Append("m", parts.minutes, CONST_ENTRY_MINUTE);
             if (parts.seconds >= 0 && parts.minutes < minimumRemainingMinutesToUpdateSeconds) {
-                args["s"] = std::to_string(parts.seconds);
-                sb += ' ';
-                sb += Entry(CONST_ENTRY_SECOND);
+                Append("s", parts.seconds, CONST_ENTRY_SECOND);
             }
         } else if (parts.seconds < 0) {
             return {};
         } else {
-            args["s"] = std::to_string(parts.seconds);
-            sb += Entry(CONST_ENTRY_SECOND);
+            Append("s", parts.seconds, CONST_ENTRY_SECOND);
         }
 
         std::string postfix;

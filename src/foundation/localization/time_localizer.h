@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/texts/placeholders.h"
@@ -40,6 +41,8 @@ public:
 
 private:
     static std::string Entry(const std::string& key);
+    /// Sets the unit's variable and adds its text, after a blank if it is the second unit.
+    static void Append(const char* variable, std::int64_t value, const std::string& key);
     static std::string RawEntry(const std::string& key);
 
     static inline TextArgs args{{"d", "0"}, {"h", "0"}, {"m", "0"}, {"s", "0"}};

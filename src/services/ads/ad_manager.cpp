@@ -161,21 +161,19 @@ Routine AdManager::LoadPeriodically() {
 }
 
 void AdManager::LoadRewarded() {
-    if (hasNoAdsCard || initializationState != InitializationState::Successful || !rewardedAd || isLoadingRV ||
-        rewardedAd->IsReady()) {
-        return;
-    }
-    isLoadingRV = true;
-    rewardedAd->Load();
+    Load(rewardedAd.get(), isLoadingRV);
 }
 
 void AdManager::LoadInterstitial() {
-    if (hasNoAdsCard || initializationState != InitializationState::Successful || !interstitialAd || isLoadingIS ||
-        interstitialAd->IsReady()) {
+    Load(interstitialAd.get(), isLoadingIS);
+}
+
+void AdManager::Load(AdMediation::Ad* ad, bool& loading) {
+    if (hasNoAdsCard || initializationState != InitializationState::Successful || !ad || loading || ad->IsReady()) {
         return;
     }
-    isLoadingIS = true;
-    interstitialAd->Load();
+    loading = true;
+    ad->Load();
 }
 
 bool AdManager::IsAvailable(AdType type) {

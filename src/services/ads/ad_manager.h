@@ -78,6 +78,8 @@ private:
     static void Show(AdType type, const std::string& placementId);
     static void LoadRewarded();
     static void LoadInterstitial();
+    /// Unless there is no need: the card, no service, a load under way or an ad ready.
+    static void Load(AdMediation::Ad* ad, bool& loading);
     static void HookAd(AdMediation::Ad& ad);
     static void OnImpression(const AdMediation::Impression* impression);
     static void Notify(const std::function<void(IAdEventsReceiver&)>& call);
