@@ -29,6 +29,7 @@ void AdManager::OnCreated() {
     }
     s_instance = this;
     isLive = true;
+    adListeners.reserve(12);
     if (!Object().Parent()) Scenes::KeepAlive(Object());
     StartRoutine(SetUp());
 }
@@ -110,8 +111,10 @@ void AdManager::HookAd(AdMediation::Ad& ad) {
         adWillBeDisplayed = false;
         Notify([](IAdEventsReceiver& receiver) { receiver.OnAdLoadFailed(); });
     };
-    hooks.displayed = [current](const std::string&) {
-        if (current()) adWillBeDisplayed = false;
+    hooks.displayed = [rewarded, current](const std::string& placement) {
+        if (!current()) return;
+        Log::Debug("AdManager: {} displayed for {}", rewarded ? "rewarded ad" : "interstitial", placement);
+        adWillBeDisplayed = false;
     };
     hooks.displayFailed = [rewarded, current](const AdMediation::Error& error) {
         if (!current()) return;
@@ -123,13 +126,15 @@ void AdManager::HookAd(AdMediation::Ad& ad) {
     if (rewarded) {
         hooks.rewarded = [current](const std::string& placement) {
             if (!current()) return;
+            Log::Debug("AdManager: rewarded ad earned its reward for {}", placement);
             adWillBeDisplayed = false;
             rewardedAnswered = true;
             const std::string answered = PlacementOr(placement, placementToShowSafety);
             Notify([&](IAdEventsReceiver& receiver) { receiver.OnAdDisplaySuccess(answered); });
         };
-        hooks.closed = [current](const std::string&) {
+        hooks.closed = [current](const std::string& placement) {
             if (!current()) return;
+            Log::Debug("AdManager: rewarded ad closed for {}", placement);
             adWillBeDisplayed = false;
             // Closed before its reward: the player earned nothing, and whoever waits on the ad must hear so.
             if (!std::exchange(rewardedAnswered, true)) {
@@ -140,6 +145,7 @@ void AdManager::HookAd(AdMediation::Ad& ad) {
     } else {
         hooks.closed = [current](const std::string& placement) {
             if (!current()) return;
+            Log::Debug("AdManager: interstitial closed for {}", placement);
             adWillBeDisplayed = false;
             const std::string answered = PlacementOr(placement, placementToShowSafety);
             Notify([&](IAdEventsReceiver& receiver) { receiver.OnAdDisplaySuccess(answered); });
