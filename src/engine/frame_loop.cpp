@@ -1,11 +1,16 @@
 #include "engine/frame_loop.h"
 
+#include "engine/anim/animator.h"
 #include "engine/audio/audio.h"
+#include "engine/input/keyboard.h"
+#include "engine/input/pointer.h"
 #include "engine/physics/physics.h"
+#include "engine/render/renderer.h"
 #include "engine/routine/routines.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/time.h"
+#include "engine/tween/tweens.h"
 
 namespace rm {
 
@@ -14,14 +19,19 @@ void FrameLoop::RunFrame(double realSeconds) {
     Audio::Update();
     Scenes::RunOperations();
     Lifecycle::RunStarts();
+    Pointer::Dispatch();
+    Keyboard::Dispatch();
 
     RunPhysics();
 
     Lifecycle::RunUpdates();
+    Tweens::Update();
 
     Routines::Resume(Routines::Phase::Update);
+    Animator::RunAll();
 
     Lifecycle::RunLateUpdates();
+    Renderer::UpdateVisibility();
 
     Routines::Resume(Routines::Phase::EndOfFrame);
     Lifecycle::RunStarts();

@@ -29,5 +29,19 @@ TEST(GameDriverTest, AWaitThatNeverEndsFailsInsteadOfHanging) {
     }
 }
 
+TEST(GameDriverTest, ATapOnACoveredButtonFailsAndNamesWhatCoversIt) {
+    GameDriver game({.firstScene = "Showcase"});
+    game.Launch();
+    game.Tap("reroll").RunFor(0.5);
+    try {
+        game.Tap("play");
+        ADD_FAILURE() << "A covered button took the tap";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("covers"));
+        EXPECT_THAT(error.what(), testing::HasSubstr("play"));
+    }
+    EXPECT_THROW(game.Tap("no such button"), std::runtime_error);
+}
+
 }  // namespace
 }  // namespace rm
