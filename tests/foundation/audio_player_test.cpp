@@ -1,4 +1,5 @@
 #include "engine/audio/audio_listener.h"
+#include "engine/time/time.h"
 #include "foundation/audio/audio_cue_for_event.h"
 #include "foundation/audio/audio_extensions.h"
 #include "foundation/audio/audio_manager.h"
@@ -202,7 +203,8 @@ TEST_F(AudioPlayerTest, ACrossfadePausesTheOldTrackUnlessReplaced) {
     const Ref<SoundEmitter> calm = manager->Play(cue);
     const Ref<SoundEmitter> battle = manager->Play(cue);
     battle->audioSource->volume = 0;
-    manager->Crossfade(calm, battle, 0, 1, 1);
+    Time::SetScale(0);  // Paused games still fade their music.
+    manager->Crossfade(calm, battle, 0, 1, 1, Ease::Linear);
     RunFor(0.5);
     EXPECT_NEAR(calm->audioSource->volume, 0.5f, 0.05f);
     RunFor(0.6);
@@ -210,13 +212,14 @@ TEST_F(AudioPlayerTest, ACrossfadePausesTheOldTrackUnlessReplaced) {
     EXPECT_TRUE(calm->IsPaused());
 
     calm->UnPause();
-    manager->Crossfade(battle, calm, 0, 1, 1);
+    manager->Crossfade(battle, calm, 0, 1, 1, Ease::Linear);
     RunFor(0.5);
-    manager->Crossfade(calm, battle, 1, 1, 1);  // Replaces the first: battle's fade out never completes.
+    manager->Crossfade(calm, battle, 1, 1, 1, Ease::Linear);  // Replaces the first: battle's fade out never completes.
     RunFor(1.2);
     EXPECT_TRUE(battle->IsPlaying());
     EXPECT_FALSE(battle->IsPaused());
     EXPECT_TRUE(calm->IsPaused());
+    Time::SetScale(1);
 }
 
 TEST_F(AudioPlayerTest, AnimationEventsPlayAtTheLastPlace) {

@@ -1,6 +1,7 @@
 #include "foundation/audio/audio_manager.h"
 
 #include "engine/time/time.h"
+#include "engine/tween/tweens.h"
 #include "foundation/audio/audio_extensions.h"
 #include "platform/preferences.h"
 
@@ -111,13 +112,17 @@ void AudioManager::StopOneShotNotStackable(Ref<AudioCueSO> cue, Owner owner) {
 }
 
 void AudioManager::Crossfade(Ref<SoundEmitter> from, Ref<SoundEmitter> to, float fromNormalizedEndVolume,
-                             float toNormalizedEndVolume, float fadeTime, SoundEmitter::Ease ease) {
-    from->KillVolumeFade();
-    to->KillVolumeFade();
-    from->FadeVolume(fromNormalizedEndVolume, fadeTime, ease, [from] {
-        if (from) from->Pause();
-    });
-    to->FadeVolume(toNormalizedEndVolume, fadeTime, ease, nullptr);
+                             float toNormalizedEndVolume, float fadeTime, Ease ease) {
+    // A fade still running from before would fight this one, and its completion could pause the wrong track.
+    Tweens::Kill(from->audioSource);
+    Tweens::Kill(to->audioSource);
+    from->DOFadeVolume(fromNormalizedEndVolume, fadeTime)
+        .SetEase(ease)
+        .SetUnscaled()
+        .OnComplete([source = from->audioSource] {
+            if (source) source->Pause();
+        });
+    to->DOFadeVolume(toNormalizedEndVolume, fadeTime).SetEase(ease).SetUnscaled();
 }
 
 void AudioManager::MuteSoundEffects(bool value, bool updatePrefs) {

@@ -45,7 +45,7 @@ public:
     /// Fades `from` out and pauses it at the end, and fades `to` to its volume, both on real time. It does not start
     /// `to`. A crossfade replaces any fade still running on either.
     void Crossfade(Ref<SoundEmitter> from, Ref<SoundEmitter> to, float fromNormalizedEndVolume,
-                   float toNormalizedEndVolume, float fadeTime, SoundEmitter::Ease ease = nullptr);
+                   float toNormalizedEndVolume, float fadeTime, Ease ease);
 
     /// With `updatePrefs`, also kept in the preferences, saved at once.
     void MuteSoundEffects(bool value, bool updatePrefs);

@@ -2,7 +2,6 @@
 
 #include <glm/gtx/norm.hpp>
 
-#include "engine/time/time.h"
 #include "foundation/audio/audio_configuration.h"
 
 namespace rm {
@@ -85,35 +84,8 @@ bool SoundEmitter::IsInUse() const {
     return LockedUntilPoolReset || IsPlaying() || IsPaused();
 }
 
-RoutineHandle SoundEmitter::DOFadeVolume(float endValue, float duration) {
-    KillVolumeFade();
-    volumeFade = StartRoutine(Fade(audioSource->volume, endValue, duration, false, nullptr, nullptr));
-    return volumeFade;
-}
-
-RoutineHandle SoundEmitter::FadeVolume(float endValue, float duration, Ease ease, std::function<void()> onComplete) {
-    KillVolumeFade();
-    volumeFade =
-        StartRoutine(Fade(audioSource->volume, endValue, duration, true, std::move(ease), std::move(onComplete)));
-    return volumeFade;
-}
-
-void SoundEmitter::KillVolumeFade() {
-    volumeFade.Stop();
-}
-
-Routine SoundEmitter::Fade(float from, float to, float duration, bool realTime, Ease ease,
-                           std::function<void()> onComplete) {
-    const double start = realTime ? Time::PreciseRealNow() : Time::PreciseNow();
-    while (true) {
-        const double now = realTime ? Time::PreciseRealNow() : Time::PreciseNow();
-        const float progress = duration > 0 ? Clamp01(static_cast<float>((now - start) / duration)) : 1;
-        const float share = ease ? ease(progress) : progress;
-        audioSource->volume = from + (to - from) * share;
-        if (progress >= 1) break;
-        co_await NextFrame();
-    }
-    if (onComplete) onComplete();
+Tween SoundEmitter::DOFadeVolume(float endValue, float duration) {
+    return Tween::Volume(*audioSource, endValue, duration);
 }
 
 }  // namespace rm

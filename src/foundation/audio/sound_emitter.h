@@ -1,11 +1,9 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/audio/audio_source.h"
 #include "engine/core/math.h"
-#include "engine/routine/routines.h"
 #include "engine/scene/component.h"
+#include "engine/tween/tween.h"
 
 namespace rm {
 
@@ -14,9 +12,6 @@ struct AudioConfiguration;
 /// One audio source, as the audio player lends it out and as music and effect owners drive it themselves.
 class SoundEmitter final : public Component {
 public:
-    /// The curve of a fade: progress 0 to 1 in, share of the way out.
-    using Ease = std::function<float(float)>;
-
     /// Found on the emitter's object when it is created, unless authored.
     Ref<AudioSource> audioSource;
     /// Held for one cue until the pool is next reset, playing or not.
@@ -46,19 +41,11 @@ public:
     bool IsPaused() const;
     bool IsInUse() const;
 
-    /// Fades the volume on the game's scaled time. One fade runs at a time: a new one replaces it.
-    RoutineHandle DOFadeVolume(float endValue, float duration);
-    /// As `DOFadeVolume`, on real time, along `ease` (straight when it is empty), calling `onComplete` only if the
-    /// fade reaches its end.
-    RoutineHandle FadeVolume(float endValue, float duration, Ease ease, std::function<void()> onComplete);
-    /// Ends the running fade where it is, without its completion.
-    void KillVolumeFade();
+    /// A tween of the source's volume, on the game's scaled time; the source is its target.
+    Tween DOFadeVolume(float endValue, float duration);
 
 private:
     void OnCreated() override;
-    Routine Fade(float from, float to, float duration, bool realTime, Ease ease, std::function<void()> onComplete);
-
-    RoutineHandle volumeFade;
 };
 
 }  // namespace rm
