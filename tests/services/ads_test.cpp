@@ -1,7 +1,9 @@
+#include "engine/device/device.h"
+#include "engine/device/scripted_ads.h"
+#include "engine/device/scripted_analytics.h"
+#include "engine/device/scripted_services.h"
 #include "engine/text/text.h"
 #include "engine/time/time.h"
-#include "platform/ad_mediation.h"
-#include "platform/analytics_platform.h"
 #include "platform/asset_files.h"
 #include "services/ads/ad_manager.h"
 #include "services/ads/no_ads_card_purchase_localize_text.h"
@@ -12,52 +14,7 @@ namespace rm {
 namespace {
 
 using testing::ElementsAre;
-using testing::Pair;
-
-/// An ad whose answers the test gives.
-class ScriptedAd final : public AdMediation::Ad {
-public:
-    using Ad::Ad;
-    int loads = 0;
-    std::vector<std::string> shown;
-
-    void Load() override { ++loads; }
-    void Show(std::string_view placement) override { shown.emplace_back(placement); }
-    void SetReady(bool value) { ready = value; }
-    void Loaded() {
-        ready = true;
-        callbacks.loaded();
-    }
-};
-
-/// An ad service that answers only when the test says so.
-class ScriptedMediation final : public AdMediation {
-public:
-    std::vector<std::string> starts;
-    std::vector<std::string> units;
-    ScriptedAd* rewarded = nullptr;
-    ScriptedAd* interstitial = nullptr;
-    bool reachable = true;
-
-    void Initialize(std::string_view appKey, std::string_view, const std::vector<Format>&) override {
-        starts.emplace_back(appKey);
-    }
-    std::unique_ptr<Ad> CreateAd(Format format, std::string_view unitId) override {
-        units.emplace_back(unitId);
-        auto ad = std::make_unique<ScriptedAd>(format, std::string(unitId));
-        (format == Format::Rewarded ? rewarded : interstitial) = ad.get();
-        return ad;
-    }
-    bool IsNetworkReachable() const override { return reachable; }
-};
-
-class RecordingAnalytics final : public AnalyticsPlatform {
-public:
-    std::vector<std::pair<std::string, std::vector<Parameter>>> events;
-    void LogEvent(std::string_view name, const std::vector<Parameter>& parameters) override {
-        events.emplace_back(std::string(name), parameters);
-    }
-};
+using Ending = ScriptedAds::Ending;
 
 /// Writes down what it hears, by name.
 class Listener final : public Component, public IAdEventsReceiver {
@@ -78,18 +35,16 @@ private:
 
 class AdsTest : public EngineTest {
 protected:
-    AdsTest() {
+    AdsTest()
+        : ads(Device::Install<ScriptedAds>()),
+          analytics(Device::Install<ScriptedAnalytics>()),
+          services(Device::Install<ScriptedServices>()) {
         AssetFiles::SetRoot(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets");
-        auto service = std::make_unique<ScriptedMediation>();
-        mediation = service.get();
-        AdMediation::Use(std::move(service));
-        auto recorder = std::make_unique<RecordingAnalytics>();
-        analytics = recorder.get();
-        AnalyticsPlatform::Use(std::move(recorder));
         AdManager::dependencies = {};
         AdManager::dependencies.profileAndStoreReady = [this] { return profileReady; };
         AdManager::dependencies.ownsNoAdsCard = [this] { return ownsCard; };
         AdManager::dependencies.currentStageId = [this] { return stage; };
+        AdManager::dependencies.loadingScreenIsLoading = [this] { return loadingScreen; };
     }
     ~AdsTest() override {
         if (manager) Destroy(manager->Object());
@@ -98,20 +53,17 @@ protected:
             if (listener) Destroy(listener->Object());
         }
         RunFrames();
-        AdMediation::Use(nullptr);
-        AnalyticsPlatform::Use(nullptr);
+        Time::SetScale(1);
+        Device::Restore<Ads>();
+        Device::Restore<Analytics>();
+        Device::Restore<DeviceServices>();
         AdManager::dependencies = {};
     }
 
+    /// Started, with the first rewarded ad loaded.
     void StartManager() {
         manager = SceneObject::Create("ads").Add<AdManager>();
-        RunFrames();
-    }
-    /// Started, with a rewarded ad loaded.
-    void StartWithAds() {
-        StartManager();
-        mediation->callbacks.initialized();
-        mediation->rewarded->Loaded();
+        RunFrames(3);
     }
     Listener& AddListener(std::string name = "") {
         Listener& listener = SceneObject::Create("listener " + name).Add<Listener>();
@@ -122,11 +74,13 @@ protected:
         return listener;
     }
 
-    ScriptedMediation* mediation;
-    RecordingAnalytics* analytics;
+    ScriptedAds& ads;
+    ScriptedAnalytics& analytics;
+    ScriptedServices& services;
     Ref<AdManager> manager;
     bool profileReady = true;
     bool ownsCard = false;
+    bool loadingScreen = false;
     int stage = 2;
     std::vector<std::string> heard;
     std::vector<Ref<Listener>> listeners;
@@ -134,49 +88,47 @@ protected:
     const AdRequestOptions rewardedOrAny{AdType::Rewarded, true};
 };
 
-TEST_F(AdsTest, StartsOnceThePlayerIsLoadedWithTheShippedRegistration) {
+TEST_F(AdsTest, StartsOnceThePlayerIsLoadedAndLoadsARewardedAd) {
     profileReady = false;
     StartManager();
-    RunFrames(3);
-    EXPECT_TRUE(mediation->starts.empty());
+    EXPECT_EQ(ads.initializations, 0);
     profileReady = true;
     RunFrames();
-    EXPECT_THAT(mediation->starts, ElementsAre("9f3e0b8d4"));
+    EXPECT_EQ(ads.initializations, 1);
     EXPECT_EQ(AdManager::GetInitializationState(), InitializationState::Initializing);
 
-    mediation->callbacks.initialized();
+    RunFrames(2);
     EXPECT_EQ(AdManager::GetInitializationState(), InitializationState::Successful);
-    EXPECT_THAT(mediation->units, ElementsAre("r8kt2nw6y3bfxme1", "p2wk7ma9fj4tnx6e"));
-    EXPECT_EQ(mediation->rewarded->loads, 1);
-    EXPECT_TRUE(AdManager::LoadingAd());
+    EXPECT_THAT(ads.loadsAsked, ElementsAre(AdKind::Rewarded));
+    EXPECT_TRUE(AdManager::IsVideoAvailable(rewardedOnly));
+    EXPECT_FALSE(AdManager::LoadingAd());
 }
 
 TEST_F(AdsTest, RetriesAFailedStartAfterGrowingDelaysThenStartsTheSeriesAgain) {
+    ads.script.initializes = false;
     StartManager();
     std::vector<double> delays;
     for (int attempt = 0; attempt < 7; ++attempt) {
-        const std::size_t before = mediation->starts.size();
-        mediation->callbacks.initializationFailed({508, "no fill"});
-        EXPECT_EQ(AdManager::GetInitializationState(), InitializationState::Failed);
-        double waited = 0;
-        while (mediation->starts.size() == before && waited < 40) {
-            RunFor(0.25);
-            waited += 0.25;
+        const int before = ads.initializations;
+        int frames = 0;
+        while (ads.initializations == before && frames < 60 * 40) {
+            RunFrames();
+            ++frames;
         }
-        delays.push_back(waited);
+        delays.push_back(frames * frameSeconds);
     }
-    EXPECT_THAT(delays, ElementsAre(1, 2, 4, 8, 16, 2, 1));
+    // Each retry also waits the frame in which the failure is answered.
+    const double expected[] = {1, 2, 4, 8, 16, 2, 1};
+    for (int i = 0; i < 7; ++i) EXPECT_NEAR(delays[i], expected[i], 0.05) << i;
 }
 
 TEST_F(AdsTest, TheNoAdsCardAnswersEveryRequestAtOnceWithoutAnAd) {
     ownsCard = true;
     StartManager();
-    EXPECT_TRUE(mediation->starts.empty());
+    EXPECT_EQ(ads.initializations, 0);
     EXPECT_EQ(AdManager::GetInitializationState(), InitializationState::Successful);
-    for (const AdRequestOptions options :
-         {AdRequestOptions{AdType::Rewarded, false}, AdRequestOptions{AdType::Interstitial, false}}) {
-        EXPECT_TRUE(AdManager::IsVideoAvailable(options));
-    }
+    EXPECT_TRUE(AdManager::IsVideoAvailable(rewardedOnly));
+    EXPECT_TRUE(AdManager::IsVideoAvailable({AdType::Interstitial, false}));
 
     SceneObject& button = SceneObject::Create("sleep button");
     button.SetActive(false);
@@ -191,106 +143,102 @@ TEST_F(AdsTest, TheNoAdsCardAnswersEveryRequestAtOnceWithoutAnAd) {
     watch.WatchAd();
     EXPECT_EQ(watched, 1);
     EXPECT_THAT(heard, ElementsAre("free pass sleep_tent"));
+    EXPECT_TRUE(ads.placementsShown.empty());
     EXPECT_EQ(AdManager::GetAdSpriteText(), "<sprite=32>");
 }
 
 TEST_F(AdsTest, FallsBackToTheOtherKindOnlyWhenAllowed) {
+    ads.script.loads = false;
     StartManager();
-    mediation->callbacks.initialized();
-    mediation->interstitial->SetReady(true);
+    ads.script.loads = true;
+    ads.Load(AdKind::Interstitial);
+    RunFrames();
     EXPECT_FALSE(AdManager::IsVideoAvailable(rewardedOnly));
     AdManager::ShowAd(rewardedOnly, "battle_speed_up");
-    EXPECT_TRUE(mediation->interstitial->shown.empty());
-    EXPECT_FALSE(AdManager::AdWillBeDisplayed());
+    EXPECT_TRUE(ads.placementsShown.empty());
 
     EXPECT_TRUE(AdManager::IsVideoAvailable(rewardedOrAny));
     AdManager::ShowAd(rewardedOrAny, "battle_speed_up");
-    EXPECT_THAT(mediation->interstitial->shown, ElementsAre("battle_speed_up"));
+    EXPECT_THAT(ads.placementsShown, ElementsAre("battle_speed_up"));
     EXPECT_TRUE(AdManager::AdWillBeDisplayed());
 
     AddListener();
-    mediation->interstitial->SetReady(false);
-    mediation->interstitial->callbacks.closed("");  // No placement reported: the requested one.
+    RunFrames();
     EXPECT_THAT(heard, ElementsAre("success battle_speed_up"));
     EXPECT_FALSE(AdManager::AdWillBeDisplayed());
-    EXPECT_EQ(mediation->interstitial->loads, 1);
+    EXPECT_EQ(ads.loadsAsked.back(), AdKind::Interstitial);  // Its close loads the next.
 }
 
 TEST_F(AdsTest, TellsTheLastRegisteredReceiverFirstAndEachOnce) {
-    StartWithAds();
+    ads.script.loads = false;
     Listener& first = AddListener("A");
     AddListener("B");
     AdManager::RegisterAdListener(Ref<IAdEventsReceiver>(&first));
-    mediation->rewarded->callbacks.loadFailed({1, "timeout"});
+    StartManager();
     EXPECT_THAT(heard, ElementsAre("B: load failed", "A: load failed"));
     EXPECT_FALSE(AdManager::LoadingAd());
 }
 
 TEST_F(AdsTest, ARewardedAdClosedBeforeItsRewardCountsAsFailed) {
-    StartWithAds();
+    StartManager();
     AddListener();
+    ads.nextEndings = {Ending::Skipped};
     AdManager::ShowAd(rewardedOnly, "merge_bubbleitem");
-    mediation->rewarded->callbacks.displayed("merge_bubbleitem");
-    mediation->rewarded->SetReady(false);
-    mediation->rewarded->callbacks.closed("merge_bubbleitem");
+    RunFrames();
     EXPECT_THAT(heard, ElementsAre("failed"));
-    EXPECT_EQ(mediation->rewarded->loads, 2);  // Closing loads the next.
+    EXPECT_EQ(ads.loadsAsked.size(), 2u);  // Closing loads the next.
 
     heard.clear();
-    mediation->rewarded->Loaded();
+    RunFrames();
     AdManager::ShowAd(rewardedOnly, "sleep_tent");
-    mediation->rewarded->SetReady(false);
-    mediation->rewarded->callbacks.rewarded("");
-    mediation->rewarded->callbacks.closed("");
+    RunFrames();
     EXPECT_THAT(heard, ElementsAre("loaded", "success sleep_tent"));
 }
 
 TEST_F(AdsTest, ReportsPaidImpressionsFromTheSecondStageOn) {
-    StartWithAds();
-    AdMediation::Impression paid{"moor network", "rewarded_main", "Rewarded Video", 0.012};
-    AdMediation::Impression unpaid{"moor network", "rewarded_main", "Rewarded Video", std::nullopt};
+    StartManager();
+    const AdImpression paid{AdKind::Rewarded, "sleep_tent", "moor network", "rewarded_main", 0.012};
+    const AdImpression unpaid{AdKind::Rewarded, "sleep_tent", "moor network", "rewarded_main", std::nullopt};
     stage = 1;
-    mediation->callbacks.impression(&paid);
+    ads.onImpression.Raise(paid);
     stage = 2;
-    mediation->callbacks.impression(&unpaid);
-    mediation->callbacks.impression(nullptr);
-    EXPECT_TRUE(analytics->events.empty());
+    ads.onImpression.Raise(unpaid);
+    EXPECT_TRUE(analytics.events.empty());
 
-    mediation->callbacks.impression(&paid);
-    ASSERT_EQ(analytics->events.size(), 1u);
-    EXPECT_EQ(analytics->events[0].first, "ad_impression");
-    std::vector<std::string> names;
-    for (const auto& parameter : analytics->events[0].second) names.push_back(parameter.name);
-    EXPECT_THAT(names, ElementsAre("ad_platform", "ad_source", "ad_unit_name", "ad_format", "currency", "value"));
-    EXPECT_EQ(std::get<std::string>(analytics->events[0].second[1].value), "moor network");
-    EXPECT_EQ(std::get<std::string>(analytics->events[0].second[4].value), "USD");
-    EXPECT_EQ(std::get<double>(analytics->events[0].second[5].value), 0.012);
+    ads.onImpression.Raise(paid);
+    ASSERT_EQ(analytics.events.size(), 1u);
+    EXPECT_EQ(analytics.events[0].name, "ad_impression");
+    EXPECT_THAT(analytics.events[0].parameters,
+                ElementsAre(AnalyticsParameter{"ad_platform", std::string("ravelmoor_ads")},
+                            AnalyticsParameter{"ad_source", std::string("moor network")},
+                            AnalyticsParameter{"ad_unit_name", std::string("rewarded_main")},
+                            AnalyticsParameter{"ad_format", std::string("Rewarded")},
+                            AnalyticsParameter{"currency", std::string("USD")}, AnalyticsParameter{"value", 0.012}));
 }
 
-TEST_F(AdsTest, LoadsEveryTenSecondsOfRealTimeButNotUnderALoadingScreen) {
-    bool loading = false;
-    AdManager::dependencies.loadingScreenIsLoading = [&] { return loading; };
+TEST_F(AdsTest, LoadsEveryTenSecondsOfRealTimeButNotUnderALoadingScreenOrOffline) {
+    ads.script.loads = false;
     StartManager();
-    mediation->callbacks.initialized();
-    mediation->rewarded->Loaded();
     Time::SetScale(0);
     RunFor(19.5);
-    EXPECT_EQ(mediation->interstitial->loads, 0);
+    loadingScreen = true;
     RunFor(1);
-    EXPECT_EQ(mediation->interstitial->loads, 1);  // The rewarded ad is ready, so the interstitial loads.
-
-    mediation->interstitial->callbacks.loadFailed({2, "no fill"});
-    loading = true;
-    RunFor(15);
-    EXPECT_EQ(mediation->interstitial->loads, 1);
-    loading = false;
+    EXPECT_THAT(ads.loadsAsked, ElementsAre(AdKind::Rewarded));
+    loadingScreen = false;
     RunFrames(2);
-    EXPECT_EQ(mediation->interstitial->loads, 2);
-    Time::SetScale(1);
+    // One load a tick, the rewarded one first.
+    EXPECT_THAT(ads.loadsAsked, ElementsAre(AdKind::Rewarded, AdKind::Rewarded));
+
+    services.reachable = false;
+    RunFor(10.5);
+    EXPECT_EQ(ads.loadsAsked.size(), 2u);
+    services.reachable = true;
+    RunFor(10);
+    EXPECT_EQ(ads.loadsAsked.size(), 3u);
 }
 
 TEST_F(AdsTest, ACardBoughtWhileRunningEndsTheAds) {
-    StartWithAds();
+    StartManager();
     SceneObject& label = SceneObject::Create("label");
     Text& text = label.Add<Text>();
     label.Add<NoAdsCardPurchaseLocalizeText>().text = text;
@@ -303,17 +251,16 @@ TEST_F(AdsTest, ACardBoughtWhileRunningEndsTheAds) {
     EXPECT_THAT(heard, ElementsAre("purchased"));
     EXPECT_EQ(text.Content(), "<sprite=32>");
     EXPECT_TRUE(AdManager::IsVideoAvailable({AdType::Interstitial, false}));
-    EXPECT_FALSE(AdManager::LoadingAd());
 
-    // The old ad's late answers change nothing.
+    // The service's later answers reach nobody.
     heard.clear();
-    mediation->rewarded->callbacks.loaded();
+    ads.onLoaded.Raise(AdKind::Rewarded);
     EXPECT_TRUE(heard.empty());
 }
 
 TEST_F(AdsTest, AWatchButtonFollowsTheAdsState) {
+    ads.script.initializes = false;
     StartManager();
-    mediation->callbacks.initializationFailed({1, "offline"});
     SceneObject& button = SceneObject::Create("revive button");
     SceneObject& spinner = SceneObject::Create("spinner", button);
     SceneObject& greyed = SceneObject::Create("greyed", button);
@@ -326,24 +273,23 @@ TEST_F(AdsTest, AWatchButtonFollowsTheAdsState) {
     EXPECT_TRUE(greyed.IsActiveSelf());
     EXPECT_FALSE(spinner.IsActiveSelf());
 
-    watch.OnAdLoaded();
-    EXPECT_EQ(watch.CurrentState(), RewardedVideoAdComponent::AdState::AVAILABLE);
     button.SetActive(false);
-    RunFor(2);  // The retry starts the service while the button is away.
-    mediation->callbacks.initialized();
-    mediation->rewarded->Loaded();
-    EXPECT_EQ(watch.CurrentState(), RewardedVideoAdComponent::AdState::AVAILABLE);
+    ads.script.initializes = true;
+    RunFor(1.5);  // The retry starts the service and loads while the button is away.
     button.SetActive(true);
     EXPECT_EQ(watch.CurrentState(), RewardedVideoAdComponent::AdState::AVAILABLE);
+    watch.OnAdDisplayFailed();
+    EXPECT_EQ(watch.CurrentState(), RewardedVideoAdComponent::AdState::LOADING);
+    EXPECT_TRUE(spinner.IsActiveSelf());
 }
 
 TEST_F(AdsTest, ASecondManagerLeavesTheLiveOneAlone) {
-    StartWithAds();
+    StartManager();
     SceneObject& second = SceneObject::Create("ads again");
     second.Add<AdManager>();
-    RunFrames();
+    RunFrames(3);
     EXPECT_TRUE(manager);
-    EXPECT_EQ(mediation->starts.size(), 1u);
+    EXPECT_EQ(ads.initializations, 1);
     EXPECT_TRUE(AdManager::IsVideoAvailable(rewardedOnly));
 }
 

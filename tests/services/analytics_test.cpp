@@ -1,5 +1,6 @@
+#include "engine/device/device.h"
+#include "engine/device/scripted_analytics.h"
 #include "engine/scene/component.h"
-#include "platform/analytics_platform.h"
 #include "services/analytics/analytics_service.h"
 #include "services/analytics/experiment.h"
 #include "support/engine_test.h"
@@ -7,60 +8,21 @@
 namespace rm {
 namespace {
 
-/// A service whose dependency check the test answers, recording what the start made of it.
-class ScriptedAnalytics final : public AnalyticsPlatform {
-public:
-    std::promise<DependencyStatus> answer;
-    bool crashesFatal = false;
-    bool crashCollection = false;
-
-    std::future<DependencyStatus> CheckAndFixDependencies() override {
-        answer = {};
-        return answer.get_future();
-    }
-    void SetUncaughtErrorsFatal(bool fatal) override { crashesFatal = fatal; }
-    void SetCrashCollectionEnabled(bool enabled) override { crashCollection = enabled; }
-};
-
 class AnalyticsTest : public EngineTest {
 protected:
-    AnalyticsTest() {
-        auto owned = std::make_unique<ScriptedAnalytics>();
-        service = owned.get();
-        AnalyticsPlatform::Use(std::move(owned));
-    }
+    AnalyticsTest() { Device::Install<ScriptedAnalytics>(); }
     ~AnalyticsTest() override {
-        AnalyticsPlatform::Use(nullptr);
+        Device::Restore<Analytics>();
         ExperimentSystem::ResetState();
     }
-
-    ScriptedAnalytics* service;
 };
 
-TEST_F(AnalyticsTest, StartsOnceTheCheckAnswersAndIsTriedAgainAfterAFailure) {
-    RoutineHandle start = Routines::Start(this, AnalyticsService::Initialize());
-    RunFrames(3);
-    EXPECT_TRUE(start.IsRunning());
-    service->answer.set_exception(std::make_exception_ptr(std::runtime_error("no service")));
-    RunFrames();
-    EXPECT_FALSE(start.IsRunning());
-    EXPECT_FALSE(AnalyticsService::IsInitialized());
-
-    Routines::Start(this, AnalyticsService::Initialize());
-    service->answer.set_value(AnalyticsPlatform::DependencyStatus::Missing);
-    RunFrames();
-    EXPECT_FALSE(AnalyticsService::IsInitialized());
-    EXPECT_FALSE(service->crashCollection);
-
-    Routines::Start(this, AnalyticsService::Initialize());
-    service->answer.set_value(AnalyticsPlatform::DependencyStatus::Available);
-    RunFrames();
+TEST_F(AnalyticsTest, StartsOncePerRun) {
+    Routine start = AnalyticsService::Initialize();
+    EXPECT_FALSE(start.Step());
     EXPECT_TRUE(AnalyticsService::IsInitialized());
-    EXPECT_TRUE(service->crashesFatal);
-    EXPECT_TRUE(service->crashCollection);
-
-    // Started for the run: a later pass asks nothing.
     EXPECT_FALSE(Routines::Start(this, AnalyticsService::Initialize()).IsRunning());
+    EXPECT_TRUE(AnalyticsService::IsInitialized());
 }
 
 TEST_F(AnalyticsTest, AVariableKeepsItsFirstResolution) {

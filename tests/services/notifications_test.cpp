@@ -1,8 +1,9 @@
 #include <chrono>
 
+#include "engine/device/desktop_notifications.h"
+#include "engine/device/device.h"
 #include "engine/texts/localization.h"
 #include "platform/asset_files.h"
-#include "platform/local_notifications.h"
 #include "services/notifications/android_push_notification_service.h"
 #include "services/notifications/push_notification_manager.h"
 #include "support/data_folder_test.h"
@@ -11,7 +12,6 @@ namespace rm {
 namespace {
 
 using namespace std::chrono_literals;
-using Scheduled = LocalNotifications::Scheduled;
 
 /// The device of a player who has had an older version of the game, with the game's own texts.
 class NotificationsTest : public DataFolderTest {
@@ -20,19 +20,23 @@ protected:
         AssetFiles::SetRoot(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets");
         Localization::Load();
         Clock::Stop(DateTime(TimeSpan(0)) + 24h * 20000);
-        LocalNotifications::Use(std::make_unique<LocalNotifications>());
-        device().RegisterChannel({"moor_old", "Old", "From before", 4, ""});
+        Clock::SetLocalOffset(2h);
+        Device::Install<DesktopNotifications>();
+        device().RegisterChannel({"moor_old", "Old", "From before", 4});
     }
     ~NotificationsTest() override {
         PushNotificationManager::ResetState();
-        LocalNotifications::Use(nullptr);
+        Device::Restore<Notifications>();
         Clock::Release();
+        Clock::SetLocalOffset(TimeSpan(0));
     }
 
-    static LocalNotifications& device() { return LocalNotifications::Current(); }
+    static Notifications& device() { return Device::Get<Notifications>(); }
     static void Start() { PushNotificationManager::Initialize(std::make_unique<AndroidPushNotificationService>()); }
-    static LocalNotifications::LocalTime MinutesFromNow(int minutes) {
-        return LocalNotifications::LocalTime((Clock::LocalNow() + std::chrono::minutes(minutes)).time_since_epoch());
+    /// The moment, whatever the device's offset from UTC.
+    static std::chrono::system_clock::time_point MinutesFromNow(int minutes) {
+        return std::chrono::system_clock::time_point(
+            (Clock::UtcNow() + std::chrono::minutes(minutes)).time_since_epoch());
     }
 };
 
@@ -52,7 +56,7 @@ TEST_F(NotificationsTest, NothingIsScheduledBeforeTheStartOrAfterAReset) {
     Start();
     PushNotificationManager::ResetState();
     PushNotificationManager::ScheduleEnergyFull(30);
-    EXPECT_TRUE(device().Schedule().empty());
+    EXPECT_TRUE(device().Scheduled().empty());
 }
 
 TEST_F(NotificationsTest, SchedulingAgainReplacesTheFixedReminder) {
@@ -60,31 +64,29 @@ TEST_F(NotificationsTest, SchedulingAgainReplacesTheFixedReminder) {
     PushNotificationManager::ScheduleEnergyFull(30);
     Clock::Advance(5min);
     PushNotificationManager::ScheduleEnergyFull(90);
-    const auto schedule = device().Schedule();
+    const auto schedule = device().Scheduled();
     ASSERT_EQ(schedule.size(), 1u);
-    const Scheduled& energy = schedule[0];
+    const Notification& energy = schedule[0];
     EXPECT_EQ(energy.id, 2);
-    EXPECT_EQ(energy.channelId, "ravelmoor");
-    EXPECT_EQ(energy.notification.title, "Ravelmoor");
-    EXPECT_EQ(energy.notification.smallIcon, "small_icon");
-    EXPECT_EQ(energy.notification.text, "Your energy is full. The moor is waiting, hiker!");
-    EXPECT_EQ(energy.notification.fireTime, MinutesFromNow(90));
-    EXPECT_EQ(energy.notification.color[0], 0.5f);
+    EXPECT_EQ(energy.channel, "ravelmoor");
+    EXPECT_EQ(energy.title, "Ravelmoor");
+    EXPECT_EQ(energy.text, "Your energy is full. The moor is waiting, hiker!");
+    EXPECT_EQ(energy.fireTime, MinutesFromNow(90));
 
     PushNotificationManager::ScheduleWeeklyTaskIncomplete(60);
     PushNotificationManager::CancelScheduleEnergyFull();
-    ASSERT_EQ(device().Schedule().size(), 1u);
-    EXPECT_EQ(device().Schedule()[0].id, 4);
+    ASSERT_EQ(device().Scheduled().size(), 1u);
+    EXPECT_EQ(device().Scheduled()[0].id, 4);
 }
 
 TEST_F(NotificationsTest, EachFreeChestAddsAReminderInWholeMinutes) {
     Start();
     PushNotificationManager::ScheduleFreeChest("The bronze chest is free again", 14400);
     PushNotificationManager::ScheduleFreeChest("The bronze chest is free again", 30);
-    const auto schedule = device().Schedule();
+    const auto schedule = device().Scheduled();
     ASSERT_EQ(schedule.size(), 2u);
-    EXPECT_EQ(schedule[0].notification.fireTime, MinutesFromNow(240));
-    EXPECT_EQ(schedule[1].notification.fireTime, MinutesFromNow(1));
+    EXPECT_EQ(schedule[0].fireTime, MinutesFromNow(240));
+    EXPECT_EQ(schedule[1].fireTime, MinutesFromNow(1));
     EXPECT_NE(schedule[0].id, schedule[1].id);
 }
 
@@ -94,11 +96,11 @@ TEST_F(NotificationsTest, AnExplicitIdMustBeANumber) {
     params.Title = "Camp";
     params.ChannelId = "elsewhere";
     service.SendNotificationWithExplicitID("7", params);
-    EXPECT_EQ(device().Schedule()[0].notification.title, "Camp");
-    EXPECT_EQ(device().Schedule()[0].channelId, "elsewhere");
+    EXPECT_EQ(device().Scheduled()[0].title, "Camp");
+    EXPECT_EQ(device().Scheduled()[0].channel, "elsewhere");
     EXPECT_THROW(service.SendNotificationWithExplicitID("seven", params), std::invalid_argument);
     service.CancelNotification("7");
-    EXPECT_TRUE(device().Schedule().empty());
+    EXPECT_TRUE(device().Scheduled().empty());
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/device/analytics.h"
+#include "engine/device/device.h"
+#include "engine/device/device_services.h"
 #include "engine/scene/scenes.h"
 #include "foundation/constants.h"
-#include "platform/analytics_platform.h"
 
 namespace rm {
 namespace {
@@ -17,6 +19,10 @@ constexpr float loadInterval = 10;
 
 std::string PlacementOr(const std::string& reported, const std::string& fallback) {
     return reported.empty() ? fallback : reported;
+}
+
+const char* NameOf(AdKind kind) {
+    return kind == AdKind::Rewarded ? "rewarded ad" : "interstitial";
 }
 
 }  // namespace
@@ -48,35 +54,29 @@ Routine AdManager::SetUp() {
         initializationState = InitializationState::Successful;
         co_return;
     }
-    AdMediation::Callbacks& hooks = AdMediation::Current().callbacks;
-    hooks.impression = &AdManager::OnImpression;
-    hooks.initialized = [self = Ref(this)] {
-        if (self) self->OnInitialized();
-    };
-    hooks.initializationFailed = [self = Ref(this)](const AdMediation::Error& error) {
-        if (self) self->OnInitializationFailed(error);
-    };
+    Ads& service = Device::Get<Ads>();
+    service.onImpression.Add(this, &AdManager::OnImpression);
+    service.onInitialized.Add(this, &AdManager::OnInitialized);
+    service.onInitializationFailed.Add(this, &AdManager::OnInitializationFailed);
     Initialise();
 }
 
 void AdManager::Initialise() {
     initializationState = InitializationState::Initializing;
-    AdMediation::Current().Initialize(Constants::AD_MEDIATION_APPID(), "", adFormats);
+    Device::Get<Ads>().Initialize(Constants::AD_MEDIATION_APPID());
 }
 
 void AdManager::OnInitialized() {
     Log::Debug("AdManager: the ad service has started");
-    AdMediation& service = AdMediation::Current();
-    interstitialAd = service.CreateAd(AdMediation::Format::Interstitial, Constants::AD_MEDIATION_ADUNIT_IS_ID());
-    HookAd(*interstitialAd);
-    rewardedAd = service.CreateAd(AdMediation::Format::Rewarded, Constants::AD_MEDIATION_ADUNIT_RW_ID());
-    HookAd(*rewardedAd);
+    interstitialAd = Constants::AD_MEDIATION_ADUNIT_IS_ID();
+    rewardedAd = Constants::AD_MEDIATION_ADUNIT_RW_ID();
+    HookAds();
     initializationState = InitializationState::Successful;
     LoadRewarded();
     StartRoutine(LoadPeriodically());
 }
 
-void AdManager::OnInitializationFailed(const AdMediation::Error& error) {
+void AdManager::OnInitializationFailed(const std::string& error) {
     initializationState = InitializationState::Failed;
     float delay = 0;
     if (retryCount > MAX_RETRIES - 1) {
@@ -88,77 +88,81 @@ void AdManager::OnInitializationFailed(const AdMediation::Error& error) {
         currentDelay = currentDelay == 0 ? INITIAL_DELAY : currentDelay * 2;
         delay = currentDelay;
     }
-    Log::Debug("AdManager: the ad service did not start ({} {}); trying again in {} s", error.code, error.message,
-               delay);
+    Log::Debug("AdManager: the ad service did not start ({}); trying again in {} s", error, delay);
     CallAfter(Seconds(delay), [this] { Initialise(); });
 }
 
-void AdManager::HookAd(AdMediation::Ad& ad) {
-    const bool rewarded = ad.format == AdMediation::Format::Rewarded;
-    // An ad that was disposed of may still answer; only the current ones count.
-    const auto current = [self = &ad] { return self == rewardedAd.get() || self == interstitialAd.get(); };
-    AdMediation::Ad::Callbacks& hooks = ad.callbacks;
-    hooks.loaded = [rewarded, current] {
-        if (!current()) return;
-        Log::Debug("AdManager: {} loaded", rewarded ? "rewarded ad" : "interstitial");
-        (rewarded ? isLoadingRV : isLoadingIS) = false;
-        Notify([](IAdEventsReceiver& receiver) { receiver.OnAdLoaded(); });
-    };
-    hooks.loadFailed = [rewarded, current](const AdMediation::Error& error) {
-        if (!current()) return;
-        Log::Debug("AdManager: {} failed to load: {}", rewarded ? "rewarded ad" : "interstitial", error.message);
-        (rewarded ? isLoadingRV : isLoadingIS) = false;
-        adWillBeDisplayed = false;
-        Notify([](IAdEventsReceiver& receiver) { receiver.OnAdLoadFailed(); });
-    };
-    hooks.displayed = [rewarded, current](const std::string& placement) {
-        if (!current()) return;
-        Log::Debug("AdManager: {} displayed for {}", rewarded ? "rewarded ad" : "interstitial", placement);
-        adWillBeDisplayed = false;
-    };
-    hooks.displayFailed = [rewarded, current](const AdMediation::Error& error) {
-        if (!current()) return;
-        Log::Debug("AdManager: {} failed to show: {}", rewarded ? "rewarded ad" : "interstitial", error.message);
-        adWillBeDisplayed = false;
-        if (rewarded) rewardedAnswered = true;
-        Notify([](IAdEventsReceiver& receiver) { receiver.OnAdDisplayFailed(); });
-    };
-    if (rewarded) {
-        hooks.rewarded = [current](const std::string& placement) {
-            if (!current()) return;
-            Log::Debug("AdManager: rewarded ad earned its reward for {}", placement);
-            adWillBeDisplayed = false;
-            rewardedAnswered = true;
-            const std::string answered = PlacementOr(placement, placementToShowSafety);
-            Notify([&](IAdEventsReceiver& receiver) { receiver.OnAdDisplaySuccess(answered); });
-        };
-        hooks.closed = [current](const std::string& placement) {
-            if (!current()) return;
-            Log::Debug("AdManager: rewarded ad closed for {}", placement);
-            adWillBeDisplayed = false;
-            // Closed before its reward: the player earned nothing, and whoever waits on the ad must hear so.
-            if (!std::exchange(rewardedAnswered, true)) {
-                Notify([](IAdEventsReceiver& receiver) { receiver.OnAdDisplayFailed(); });
-            }
-            LoadRewarded();
-        };
-    } else {
-        hooks.closed = [current](const std::string& placement) {
-            if (!current()) return;
-            Log::Debug("AdManager: interstitial closed for {}", placement);
-            adWillBeDisplayed = false;
-            const std::string answered = PlacementOr(placement, placementToShowSafety);
-            Notify([&](IAdEventsReceiver& receiver) { receiver.OnAdDisplaySuccess(answered); });
-            LoadInterstitial();
-        };
+void AdManager::HookAds() {
+    Ads& service = Device::Get<Ads>();
+    // A retry that succeeds after a failure must not hear each answer twice.
+    service.onLoaded.Remove(this);
+    service.onLoadFailed.Remove(this);
+    service.onDisplayed.Remove(this);
+    service.onDisplayFailed.Remove(this);
+    service.onRewarded.Remove(this);
+    service.onClosed.Remove(this);
+    service.onLoaded.Add(this, &AdManager::OnLoaded);
+    service.onLoadFailed.Add(this, &AdManager::OnLoadFailed);
+    service.onDisplayed.Add(this, &AdManager::OnDisplayed);
+    service.onDisplayFailed.Add(this, &AdManager::OnDisplayFailed);
+    service.onRewarded.Add(this, &AdManager::OnRewarded);
+    service.onClosed.Add(this, &AdManager::OnClosed);
+}
+
+void AdManager::OnLoaded(AdKind kind) {
+    Log::Debug("AdManager: {} loaded", NameOf(kind));
+    (kind == AdKind::Rewarded ? isLoadingRV : isLoadingIS) = false;
+    Notify([](IAdEventsReceiver& receiver) { receiver.OnAdLoaded(); });
+}
+
+void AdManager::OnLoadFailed(AdKind kind, const std::string& error) {
+    Log::Debug("AdManager: {} failed to load: {}", NameOf(kind), error);
+    (kind == AdKind::Rewarded ? isLoadingRV : isLoadingIS) = false;
+    adWillBeDisplayed = false;
+    Notify([](IAdEventsReceiver& receiver) { receiver.OnAdLoadFailed(); });
+}
+
+void AdManager::OnDisplayed(AdKind kind, const std::string& placement) {
+    Log::Debug("AdManager: {} displayed for {}", NameOf(kind), placement);
+    adWillBeDisplayed = false;
+}
+
+void AdManager::OnDisplayFailed(AdKind kind, const std::string& error) {
+    Log::Debug("AdManager: {} failed to show: {}", NameOf(kind), error);
+    adWillBeDisplayed = false;
+    if (kind == AdKind::Rewarded) rewardedAnswered = true;
+    Notify([](IAdEventsReceiver& receiver) { receiver.OnAdDisplayFailed(); });
+}
+
+void AdManager::OnRewarded(const std::string& placement) {
+    Log::Debug("AdManager: rewarded ad earned its reward for {}", placement);
+    adWillBeDisplayed = false;
+    rewardedAnswered = true;
+    const std::string answered = PlacementOr(placement, placementToShowSafety);
+    Notify([&](IAdEventsReceiver& receiver) { receiver.OnAdDisplaySuccess(answered); });
+}
+
+void AdManager::OnClosed(AdKind kind, const std::string& placement) {
+    Log::Debug("AdManager: {} closed for {}", NameOf(kind), placement);
+    adWillBeDisplayed = false;
+    if (kind == AdKind::Rewarded) {
+        // Closed before its reward: the player earned nothing, and whoever waits on the ad must hear so.
+        if (!std::exchange(rewardedAnswered, true)) {
+            Notify([](IAdEventsReceiver& receiver) { receiver.OnAdDisplayFailed(); });
+        }
+        LoadRewarded();
+        return;
     }
+    const std::string answered = PlacementOr(placement, placementToShowSafety);
+    Notify([&](IAdEventsReceiver& receiver) { receiver.OnAdDisplaySuccess(answered); });
+    LoadInterstitial();
 }
 
 Routine AdManager::LoadPeriodically() {
     co_await RealSeconds(firstLoadDelay);
     while (true) {
         while (adWillBeDisplayed || dependencies.loadingScreenIsLoading()) co_await NextFrame();
-        if (AdMediation::Current().IsNetworkReachable()) {
+        if (Device::Get<DeviceServices>().IsReachable()) {
             if (!isLoadingIS) LoadRewarded();
             if (!isLoadingRV) LoadInterstitial();
         }
@@ -167,25 +171,27 @@ Routine AdManager::LoadPeriodically() {
 }
 
 void AdManager::LoadRewarded() {
-    Load(rewardedAd.get(), isLoadingRV);
+    Load(AdKind::Rewarded, rewardedAd, isLoadingRV);
 }
 
 void AdManager::LoadInterstitial() {
-    Load(interstitialAd.get(), isLoadingIS);
+    Load(AdKind::Interstitial, interstitialAd, isLoadingIS);
 }
 
-void AdManager::Load(AdMediation::Ad* ad, bool& loading) {
-    if (hasNoAdsCard || initializationState != InitializationState::Successful || !ad || loading || ad->IsReady()) {
+void AdManager::Load(AdKind kind, const std::optional<std::string>& ad, bool& loading) {
+    if (hasNoAdsCard || initializationState != InitializationState::Successful || !ad || loading ||
+        Device::Get<Ads>().IsReady(kind)) {
         return;
     }
     loading = true;
-    ad->Load();
+    Device::Get<Ads>().Load(kind);
 }
 
 bool AdManager::IsAvailable(AdType type) {
     if (hasNoAdsCard) return true;
+    const AdKind kind = type == AdType::Rewarded ? AdKind::Rewarded : AdKind::Interstitial;
     const auto& ad = type == AdType::Rewarded ? rewardedAd : interstitialAd;
-    return initializationState == InitializationState::Successful && ad && ad->IsReady();
+    return initializationState == InitializationState::Successful && ad && Device::Get<Ads>().IsReady(kind);
 }
 
 bool AdManager::IsVideoAvailable(AdRequestOptions options) {
@@ -207,23 +213,22 @@ void AdManager::Show(AdType type, const std::string& placementId) {
         Notify([&](IAdEventsReceiver& receiver) { receiver.OnAdFreePass(placementId); });
         return;
     }
-    AdMediation::Ad* ad = (type == AdType::Rewarded ? rewardedAd : interstitialAd).get();
-    if (!ad) return;
+    if (!(type == AdType::Rewarded ? rewardedAd : interstitialAd)) return;
     adWillBeDisplayed = true;
     placementToShowSafety = placementId;
     if (type == AdType::Rewarded) rewardedAnswered = false;
-    ad->Show(placementId);
+    Device::Get<Ads>().Show(type == AdType::Rewarded ? AdKind::Rewarded : AdKind::Interstitial, placementId);
 }
 
-void AdManager::OnImpression(const AdMediation::Impression* impression) {
-    if (!impression || !impression->revenue || dependencies.currentStageId() <= 1) return;
-    AnalyticsPlatform::Current().LogEvent("ad_impression",
-                                          {{"ad_platform", std::string(AdMediation::Current().PlatformName())},
-                                           {"ad_source", impression->adNetwork},
-                                           {"ad_unit_name", impression->adUnit},
-                                           {"ad_format", impression->instanceName},
-                                           {"currency", std::string("USD")},
-                                           {"value", *impression->revenue}});
+void AdManager::OnImpression(const AdImpression& impression) {
+    if (!impression.revenue || dependencies.currentStageId() <= 1) return;
+    Device::Get<Analytics>().LogEvent(
+        "ad_impression", {{"ad_platform", AD_PLATFORM},
+                          {"ad_source", impression.network},
+                          {"ad_unit_name", impression.unit},
+                          {"ad_format", std::string(impression.kind == AdKind::Rewarded ? "Rewarded" : "Interstitial")},
+                          {"currency", std::string("USD")},
+                          {"value", *impression.revenue}});
 }
 
 void AdManager::RegisterAdListener(Ref<IAdEventsReceiver> receiver) {
@@ -261,14 +266,21 @@ void AdManager::OnNoAdsCardPurchased() {
 }
 
 void AdManager::Dispose() {
-    AdMediation::Current().callbacks = {};
+    if (s_instance) {
+        Ads& service = Device::Get<Ads>();
+        for (EventBase* event : std::initializer_list<EventBase*>{
+                 &service.onInitialized, &service.onInitializationFailed, &service.onImpression, &service.onLoaded,
+                 &service.onLoadFailed, &service.onDisplayed, &service.onDisplayFailed, &service.onRewarded,
+                 &service.onClosed}) {
+            event->Remove(*s_instance);
+        }
+    }
     isLoadingIS = false;
     isLoadingRV = false;
     adWillBeDisplayed = false;
     rewardedAnswered = true;
-    // Kept, not destroyed: this may run inside one of their own answers.
-    if (rewardedAd) retired.push_back(std::move(rewardedAd));
-    if (interstitialAd) retired.push_back(std::move(interstitialAd));
+    rewardedAd.reset();
+    interstitialAd.reset();
 }
 
 }  // namespace rm

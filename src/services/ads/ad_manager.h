@@ -2,12 +2,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/event.h"
+#include "engine/device/ads.h"
 #include "engine/scene/component.h"
-#include "platform/ad_mediation.h"
 #include "services/ads/ad_request_options.h"
 #include "services/ads/i_ad_events_receiver.h"
 
@@ -36,6 +37,8 @@ struct AdManagerDependencies {
 class AdManager final : public Component {
 public:
     static constexpr int MAX_RETRIES = 5;
+    /// The name that impressions are reported under.
+    static inline const std::string AD_PLATFORM = "ravelmoor_ads";
     static constexpr float INITIAL_DELAY = 1.0f;
     static inline const std::string NO_ADS_CARD_ITEMID = "noads_card";
 
@@ -71,7 +74,7 @@ private:
     Routine SetUp();
     void Initialise();
     void OnInitialized();
-    void OnInitializationFailed(const AdMediation::Error& error);
+    void OnInitializationFailed(const std::string& error);
     Routine LoadPeriodically();
 
     static bool IsAvailable(AdType type);
@@ -79,22 +82,28 @@ private:
     static void LoadRewarded();
     static void LoadInterstitial();
     /// Unless there is no need: the card, no service, a load under way or an ad ready.
-    static void Load(AdMediation::Ad* ad, bool& loading);
-    static void HookAd(AdMediation::Ad& ad);
-    static void OnImpression(const AdMediation::Impression* impression);
+    static void Load(AdKind kind, const std::optional<std::string>& ad, bool& loading);
+    void HookAds();
+    static void OnLoaded(AdKind kind);
+    static void OnLoadFailed(AdKind kind, const std::string& error);
+    static void OnDisplayed(AdKind kind, const std::string& placement);
+    static void OnDisplayFailed(AdKind kind, const std::string& error);
+    static void OnRewarded(const std::string& placement);
+    static void OnClosed(AdKind kind, const std::string& placement);
+    static void OnImpression(const AdImpression& impression);
     static void Notify(const std::function<void(IAdEventsReceiver&)>& call);
     static void Dispose();
 
     int retryCount = 0;
     float currentDelay = 0;
-    std::vector<AdMediation::Format> adFormats{AdMediation::Format::Rewarded, AdMediation::Format::Interstitial};
+    std::vector<AdKind> adFormats{AdKind::Rewarded, AdKind::Interstitial};
     bool isLive = false;
 
     static inline Ref<AdManager> s_instance;
     static inline InitializationState initializationState = InitializationState::Initializing;
-    static inline std::unique_ptr<AdMediation::Ad> interstitialAd;
-    static inline std::unique_ptr<AdMediation::Ad> rewardedAd;
-    static inline std::vector<std::unique_ptr<AdMediation::Ad>> retired;
+    /// The ad unit of each kind, once the service has started; the service keeps the ads themselves.
+    static inline std::optional<std::string> interstitialAd;
+    static inline std::optional<std::string> rewardedAd;
     static inline std::vector<Ref<IAdEventsReceiver>> adListeners;
     static inline bool hasNoAdsCard = false;
     static inline bool isLoadingIS = false;

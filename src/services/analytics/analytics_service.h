@@ -9,8 +9,8 @@ namespace rm {
 class AnalyticsService {
 public:
     static bool IsInitialized() { return isInitialized; }
-    /// Waits for the service's dependency check. A failed start is not the player's concern: it is only tried again
-    /// at the next pass through the start-up.
+    /// Brings up the service, with its crash reports. A failed start is not the player's concern: it is only tried
+    /// again at the next pass through the start-up.
     static Routine Initialize();
 
 private:

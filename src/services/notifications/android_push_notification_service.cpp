@@ -3,6 +3,8 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "engine/device/device.h"
+
 namespace rm {
 namespace {
 
@@ -18,44 +20,43 @@ int ParseId(const std::string& id) {
 }  // namespace
 
 AndroidPushNotificationService::AndroidPushNotificationService() {
-    LocalNotifications& device = LocalNotifications::Current();
+    Notifications& device = Device::Get<Notifications>();
     device.RegisterChannel(_defaultChannel);
-    for (const LocalNotifications::Channel& channel : device.Channels()) {
+    for (const NotificationChannel& channel : device.Channels()) {
         if (channel.id != _defaultChannel.id) device.DeleteChannel(channel.id);
     }
 }
 
 void AndroidPushNotificationService::RegisterPushToken(const std::string& /*token*/) {}
 
-LocalNotifications::Notification AndroidPushNotificationService::Build(const PushNotificationParams& params) {
-    LocalNotifications::Notification notification;
-    notification.smallIcon = "small_icon";
+Notification AndroidPushNotificationService::Build(const PushNotificationParams& params) const {
+    Notification notification;
     notification.title = params.Title.value_or("Ravelmoor");
+    notification.channel = _defaultChannel.id;
     if (const auto* android = dynamic_cast<const AndroidNotificationParams*>(&params)) {
-        notification.fireTime = LocalNotifications::LocalTime(android->FireTime.time_since_epoch());
+        // The fire time is on the device's wall clock; the device schedules by the moment itself.
+        const DateTime utc = android->FireTime - (Clock::LocalNow() - Clock::UtcNow());
+        notification.fireTime = std::chrono::time_point_cast<std::chrono::system_clock::duration>(
+            std::chrono::system_clock::time_point(utc.time_since_epoch()));
         notification.text = android->Text;
+        if (android->ChannelId) notification.channel = *android->ChannelId;
     }
-    const float grey[4] = {0.5f, 0.5f, 0.5f, 1};
-    std::ranges::copy(grey, notification.color);
     return notification;
 }
 
-std::string AndroidPushNotificationService::ChannelOf(const PushNotificationParams& params) const {
-    const auto* android = dynamic_cast<const AndroidNotificationParams*>(&params);
-    return android && android->ChannelId ? *android->ChannelId : _defaultChannel.id;
-}
-
 std::string AndroidPushNotificationService::SendNotification(const PushNotificationParams& params) {
-    return std::to_string(LocalNotifications::Current().Send(Build(params), ChannelOf(params)));
+    return std::to_string(Device::Get<Notifications>().Schedule(Build(params)));
 }
 
 void AndroidPushNotificationService::SendNotificationWithExplicitID(const std::string& notificationId,
                                                                     const PushNotificationParams& params) {
-    LocalNotifications::Current().SendWithId(Build(params), ChannelOf(params), ParseId(notificationId));
+    Notification notification = Build(params);
+    notification.id = ParseId(notificationId);
+    Device::Get<Notifications>().ScheduleWithId(std::move(notification));
 }
 
 void AndroidPushNotificationService::CancelNotification(const std::string& notificationId) {
-    LocalNotifications::Current().Cancel(ParseId(notificationId));
+    Device::Get<Notifications>().Cancel(ParseId(notificationId));
 }
 
 }  // namespace rm

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/local_notifications.h"
+#include "engine/device/notifications.h"
 #include "services/notifications/i_push_notification_service.h"
 
 namespace rm {
@@ -19,10 +19,10 @@ public:
     void CancelNotification(const std::string& notificationId) override;
 
 private:
-    static LocalNotifications::Notification Build(const PushNotificationParams& params);
-    std::string ChannelOf(const PushNotificationParams& params) const;
+    Notification Build(const PushNotificationParams& params) const;
 
-    const LocalNotifications::Channel _defaultChannel{"ravelmoor", "Ravelmoor", "Game notifications", 3, ""};
+    /// Its small icon is "small_icon" and its accent mid grey, as the device draws them.
+    const NotificationChannel _defaultChannel{"ravelmoor", "Ravelmoor", "Game notifications", 3};
 };
 
 }  // namespace rm
