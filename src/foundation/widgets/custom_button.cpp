@@ -3,8 +3,8 @@
 #include "engine/canvas/image.h"
 #include "engine/scene/rect_layout.h"
 #include "engine/text/text.h"
+#include "foundation/audio/audio_manager.h"
 #include "foundation/widgets/custom_button_presets.h"
-#include "foundation/widgets/widget_feedback.h"
 
 namespace rm {
 
@@ -63,10 +63,10 @@ void CustomButton::OnPointerRelease(const PointerEvent& event) {
     if (animateOnPress) ScaleImageTo(RestScale());
     if (event.dragging || !isPointerOnButton || !event.IsPrimary()) return;
     if (denyClick) {
-        WidgetFeedback::PlayOneShot(onClickDenyAudioCue);
+        if (AudioManager::instance) AudioManager::instance->PlayOneShot(onClickDenyAudioCue);
         onClickDeny.Raise();
     } else {
-        WidgetFeedback::PlayOneShot(onClickAcceptAudioCue);
+        if (AudioManager::instance) AudioManager::instance->PlayOneShot(onClickAcceptAudioCue);
         onClickAccept.Raise();
     }
 }

@@ -2,7 +2,7 @@
 
 #include "engine/canvas/image.h"
 #include "engine/text/text.h"
-#include "foundation/widgets/widget_feedback.h"
+#include "foundation/audio/audio_manager.h"
 
 namespace rm {
 
@@ -14,7 +14,7 @@ void CustomButtonToggler::OnCreated() {
 
 void CustomButtonToggler::OnPointerPress(const PointerEvent&) {
     ShowLook(buttonPressedSprite, buttonImagePressedColor, buttonTextPressedColor);
-    WidgetFeedback::PlayOneShot(buttonPressedAudio);
+    if (AudioManager::instance) AudioManager::instance->PlayOneShot(buttonPressedAudio);
     OnPressed.Raise();
 }
 

@@ -1,8 +1,10 @@
 #include "foundation/widgets/pressable_button.h"
 
 #include "engine/canvas/image.h"
+#include "engine/device/device.h"
+#include "engine/device/device_services.h"
 #include "engine/text/text.h"
-#include "foundation/widgets/widget_feedback.h"
+#include "foundation/audio/audio_manager.h"
 
 namespace rm {
 
@@ -63,11 +65,11 @@ void PressableButton::OnPointerRelease(const PointerEvent& event) {
         ShowPressedImage(false);
         return;
     }
-    WidgetFeedback::LightHaptic();
+    Device::Get<DeviceServices>().TapHaptic();
     ShowPressedImage(true);
     if (pressedText) pressedText->SetText(currentPressedText);
     isPressed = true;
-    WidgetFeedback::PlayOneShot(onPressAudioCue);
+    if (AudioManager::instance) AudioManager::instance->PlayOneShot(onPressAudioCue);
     onPressed.Raise();
 }
 

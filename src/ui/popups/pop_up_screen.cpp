@@ -1,7 +1,7 @@
 #include "ui/popups/pop_up_screen.h"
 
 #include "engine/canvas/canvas.h"
-#include "foundation/widgets/widget_feedback.h"
+#include "foundation/audio/audio_manager.h"
 #include "ui/popups/pop_up_channel_so.h"
 #include "ui/stack/event_system_singleton.h"
 
@@ -24,8 +24,8 @@ void PopUpScreen::OnShow(const std::any&) {
                     .SetEase(showEasing, showEasingOvershoot)
                     .SetUnscaled()
                     .OnComplete([this] { OnShowAnimationEnded(); });
-    if (lowerMusicVolume) WidgetFeedback::SetMusicVolume(loweredMusicVolume);
-    WidgetFeedback::PlayOneShot(openAudioOneShot);
+    if (lowerMusicVolume && AudioManager::instance) AudioManager::instance->SetMusicVolume(loweredMusicVolume);
+    if (AudioManager::instance) AudioManager::instance->PlayOneShot(openAudioOneShot);
     OnShowEvent.Raise(this);
 }
 
@@ -44,7 +44,7 @@ void PopUpScreen::OnWillDestroy(Completion completion) {
         EventSystemSingleton::EnableInput();
     }
     if (HeaderController::instance) HeaderController::instance->Pop(*this);
-    if (lowerMusicVolume) WidgetFeedback::SetMusicVolume(1);
+    if (lowerMusicVolume && AudioManager::instance) AudioManager::instance->SetMusicVolume(1);
     OnDestroyEvent.Raise(this);
     if (completion) completion();
 }
