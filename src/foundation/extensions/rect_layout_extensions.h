@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/math.h"
+
+namespace rm {
+
+class RectLayout;
+class SceneObject;
+
+namespace RectLayoutExtensions {
+
+// Insets of a rectangle stretched over its parent, from the edge they name.
+void SetLeft(RectLayout& rect, float inset);
+void SetRight(RectLayout& rect, float inset);
+void SetTop(RectLayout& rect, float inset);
+void SetBottom(RectLayout& rect, float inset);
+
+/// From the lower-left to the upper-right world corner.
+Rect GetWorldRect(const RectLayout& rect);
+/// Edges included.
+bool FullyContains(const RectLayout& rect, const RectLayout& other);
+/// Where the rectangle's pivot would be in the world with this anchored position, without moving it.
+Vec3 GetWorldPositionFromAnchoredPos(const RectLayout& rect, Vec2 anchoredPosition);
+
+}  // namespace RectLayoutExtensions
+
+namespace ScrollViewExtensions {
+
+/// The rectangle of `from` in the local space of `to`; empty when either has no rectangle.
+Rect TransformRectFromTo(const SceneObject& from, const SceneObject& to);
+
+}  // namespace ScrollViewExtensions
+}  // namespace rm
