@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/data_asset.h"
 #include "engine/core/math.h"
 #include "engine/core/name_id.h"
 #include "engine/core/ordered_map.h"
@@ -110,6 +111,6 @@ struct Constants {
 };
 
 /// An empty data asset that nothing uses.
-class GameEnum final {};
+class GameEnum final : public DataAsset {};
 
 }  // namespace rm

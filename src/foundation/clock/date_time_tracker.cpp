@@ -46,24 +46,26 @@ void DateTimeTracker::TimeProcessing(DateTime currentUtcNow) {
 }
 
 void DateTimeTracker::InitializeDailyCountdown() {
-    if (!dailyCountdownTracker) dailyCountdownTracker = std::make_unique<CountdownTracker>();
-    dailyCountdownTracker->SetStartDate(std::chrono::floor<std::chrono::days>(ServerTime));
-    dailyCountdownTracker->SetCountdown(dailyCountdown);
-    dailyCountdownTracker->Start();
-    dailyCountdownTracker->OnTimeRemainingChanged.Remove(dailyHandler);
-    dailyHandler = dailyCountdownTracker->OnTimeRemainingChanged.Add(this, &DateTimeTracker::OnDailyCountdown);
+    dailyHandler = Restart(dailyCountdownTracker, std::chrono::floor<std::chrono::days>(ServerTime), dailyCountdown,
+                           dailyHandler, &DateTimeTracker::OnDailyCountdown);
 }
 
 void DateTimeTracker::InitializeWeeklyCountdown() {
     using namespace std::chrono;
     const sys_days today = floor<days>(ServerTime);
-    const sys_days monday = today - (weekday(today) - Monday);
-    if (!weeklyCountdownTracker) weeklyCountdownTracker = std::make_unique<CountdownTracker>();
-    weeklyCountdownTracker->SetStartDate(monday);
-    weeklyCountdownTracker->SetCountdown(weeklyCountdown);
-    weeklyCountdownTracker->Start();
-    weeklyCountdownTracker->OnTimeRemainingChanged.Remove(weeklyHandler);
-    weeklyHandler = weeklyCountdownTracker->OnTimeRemainingChanged.Add(this, &DateTimeTracker::OnWeeklyCountdown);
+    weeklyHandler = Restart(weeklyCountdownTracker, today - (weekday(today) - Monday), weeklyCountdown, weeklyHandler,
+                            &DateTimeTracker::OnWeeklyCountdown);
+}
+
+ListenerId DateTimeTracker::Restart(std::unique_ptr<CountdownTracker>& tracker, DateTime start, TimeSpan countdown,
+                                    ListenerId handler, void (DateTimeTracker::*onReport)(bool)) {
+    if (!tracker) tracker = std::make_unique<CountdownTracker>();
+    tracker->SetStartDate(start);
+    tracker->SetCountdown(countdown);
+    tracker->Start();
+    // Taken off and put back, so that it is there once, after every other listener.
+    tracker->OnTimeRemainingChanged.Remove(handler);
+    return tracker->OnTimeRemainingChanged.Add(this, onReport);
 }
 
 void DateTimeTracker::OnDailyCountdown(bool noTimeRemaining) {

@@ -38,6 +38,9 @@ private:
     void TimeProcessing(DateTime currentUtcNow);
     void InitializeDailyCountdown();
     void InitializeWeeklyCountdown();
+    /// Starts the tracker, made if need be, from `start`, and puts its handler at the end of its listeners.
+    ListenerId Restart(std::unique_ptr<CountdownTracker>& tracker, DateTime start, TimeSpan countdown,
+                       ListenerId handler, void (DateTimeTracker::*onReport)(bool));
     void OnDailyCountdown(bool noTimeRemaining);
     void OnWeeklyCountdown(bool noTimeRemaining);
 
