@@ -192,6 +192,18 @@ TEST_F(DataPersistenceTest, ASaveThatFailsOrIsKilledAtAnyStepLeavesTheOldOrTheNe
     }
 }
 
+TEST_F(DataPersistenceTest, TheTwoHalvesOfASave) {
+    const Gear third{"crossbow", 7, std::nullopt};
+    SaveTwo(first, second);
+    Saves::WriteTemporary(file, third, false);
+    EXPECT_EQ(Load(), second) << "Nothing shows before the commit";
+    Saves::CommitTemporary(file, false);
+    Saves::CommitTemporary(file, false);
+    EXPECT_EQ(Load(), third);
+    Files::Delete(file);
+    EXPECT_EQ(Load(), second) << "A second commit changed nothing";
+}
+
 TEST_F(DataPersistenceTest, NullMembersAndDeletion) {
     ASSERT_TRUE(Saves::SaveJSON(file, first, false));
     const auto loaded = Saves::LoadJSON<Gear>(file, false);

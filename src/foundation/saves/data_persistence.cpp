@@ -56,9 +56,8 @@ void DataPersistence::DeleteFile(const std::string& fileName) {
 
 void DataPersistence::CommitTemporary(const std::string& fileName, bool base64encoded) {
     const std::string backup = BackupName(fileName);
-    if (!Files::Exists(TemporaryName(fileName))) {
-        throw FileError(fmt::format("Cannot save {}: its new contents were never written", fileName));
-    }
+    // Done already, before the game was stopped: a second commit would back up the new file over the old.
+    if (!Files::Exists(TemporaryName(fileName))) return;
     bool mainIsGood = false;
     if (Files::Exists(fileName)) {
         try {

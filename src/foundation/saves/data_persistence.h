@@ -54,7 +54,8 @@ public:
     static void WriteTemporary(const std::string& fileName, const T& objectToSave, bool encodeToBase64) {
         WriteTemporaryText(fileName, JsonText<T>::Write(objectToSave), encodeToBase64);
     }
-    /// Keeps F as F.bak if it passes its check, then renames F.tmp to F.
+    /// Keeps F as F.bak if it passes its check, then renames F.tmp to F. Without an F.tmp it does nothing, so that a
+    /// pass stopped half-way can be committed again.
     static void CommitTemporary(const std::string& fileName, bool base64encoded);
 
     static std::string TemporaryName(const std::string& fileName) { return fileName + ".tmp"; }
