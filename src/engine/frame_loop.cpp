@@ -1,5 +1,6 @@
 #include "engine/frame_loop.h"
 
+#include "engine/physics/physics.h"
 #include "engine/routine/routines.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
@@ -30,6 +31,7 @@ void FrameLoop::RunPhysics() {
     const float frameDelta = std::exchange(Time::delta, Time::physicsStep);
     for (unsimulated += frameDelta; unsimulated >= Time::physicsStep; unsimulated -= Time::physicsStep) {
         Lifecycle::RunPhysicsStep();
+        Physics::Step();
     }
     Time::delta = frameDelta;
 }

@@ -1,0 +1,116 @@
+#include "engine/physics/broad_phase.h"
+
+#include <bit>
+
+namespace rm {
+namespace {
+
+// Beyond this many cells a box costs more in the grid than it would compared with everything.
+constexpr std::int64_t mostCellsPerBox = 64;
+// Cells are packed 21 bits to an axis; the few boxes that lie further out share the outermost cells.
+constexpr std::int64_t cellReach = (std::int64_t{1} << 20) - 1;
+constexpr float smallestCell = 1e-3f;
+// Cells twice the size of a typical box put most boxes in one to eight of them.
+constexpr double cellsPerBox = 2;
+
+std::uint64_t Pack(glm::i64vec3 cell) {
+    const auto axis = [](std::int64_t index) { return static_cast<std::uint64_t>(index + cellReach + 1); };
+    return axis(cell.x) << 42 | axis(cell.y) << 21 | axis(cell.z);
+}
+
+bool IsFinite(const Bounds& box) {
+    for (int axis = 0; axis < 3; ++axis) {
+        if (!std::isfinite(box.min[axis]) || !std::isfinite(box.max[axis])) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+glm::i64vec3 BroadPhase::CellOf(Vec3 point) const {
+    // Cells are centred on the origin: things laid out around it, or around z = 0, then sit inside one cell.
+    const glm::dvec3 scaled = glm::floor(glm::dvec3(point) / static_cast<double>(cellSize) + 0.5);
+    return glm::clamp(glm::i64vec3(glm::clamp(scaled, -1e18, 1e18)), glm::i64vec3(-cellReach), glm::i64vec3(cellReach));
+}
+
+void BroadPhase::FindPairs(std::span<const Bounds> boxes, std::vector<Pair>& pairs) {
+    pairs.clear();
+    entries.clear();
+    large.clear();
+    isLarge.assign(boxes.size(), false);
+
+    double sizes = 0;
+    int counted = 0;
+    for (const Bounds& box : boxes) {
+        if (!IsFinite(box)) continue;
+        const Vec3 size = box.Size();
+        sizes += std::max({size.x, size.y, size.z});
+        ++counted;
+    }
+    cellSize = std::max(smallestCell, counted > 0 ? static_cast<float>(cellsPerBox * sizes / counted) : 1.0f);
+
+    for (std::uint32_t index = 0; index < boxes.size(); ++index) {
+        const Bounds& box = boxes[index];
+        if (!IsFinite(box)) continue;
+        const glm::i64vec3 low = CellOf(box.min), high = CellOf(box.max);
+        const glm::i64vec3 span = high - low + std::int64_t{1};
+        if (span.x * span.y * span.z > mostCellsPerBox) {
+            large.push_back(index);
+            isLarge[index] = true;
+            continue;
+        }
+        for (std::int64_t x = low.x; x <= high.x; ++x) {
+            for (std::int64_t y = low.y; y <= high.y; ++y) {
+                for (std::int64_t z = low.z; z <= high.z; ++z) entries.push_back({Pack({x, y, z}), index, box});
+            }
+        }
+    }
+    Sort();
+    PairWithinBuckets(pairs);
+    PairLargeBoxes(boxes, pairs);
+}
+
+void BroadPhase::Sort() {
+    // A counting sort by hashed cell keeps the whole pass linear.
+    const std::size_t bucketCount = std::bit_ceil(std::max<std::size_t>(2 * entries.size(), 16));
+    const int shift = 64 - std::countr_zero(bucketCount);
+    const auto bucketOf = [shift](std::uint64_t cell) { return (cell * 0x9E3779B97F4A7C15ull) >> shift; };
+
+    bucketEnds.assign(bucketCount, 0);
+    for (const Entry& entry : entries) ++bucketEnds[bucketOf(entry.cell)];
+    std::uint32_t total = 0;
+    for (std::uint32_t& end : bucketEnds) end = total += end;
+    sorted.resize(entries.size());
+    for (std::size_t i = entries.size(); i-- > 0;) sorted[--bucketEnds[bucketOf(entries[i].cell)]] = entries[i];
+    // Each count now marks its bucket's start; shift them to mark ends.
+    for (std::size_t bucket = 0; bucket + 1 < bucketCount; ++bucket) bucketEnds[bucket] = bucketEnds[bucket + 1];
+    bucketEnds.back() = static_cast<std::uint32_t>(sorted.size());
+}
+
+void BroadPhase::PairWithinBuckets(std::vector<Pair>& pairs) const {
+    std::uint32_t begin = 0;
+    for (const std::uint32_t end : bucketEnds) {
+        for (std::uint32_t p = begin; p < end; ++p) {
+            for (std::uint32_t q = p + 1; q < end; ++q) {
+                const Entry& a = sorted[p];
+                const Entry& b = sorted[q];
+                if (a.cell != b.cell || !a.bounds.Overlaps(b.bounds)) continue;
+                // Two boxes share every cell of their overlap; only the one at its lowest corner reports them.
+                if (Pack(CellOf(glm::max(a.bounds.min, b.bounds.min))) != a.cell) continue;
+                pairs.emplace_back(std::min(a.box, b.box), std::max(a.box, b.box));
+            }
+        }
+        begin = end;
+    }
+}
+
+void BroadPhase::PairLargeBoxes(std::span<const Bounds> boxes, std::vector<Pair>& pairs) const {
+    for (const std::uint32_t big : large) {
+        for (std::uint32_t other = 0; other < boxes.size(); ++other) {
+            if (other == big || (isLarge[other] && other < big) || !IsFinite(boxes[other])) continue;
+            if (boxes[big].Overlaps(boxes[other])) pairs.emplace_back(std::min(big, other), std::max(big, other));
+        }
+    }
+}
+
+}  // namespace rm
