@@ -18,8 +18,8 @@
 namespace rm {
 
 /// Reading and writing the records that list their `Fields`. Every member is written, in order, absent values as
-/// null. A member that is missing or null reads as its default, so records written before a member was added still
-/// load. A value of the wrong type, or an integer beyond 32 bits, fails with the member's path in the message.
+/// null. A record is read into a newly made one: a member that is missing or null keeps its default, so records
+/// written before a member was added still load, and a map adds to the entries its constructor made. A value of the wrong type, or an integer beyond 32 bits, fails with the member's path in the message.
 namespace RecordJson {
 
 using Json = nlohmann::ordered_json;
@@ -145,8 +145,8 @@ void ReadValue(const Json& json, T& value) {
         value = std::make_shared<typename T::element_type>();
         Read(json, *value);
     } else if constexpr (requires { value.begin()->first; }) {
+        // Into what the record's constructor made: a default entry stays unless the file has its own.
         if (!json.is_object()) throw std::runtime_error("expected an object");
-        value = T{};
         for (const auto& [key, entry] : json.items()) ReadMember(entry, key, value[key]);
     } else if constexpr (Record<T>) {
         if (!json.is_object()) throw std::runtime_error("expected an object");

@@ -1,0 +1,29 @@
+#include "backend/player_context_inventory.h"
+
+#include "backend/item_instance_creator.h"
+#include "foundation/saves/data_persistence.h"
+#include "items/record_json.h"
+
+namespace rm {
+
+std::vector<ItemInstance> PlayerContextInventory::GetInventoryDeepCopy() const {
+    std::vector<ItemInstance> copies;
+    copies.reserve(userInventory.size());
+    for (const ItemInstance& instance : userInventory)
+        copies.push_back(ItemInstanceCreator::CreateLocalDeepCopy(instance));
+    return copies;
+}
+
+void PlayerContextInventory::WriteTemporary() const {
+    DataPersistence::WriteTemporary(FileName(), *this, IsBase64());
+}
+
+std::string JsonText<PlayerContextInventory>::Write(const PlayerContextInventory& record) {
+    return RecordJson::ToText(record);
+}
+
+PlayerContextInventory JsonText<PlayerContextInventory>::Read(std::string_view json) {
+    return RecordJson::FromText<PlayerContextInventory>(json);
+}
+
+}  // namespace rm
