@@ -1,23 +1,29 @@
 #include "engine/frame_loop.h"
 
+#include "engine/anim/animator.h"
+#include "engine/audio/audio.h"
 #include "engine/physics/physics.h"
 #include "engine/routine/routines.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/time.h"
+#include "engine/tween/tweens.h"
 
 namespace rm {
 
 void FrameLoop::RunFrame(double realSeconds) {
     Time::BeginFrame(realSeconds);
+    Audio::Update();
     Scenes::RunOperations();
     Lifecycle::RunStarts();
 
     RunPhysics();
 
     Lifecycle::RunUpdates();
+    Tweens::Update();
 
     Routines::Resume(Routines::Phase::Update);
+    Animator::RunAll();
 
     Lifecycle::RunLateUpdates();
 

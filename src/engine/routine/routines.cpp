@@ -89,6 +89,7 @@ bool Routines::IsDue(const Wait& wait, Phase phase) {
         case Wait::Kind::ScaledTime: return isLaterFrame && Time::PreciseNow() >= wait.deadline;
         case Wait::Kind::RealTime: return isLaterFrame && Time::PreciseRealNow() >= wait.deadline;
         case Wait::Kind::Condition: return wait.condition();
+        case Wait::Kind::Tween: return wait.IsOver();
         case Wait::Kind::EndOfFrame: break;
     }
     return false;

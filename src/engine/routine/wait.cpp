@@ -24,4 +24,8 @@ Wait Until(std::function<bool()> condition) {
     return {Wait::Kind::Condition, Time::FrameCount(), 0, std::move(condition)};
 }
 
+Wait ForTween(Handle tween) {
+    return {Wait::Kind::Tween, Time::FrameCount(), 0, {}, tween};
+}
+
 }  // namespace rm
