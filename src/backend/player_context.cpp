@@ -6,18 +6,13 @@
 
 namespace rm {
 
-PlayerContext::PlayerContext() : userVirtualCurrency{{Constants::HARD_CURRENCY, 0}, {Constants::SOFT_CURRENCY, 0}} {}
+PlayerContext::PlayerContext()
+    : SaveableRecord(SAVE_NAME), userVirtualCurrency{{Constants::HARD_CURRENCY, 0}, {Constants::SOFT_CURRENCY, 0}} {}
 
 void PlayerContext::WriteTemporary() const {
     DataPersistence::WriteTemporary(FileName(), *this, IsBase64());
 }
 
-std::string JsonText<PlayerContext>::Write(const PlayerContext& record) {
-    return RecordJson::ToText(record);
-}
-
-PlayerContext JsonText<PlayerContext>::Read(std::string_view json) {
-    return RecordJson::FromText<PlayerContext>(json);
-}
+template struct RecordJsonText<PlayerContext>;
 
 }  // namespace rm

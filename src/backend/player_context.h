@@ -3,10 +3,11 @@
 #include <optional>
 #include <string>
 
+#include "backend/saveable_record.h"
 #include "engine/core/ordered_map.h"
 #include "engine/time/clock.h"
 #include "foundation/saves/persistence_format.h"
-#include "foundation/saves/saveable.h"
+#include "items/record_fields.h"
 
 namespace rm {
 
@@ -42,7 +43,7 @@ public:
 
 /// The player as the back end keeps it, in the file "pctx": id, last login, user data, read-only user data and the
 /// currency balances, which always hold "HC" and "SC".
-class PlayerContext final : public IPlayerContextAccessor, public ISaveable {
+class PlayerContext final : public IPlayerContextAccessor, public SaveableRecord {
 public:
     static inline const std::string SAVE_NAME = "pctx";
 
@@ -64,9 +65,6 @@ public:
     /// A copy of the balances, in their order.
     OrderedMap<std::string, int> GetUserVirtualCurrencyDeepCopy() const { return userVirtualCurrency; }
 
-    bool IsDirty() const override { return isDirty; }
-    const std::string& FileName() const override { return SAVE_NAME; }
-    void SetDirty(bool dirty) override { isDirty = dirty; }
     void WriteTemporary() const override;
 
     /// The saved members.
@@ -86,13 +84,9 @@ private:
     OrderedMap<std::string, UserDataRecord> userData;
     OrderedMap<std::string, UserDataRecord> userReadOnlyData;
     OrderedMap<std::string, int> userVirtualCurrency;
-    bool isDirty = false;
 };
 
 template <>
-struct JsonText<PlayerContext> {
-    static std::string Write(const PlayerContext& record);
-    static PlayerContext Read(std::string_view json);
-};
+struct JsonText<PlayerContext> : RecordJsonText<PlayerContext> {};
 
 }  // namespace rm

@@ -18,12 +18,6 @@ void PlayerContextInventory::WriteTemporary() const {
     DataPersistence::WriteTemporary(FileName(), *this, IsBase64());
 }
 
-std::string JsonText<PlayerContextInventory>::Write(const PlayerContextInventory& record) {
-    return RecordJson::ToText(record);
-}
-
-PlayerContextInventory JsonText<PlayerContextInventory>::Read(std::string_view json) {
-    return RecordJson::FromText<PlayerContextInventory>(json);
-}
+template struct RecordJsonText<PlayerContextInventory>;
 
 }  // namespace rm

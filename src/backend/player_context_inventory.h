@@ -3,9 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "backend/saveable_record.h"
 #include "foundation/saves/persistence_format.h"
-#include "foundation/saves/saveable.h"
 #include "items/item_instance.h"
+#include "items/record_fields.h"
 
 namespace rm {
 
@@ -16,18 +17,17 @@ public:
 };
 
 /// The player's owned items as the back end keeps them, in the file "pctx_inv", in the order they were added.
-class PlayerContextInventory final : public IPlayerContextAccessorInventory, public ISaveable {
+class PlayerContextInventory final : public IPlayerContextAccessorInventory, public SaveableRecord {
 public:
     static inline const std::string SAVE_NAME = "pctx_inv";
+
+    PlayerContextInventory() : SaveableRecord(SAVE_NAME) {}
 
     std::vector<ItemInstance>& UserInventory() override { return userInventory; }
     const std::vector<ItemInstance>& UserInventory() const { return userInventory; }
     /// Copies without bundle contents or custom data, so that no caller holds the back end's own instances.
     std::vector<ItemInstance> GetInventoryDeepCopy() const;
 
-    bool IsDirty() const override { return isDirty; }
-    const std::string& FileName() const override { return SAVE_NAME; }
-    void SetDirty(bool dirty) override { isDirty = dirty; }
     void WriteTemporary() const override;
 
     template <class F>
@@ -37,13 +37,9 @@ public:
 
 private:
     std::vector<ItemInstance> userInventory;
-    bool isDirty = false;
 };
 
 template <>
-struct JsonText<PlayerContextInventory> {
-    static std::string Write(const PlayerContextInventory& record);
-    static PlayerContextInventory Read(std::string_view json);
-};
+struct JsonText<PlayerContextInventory> : RecordJsonText<PlayerContextInventory> {};
 
 }  // namespace rm

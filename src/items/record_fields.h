@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace rm {
 
@@ -22,5 +23,14 @@ struct RawJson {
 //     }
 //
 // `record_json.h` turns any such record into JSON and back; only `.cpp` files include it.
+
+/// The save-file text of such a record, for `JsonText`: a record's header declares
+/// `template <> struct JsonText<R> : RecordJsonText<R> {};` and its `.cpp` file, which includes `record_json.h`,
+/// instantiates `template struct RecordJsonText<R>;`.
+template <class T>
+struct RecordJsonText {
+    static std::string Write(const T& record);
+    static T Read(std::string_view json);
+};
 
 }  // namespace rm

@@ -19,7 +19,8 @@ namespace rm {
 
 /// Reading and writing the records that list their `Fields`. Every member is written, in order, absent values as
 /// null. A record is read into a newly made one: a member that is missing or null keeps its default, so records
-/// written before a member was added still load, and a map adds to the entries its constructor made. A value of the wrong type, or an integer beyond 32 bits, fails with the member's path in the message.
+/// written before a member was added still load, and a map adds to the entries its constructor made. A value of the
+/// wrong type, or an integer beyond 32 bits, fails with the member's path in the message.
 namespace RecordJson {
 
 using Json = nlohmann::ordered_json;
@@ -191,4 +192,15 @@ T FromText(std::string_view text) {
 }
 
 }  // namespace RecordJson
+
+template <class T>
+std::string RecordJsonText<T>::Write(const T& record) {
+    return RecordJson::ToText(record);
+}
+
+template <class T>
+T RecordJsonText<T>::Read(std::string_view json) {
+    return RecordJson::FromText<T>(json);
+}
+
 }  // namespace rm

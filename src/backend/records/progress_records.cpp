@@ -24,14 +24,6 @@ void PlayerMissionsProgress::WriteTemporary() const {
 
 }  // namespace ServerResponseModel
 
-std::string JsonText<ServerResponseModel::PlayerMissionsProgress>::Write(
-    const ServerResponseModel::PlayerMissionsProgress& record) {
-    return RecordJson::ToText(record);
-}
-
-ServerResponseModel::PlayerMissionsProgress JsonText<ServerResponseModel::PlayerMissionsProgress>::Read(
-    std::string_view json) {
-    return RecordJson::FromText<ServerResponseModel::PlayerMissionsProgress>(json);
-}
+template struct RecordJsonText<ServerResponseModel::PlayerMissionsProgress>;
 
 }  // namespace rm

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "backend/records/mission_action.h"
+#include "backend/saveable_record.h"
 #include "engine/core/ordered_map.h"
 #include "engine/time/clock.h"
 #include "foundation/saves/persistence_format.h"
-#include "foundation/saves/saveable.h"
 #include "items/record_fields.h"
 
 // The player's progress as the back end keeps it in read-only user data, and the mission file.
@@ -165,16 +165,15 @@ struct MissionProgressGroup {
 };
 
 /// The mission file: daily and weekly progress, saved by the auto-saver.
-class PlayerMissionsProgress final : public ISaveable {
+class PlayerMissionsProgress final : public SaveableRecord {
 public:
     static inline const std::string SAVE_NAME = "missions";
+
+    PlayerMissionsProgress() : SaveableRecord(SAVE_NAME) {}
 
     MissionProgressGroup daily;
     MissionProgressGroup weekly;
 
-    bool IsDirty() const override { return isDirty; }
-    const std::string& FileName() const override { return SAVE_NAME; }
-    void SetDirty(bool dirty) override { isDirty = dirty; }
     void WriteTemporary() const override;
 
     template <class F>
@@ -182,9 +181,6 @@ public:
         field("daily", daily);
         field("weekly", weekly);
     }
-
-private:
-    bool isDirty = false;
 };
 
 /// The battle speed-up as the player's file keeps it: only the two counters are saved.
@@ -252,9 +248,7 @@ struct PlayerFreeChestInfo {
 namespace rm {
 
 template <>
-struct JsonText<ServerResponseModel::PlayerMissionsProgress> {
-    static std::string Write(const ServerResponseModel::PlayerMissionsProgress& record);
-    static ServerResponseModel::PlayerMissionsProgress Read(std::string_view json);
-};
+struct JsonText<ServerResponseModel::PlayerMissionsProgress>
+    : RecordJsonText<ServerResponseModel::PlayerMissionsProgress> {};
 
 }  // namespace rm
