@@ -81,7 +81,8 @@ public:
     static std::optional<ServerResponseModel::ChestOpenFreeResponse> ChestOpenAdFree(const Item* chestItem,
                                                                                      const GrantResult& grantResult);
     static void SyncChestsMilestonesProgress(const ServerResponseModel::ChestsMilestonesProgress& progress);
-    static ServerResponseModel::MainStageRunSyncResponse SyncRunMainStage(const PlayerRunData& runData);
+    static ServerResponseModel::MainStageRunSyncResponse SyncRunMainStage(
+        const ServerResponseModel::PlayerRunData& runData);
     /// `statType` is "attack", "health" or "defense". Throws "Cant afford".
     static ServerResponseModel::TalentProgression TalentLevelUp(const std::string& statType, int maxLevelPerStat,
                                                                 const Cost& cost);

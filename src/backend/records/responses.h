@@ -62,10 +62,6 @@ struct MailClaimResponse {
     ServerRewardConcrete secondRewardConcrete;
 };
 
-}  // namespace rm::ServerResponseModel
-
-namespace rm {
-
 /// A finished run as the end of the run reports it to the back end.
 struct PlayerRunData {
     DateTime endedAtUTC{};
@@ -88,4 +84,4 @@ struct PlayerRunData {
     }
 };
 
-}  // namespace rm
+}  // namespace rm::ServerResponseModel
