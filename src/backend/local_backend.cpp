@@ -15,11 +15,11 @@ namespace rm {
 namespace {
 
 template <class T>
-T ParseConfigText(const std::string& text, const char* what) {
+T ParseConfigText(const TitleConfig& config, const std::string TitleConfig::* text, const char* what) {
     try {
-        return RecordJson::FromText<T>(text);
+        return RecordJson::FromText<T>(config.*text);
     } catch (const std::exception& error) {
-        throw std::runtime_error(fmt::format("The title configuration's {} is malformed: {}", what, error.what()));
+        throw std::runtime_error(fmt::format("{}: the {} is malformed: {}", config.name, what, error.what()));
     }
 }
 
@@ -51,11 +51,11 @@ std::optional<T> LoadSave(const std::string& fileName) {
     return std::nullopt;
 }
 
-int InitialDeposit(const std::vector<InitialCurrency>& currencies, const std::string& code) {
+int InitialDeposit(const TitleConfig& config, const std::vector<InitialCurrency>& currencies, const std::string& code) {
     for (const InitialCurrency& currency : currencies) {
         if (currency.CurrencyCode == code) return currency.InitialDeposit;
     }
-    throw std::runtime_error("The title configuration's starting currencies have no '" + code + "'");
+    throw std::runtime_error(config.name + ": the starting currencies have no '" + code + "'");
 }
 
 }  // namespace
@@ -73,16 +73,18 @@ Routine LocalBackend::Initialize(Ref<const TitleConfig> titleConfig) {
 
 void LocalBackend::LoadTitleContext(const TitleConfig& titleConfig) {
     TitleContext context;
-    context.TitleData = ParseConfigText<OrderedMap<std::string, std::string>>(titleConfig.jsonTitleData, "title data");
+    context.TitleData =
+        ParseConfigText<OrderedMap<std::string, std::string>>(titleConfig, &TitleConfig::jsonTitleData, "title data");
     // Start-up cannot pick its first scene without it, and would wait for ever.
     if (!context.TitleData.Contains("tutorial_config")) {
-        throw std::runtime_error("The title configuration's title data has no 'tutorial_config'");
+        throw std::runtime_error(titleConfig.name + ": the title data has no 'tutorial_config'");
     }
-    context.CatalogResult = ParseConfigText<CatalogResult>(titleConfig.jsonCatalog, "catalogue");
-    context.StoresResults =
-        ParseConfigText<std::optional<std::vector<StoreResult>>>(titleConfig.jsonCatalogStores, "stores");
+    context.CatalogResult = ParseConfigText<CatalogResult>(titleConfig, &TitleConfig::jsonCatalog, "catalogue");
+    context.StoresResults = ParseConfigText<std::optional<std::vector<StoreResult>>>(
+        titleConfig, &TitleConfig::jsonCatalogStores, "stores");
     // Checked now, so that a new player is never half made.
-    ParseConfigText<std::vector<InitialCurrency>>(titleConfig.jsonInitialCurrency, "starting currencies");
+    ParseConfigText<std::vector<InitialCurrency>>(titleConfig, &TitleConfig::jsonInitialCurrency,
+                                                  "starting currencies");
     TitleCtx = std::move(context);
 }
 
@@ -90,13 +92,15 @@ void LocalBackend::LoadPlayerContext(const TitleConfig& titleConfig) {
     if (auto loaded = LoadSave<PlayerContext>(PlayerContext::SAVE_NAME)) {
         PlayerCtx = std::make_unique<PlayerContext>(std::move(*loaded));
     } else {
-        const auto currencies =
-            ParseConfigText<std::vector<InitialCurrency>>(titleConfig.jsonInitialCurrency, "starting currencies");
+        const auto currencies = ParseConfigText<std::vector<InitialCurrency>>(
+            titleConfig, &TitleConfig::jsonInitialCurrency, "starting currencies");
         auto player = std::make_unique<PlayerContext>();
         player->SetIsFirstLogin(true);
         player->SetID(NewGuidText());
-        player->UserVirtualCurrency()[Constants::HARD_CURRENCY] = InitialDeposit(currencies, Constants::HARD_CURRENCY);
-        player->UserVirtualCurrency()[Constants::SOFT_CURRENCY] = InitialDeposit(currencies, Constants::SOFT_CURRENCY);
+        player->UserVirtualCurrency()[Constants::HARD_CURRENCY] =
+            InitialDeposit(titleConfig, currencies, Constants::HARD_CURRENCY);
+        player->UserVirtualCurrency()[Constants::SOFT_CURRENCY] =
+            InitialDeposit(titleConfig, currencies, Constants::SOFT_CURRENCY);
         PlayerCtx = std::move(player);
     }
     NewLogin();

@@ -21,7 +21,7 @@ Json ReadFile(const std::string& path) {
 }  // namespace
 
 const TitleConfig& TitleConfig::Shipped() {
-    static TitleConfig shipped("title");
+    static TitleConfig shipped("data/title");
     // Tried again on the next call when it threw.
     static const bool loaded = (shipped.LoadFiles("data/title"), true);
     (void)loaded;

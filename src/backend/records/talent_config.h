@@ -31,7 +31,8 @@ public:
             int defense = 0;
         };
 
-        /// Localization key; its variable "LEVEL" is the rank.
+        /// The tier's name by table and key; its variable "LEVEL" is the rank.
+        std::string titleTable;
         std::string title;
         const Sprite* icon = nullptr;
         bool isMajorTierUp = false;
@@ -41,6 +42,8 @@ public:
         /// The talent granted at the tier's second checkpoint.
         Ref<DataAsset> checkpointTalent;
         FixedSlotStats stats;
+
+        std::string GetTitleLocalized() const;
     };
 
     using DataAsset::DataAsset;
