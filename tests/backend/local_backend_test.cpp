@@ -8,6 +8,15 @@
 #include "platform/files.h"
 
 namespace rm {
+
+/// A player file whose envelope is sound but whose record is not a player.
+struct WrongPlayer {};
+template <>
+struct JsonText<WrongPlayer> {
+    static std::string Write(const WrongPlayer&) { return R"({"id":5,"userVirtualCurrency":{"HC":"many"}})"; }
+    static WrongPlayer Read(std::string_view) { return {}; }
+};
+
 namespace {
 
 using Backend = LocalBackend;
@@ -89,6 +98,42 @@ TEST_F(BackendTest, UnreadableSavesAreMovedAsideBeforeANewPlayerBegins) {
     ASSERT_EQ(aside.size(), 2u);
     for (const std::string& name : aside) EXPECT_EQ(Files::Read(name), damaged) << name;
     EXPECT_EQ(Files::Read("pctx_inv"), inventory);
+}
+
+TEST_F(BackendTest, EveryKindOfDamagedPlayerFileGivesANewPlayerAndIsKept) {
+    Start();
+    SaveAll();
+    const std::string good = Files::Read("pctx");
+    ASSERT_TRUE(DataPersistence::SaveJSON("pctx", WrongPlayer{}, true));
+    const std::string wronglyTyped = Files::Read("pctx");
+    struct Damage {
+        const char* what;
+        std::string bytes;
+    };
+    const Damage damages[] = {
+        {"truncated", good.substr(0, good.size() / 2)},
+        {"a flipped bit",
+         [&] {
+             std::string flipped = good;
+             flipped[flipped.size() / 2] ^= 0x01;
+             return flipped;
+         }()},
+        {"empty", ""},
+        {"a sound file of the wrong shape", wronglyTyped},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        for (const std::string& name : Files::List()) Files::Delete(name);
+        Files::Write("pctx", damage.bytes);
+        Restart();
+        EXPECT_TRUE(Backend::PlayerCtx->IsFirstLogin());
+        EXPECT_FALSE(Files::Exists("pctx"));
+        int kept = 0;
+        for (const std::string& name : Files::List()) kept += Files::Read(name) == damage.bytes;
+        EXPECT_EQ(kept, 1);
+    }
+    ExpectError("TryLoadFromFile failed");
+    ExpectError("cannot be read");
 }
 
 TEST_F(BackendTest, AMalformedConfigurationStopsTheStartWithItsCause) {

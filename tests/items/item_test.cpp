@@ -22,6 +22,13 @@ protected:
     }
     ~ItemTest() override { Item::ClearRegistry(); }
 
+    static std::vector<std::string> Tags(const Item& item) {
+        std::vector<std::string> tags;
+        for (const auto& [tag, values] : item.Sets()) {
+            for (const std::string& value : values) tags.push_back(tag + "=" + value);
+        }
+        return tags;
+    }
     static CatalogItem Record(std::string id, OrderedMap<std::string, std::uint32_t> prices) {
         CatalogItem record;
         record.ItemId = std::move(id);
@@ -39,24 +46,8 @@ TEST_F(ItemTest, TheRegistryHoldsEachDefinitionByNameWithItsTags) {
     const Item* gun = Item::Get("gun_rifle");
     ASSERT_NE(gun, nullptr);
     EXPECT_EQ(gun->Category(), "gun");
-    EXPECT_EQ(gun->Sets(), (OrderedMap<std::string, OrderedSet<std::string>>{{"tier",
-                                                                              [] {
-                                                                                  OrderedSet<std::string> s;
-                                                                                  s.Add("t4_1");
-                                                                                  return s;
-                                                                              }()},
-                                                                             {"category",
-                                                                              [] {
-                                                                                  OrderedSet<std::string> s;
-                                                                                  s.Add("gun");
-                                                                                  return s;
-                                                                              }()},
-                                                                             {"special", [] {
-                                                                                  OrderedSet<std::string> s;
-                                                                                  s.Add("true");
-                                                                                  return s;
-                                                                              }()}}));
-    EXPECT_FALSE(Item::Get("chest_t1")->Sets().Contains("special"));
+    EXPECT_EQ(Tags(*gun), (std::vector<std::string>{"tier=t4_1", "category=gun", "special=true"}));
+    EXPECT_EQ(Tags(*Item::Get("chest_t1")), (std::vector<std::string>{"tier=t0", "category=chest"}));
     for (const char* id : {"", "chest_t9"}) EXPECT_EQ(Item::Get(id), nullptr) << id;
     EXPECT_FALSE(Item::Exists("chest_t9"));
 
