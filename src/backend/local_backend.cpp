@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "backend/guid.h"
-#include "backend/local_backend_json.h"
+#include "backend/local_backend_json.ipp"
 #include "engine/core/log.h"
 #include "engine/routine/wait.h"
 #include "foundation/clock/date_time_tracker.h"

@@ -54,7 +54,7 @@ public:
     static void LoadPlayerContextInventory();
 
     /// User data parsed as `T` (as JSON, or else as plain text), or none when the key is absent. Defined in
-    /// `local_backend_json.h`. Throws when the stored value does not parse.
+    /// `local_backend_json.ipp`. Throws when the stored value does not parse.
     template <class T>
     static std::optional<T> GetUserDataParsedOrDefault(const std::string& key, bool isJson);
     template <class T>

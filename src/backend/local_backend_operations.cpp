@@ -3,7 +3,7 @@
 
 #include "backend/item_instance_creator.h"
 #include "backend/local_backend.h"
-#include "backend/local_backend_json.h"
+#include "backend/local_backend_json.ipp"
 #include "backend/title_information.h"
 #include "foundation/constants.h"
 #include "items/amounts.h"

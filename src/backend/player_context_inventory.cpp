@@ -2,7 +2,7 @@
 
 #include "backend/item_instance_creator.h"
 #include "foundation/saves/data_persistence.h"
-#include "items/record_json.h"
+#include "items/record_json.ipp"
 
 namespace rm {
 

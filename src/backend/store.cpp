@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "backend/title_information_json.h"
+#include "backend/title_information_json.ipp"
 #include "foundation/constants.h"
 #include "items/item.h"
 

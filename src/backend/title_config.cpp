@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "items/record_json.h"
+#include "items/record_json.ipp"
 #include "platform/asset_files.h"
 
 namespace rm {

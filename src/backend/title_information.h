@@ -35,7 +35,7 @@ public:
     /// Sets each listed feature's flag; an id that no feature has is logged and skipped.
     static void OverrideFeatureUnlockData(IFeatureUnlockDatabase& featureUnlockDatabase);
 
-    /// The record of `key`, or none when the title data lacks it; defined in `title_information_json.h`.
+    /// The record of `key`, or none when the title data lacks it; defined in `title_information_json.ipp`.
     template <class T>
     static std::optional<T> GetTitleData(const std::string& key);
 

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <stdexcept>
 
-#include "items/record_json.h"
+#include "items/record_json.ipp"
 
 namespace rm {
 namespace {

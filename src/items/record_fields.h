@@ -22,10 +22,10 @@ struct RawJson {
 //         field("dayRecord", dayRecord);
 //     }
 //
-// `record_json.h` turns any such record into JSON and back; only `.cpp` files include it.
+// `record_json.ipp` turns any such record into JSON and back; only `.cpp` files include it.
 
 /// The save-file text of such a record, for `JsonText`: a record's header declares
-/// `template <> struct JsonText<R> : RecordJsonText<R> {};` and its `.cpp` file, which includes `record_json.h`,
+/// `template <> struct JsonText<R> : RecordJsonText<R> {};` and its `.cpp` file, which includes `record_json.ipp`,
 /// instantiates `template struct RecordJsonText<R>;`.
 template <class T>
 struct RecordJsonText {

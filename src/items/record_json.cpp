@@ -1,4 +1,4 @@
-#include "items/record_json.h"
+#include "items/record_json.ipp"
 
 #include <charconv>
 

@@ -1,7 +1,7 @@
 #include "backend/local_backend.h"
 
 #include "backend/item_instance_creator.h"
-#include "backend/local_backend_json.h"
+#include "backend/local_backend_json.ipp"
 #include "backend_test.h"
 #include "foundation/clock/date_time_tracker.h"
 #include "foundation/saves/data_persistence.h"

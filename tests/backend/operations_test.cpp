@@ -1,4 +1,4 @@
-#include "backend/local_backend_json.h"
+#include "backend/local_backend_json.ipp"
 #include "backend_test.h"
 #include "foundation/constants.h"
 

@@ -4,7 +4,7 @@
 #include "backend/records/progress_records.h"
 #include "backend/records/responses.h"
 #include "backend/records/title_records.h"
-#include "items/record_json.h"
+#include "items/record_json.ipp"
 
 namespace rm::ServerResponseModel {
 namespace {

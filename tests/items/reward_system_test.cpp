@@ -2,7 +2,7 @@
 
 #include "engine/core/random.h"
 #include "items/authored_reward.h"
-#include "items/record_json.h"
+#include "items/record_json.ipp"
 #include "items/reward_system.h"
 
 namespace rm {

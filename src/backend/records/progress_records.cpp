@@ -1,7 +1,7 @@
 #include "backend/records/progress_records.h"
 
 #include "foundation/saves/data_persistence.h"
-#include "items/record_json.h"
+#include "items/record_json.ipp"
 
 namespace rm {
 namespace ServerResponseModel {

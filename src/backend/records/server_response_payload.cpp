@@ -1,6 +1,6 @@
 #include "backend/records/server_response_payload.h"
 
-#include "items/record_json.h"
+#include "items/record_json.ipp"
 
 namespace rm::ServerResponseModel {
 

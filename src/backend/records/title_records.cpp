@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "items/record_json.h"
+#include "items/record_json.ipp"
 
 namespace rm::ServerResponseModel {
 
