@@ -98,7 +98,9 @@ void Physics::FindTouching(World& world) {
         if (!CanMeet(a, b) || !a.shape.Overlaps(b.shape)) continue;
         Collider& first = *world.colliders[i];
         Collider& second = *world.colliders[j];
-        if (Mover(first) != Mover(second)) world.touching.emplace_back(&first, &second);
+        // A root moves by itself, body or not, so two roots on different objects never share a mover.
+        const bool bothRoots = !a.object->Parent().Get() && !b.object->Parent().Get();
+        if (bothRoots || Mover(first) != Mover(second)) world.touching.emplace_back(&first, &second);
     }
 }
 
