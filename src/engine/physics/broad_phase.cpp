@@ -1,5 +1,6 @@
 #include "engine/physics/broad_phase.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace rm {
@@ -16,6 +17,15 @@ constexpr double cellsPerBox = 2;
 std::uint64_t Pack(glm::i64vec3 cell) {
     const auto axis = [](std::int64_t index) { return static_cast<std::uint64_t>(index + cellReach + 1); };
     return axis(cell.x) << 42 | axis(cell.y) << 21 | axis(cell.z);
+}
+
+/// The cell that holds the lowest corner of the overlap of two boxes, from the cells of their own lowest corners:
+/// cells grow with coordinates on every axis, so the greater of the two on each is the one.
+std::uint64_t OverlapCorner(std::uint64_t a, std::uint64_t b) {
+    constexpr std::uint64_t axis = (std::uint64_t{1} << 21) - 1;
+    std::uint64_t corner = 0;
+    for (const int shift : {0, 21, 42}) corner |= std::max(a >> shift & axis, b >> shift & axis) << shift;
+    return corner;
 }
 
 bool IsFinite(const Bounds& box) {
@@ -59,9 +69,10 @@ void BroadPhase::FindPairs(std::span<const Bounds> boxes, std::vector<Pair>& pai
             isLarge[index] = true;
             continue;
         }
+        const std::uint64_t lowest = Pack(low);
         for (std::int64_t x = low.x; x <= high.x; ++x) {
             for (std::int64_t y = low.y; y <= high.y; ++y) {
-                for (std::int64_t z = low.z; z <= high.z; ++z) entries.push_back({Pack({x, y, z}), index, box});
+                for (std::int64_t z = low.z; z <= high.z; ++z) entries.push_back({Pack({x, y, z}), lowest, index, box});
             }
         }
     }
@@ -96,7 +107,7 @@ void BroadPhase::PairWithinBuckets(std::vector<Pair>& pairs) const {
                 const Entry& b = sorted[q];
                 if (a.cell != b.cell || !a.bounds.Overlaps(b.bounds)) continue;
                 // Two boxes share every cell of their overlap; only the one at its lowest corner reports them.
-                if (Pack(CellOf(glm::max(a.bounds.min, b.bounds.min))) != a.cell) continue;
+                if (OverlapCorner(a.lowest, b.lowest) != a.cell) continue;
                 pairs.emplace_back(std::min(a.box, b.box), std::max(a.box, b.box));
             }
         }

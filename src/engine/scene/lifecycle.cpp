@@ -107,8 +107,12 @@ void Lifecycle::Notify(SceneObject& object, void (Component::*hook)()) {
     ForEachCreated(object, [&](Component& component) { (component.*hook)(); });
 }
 
-void Lifecycle::Notify(SceneObject& object, void (Component::*hook)(Collider&), Collider& other) {
-    ForEachCreated(object, [&](Component& component) { (component.*hook)(other); });
+void Lifecycle::Notify(SceneObject& object, Component::Trigger trigger, Collider& other) {
+    static constexpr void (Component::* hooks[])(Collider&) = {&Component::OnTriggerEnter, &Component::OnTriggerStay,
+                                                               &Component::OnTriggerExit};
+    ForEachCreated(object, [&](Component& component) {
+        if (component.hearsTrigger[trigger]) (component.*hooks[trigger])(other);
+    });
 }
 
 void Lifecycle::ApplicationPaused(bool paused) {
