@@ -28,6 +28,13 @@ std::uint64_t OverlapCorner(std::uint64_t a, std::uint64_t b) {
     return corner;
 }
 
+/// Whether two entries share a cell and their boxes touch, as `Bounds::Overlaps` decides it. Most entries that share a
+/// bucket do not touch, and which do follows no pattern, so every test is taken at once rather than one by one.
+bool SameCellAndTouching(std::uint64_t cellA, const Bounds& a, std::uint64_t cellB, const Bounds& b) {
+    return (cellA == cellB) & (a.min.x <= b.max.x) & (a.min.y <= b.max.y) & (a.min.z <= b.max.z) &
+           (b.min.x <= a.max.x) & (b.min.y <= a.max.y) & (b.min.z <= a.max.z);
+}
+
 bool IsFinite(const Bounds& box) {
     for (int axis = 0; axis < 3; ++axis) {
         if (!std::isfinite(box.min[axis]) || !std::isfinite(box.max[axis])) return false;
@@ -99,20 +106,28 @@ void BroadPhase::Sort() {
 }
 
 void BroadPhase::PairWithinBuckets(std::vector<Pair>& pairs) const {
+    // Whether two entries make a pair follows no pattern that a branch could learn, so each is written as a pair and
+    // kept only if it is one. Room for one entry's candidates is made before they are tried.
+    std::size_t kept = pairs.size();
+    const Entry* const entries = sorted.data();
     std::uint32_t begin = 0;
     for (const std::uint32_t end : bucketEnds) {
         for (std::uint32_t p = begin; p < end; ++p) {
+            if (pairs.size() < kept + (end - p)) pairs.resize(std::max(2 * pairs.size(), kept + (end - p)));
+            Pair* const written = pairs.data();
+            const Entry& a = entries[p];
             for (std::uint32_t q = p + 1; q < end; ++q) {
-                const Entry& a = sorted[p];
-                const Entry& b = sorted[q];
-                if (a.cell != b.cell || !a.bounds.Overlaps(b.bounds)) continue;
+                const Entry& b = entries[q];
+                const bool touching = SameCellAndTouching(a.cell, a.bounds, b.cell, b.bounds);
                 // Two boxes share every cell of their overlap; only the one at its lowest corner reports them.
-                if (OverlapCorner(a.lowest, b.lowest) != a.cell) continue;
-                pairs.emplace_back(std::min(a.box, b.box), std::max(a.box, b.box));
+                const bool reported = OverlapCorner(a.lowest, b.lowest) == a.cell;
+                written[kept] = {std::min(a.box, b.box), std::max(a.box, b.box)};
+                kept += touching & reported;
             }
         }
         begin = end;
     }
+    pairs.resize(kept);
 }
 
 void BroadPhase::PairLargeBoxes(std::span<const Bounds> boxes, std::vector<Pair>& pairs) const {

@@ -57,12 +57,13 @@ private:
     virtual void OnBecameInvisible() {}
     // Like the ticks, the trigger defaults stop the component hearing of them, as a crowd of contacts would otherwise
     // call every component of every object in them at every step.
-    virtual void OnTriggerEnter(Collider& /*other*/) { hearsTrigger[enterTrigger] = false; }
-    virtual void OnTriggerStay(Collider& /*other*/) { hearsTrigger[stayTrigger] = false; }
-    virtual void OnTriggerExit(Collider& /*other*/) { hearsTrigger[exitTrigger] = false; }
+    virtual void OnTriggerEnter(Collider& other);
+    virtual void OnTriggerStay(Collider& other);
+    virtual void OnTriggerExit(Collider& other);
 
     enum Tick { physicsTick, updateTick, lateTick, tickCount };
     enum Trigger { enterTrigger, stayTrigger, exitTrigger, triggerCount };
+    void StopHearing(Trigger trigger);
 
     SceneObject* object = nullptr;
     std::int64_t creationRank = 0;
