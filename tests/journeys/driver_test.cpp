@@ -16,6 +16,8 @@ TEST(GameDriverTest, RunsTheGameInAProcessOfItsOwnAndRelaunchesIt) {
     EXPECT_FALSE(game.IsRunning());
     game.Launch();
     EXPECT_THROW(game.Send(R"({"do":"no such command"})"), std::runtime_error);
+    game.ScriptAds({"skip", "fail", "complete"});
+    EXPECT_THROW(game.ScriptAds({"explode"}), std::runtime_error);
 }
 
 TEST(GameDriverTest, AWaitThatNeverEndsFailsInsteadOfHanging) {

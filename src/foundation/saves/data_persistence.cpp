@@ -1,0 +1,142 @@
+#include "foundation/saves/data_persistence.h"
+
+#include <sodium.h>
+
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "foundation/game_settings.h"
+#include "platform/files.h"
+
+namespace rm {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+const std::string& Salt() {
+    return GameSettings::Get().saveSalt;
+}
+
+std::string ToBase64(const std::string& text) {
+    std::string encoded(sodium_base64_ENCODED_LEN(text.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
+    sodium_bin2base64(encoded.data(), encoded.size(), reinterpret_cast<const unsigned char*>(text.data()), text.size(),
+                      sodium_base64_VARIANT_ORIGINAL);
+    encoded.resize(encoded.size() - 1);  // The terminating zero.
+    return encoded;
+}
+
+std::string FromBase64(const std::string& text) {
+    std::string decoded(text.size() / 4 * 3 + 3, '\0');
+    std::size_t length = 0;
+    if (sodium_base642bin(reinterpret_cast<unsigned char*>(decoded.data()), decoded.size(), text.data(), text.size(),
+                          nullptr, &length, nullptr, sodium_base64_VARIANT_ORIGINAL) != 0) {
+        throw std::runtime_error("The file is not Base64 text");
+    }
+    decoded.resize(length);
+    return decoded;
+}
+
+/// The one compact writer, for the record's text when it is saved and again when it is checked: the digest holds
+/// only if both give the same text.
+std::string Compact(const Json& json) {
+    return json.dump(-1, ' ', false, Json::error_handler_t::strict);
+}
+
+}  // namespace
+
+void DataPersistence::DeleteFile(const std::string& fileName) {
+    CheckSalt();
+    try {
+        Files::Delete(fileName);
+        Files::Delete(BackupName(fileName));
+    } catch (const FileError& error) {
+        Log::Error("{}", error.what());
+    }
+}
+
+void DataPersistence::CommitTemporary(const std::string& fileName, bool base64encoded) {
+    const std::string backup = BackupName(fileName);
+    // Done already, before the game was stopped: a second commit would back up the new file over the old.
+    if (!Files::Exists(TemporaryName(fileName))) return;
+    bool mainIsGood = false;
+    if (Files::Exists(fileName)) {
+        try {
+            mainIsGood = Verify(Files::Read(fileName), base64encoded, false).has_value();
+        } catch (const std::exception&) {
+            mainIsGood = false;
+        }
+    }
+    // Between the two renames the backup is the only file, and it loads.
+    if (mainIsGood) Files::Rename(fileName, backup);
+    Files::Rename(TemporaryName(fileName), fileName);
+    Files::FlushFolder();
+}
+
+std::string DataPersistence::ComputeHash(const std::string& jsonInput) {
+    const std::string salted = jsonInput + Salt();
+    unsigned char digest[crypto_hash_sha512_BYTES];
+    crypto_hash_sha512(digest, reinterpret_cast<const unsigned char*>(salted.data()), salted.size());
+    std::string text;
+    text.reserve(2 * sizeof digest);
+    for (const unsigned char byte : digest) text += fmt::format("{:02x}", byte);
+    return text;
+}
+
+void DataPersistence::CheckSalt() {
+    Salt();
+}
+
+bool DataPersistence::HasFile(const std::string& name) {
+    try {
+        return Files::Exists(name);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void DataPersistence::WriteTemporaryText(const std::string& fileName, const std::string& contentJson,
+                                         bool encodeToBase64) {
+    // Parsed and written again, so that whatever spacing the record's writer used, the file holds the text that is
+    // checked when it loads.
+    const std::string content = Compact(Json::parse(contentJson));
+    std::string envelope = R"({"content":)" + content + R"(,"hash":")" + ComputeHash(content) + R"("})";
+    if (encodeToBase64) envelope = ToBase64(envelope);
+    const std::string temporary = TemporaryName(fileName);
+    Files::Write(temporary, envelope);
+    Files::Flush(temporary);
+}
+
+std::optional<DataPersistence::Verified> DataPersistence::ReadVerified(const std::string& name, bool base64encoded,
+                                                                       bool isBackup) {
+    try {
+        if (!Files::Exists(name)) return std::nullopt;
+        return Verify(Files::Read(name), base64encoded, isBackup);
+    } catch (const std::exception& error) {
+        ReportLoadFailure(name, isBackup, error);
+        return std::nullopt;
+    }
+}
+
+std::optional<DataPersistence::Verified> DataPersistence::Verify(const std::string& fileText, bool base64encoded,
+                                                                 bool isBackup) {
+    const Json envelope = Json::parse(base64encoded ? FromBase64(fileText) : fileText);
+    if (!envelope.is_object()) throw std::runtime_error("The file holds no JSON object");
+    const auto content = envelope.find("content");
+    if (content == envelope.end()) throw std::runtime_error("The file has no content");
+
+    const std::string contentText = Compact(*content);
+    const auto stored = envelope.find("hash");
+    const std::string computed = ComputeHash(contentText);
+    if (stored == envelope.end() || !stored->is_string() || stored->get_ref<const std::string&>() != computed) {
+        throw std::runtime_error(std::string(isBackup ? "Backup" : "Main") + " file hash mismatch.");
+    }
+    if (content->is_null()) return std::nullopt;
+    return Verified{contentText, computed};
+}
+
+void DataPersistence::ReportLoadFailure(const std::string& name, bool isBackup, const std::exception& error) {
+    Log::Crash("TryLoadFromFile failed for {}: {}: {}", isBackup ? "backup" : "main", Files::PathOf(name).string(),
+               error.what());
+}
+
+}  // namespace rm
