@@ -95,14 +95,7 @@ void SpriteRenderer::DrawSprite(DrawList& list) {
     const Ref<Camera> camera = Camera::Main();
     if (!sprite || !camera) return;
 
-    Color tint = color * ColorProperty(Material::mainColor, Color::White());
-    tint.a *= FloatProperty(Material::fade, 1);
-    if (tint.a <= 0) return;
-
     const Mat4 toWindow = camera->WorldToWindowMatrix() * Object().WorldMatrix();
-    const Vec3 scale = glm::abs(Object().WorldScale());
-    const float factor =
-        camera->PixelsPerWorldUnit() * std::max(scale.x, scale.y) / pixelsPerUnit / Screen::PixelsPerUnit();
 
     // The picture's rectangle about the pivot, in the object's own units; a flip mirrors it about the pivot.
     const Vec2 size = sprite->Size() / pixelsPerUnit;
@@ -114,6 +107,14 @@ void SpriteRenderer::DrawSprite(DrawList& list) {
     // Every part drawn lies within the whole picture, so a picture wholly out of view needs no more work. The margin
     // leaves the exact decision at the edges to the parts themselves.
     if (!PlacedBounds(toWindow, local).Overlaps({visible.min - cullMargin, visible.max + cullMargin})) return;
+
+    Color tint = color * ColorProperty(Material::mainColor, Color::White());
+    tint.a *= FloatProperty(Material::fade, 1);
+    if (tint.a <= 0) return;
+
+    const Vec3 scale = glm::abs(Object().WorldScale());
+    const float factor =
+        camera->PixelsPerWorldUnit() * std::max(scale.x, scale.y) / pixelsPerUnit / Screen::PixelsPerUnit();
 
     const float sinceHit = Time::Now() - FloatProperty(Material::hitTime, -1e9f);
     const float hitFlash = sinceHit >= 0 ? 1 - sinceHit / Material::hitFlashSeconds : 0;
