@@ -2,7 +2,10 @@
 
 #include "engine/anim/animator.h"
 #include "engine/audio/audio.h"
+#include "engine/input/keyboard.h"
+#include "engine/input/pointer.h"
 #include "engine/physics/physics.h"
+#include "engine/render/renderer.h"
 #include "engine/routine/routines.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
@@ -16,6 +19,8 @@ void FrameLoop::RunFrame(double realSeconds) {
     Audio::Update();
     Scenes::RunOperations();
     Lifecycle::RunStarts();
+    Pointer::Dispatch();
+    Keyboard::Dispatch();
 
     RunPhysics();
 
@@ -26,6 +31,7 @@ void FrameLoop::RunFrame(double realSeconds) {
     Animator::RunAll();
 
     Lifecycle::RunLateUpdates();
+    Renderer::UpdateVisibility();
 
     Routines::Resume(Routines::Phase::EndOfFrame);
     Lifecycle::RunStarts();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace rm {
 
@@ -32,6 +33,15 @@ struct PixelRect {
     int width = 0;
     int height = 0;
     bool operator==(const PixelRect&) const = default;
+};
+
+/// Consecutive triangles that share a page, a blend mode and a clip, and so go to the device in one call.
+struct Batch {
+    int page = 0;
+    BlendMode blend = BlendMode::Normal;
+    std::optional<PixelRect> clip;
+    int firstIndex = 0;
+    int indexCount = 0;
 };
 
 }  // namespace rm

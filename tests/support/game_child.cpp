@@ -9,13 +9,18 @@
 #include <stdexcept>
 #include <string>
 
+#include "content/game.h"
+#include "engine/app/app.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/frame_loop.h"
+#include "engine/render/draw_list.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
 #include "platform/data_folder.h"
+#include "platform/window.h"
 #include "support/game_driver.h"
+#include "support/offscreen_display.h"
 
 namespace rm {
 namespace {
@@ -77,6 +82,13 @@ const std::map<std::string, Handler, std::less<>>& Handlers() {
              return Json(true);
          }},
         {"exists", [](const Json& command) { return Json(Exists(command.at("name").get<std::string>())); }},
+        {"screenshot",
+         [](const Json& command) {
+             DrawList list;
+             App::DrawFrame(list);
+             Window::SaveFrame(command.at("file").get<std::string>());
+             return Json(true);
+         }},
         {"quit",
          [](const Json&) {
              // Closing the game is going to the background first: that is when it saves.
@@ -139,6 +151,10 @@ int ServeGameDriver(int argc, char** argv) {
     Log::OnWritten.Add(Owner::Process(), [](Log::Level level, const std::string& message) {
         if (level >= Log::Level::Error) State().errors.push_back(message);
     });
+
+    const OffscreenDisplay display;
+    Game::DefineScenes();
+    Scenes::Load(Game::FirstScene(), LoadSceneMode::Single);
 
     std::string pending, line;
     while (!child.quitting && ReadCommand(pending, line)) WriteAnswer(Answer(line));

@@ -24,6 +24,16 @@ public:
     virtual void Populate(DrawList& list, float alpha) = 0;
     /// Whether a point in the object's local space, inside its rectangle, counts as a hit.
     virtual bool HitsLocalPoint(Vec2 /*local*/) const { return true; }
+
+protected:
+    /// From the object's local space to window pixels, as its canvas set it before `Populate`.
+    const Mat4& LocalToWindow() const { return localToWindow; }
+    Vec2 ToWindow(Vec2 local) const { return Vec2(localToWindow * glm::vec4(local, 0, 1)); }
+
+private:
+    friend class Canvas;
+
+    Mat4 localToWindow{1};
 };
 
 }  // namespace rm

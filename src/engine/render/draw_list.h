@@ -26,15 +26,6 @@ struct AtlasRegion {
 
 Rgba8 ToRgba8(Color color);
 
-/// Consecutive triangles that share a page, a blend mode and a clip, and so go to the device in one call.
-struct Batch {
-    int page = 0;
-    BlendMode blend = BlendMode::Normal;
-    std::optional<PixelRect> clip;
-    int firstIndex = 0;
-    int indexCount = 0;
-};
-
 /// A frame's triangles in drawing order. Whatever draws appends to it; a new batch begins only when the page, blend
 /// or clip changes, so drawers keep related pictures on one page. Building it needs no device.
 class DrawList {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <tuple>
+
+#include "engine/core/math.h"
 
 #include "engine/scene/component.h"
 
@@ -26,14 +29,19 @@ class Drawable : public Component {
 public:
     virtual SortKey Key() const = 0;
     virtual void Draw(DrawList& list) = 0;
+    /// The part of the world plane it covers, for the became-visible and became-invisible hooks, which its object
+    /// receives when that starts or stops overlapping the main camera's view. None takes no part in them.
+    virtual std::optional<Rect> VisibleBounds() const { return std::nullopt; }
 
 protected:
+    /// A subclass that overrides these calls them, or the renderer never hears of it.
     void OnEnabled() override;
     void OnDisabled() override;
 
 private:
     friend class Renderer;
     std::int64_t enableRank = 0;
+    bool visible = false;
 };
 
 }  // namespace rm

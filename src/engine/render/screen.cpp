@@ -1,8 +1,11 @@
 #include "engine/render/screen.h"
 
+#include "engine/render/texture_atlas.h"
+
 namespace rm {
 
 void Screen::SetWindow(Vec2Int pixels, float pixelDensity) {
+    const float oldPixelsPerUnit = PixelsPerUnit();
     window = glm::max(pixels, Vec2Int(1));
     density = pixelDensity > 0 ? pixelDensity : 1;
     const float aspect = static_cast<float>(window.x) / window.y;
@@ -11,6 +14,8 @@ void Screen::SetWindow(Vec2Int pixels, float pixelDensity) {
     if (aspect > kept) size.x = std::max(1, RoundToInt(window.y * kept));
     if (aspect < kept) size.y = std::max(1, RoundToInt(window.x / kept));
     viewport = {(window.x - size.x) / 2, (window.y - size.y) / 2, size.x, size.y};
+    // Pictures rasterised for the old scale would look blurred or blocky.
+    if (PixelsPerUnit() != oldPixelsPerUnit) TextureAtlas::Clear();
     OnResized.Raise();
 }
 

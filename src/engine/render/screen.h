@@ -15,7 +15,8 @@ public:
     static constexpr float narrowestAspect = 9.0f / 21;  ///< width / height
     static constexpr float widestAspect = 9.0f / 16;
 
-    /// Raised after the window's size or pixel density has changed.
+    /// Raised after the window's size or pixel density has changed, and the atlas has been cleared if the pixel scale
+    /// changed with it.
     static inline Event<> OnResized;
 
     /// Sets the window's drawable size in pixels, and how many pixels a desktop point holds.

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <cstdint>
+#include <deque>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/svg_document.h"
 
 namespace rm {
 
@@ -14,7 +19,8 @@ namespace rm {
 /// is safe to keep; they are rasterised on first use at the screen's pixel scale, and again after it changes.
 ///
 /// The file may say, on its root or on a group: `data-pivot="x y"` in its own units (the centre by default),
-/// `data-border="left top right bottom"` for nine-slicing, and `data-parent="group"` for how a rig's groups nest.
+/// `data-border="left top right bottom"` (or `data-slice`) for nine-slicing, `data-parent="group"` for how a rig's
+/// groups nest, and `data-hidden="true"` for a group that is drawn only when asked for by name.
 class Sprite {
 public:
     /// Throws, naming the file, when it is missing, malformed or has no such group.
@@ -29,12 +35,43 @@ public:
     const std::string& ParentGroup() const { return parentGroup; }
     /// Where it lies in its file, in the file's units with y up: for placing a rig's parts.
     Rect BoundsInFile() const { return boundsInFile; }
+    /// The pivot in the file's units with y up.
+    Vec2 PivotInFile() const { return boundsInFile.min + pivot * size; }
+    bool IsHidden() const { return hidden; }
 
-    /// Rasterises at the present pixel scale if need be.
-    const AtlasRegion& Region() const;
+    /// Rasterises at the present pixel scale if need be. A world sprite that covers more or fewer pixels than a
+    /// canvas unit has asks for that `factor`; it is rounded up to a quarter octave, so a zoom does not rasterise
+    /// every frame.
+    const AtlasRegion& Region(float factor = 1) const;
+    /// The same shape in plain white, for flashes and colour overrides, which tint it.
+    const AtlasRegion& Silhouette(float factor = 1) const;
+
+    /// One piece of a picture too large for a page.
+    struct Tile {
+        AtlasRegion region;
+        Rect part;  ///< Normalised, like the pivot.
+    };
+    /// The picture at full sharpness, in pieces that each fit a page: just one, `Region`, unless it is too large.
+    /// `Region` itself draws such a picture as large as a page allows and leaves it to be stretched.
+    std::span<const Tile> Tiles(float factor = 1) const;
 
 private:
     friend class SpriteLibrary;
+
+    struct Raster {
+        float scale = 0;
+        bool silhouette = false;
+        bool tiled = false;
+        std::uint64_t generation = 0;
+        AtlasRegion region;
+        std::vector<Tile> tiles;
+    };
+
+    /// The raster made for these settings since the atlas was last cleared, or null.
+    const Raster* Find(float scale, bool silhouette, bool tiled) const;
+    const Raster& Keep(Raster raster) const;
+    const AtlasRegion& RasterAt(float factor, bool silhouette) const;
+    std::vector<Tile> CutIntoTiles(float scale) const;
 
     std::string name;
     Vec2 size{0};
@@ -42,8 +79,11 @@ private:
     Insets border;
     std::string parentGroup;
     Rect boundsInFile;
-    mutable AtlasRegion region;
-    mutable float rasterScale = 0;
+    bool hidden = false;
+    const SvgDocument* document = nullptr;
+    const SvgDocument::Element* group = nullptr;
+    Rect view;                           ///< The bounds in the file's own coordinates, y down.
+    mutable std::deque<Raster> rasters;  // A deque, so that a region handed out stays put.
 };
 
 }  // namespace rm

@@ -2,13 +2,17 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/canvas/canvas.h"
 #include "engine/render/screen.h"
 #include "engine/scene/rect_layout.h"
 
 namespace rm {
 
 Mat4 Text::LocalToWindowPixels() const {
-    // A root canvas on the screen: its world space is canvas units, y up, which the viewport scales and flips.
+    // Measurements come outside the draw too, so the mapping is asked of the canvas rather than taken from the last
+    // draw; a canvas in a camera's space maps differently from one on the screen.
+    if (Canvas* canvas = Canvas::Of(Object())) return canvas->LocalToWindow(Object());
+    // No canvas yet: as a root canvas on the screen, whose world space is canvas units, y up.
     const PixelRect viewport = Screen::Viewport();
     const float scale = Screen::PixelsPerUnit();
     const Mat4 canvasToWindow =

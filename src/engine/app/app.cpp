@@ -1,0 +1,130 @@
+#include "engine/app/app.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/app/device_input.h"
+#include "engine/core/log.h"
+#include "engine/frame_loop.h"
+#include "engine/input/keyboard.h"
+#include "engine/input/pointer.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+#include "engine/render/texture_atlas.h"
+#include "engine/scene/lifecycle.h"
+#include "engine/scene/scenes.h"
+#include "engine/text/world_text.h"
+#include "engine/time/time.h"
+#include "platform/preferences.h"
+#include "platform/window.h"
+
+namespace rm {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// Outside the game's aspect range the window shows these bars.
+constexpr Rgba8 barColor{0x22, 0x1c, 0x35, 0xff};
+/// While in the background the loop only listens for the way back, this often.
+constexpr auto backgroundPoll = std::chrono::milliseconds(50);
+
+void FitScreen() {
+    Screen::SetWindow({Window::PixelWidth(), Window::PixelHeight()}, Window::PixelDensity());
+}
+
+/// The game saves on its pause notice; the settings are written straight after.
+void Pause() {
+    Lifecycle::ApplicationPaused(true);
+    Preferences::Save();
+}
+
+/// The pointer and the keyboard queue what the device reports, and play it at the start of the next frame.
+void ToInterface(const DeviceEvent& event) {
+    const Vec2 point(event.x, event.y);
+    switch (event.kind) {
+        case DeviceEvent::Kind::PointerDown: Pointer::Down(event.finger, point); break;
+        case DeviceEvent::Kind::PointerMove: Pointer::Move(event.finger, point); break;
+        case DeviceEvent::Kind::PointerUp: Pointer::Up(event.finger, point); break;
+        case DeviceEvent::Kind::Wheel: Pointer::Wheel({event.wheelX, event.wheelY}); break;
+        case DeviceEvent::Kind::TextInput: Keyboard::Type(event.text); break;
+        default: break;
+    }
+}
+
+struct Loop {
+    bool running = true;
+    bool inBackground = false;
+
+    void Handle(const DeviceEvent& event) {
+        switch (event.kind) {
+            case DeviceEvent::Kind::Quit: running = false; break;
+            case DeviceEvent::Kind::Resized: FitScreen(); break;
+            case DeviceEvent::Kind::Background:
+                inBackground = true;
+                Pause();
+                break;
+            case DeviceEvent::Kind::Foreground:
+                inBackground = false;
+                Lifecycle::ApplicationPaused(false);
+                break;
+            default:
+                ToInterface(event);
+                Guarded([&] { DeviceInput::OnEvent.Raise(event); });
+                break;
+        }
+    }
+};
+
+}  // namespace
+
+void App::OpenWindow() {
+    Window::Open("Ravelmoor");
+    FitScreen();
+}
+
+void App::DrawFrame(DrawList& list) {
+    if (const Ref<Camera> camera = Camera::Main()) WorldText::SetWorldToWindow(camera->WorldToWindowMatrix());
+    Renderer::BuildFrame(list);
+    for (int page = 0; page < TextureAtlas::PageCount(); ++page) {
+        const TextureAtlas::Page& pixels = TextureAtlas::PageAt(page);
+        Window::SyncPage(page, pixels.version, pixels.pixels, TextureAtlas::pageSize);
+    }
+    Window::Draw(list.Vertices(), list.Indices(), list.Batches(), Screen::Viewport(), barColor);
+}
+
+void App::Run(const std::string& firstScene) {
+    Scenes::Load(firstScene, LoadSceneMode::Single);
+    DrawList list;
+    Loop loop;
+    auto previous = Clock::now();
+    while (loop.running) {
+        const auto frameStart = Clock::now();
+        while (auto event = Window::Poll()) loop.Handle(*event);
+        if (!loop.running) break;
+        if (loop.inBackground) {
+            std::this_thread::sleep_for(backgroundPoll);
+            previous = Clock::now();
+            continue;
+        }
+
+        const double seconds = std::chrono::duration<double>(frameStart - previous).count();
+        previous = frameStart;
+        FrameLoop::RunFrame(std::max(seconds, 0.0));
+        DrawFrame(list);
+        Window::Present();
+
+        if (Time::targetFrameRate > 0) {
+            const std::chrono::duration<double> budget(1.0 / Time::targetFrameRate);
+            std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(budget));
+        }
+    }
+    if (!loop.inBackground) Pause();
+}
+
+void App::Close() {
+    Window::Close();
+}
+
+}  // namespace rm

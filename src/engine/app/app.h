@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace rm {
+
+class DrawList;
+
+/// The program's loop: it polls the device, runs a frame on the real clock, draws it and waits out the rest of the
+/// frame's time at the target frame rate. Going to the background and quitting deliver the application-paused
+/// notice before anything else, because that is when the game saves; the preferences are written after it.
+class App {
+public:
+    /// Opens the window and sizes the screen to it. Throws, saying why, when there is no display.
+    static void OpenWindow();
+    /// Loads `firstScene` and runs until the window is closed or the program is told to stop.
+    static void Run(const std::string& firstScene);
+    /// Builds the frame, with world texts placed through the main camera, and sends it to the window without
+    /// showing it yet.
+    static void DrawFrame(DrawList& list);
+    static void Close();
+};
+
+}  // namespace rm

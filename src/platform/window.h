@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/device_event.h"
+#include "platform/draw_types.h"
+
+namespace rm {
+
+/// The game's one window: portrait, resizable and sharp on high-density screens, drawn by the device's renderer.
+/// With `SDL_VIDEODRIVER=offscreen` it draws into memory, for tests and screenshots.
+class Window {
+public:
+    static constexpr int defaultWidth = 450;
+    static constexpr int defaultHeight = 800;
+
+    /// Throws with a message that says what is missing when there is no display to open it on.
+    static void Open(const std::string& title, int width = defaultWidth, int height = defaultHeight);
+    static void Close();
+    static bool IsOpen();
+
+    /// The drawable size, in pixels.
+    static int PixelWidth();
+    static int PixelHeight();
+    /// Pixels per desktop point: 2 on a typical high-density screen.
+    static float PixelDensity();
+
+    /// The next event the device has for the game, or none when it has caught up.
+    static std::optional<DeviceEvent> Poll();
+
+    /// Gives the device the latest pixels of an atlas page. They are sent again only when `version` has changed.
+    static void SyncPage(int page, std::uint64_t version, std::span<const std::uint32_t> pixels, int size);
+    /// Clears the window to `bars`, then draws the triangles batch by batch inside `viewport`.
+    static void Draw(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
+                     std::span<const Batch> batches, PixelRect viewport, Rgba8 bars);
+    /// What has been drawn since the last `Present`: `PixelWidth` by `PixelHeight` pixels in the atlas's layout.
+    static std::vector<std::uint32_t> ReadFrame();
+    /// Writes what has been drawn since the last `Present` to a PNG file. Throws when it cannot.
+    static void SaveFrame(const std::filesystem::path& path);
+    static void Present();
+};
+
+}  // namespace rm

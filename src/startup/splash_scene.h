@@ -1,0 +1,9 @@
+#pragma once
+
+namespace rm {
+
+/// The scene the program opens with: the splash artwork, filling the screen at any of the game's aspects.
+inline constexpr const char* splashSceneName = "Splash";
+void DefineSplashScene();
+
+}  // namespace rm

@@ -1,0 +1,130 @@
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "engine/app/app.h"
+#include "engine/frame_loop.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/sprite_rig.h"
+#include "platform/window.h"
+#include "startup/splash_scene.h"
+#include "support/engine_test.h"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#define RAVELMOOR_LEAK_CHECKS
+#endif
+#endif
+
+namespace rm {
+namespace {
+
+/// Each test shares one offscreen window.
+class WindowTest : public EngineTest {
+protected:
+    static void SetUpTestSuite() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_RENDER_DRIVER", "software", 1);
+#ifdef RAVELMOOR_LEAK_CHECKS
+        // The display drivers that SDL loads keep a few allocations for good, which are none of the game's.
+        const __lsan::ScopedDisabler driversLeak;
+#endif
+        App::OpenWindow();
+    }
+    static void TearDownTestSuite() {
+#ifdef RAVELMOOR_LEAK_CHECKS
+        const __lsan::ScopedDisabler driversLeak;
+#endif
+        App::Close();
+    }
+
+#ifdef RAVELMOOR_LEAK_CHECKS
+    // The device keeps allocations that the drivers made for it until the end, and beyond.
+    const __lsan::ScopedDisabler deviceLeaks;
+#endif
+};
+
+TEST_F(WindowTest, DrawsTheSplashIntoAPicture) {
+    DefineSplashScene();
+    Scenes::Load(splashSceneName, LoadSceneMode::Single);
+    RunFrames();
+    DrawList list;
+    App::DrawFrame(list);
+
+    const auto pixels = Window::ReadFrame();
+    ASSERT_EQ(pixels.size(), std::size_t(Window::PixelWidth()) * Window::PixelHeight());
+    std::set<std::uint32_t> colours(pixels.begin(), pixels.end());
+    EXPECT_GT(colours.size(), 200u) << "The frame is nearly blank";
+
+    const auto path = std::filesystem::path(testing::TempDir()) / "splash.png";
+    Window::SaveFrame(path);
+    std::ifstream file(path, std::ios::binary);
+    char signature[4] = {};
+    file.read(signature, 4);
+    EXPECT_EQ(std::string(signature + 1, 3), "PNG");
+    Window::Present();
+}
+
+/// Draws one frame of a scene with a camera 4 units high, and reads it back.
+std::vector<std::uint32_t> FrameOf(const std::function<void(SceneBuilder&)>& build, const char* png) {
+    Scenes::Define("Window", [build](SceneBuilder& scene) {
+        scene.Root("camera").At(0, 1, -10).Add<Camera>().SetOrthographicSize(2);
+        build(scene);
+    });
+    Scenes::Load("Window", LoadSceneMode::Single);
+    FrameLoop::RunFrame(1.0 / 60);
+    DrawList list;
+    App::DrawFrame(list);
+    Window::SaveFrame(std::filesystem::path(testing::TempDir()) / png);
+    auto pixels = Window::ReadFrame();
+    Window::Present();
+    return pixels;
+}
+
+TEST_F(WindowTest, ARigLooksLikeItsWholeFile) {
+    const auto whole = FrameOf(
+        [](SceneBuilder& scene) { scene.Root("hero").Add<SpriteRenderer>().sprite = &Sprite::Get("actors/hero"); },
+        "hero_whole.png");
+    const auto rigged =
+        FrameOf([](SceneBuilder& scene) { BuildSpriteRig(scene.Root("hero"), "actors/hero"); }, "hero_rig.png");
+    ASSERT_EQ(whole.size(), rigged.size());
+    const auto channel = [](std::uint32_t pixel, int shift) { return int(pixel >> shift & 0xff); };
+    int inked = 0, different = 0;
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        if (whole[i] != whole[0]) ++inked;
+        int largest = 0;
+        for (int shift : {0, 8, 16}) {
+            largest = std::max(largest, std::abs(channel(whole[i], shift) - channel(rigged[i], shift)));
+        }
+        if (largest > 64) ++different;
+    }
+    // Each part is cut out and smoothed on its own, so a few edge pixels differ; a part two pixels out of place
+    // makes about three times this many.
+    EXPECT_GT(inked, 10000);
+    EXPECT_LT(different, inked / 30) << "The rig's parts are not where the file has them";
+}
+
+TEST_F(WindowTest, ASignalToStopEndsTheLoopAfterThePauseNotice) {
+    static std::vector<std::string> heard;
+    class StopsSoon final : public Component {
+        void OnUpdate() override {
+            if (++updates == 3) std::raise(SIGTERM);
+        }
+        void OnApplicationPaused(bool paused) override { heard.push_back(paused ? "paused" : "resumed"); }
+        int updates = 0;
+    };
+    heard.clear();
+    Scenes::Define("Stopping", [](SceneBuilder& scene) { scene.Root("stopper").Add<StopsSoon>(); });
+    App::Run("Stopping");
+    EXPECT_THAT(heard, testing::ElementsAre("paused"));
+}
+
+}  // namespace
+}  // namespace rm

@@ -1,0 +1,38 @@
+#include "support/offscreen_display.h"
+
+#include <cstdlib>
+
+#include "engine/app/app.h"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#define RAVELMOOR_CHECKS_LEAKS
+#endif
+#endif
+
+namespace rm {
+namespace {
+
+/// Whatever the drivers allocate while one of these lives is not reported as a leak.
+struct DriversOwnAllocations {
+#ifdef RAVELMOOR_CHECKS_LEAKS
+    __lsan::ScopedDisabler disabler;
+#endif
+};
+
+}  // namespace
+
+OffscreenDisplay::OffscreenDisplay() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    const DriversOwnAllocations drivers;
+    App::OpenWindow();
+}
+
+OffscreenDisplay::~OffscreenDisplay() {
+    const DriversOwnAllocations drivers;
+    App::Close();
+}
+
+}  // namespace rm
