@@ -127,6 +127,8 @@ PlayerInformationData PlayerInformation::BuildSaveData() {
 }
 
 bool PlayerInformation::SaveToDisk() {
+    // Before the load there is nothing to write but an empty player, over the file the load has yet to read.
+    if (!initialized) return false;
     const PlayerInformationData data = BuildSaveData();
     if (!DataPersistence::SaveJSON(PlayerInformationData::SAVE_NAME, data, true)) return false;
     File().Saved(JsonText<PlayerInformationData>::Write(data));

@@ -65,7 +65,8 @@ public:
     /// an "SC" or "HC" balance, or when the title data has no "energy_info"; the copy then stays unbuilt.
     static void Initialize();
     static bool IsInitialized() { return initialized; }
-    /// Writes the player's file now. False, with the failure reported, when it could not be written.
+    /// Writes the player's file now. False, with the failure reported, when it could not be written; false, writing
+    /// nothing, before the load.
     static bool SaveToDisk();
     /// What the player's file would hold now.
     static PlayerInformationData BuildSaveData();

@@ -128,6 +128,12 @@ TEST_F(OwnedItemsTest, ASavedItemNoLongerOwnedLeavesItsSlotEmpty) {
     EXPECT_FALSE(Profile::inventory->FindItemByID("gloves", "gloves_t1")->IsEquipped);
 }
 
+TEST_F(ProfileTest, NothingIsWrittenBeforeTheLoad) {
+    StartBackend();
+    EXPECT_FALSE(Profile::SaveToDisk());
+    EXPECT_FALSE(Files::Exists(PlayerInformationData::SAVE_NAME));
+}
+
 TEST_F(OwnedItemsTest, AnUnreadableFileIsTakenAsNone) {
     Profile::energyInfo->current = 3;
     ASSERT_TRUE(Profile::SaveToDisk());
