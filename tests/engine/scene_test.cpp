@@ -5,9 +5,13 @@ namespace rm {
 namespace {
 
 using testing::ElementsAre;
-using SceneTest = EngineTest;
-
 std::vector<std::string> calls;
+
+/// Each test starts with no recorded hooks, so that tests can run in one process.
+class SceneTest : public EngineTest {
+protected:
+    SceneTest() { calls.clear(); }
+};
 
 /// Records its hooks, and lets a test act inside the last one.
 class Probe final : public Component {

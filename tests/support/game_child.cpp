@@ -6,16 +6,25 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "content/game.h"
 #include "engine/app/app.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_group.h"
+#include "engine/canvas/canvas_points.h"
+#include "engine/canvas/canvas_raycast.h"
+#include "engine/canvas/graphic.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/frame_loop.h"
+#include "engine/input/pointer.h"
+#include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/lifecycle.h"
+#include "engine/scene/rect_layout.h"
 #include "engine/scene/scenes.h"
 #include "platform/data_folder.h"
 #include "platform/window.h"
@@ -46,8 +55,8 @@ SceneObject& FindObject(std::string_view name) {
     std::vector<SceneObject*> matches;
     Scenes::Walk(Search::IncludeInactive, [&](SceneObject& object) {
         const std::string path = object.Path();
-        if (object.name == name || (path.size() > name.size() && path.ends_with(name) &&
-                                    path[path.size() - name.size() - 1] == '/')) {
+        if (object.name == name ||
+            (path.size() > name.size() && path.ends_with(name) && path[path.size() - name.size() - 1] == '/')) {
             matches.push_back(&object);
         }
         return true;
@@ -59,6 +68,79 @@ SceneObject& FindObject(std::string_view name) {
         throw std::runtime_error(fmt::format("{} objects are named '{}':{}", matches.size(), name, paths));
     }
     return *matches.front();
+}
+
+/// Where a tap on the object lands: the centre of its rectangle, or of its place in the world for a world object.
+Vec2 CentreInWindow(const SceneObject& object) {
+    if (object.HasRect()) return CanvasPoints::LocalToWindow(object, object.Layout().LocalRect().Center());
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) throw std::runtime_error(fmt::format("'{}' is in the world, and no camera shows it", object.Path()));
+    return camera->WorldToWindow(object.Position());
+}
+
+/// Active, on an enabled canvas, not faded out and not scaled to nothing: what a player could see.
+bool IsShowing(const SceneObject& object) {
+    if (!object.IsActiveInHierarchy()) return false;
+    const Vec3 scale = object.WorldScale();
+    if (scale.x == 0 || scale.y == 0) return false;
+    if (!object.HasRect()) return true;
+    for (const SceneObject* level = &object; level; level = level->Parent().Get()) {
+        for (const Ref<Canvas>& canvas : level->FindAll<Canvas>()) {
+            if (!canvas->IsActiveAndEnabled()) return false;
+        }
+    }
+    const Ref<CanvasGroup> own = object.Find<CanvasGroup>();
+    const float ownAlpha = own && own->IsActiveAndEnabled() ? own->alpha : 1;
+    return Canvas::Of(object) && CanvasGroup::AlphaAbove(object) * ownAlpha > 0;
+}
+
+/// Why a tap at the object's centre would not reach it, or nothing when it would.
+std::optional<std::string> WhyNotTappable(const SceneObject& object) {
+    if (!IsShowing(object)) return fmt::format("'{}' is not showing", object.Path());
+    if (!object.HasRect()) return std::nullopt;
+    if (!Pointer::InterfaceInputEnabled()) return std::string("input is locked");
+    const Ref<Graphic> topmost = CanvasRaycast::Topmost(CentreInWindow(object));
+    if (!topmost) return fmt::format("nothing that takes taps lies under '{}'", object.Path());
+    if (!topmost->Object().IsWithin(object)) {
+        return fmt::format("'{}' covers '{}'", topmost->Object().Path(), object.Path());
+    }
+    return std::nullopt;
+}
+
+void RunFrames(int count) {
+    for (int i = 0; i < count; ++i) FrameLoop::RunFrame(State().frameSeconds);
+}
+
+SceneObject& Tappable(std::string_view name) {
+    SceneObject& object = FindObject(name);
+    if (const auto why = WhyNotTappable(object)) throw std::runtime_error("cannot tap: " + *why);
+    return object;
+}
+
+/// A finger of a touch screen, so that the mouse stays free for a person watching.
+constexpr int driverFinger = 1;
+
+void Tap(std::string_view name) {
+    const Vec2 point = CentreInWindow(Tappable(name));
+    Pointer::Down(driverFinger, point);
+    RunFrames(1);
+    Pointer::Up(driverFinger, point);
+    RunFrames(1);
+}
+
+/// Moves in small steps, a frame apart, as a finger would, so that drag thresholds and velocities see a real drag.
+void Drag(std::string_view from, std::string_view to) {
+    constexpr int steps = 12;
+    const Vec2 start = CentreInWindow(Tappable(from));
+    const Vec2 end = CentreInWindow(FindObject(to));
+    Pointer::Down(driverFinger, start);
+    RunFrames(1);
+    for (int step = 1; step <= steps; ++step) {
+        Pointer::Move(driverFinger, Lerp(start, end, static_cast<float>(step) / steps));
+        RunFrames(1);
+    }
+    Pointer::Up(driverFinger, end);
+    RunFrames(1);
 }
 
 bool Exists(std::string_view name) {
@@ -77,9 +159,28 @@ const std::map<std::string, Handler, std::less<>>& Handlers() {
         {"ready", [](const Json&) { return Json(true); }},
         {"frames",
          [](const Json& command) {
-             const int count = command.at("count").get<int>();
-             for (int i = 0; i < count; ++i) FrameLoop::RunFrame(State().frameSeconds);
+             RunFrames(command.at("count").get<int>());
              return Json(true);
+         }},
+        {"tap",
+         [](const Json& command) {
+             Tap(command.at("name").get<std::string>());
+             return Json(true);
+         }},
+        {"drag",
+         [](const Json& command) {
+             Drag(command.at("from").get<std::string>(), command.at("to").get<std::string>());
+             return Json(true);
+         }},
+        {"showing",
+         [](const Json& command) {
+             const std::string name = command.at("name").get<std::string>();
+             return Json(Exists(name) && IsShowing(FindObject(name)));
+         }},
+        {"tappable",
+         [](const Json& command) {
+             const std::string name = command.at("name").get<std::string>();
+             return Json(Exists(name) && !WhyNotTappable(FindObject(name)));
          }},
         {"exists", [](const Json& command) { return Json(Exists(command.at("name").get<std::string>())); }},
         {"screenshot",
@@ -142,11 +243,13 @@ void WriteAnswer(const Json& answer) {
 
 int ServeGameDriver(int argc, char** argv) {
     Child& child = State();
+    std::string firstScene;
     for (int i = 2; i + 1 < argc; i += 2) {
         const std::string_view option = argv[i];
         if (option == "--seed") Random::Seed(std::stoull(argv[i + 1]));
         if (option == "--fps") child.frameSeconds = 1.0 / std::stoi(argv[i + 1]);
         if (option == "--data") DataFolder::SetPath(argv[i + 1]);
+        if (option == "--scene") firstScene = argv[i + 1];
     }
     Log::OnWritten.Add(Owner::Process(), [](Log::Level level, const std::string& message) {
         if (level >= Log::Level::Error) State().errors.push_back(message);
@@ -154,7 +257,7 @@ int ServeGameDriver(int argc, char** argv) {
 
     const OffscreenDisplay display;
     Game::DefineScenes();
-    Scenes::Load(Game::FirstScene(), LoadSceneMode::Single);
+    Scenes::Load(firstScene.empty() ? Game::FirstScene() : firstScene, LoadSceneMode::Single);
 
     std::string pending, line;
     while (!child.quitting && ReadCommand(pending, line)) WriteAnswer(Answer(line));

@@ -92,10 +92,15 @@ void GameDriver::Start() {
     const std::string fps = std::to_string(options.framesPerSecond);
     const std::string folder = dataFolder.string();
     std::vector<const char*> arguments = {"/proc/self/exe", gameChildFlag.data(), "--data", folder.c_str(),
-                                          "--seed", seed.c_str(), "--fps", fps.c_str(), nullptr};
+                                          "--seed",         seed.c_str(),         "--fps",  fps.c_str()};
+    if (!options.firstScene.empty()) {
+        arguments.push_back("--scene");
+        arguments.push_back(options.firstScene.c_str());
+    }
+    arguments.push_back(nullptr);
     pid_t pid = -1;
-    const int failure = posix_spawn(&pid, "/proc/self/exe", &actions, nullptr, const_cast<char**>(arguments.data()),
-                                    environ);
+    const int failure =
+        posix_spawn(&pid, "/proc/self/exe", &actions, nullptr, const_cast<char**>(arguments.data()), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(commands[0]);
     close(answers[1]);
@@ -135,7 +140,8 @@ std::string GameDriver::ReadLine() {
             pending.erase(0, end + 1);
             return line;
         }
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         pollfd wanted{fromChild, POLLIN, 0};
         const int ready = poll(&wanted, 1, static_cast<int>(std::max<std::int64_t>(0, left.count())));
         if (ready == 0) {

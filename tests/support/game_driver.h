@@ -26,6 +26,8 @@ public:
         int framesPerSecond = 60;
         /// Empty for a fresh folder that the driver removes at the end.
         std::filesystem::path dataFolder;
+        /// A scene of the game to open instead of the first, for tests of one screen.
+        std::string firstScene;
     };
 
     GameDriver();
