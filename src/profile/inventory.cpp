@@ -84,22 +84,22 @@ const Inventory::ItemList* Inventory::FindClass(const std::string& itemClass) co
     return list ? list->get() : nullptr;
 }
 
-Inventory::ItemPtr Inventory::GetItem(const std::string& itemClass, const std::string& itemInstanceId) const {
+Inventory::ItemPtr Inventory::FindFirst(const std::string& itemClass, const std::string& (Item::*key)() const,
+                                        const std::string& value) const {
     const ItemList* list = FindClass(itemClass);
     if (!list) return nullptr;
     for (const ItemPtr& item : *list) {
-        if (item->InstanceId() == itemInstanceId) return item;
+        if (((*item).*key)() == value) return item;
     }
     return nullptr;
 }
 
+Inventory::ItemPtr Inventory::GetItem(const std::string& itemClass, const std::string& itemInstanceId) const {
+    return FindFirst(itemClass, &Item::InstanceId, itemInstanceId);
+}
+
 Inventory::ItemPtr Inventory::FindItemByID(const std::string& itemClass, const std::string& itemId) const {
-    const ItemList* list = FindClass(itemClass);
-    if (!list) return nullptr;
-    for (const ItemPtr& item : *list) {
-        if (item->Id() == itemId) return item;
-    }
-    return nullptr;
+    return FindFirst(itemClass, &Item::Id, itemId);
 }
 
 Inventory::ItemList& Inventory::GetItemsOfClass(const std::string& itemClass) {

@@ -74,6 +74,9 @@ public:
 private:
     void OnQuantityChanged(const ItemPtr& item, int previous, int current);
     const ItemList* FindClass(const std::string& itemClass) const;
+    /// The first item of the class whose `key` is `value`.
+    ItemPtr FindFirst(const std::string& itemClass, const std::string& (Item::*key)() const,
+                      const std::string& value) const;
 
     // The lists are held apart so that a live list outlasts new classes being added.
     OrderedMap<std::string, std::unique_ptr<ItemList>> itemTypeInventories;
