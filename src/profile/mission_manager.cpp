@@ -92,7 +92,7 @@ void MissionManager::AddValue(MissionAction action, int value, bool preventEvent
                               bool canAlertOnComplete) {
     if (!ignoreLock && isLocked) return;
     // Actions reported before the missions are loaded have nothing to count toward.
-    if (!config || !missionsProgress) return;
+    if (!Loaded()) return;
     AddValue(Daily(), action, value, preventEventDispatch, canAlertOnComplete);
     AddValue(Weekly(), action, value, preventEventDispatch, canAlertOnComplete);
     SetDirty();
@@ -116,10 +116,10 @@ void MissionManager::AddValue(const Period& period, MissionAction action, int va
 }
 
 bool MissionManager::ClaimDailyMission(const std::string& id) {
-    return config && ClaimMission(Daily(), id);
+    return Loaded() && ClaimMission(Daily(), id);
 }
 bool MissionManager::ClaimWeeklyMission(const std::string& id) {
-    return config && ClaimMission(Weekly(), id);
+    return Loaded() && ClaimMission(Weekly(), id);
 }
 
 bool MissionManager::ClaimMission(const Period& period, const std::string& id) {
@@ -136,10 +136,10 @@ bool MissionManager::ClaimMission(const Period& period, const std::string& id) {
 }
 
 void MissionManager::ClaimDailyMilestone(int index) {
-    if (config) ClaimMilestone(Daily(), index);
+    if (Loaded()) ClaimMilestone(Daily(), index);
 }
 void MissionManager::ClaimWeeklyMilestone(int index) {
-    if (config) ClaimMilestone(Weekly(), index);
+    if (Loaded()) ClaimMilestone(Weekly(), index);
 }
 
 void MissionManager::ClaimMilestone(const Period& period, int index) {
@@ -165,7 +165,7 @@ bool MissionManager::ClaimAchievement(const std::string& achievementId) {
 }
 
 void MissionManager::CheckPlayerProgressReset() {
-    if (!config || !missionsProgress) return;
+    if (!Loaded()) return;
     const DateTime now = DateTimeTracker::ServerTime;
     bool reset = false;
     MissionProgressGroup& daily = missionsProgress->daily;
@@ -189,10 +189,10 @@ void MissionManager::CheckPlayerProgressReset() {
 }
 
 void MissionManager::DailyAlertBubbleAlertOrStop() {
-    if (config && missionsProgress) AlertOrStop(Daily());
+    if (Loaded()) AlertOrStop(Daily());
 }
 void MissionManager::WeeklyAlertBubbleAlertOrStop() {
-    if (config && missionsProgress) AlertOrStop(Weekly());
+    if (Loaded()) AlertOrStop(Weekly());
 }
 
 void MissionManager::AlertOrStop(const Period& period) {

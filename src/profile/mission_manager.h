@@ -81,6 +81,8 @@ public:
 
 private:
     struct Period;
+    /// Whether there are a configuration and a progress to work on.
+    static bool Loaded() { return config && missionsProgress; }
     static Period Daily();
     static Period Weekly();
     static void AddValue(const Period& period, MissionAction action, int value, bool preventEventDispatch,
