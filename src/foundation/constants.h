@@ -4,7 +4,6 @@
 
 #include "engine/core/data_asset.h"
 #include "engine/core/math.h"
-#include "engine/core/name_id.h"
 #include "engine/core/ordered_map.h"
 
 namespace rm {
@@ -65,25 +64,25 @@ struct Constants {
     /// The item classes that have a slot, in the order the equipment screen lists them.
     static const OrderedSet<std::string>& EQUIP_SLOT_CATEGORY_IDS();
 
-    // Animator states and parameters
-    static constexpr int ANIM_PLAYER_TURN = NameId("Turn");
-    static constexpr int ANIM_PLAYER_IDLE = NameId("Idle");
-    static constexpr int ANIM_ZOMBIE_WALK_SIDE = NameId("ZombieCutout_WalkCycle_Side");
-    static constexpr int ANIM_ZOMBIE_WALK_FRONT = NameId("ZombieCutout_WalkCycle_Front");
-    static constexpr int ANIM_ZOMBIE_ISATTACKING_VARIABLE = NameId("isAttacking");
-    static constexpr int ANIM_ELITE_WALK_FRONT = NameId("octosniper_walkCYCLE");
-    static constexpr int ANIM_ELITE_ISATTACKING_VARIABLE = NameId("isAttacking");
-    static constexpr int ANIM_BOSS_WALK_FRONT = NameId("MoveCycle");
-    static constexpr int ANIM_BOSS_ATTACK = NameId("Attack");
-    static constexpr int ANIM_BOSS_DEATH = NameId("Death");
+    // Animator states and parameters, by the animator's hash of their names
+    static const int ANIM_PLAYER_TURN;
+    static const int ANIM_PLAYER_IDLE;
+    static const int ANIM_ZOMBIE_WALK_SIDE;
+    static const int ANIM_ZOMBIE_WALK_FRONT;
+    static const int ANIM_ZOMBIE_ISATTACKING_VARIABLE;
+    static const int ANIM_ELITE_WALK_FRONT;
+    static const int ANIM_ELITE_ISATTACKING_VARIABLE;
+    static const int ANIM_BOSS_WALK_FRONT;
+    static const int ANIM_BOSS_ATTACK;
+    static const int ANIM_BOSS_DEATH;
 
-    // Material properties
-    static constexpr int SHADER_OVERRIDE_COLOR = NameId("_OverrideColor");
-    static constexpr int SHADER_COLOR_ANIMATION = NameId("_ColorAnimation");
-    static constexpr int SHADER_ALPHA_ANIMATION = NameId("_AlphaAnimation");
-    static constexpr int SHADER_KART_PRIMARY_COLOR_ID = NameId("_Color");
-    static constexpr int SHADER_KART_SECONDARY_COLOR_ID = NameId("_Color02");
-    static constexpr int SHADER_PROP_CONTROLLER_COLOR_ID = NameId("_ScanController");
+    // Material properties, by the same hash of their names
+    static const int SHADER_OVERRIDE_COLOR;
+    static const int SHADER_COLOR_ANIMATION;
+    static const int SHADER_ALPHA_ANIMATION;
+    static const int SHADER_KART_PRIMARY_COLOR_ID;
+    static const int SHADER_KART_SECONDARY_COLOR_ID;
+    static const int SHADER_PROP_CONTROLLER_COLOR_ID;
 
     // Crash-report keys
     static inline const std::string CRASH_REPORT_CK_INITIAL_LOADING = "initial_loading";

@@ -4,6 +4,8 @@
 
 namespace rm {
 
+class JsonNode;
+
 /// The values that ship in `settings.json` rather than in the code: the save files' salt and the ad service's
 /// registration. Read once, on first use; a missing or malformed value throws, naming the file and the field, so
 /// start-up stops before it touches a save.
@@ -17,8 +19,11 @@ public:
     std::string adMediationRewardedUnitId;
     std::string adMediationInterstitialUnitId;
 
-    /// Reads the settings from `json`; `Get` does this with the shipped file.
-    static GameSettings Parse(const std::string& json, const std::string& fileName);
+    /// Reads the settings from `json` as if it were the shipped file.
+    static GameSettings Parse(const std::string& json);
+
+private:
+    static GameSettings Read(const JsonNode& settings);
 };
 
 }  // namespace rm

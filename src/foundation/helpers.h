@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 
 #include "engine/core/random.h"
+#include "engine/routine/routine.h"
 
 namespace rm {
 
@@ -44,6 +46,17 @@ std::string PrintCollection(const Collection* collection, Selector selector) {
     }
     return text;
 }
+
+/// The link that opens the mail composer addressed to `recipient`, with the subject and body escaped: UTF-8 bytes
+/// other than letters, digits and "-._*" as %XX, spaces as %20, since mail programs take a "+" as itself.
+std::string MailLink(const std::string& recipient, const std::string& subject, const std::string& body);
+/// Hands the mail link to the device, and answers whether it was taken. The device opens only web pages, so this
+/// is refused for now.
+bool OpenMailApp(const std::string& recipient, const std::string& subject, const std::string& body);
+
+/// Asks the store for its review form, then shows it. Calls back with true when either step failed, after reporting
+/// the step's error code; whether the player saw a form is never known.
+Routine ReviewFlow(std::function<void(bool)> onCompleteCallback);
 
 }  // namespace Helpers
 }  // namespace rm

@@ -3,16 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "engine/core/math.h"
-#include "foundation/decimal_text.h"
+#include "engine/texts/number_format.h"
 
 namespace rm {
 namespace {
 
-constexpr int floatDigits = 7;
-
-std::string Abbreviated(float quotient, int maxDecimals, const char* suffix) {
-    return DecimalText(quotient, floatDigits, maxDecimals) + suffix;
+/// A float is printed from the seven digits it holds, so 1.005f shows as 1.01 with two decimals, not as 1.
+std::string Abbreviated(float quotient, const char* format, const char* suffix) {
+    return FormatNumber(std::stod(fmt::format("{:.7g}", quotient)), format) + suffix;
 }
 
 }  // namespace
@@ -21,11 +22,11 @@ std::string NumberAbbreviationFormatter::Format(int num) {
     if (num <= 9999) return std::to_string(num);
     // The quotients are taken in single precision, as the counters have always shown them.
     const auto x = static_cast<float>(num);
-    if (x >= BILLION) return Abbreviated(x / BILLION, 2, "B");
-    if (num >= 10'000'000) return Abbreviated(x / MILLION, 1, "M");
-    if (num >= 1'000'000) return Abbreviated(x / MILLION, 2, "M");
-    if (num >= 100'000) return Abbreviated(x / THOUSAND, 1, "K");
-    return Abbreviated(x / THOUSAND, 2, "K");
+    if (x >= BILLION) return Abbreviated(x / BILLION, "0.##", "B");
+    if (num >= 10'000'000) return Abbreviated(x / MILLION, "0.#", "M");
+    if (num >= 1'000'000) return Abbreviated(x / MILLION, "0.##", "M");
+    if (num >= 100'000) return Abbreviated(x / THOUSAND, "0.#", "K");
+    return Abbreviated(x / THOUSAND, "0.##", "K");
 }
 
 std::string NumberAbbreviationFormatter::Format(float num) {
@@ -35,15 +36,15 @@ std::string NumberAbbreviationFormatter::Format(float num) {
     const float power = std::pow(10.0f, exponent);
     const float b = power * std::floor(num / power);
 
-    if (b >= BIG_TRILLION) return Abbreviated(b / TRILLION, 1, "T");
-    if (b >= TRILLION) return Abbreviated(b / TRILLION, 2, "T");
-    if (b >= TEN_BILLION) return Abbreviated(b / BILLION, 1, "B");
-    if (b >= BILLION) return Abbreviated(b / BILLION, 2, "B");
-    if (b >= TEN_MILLION) return Abbreviated(b / MILLION, 1, "M");
-    if (b >= MILLION) return Abbreviated(b / MILLION, 2, "M");
-    if (b >= HUNDRED_THOUSAND) return Abbreviated(b / THOUSAND, 1, "K");
-    if (b >= TEN_THOUSAND) return Abbreviated(b / THOUSAND, 2, "K");
-    return GroupedText(b);
+    if (b >= BIG_TRILLION) return Abbreviated(b / TRILLION, "0.#", "T");
+    if (b >= TRILLION) return Abbreviated(b / TRILLION, "0.##", "T");
+    if (b >= TEN_BILLION) return Abbreviated(b / BILLION, "0.#", "B");
+    if (b >= BILLION) return Abbreviated(b / BILLION, "0.##", "B");
+    if (b >= TEN_MILLION) return Abbreviated(b / MILLION, "0.#", "M");
+    if (b >= MILLION) return Abbreviated(b / MILLION, "0.##", "M");
+    if (b >= HUNDRED_THOUSAND) return Abbreviated(b / THOUSAND, "0.#", "K");
+    if (b >= TEN_THOUSAND) return Abbreviated(b / THOUSAND, "0.##", "K");
+    return FormatNumber(b, "#,0");
 }
 
 }  // namespace rm

@@ -180,9 +180,12 @@ std::vector<std::string> Files::List(std::string_view folder) {
     std::filesystem::directory_iterator entries(path, error);
     if (error == std::errc::no_such_file_or_directory) return names;
     if (error) Throw(doing, path, error.value());
-    for (const auto& entry : entries) {
-        if (entry.is_regular_file(error)) names.push_back(entry.path().filename().string());
+    for (; entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+        if (error) Throw(doing, path, error.value());
+        std::error_code ignored;  // A file that vanishes while being listed is simply not listed.
+        if (entries->is_regular_file(ignored)) names.push_back(entries->path().filename().string());
     }
+    if (error) Throw(doing, path, error.value());
     std::ranges::sort(names);
     return names;
 }

@@ -92,7 +92,8 @@ float Preferences::GetFloat(std::string_view key, float fallback) {
 }
 
 void Preferences::SetFloat(std::string_view key, float value) {
-    Set(key, static_cast<double>(value));
+    // Through the float's shortest text, so the file says 0.35 rather than 0.3499999940395355; it reads back the same.
+    Set(key, std::stod(fmt::format("{}", value)));
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) {

@@ -1,35 +1,40 @@
 #include "startup/splash_scene.h"
 
+#include "engine/canvas/canvas.h"
 #include "engine/render/camera.h"
-#include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/builder.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/text.h"
+#include "startup/fit_to_art_width.h"
 
 namespace rm {
 namespace {
 
-/// The artwork is 1080 units wide, and so is the screen: at 100 units to a world unit the view is this wide.
-constexpr float artWidth = 10.8f;
+constexpr float titleSize = 180;
+constexpr float titleOutline = 16;
+/// The title hangs in the sky, clear of the land, at any of the game's aspects.
+constexpr float titleFromTop = 300;
 
-/// Keeps the view as wide as the artwork with its lower edge at y = 0, so that the land stays in view and a taller
-/// screen shows more sky.
-class FitToArtWidth final : public Component {
-    void OnEnabled() override {
-        Fit();
-        Screen::OnResized.Add(this, &FitToArtWidth::Fit);
-    }
-
-    void Fit() {
-        Camera& camera = Object().Get<Camera>();
-        const PixelRect viewport = Screen::Viewport();
-        camera.SetOrthographicSize(artWidth * viewport.height / viewport.width / 2);
-        Object().SetPosition({0, camera.OrthographicSize(), cameraDepth});
-    }
-
-    static constexpr float cameraDepth = -10;
-};
+void PlaceTitle(SceneBuilder& scene) {
+    const Builder canvas = scene.Root("canvas").Size({1, 1});
+    canvas.Add<Canvas>();
+    Text& title = canvas.Box("title").Pin(Anchor::Top, {0, -titleFromTop}).Size({1000, 260}).Add<Text>();
+    title.raycastTarget = false;
+    title.style.weight = FontWeight::Black;
+    title.style.fontSize = titleSize;
+    title.style.autoSize = true;
+    title.style.maxSize = titleSize;
+    title.style.wrap = false;
+    title.style.horizontal = HorizontalAlignment::Center;
+    title.style.vertical = VerticalAlignment::Middle;
+    title.style.outlineWidth = titleOutline;
+    // A touch of warmth towards the foot of the letters, like evening light.
+    title.style.gradient = true;
+    title.style.gradientBottom = Color::Hex(0xfff1c9);
+    title.SetText("Ravelmoor");
+}
 
 void BuildSplash(SceneBuilder& scene) {
     Builder camera = scene.Root("camera");
@@ -46,6 +51,7 @@ void BuildSplash(SceneBuilder& scene) {
     };
     place("backdrop", "splash/backdrop", 0);
     place("foreground", "splash/foreground", 1);
+    PlaceTitle(scene);
 }
 
 }  // namespace

@@ -152,7 +152,7 @@ TEST_F(AnimatorTest, TracksMoveTurnTintSwapAndSwitchTheRigsParts) {
     animator->Play("Walk", 0.5f);
     RunFrames(1, 0);
     EXPECT_NEAR(legLeft->LocalAngle(), -18, 1e-3) << "Halfway through the walk the left leg is back";
-    EXPECT_NEAR(body->LocalPosition().y, 0, 1e-4);
+    EXPECT_NEAR(body->LocalPosition().y, 0.4f, 1e-4) << "The body rests at the hips, above the feet";
 
     body->SetLocalPosition({0, 0, 2});
     animator->Play("Death");

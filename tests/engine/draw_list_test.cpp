@@ -63,6 +63,19 @@ TEST(TextureAtlas, PacksWithoutOverlapAndOpensPagesWhenFull) {
     EXPECT_THROW(TextureAtlas::Pack(Vec2Int(TextureAtlas::pageSize), {}), std::invalid_argument);
 }
 
+TEST(TextureAtlas, TheWhitePixelIsWhiteWhereverAFilterSamplesIt) {
+    // A linear filter reads the two texels nearest the point on each axis; any of them in the padding fades every
+    // plain shape.
+    const AtlasRegion white = AtlasRegion::White();
+    const auto& pixels = TextureAtlas::PageAt(white.page).pixels;
+    const auto texel = [](float uv) { return static_cast<int>(std::floor(uv * TextureAtlas::pageSize - 0.5f)); };
+    for (int y = texel(white.uvMin.y); y <= texel(white.uvMin.y) + 1; ++y) {
+        for (int x = texel(white.uvMin.x); x <= texel(white.uvMin.x) + 1; ++x) {
+            EXPECT_EQ(pixels[std::size_t(y) * TextureAtlas::pageSize + x], 0xffffffffu) << x << ", " << y;
+        }
+    }
+}
+
 TEST(Screen, LetterboxesOutsideThePortraitRange) {
     Screen::SetWindow({2000, 1000});
     EXPECT_EQ(Screen::Viewport(), (PixelRect{719, 0, 562, 1000}));

@@ -213,6 +213,47 @@ TEST_F(TweenTest, ATweenWhoseTargetIsDestroyedMidFlightEndsSilently) {
     Destroy(survivor);
 }
 
+TEST_F(TweenTest, APausedTweenOrSequenceStillEndsWithItsOwner) {
+    auto& doomed = SceneObject::Create("doomed");
+    const Tween tween = Traced(Tween::MoveLocalX(doomed, 5, 1), "tween");
+    const Sequence sequence = Sequence::Create(doomed).Append(Tween::MoveLocalY(doomed, 5, 1));
+    Traced(sequence, "sequence");
+    tween.Pause();
+    sequence.Pause();
+    RunFrames();
+    Destroy(doomed);
+    RunFrames(2);
+    EXPECT_FALSE(tween.IsActive());
+    EXPECT_FALSE(sequence.IsActive());
+    EXPECT_THAT(trace, testing::IsEmpty());
+}
+
+TEST_F(TweenTest, AControlThatComesAfterTheOwnerHasGoneEndsTheTweenSilently) {
+    struct Case {
+        const char* name;
+        std::function<void(const Tween&, Owner target)> control;
+    };
+    const Case cases[] = {
+        {"kill", [](const Tween& tween, Owner) { tween.Kill(); }},
+        {"kill completing", [](const Tween& tween, Owner) { tween.Kill(true); }},
+        {"complete", [](const Tween& tween, Owner) { tween.Complete(); }},
+        {"restart", [](const Tween& tween, Owner) { tween.Restart(); }},
+        {"complete by target", [](const Tween&, Owner target) { Tweens::Complete(target); }},
+        {"kill by target", [](const Tween&, Owner target) { Tweens::Kill(target); }},
+    };
+    for (const Case& test : cases) {
+        const Ref<SceneObject> doomed = SceneObject::Create("doomed");
+        const Tween tween = Traced(Tween::MoveLocalX(*doomed, 5, 1), "tween");
+        RunFrames();
+        Destroy(doomed);
+        RunFrames();  // Gone before the next pass of the tweens could notice.
+        trace.clear();
+        test.control(tween, doomed);
+        EXPECT_FALSE(tween.IsActive()) << test.name;
+        EXPECT_THAT(trace, testing::IsEmpty()) << test.name;
+    }
+}
+
 TEST_F(TweenTest, ASequenceAppendsJoinsInsertsAndCarriesLeftoverTime) {
     float a = 0, b = 0, c = 0;
     const auto line = [this](float& target, float end, float duration) {

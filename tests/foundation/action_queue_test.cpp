@@ -23,6 +23,12 @@ Routine WaitAWhile(std::string* trace) {
     *trace += "resumed";
 }
 
+Routine Fail(std::string* trace) {
+    *trace += "f";
+    throw std::runtime_error("the announcement broke");
+    co_return;
+}
+
 class ActionQueueTest : public EngineTest {
 protected:
     ActionQueueTest() {
@@ -71,6 +77,15 @@ TEST_F(ActionQueueTest, OnlyTheFirstStepOfAnActionRuns) {
     Executor::TryExecute(Mark(&trace, "again"), 5, "again");
     CloseTheWindow();
     EXPECT_EQ(trace, "wsagain") << "A finished run opens the entrance again";
+}
+
+TEST_F(ActionQueueTest, AFailingActionIsReportedAndTheRunGoesOn) {
+    Executor::TryExecute(Fail(&trace), 1, "broken");
+    Executor::TryExecute(Mark(&trace, "m"), 2, "next");
+    CloseTheWindow();
+    EXPECT_EQ(trace, "fm");
+    EXPECT_EQ(events, "<brokenbroken><nextnext>");
+    ExpectError("the announcement broke");
 }
 
 TEST_F(ActionQueueTest, AWrongCompletionChangesNothing) {

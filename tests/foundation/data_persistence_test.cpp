@@ -4,6 +4,7 @@
 
 #include "foundation/saves/data_persistence.h"
 #include "foundation/saves/json_helper.h"
+#include "game_assets.h"
 #include "platform/file_faults.h"
 #include "platform/files.h"
 #include "support/data_folder_test.h"
@@ -39,6 +40,8 @@ const std::string file = "player_information";
 
 class DataPersistenceTest : public DataFolderTest {
 protected:
+    DataPersistenceTest() { UseGameAssets(); }
+
     static std::optional<Gear> Load(bool base64 = false) {
         auto loaded = Saves::LoadJSON<Gear>(file, base64);
         return loaded ? std::optional(loaded->content) : std::nullopt;

@@ -1,3 +1,4 @@
+#include "engine/canvas/scroll_view.h"
 #include "engine/scene/rect_layout.h"
 #include "foundation/extensions/array_extensions.h"
 #include "foundation/extensions/bit_extensions.h"
@@ -6,6 +7,7 @@
 #include "foundation/extensions/hash_set_extensions.h"
 #include "foundation/extensions/rect_layout_extensions.h"
 #include "foundation/extensions/scene_object_extensions.h"
+#include "foundation/extensions/scroll_view_extensions.h"
 #include "foundation/extensions/vector_extensions.h"
 #include "support/engine_test.h"
 
@@ -92,6 +94,30 @@ TEST_F(SceneExtensionsTest, LayersComponentsAndRectangles) {
     const Vec3 predicted = RectLayoutExtensions::GetWorldPositionFromAnchoredPos(stretched, placed);
     stretched.SetAnchoredPosition(placed);
     EXPECT_EQ(predicted, panel.Position());
+}
+
+TEST_F(SceneExtensionsTest, BringsAChildIntoViewWithoutGaps) {
+    SceneObject& view = SceneObject::Create("view");
+    view.Add<RectLayout>().SetSize({400, 400});
+    SceneObject& list = SceneObject::Create("content", view);
+    RectLayout& content = list.Add<RectLayout>();
+    content.SetSize({400, 1200});
+    auto& scroll = view.Add<ScrollView>();
+    scroll.content = content;
+
+    const std::pair<float, float> cases[] = {{-500, 400}, {500, -400}, {100, -100}};  // Child's y, content's y.
+    for (const auto& [childY, contentY] : cases) {
+        SceneObject& item = SceneObject::Create("item", list);
+        RectLayout& rect = item.Add<RectLayout>();
+        rect.SetAnchoredPosition({0, childY});
+        content.SetAnchoredPosition({0, 0});
+        EXPECT_EQ(ScrollViewExtensions::TransformChildPositionIntoContentLocalPosition(scroll, rect),
+                  Vec3(0, -childY, 0))
+            << "The content covers the view where it is now";
+        ScrollViewExtensions::BringChildIntoView(scroll, rect);
+        EXPECT_EQ(list.LocalPosition(), Vec3(0, contentY, 0)) << childY;
+        EXPECT_EQ(content.AnchoredPosition(), Vec2(0, contentY));
+    }
 }
 
 }  // namespace

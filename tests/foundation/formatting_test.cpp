@@ -7,9 +7,9 @@ namespace {
 
 TEST(NumberAbbreviationFormatterTest, WholeNumbersRound) {
     const std::pair<int, const char*> cases[] = {
-        {9999, "9999"},    {10000, "10K"},     {12345, "12.35K"},  {99999, "100K"},
-        {100000, "100K"},  {999999, "1000K"},  {1250000, "1.25M"}, {12500000, "12.5M"},
-        {999999999, "1B"}, {2000000000, "2B"}, {-50000, "-50000"}, {123456, "123.5K"},
+        {9999, "9999"},     {10000, "10K"},     {12345, "12.35K"},   {99999, "100K"},   {100000, "100K"},
+        {999999, "1000K"},  {1250000, "1.25M"}, {12500000, "12.5M"}, {999999999, "1B"}, {2000000000, "2B"},
+        {-50000, "-50000"}, {123456, "123.5K"}, {10115, "10.12K"},  // 10.115 as a float prints from its seven digits
     };
     for (const auto& [number, text] : cases) EXPECT_EQ(NumberAbbreviationFormatter::Format(number), text) << number;
 }

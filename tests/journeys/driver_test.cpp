@@ -16,6 +16,8 @@ TEST(GameDriverTest, RunsTheGameInAProcessOfItsOwnAndRelaunchesIt) {
     EXPECT_FALSE(game.IsRunning());
     game.Launch();
     EXPECT_THROW(game.Send(R"({"do":"no such command"})"), std::runtime_error);
+    game.ScriptAds({"skip", "fail", "complete"});
+    EXPECT_THROW(game.ScriptAds({"explode"}), std::runtime_error);
 }
 
 TEST(GameDriverTest, AWaitThatNeverEndsFailsInsteadOfHanging) {
@@ -27,6 +29,20 @@ TEST(GameDriverTest, AWaitThatNeverEndsFailsInsteadOfHanging) {
     } catch (const std::runtime_error& error) {
         EXPECT_THAT(error.what(), testing::HasSubstr("waited 1 s of game time for nothing"));
     }
+}
+
+TEST(GameDriverTest, ATapOnACoveredButtonFailsAndNamesWhatCoversIt) {
+    GameDriver game({.firstScene = "Showcase"});
+    game.Launch();
+    game.Tap("reroll").RunFor(0.5);
+    try {
+        game.Tap("play");
+        ADD_FAILURE() << "A covered button took the tap";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("covers"));
+        EXPECT_THAT(error.what(), testing::HasSubstr("play"));
+    }
+    EXPECT_THROW(game.Tap("no such button"), std::runtime_error);
 }
 
 }  // namespace

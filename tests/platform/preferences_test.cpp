@@ -16,6 +16,7 @@ TEST_F(PreferencesTest, SavedValuesComeBackAfterARestart) {
     Preferences::SetInt("tt", 1);
     Preferences::DeleteKey("tt");
     Preferences::Save();
+    EXPECT_THAT(Files::Read("preferences.json"), testing::HasSubstr(R"("fxVolume": 0.35,)"));
     Preferences::Reload();
 
     EXPECT_EQ(Preferences::GetInt("rateus"), 2);

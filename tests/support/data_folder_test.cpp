@@ -1,6 +1,9 @@
 #include "support/data_folder_test.h"
 
+#include <fmt/format.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 #include "platform/data_folder.h"
 #include "platform/file_faults.h"

@@ -19,6 +19,8 @@
 #include "engine/canvas/graphic.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/device/device.h"
+#include "engine/device/scripted_ads.h"
 #include "engine/frame_loop.h"
 #include "engine/input/pointer.h"
 #include "engine/render/camera.h"
@@ -41,6 +43,7 @@ constexpr int answerFd = 4;
 
 struct Child {
     double frameSeconds = 1.0 / 60;
+    ScriptedAds* ads = nullptr;
     std::vector<std::string> errors;
     bool quitting = false;
 };
@@ -172,6 +175,19 @@ const std::map<std::string, Handler, std::less<>>& Handlers() {
              Drag(command.at("from").get<std::string>(), command.at("to").get<std::string>());
              return Json(true);
          }},
+        {"ads",
+         [](const Json& command) {
+             static const std::map<std::string, ScriptedAds::Ending, std::less<>> endings = {
+                 {"complete", ScriptedAds::Ending::Watched},
+                 {"skip", ScriptedAds::Ending::Skipped},
+                 {"fail", ScriptedAds::Ending::DisplayFails}};
+             for (const auto& outcome : command.at("outcomes")) {
+                 const auto ending = endings.find(outcome.get<std::string>());
+                 if (ending == endings.end()) throw std::runtime_error("no ad ends as " + outcome.dump());
+                 State().ads->nextEndings.push_back(ending->second);
+             }
+             return Json(true);
+         }},
         {"showing",
          [](const Json& command) {
              const std::string name = command.at("name").get<std::string>();
@@ -256,8 +272,11 @@ int ServeGameDriver(int argc, char** argv) {
     });
 
     const OffscreenDisplay display;
+    // Ads answer as each test says, at once, and never hold the fake clock for their three seconds.
+    child.ads = &Device::Install<ScriptedAds>();
     Game::DefineScenes();
     Scenes::Load(firstScene.empty() ? Game::FirstScene() : firstScene, LoadSceneMode::Single);
+    RunFrames(1);  // A launched game shows its first scene.
 
     std::string pending, line;
     while (!child.quitting && ReadCommand(pending, line)) WriteAnswer(Answer(line));

@@ -13,6 +13,7 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -180,7 +181,7 @@ GameDriver& GameDriver::RunFrames(int count) {
 }
 
 GameDriver& GameDriver::RunFor(double seconds) {
-    return RunFrames(std::max(1, static_cast<int>(seconds * options.framesPerSecond + 0.5)));
+    return RunFrames(std::max(1, static_cast<int>(std::lround(seconds * options.framesPerSecond))));
 }
 
 GameDriver& GameDriver::WaitUntil(const std::function<bool()>& condition, std::string_view what, double seconds) {

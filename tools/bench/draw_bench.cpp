@@ -1,10 +1,12 @@
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/core/random.h"
 #include "engine/frame_loop.h"
+#include "engine/physics/sphere_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
@@ -13,26 +15,28 @@
 #include "engine/scene/builder.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/time.h"
-
-// Colliders and tweens join these frames once they exist, so that one number covers a busy fight.
+#include "engine/tween/tween.h"
 
 namespace rm {
 namespace {
 
-/// Drifts its object around the view, as enemies and projectiles do.
-class Drift final : public Component {
+/// Wanders back and forth on a tween, as enemies and projectiles move in a busy fight.
+class Wander final : public Component {
 public:
-    Vec3 velocity{0};
+    Vec3 target{0};
+    float seconds = 1;
 
 private:
-    void OnUpdate() override {
-        Vec3 position = Object().Position() + velocity * Time::Delta();
-        if (std::abs(position.x) > 5) velocity.x = -velocity.x;
-        if (std::abs(position.y) > 9) velocity.y = -velocity.y;
-        Object().SetPosition(position);
-    }
+    void OnStarted() override { Tween::Move(Object(), target, seconds).SetLoops(Tween::endless, LoopType::Yoyo); }
 };
 
+/// The view holds 1,000 sprites; more spread over a larger field at the same density, as the issue asks.
+Vec2 FieldFor(int count) {
+    const float spread = std::sqrt(count / 1000.0f);
+    return Vec2(5, 9) * spread;
+}
+
+/// A frame of the game with this many moving, tweened sprites with colliders: updated, stepped and made triangles.
 void FrameOfMovingSprites(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     const std::string name = "bench" + std::to_string(count);
@@ -40,12 +44,18 @@ void FrameOfMovingSprites(benchmark::State& state) {
         scene.Root("camera").At(0, 0, -10).Add<Camera>().SetOrthographicSize(8.89f);
         const char* art[] = {"actors/zombie", "projectiles/bullet", "effects/spark", "props/coin"};
         RandomGenerator random(7);
+        const Vec2 field = FieldFor(count);
+        const auto anywhere = [&] { return Vec3(random.Float(-field.x, field.x), random.Float(-field.y, field.y), 0); };
         for (int i = 0; i < count; ++i) {
-            Builder object = scene.Root("sprite").At(random.Float(-5, 5), random.Float(-9, 9));
+            const Vec3 start = anywhere();
+            Builder object = scene.Root("sprite").At(start.x, start.y);
             auto& renderer = object.Add<SpriteRenderer>();
             renderer.sprite = &Sprite::Get(art[i % 4]);
             renderer.sortingOrder = i % 3;
-            object.Add<Drift>().velocity = Vec3(random.Float(-2, 2), random.Float(-2, 2), 0);
+            object.Add<SphereCollider>().radius = 0.3f;
+            auto& wander = object.Add<Wander>();
+            wander.target = anywhere();
+            wander.seconds = random.Float(1, 4);
         }
     });
     Scenes::Load(name, LoadSceneMode::Single);

@@ -5,8 +5,9 @@
 namespace rm {
 
 AtlasRegion AtlasRegion::White() {
-    // The texture atlas keeps a white square at the upper left of page 0; sampling its middle never touches an edge.
-    constexpr float middle = 2.0f / 2048;
+    // The texture atlas keeps a white square of 4 pixels, 2 in from the upper left of page 0; sampling its middle
+    // never touches an edge, where the filter would blend in the transparent padding.
+    constexpr float middle = 4.0f / 2048;
     return {0, Vec2(middle), Vec2(middle), Vec2Int(1)};
 }
 

@@ -45,7 +45,7 @@ struct Scenes::State {
 };
 
 void Scenes::Define(std::string name, Build build) {
-    Immortal<State>().definitions[std::move(name)] = std::move(build);
+    Immortal<State>().definitions[name] = std::move(build);
 }
 
 std::vector<std::string> Scenes::DefinedNames() {

@@ -26,11 +26,7 @@ void Tweens::Update() {
     // Tweens made during the pass are appended and wait for the next one.
     for (std::size_t i = 0, count = tweens.size(); i < count; ++i) {
         TweenCore& tween = *tweens[i];
-        if (tween.parent || tween.ended || tween.paused) continue;
-        if (!tween.owner.IsAlive()) {
-            tween.End(true);
-            continue;
-        }
+        if (tween.parent || tween.ended || EndIfOrphaned(tween) || tween.paused) continue;
         if (!tween.unscaled && Time::Delta() <= 0) continue;
         try {
             tween.Seek(tween.time + (tween.unscaled ? Time::RealDelta() : Time::Delta()));
@@ -94,15 +90,21 @@ int Tweens::Count() {
         std::ranges::count(Immortal<State>().tweens, false, [](const auto& t) { return t->ended; }));
 }
 
+bool Tweens::EndIfOrphaned(TweenCore& tween) {
+    if (tween.owner.IsAlive()) return false;
+    tween.End(true);
+    return true;
+}
+
 void Tweens::Restart(TweenCore& tween) {
-    if (tween.ended || tween.parent) return;
+    if (tween.ended || tween.parent || EndIfOrphaned(tween)) return;
     tween.time = 0;
     tween.paused = false;
     tween.Rewind();
 }
 
 void Tweens::Complete(TweenCore& tween) {
-    if (tween.ended || tween.parent) return;
+    if (tween.ended || tween.parent || EndIfOrphaned(tween)) return;
     tween.paused = false;
     const double end = tween.loops == TweenCore::endless
                            ? tween.delay + static_cast<double>(tween.duration) * (tween.CurrentLoop() + 1)
@@ -118,7 +120,7 @@ void Tweens::Complete(TweenCore& tween) {
 }
 
 void Tweens::Kill(TweenCore& tween, bool complete) {
-    if (tween.ended || tween.parent) return;
+    if (tween.ended || tween.parent || EndIfOrphaned(tween)) return;
     if (complete) {
         Complete(tween);
     } else {

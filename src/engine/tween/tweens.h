@@ -38,6 +38,8 @@ private:
     template <class F>
     static int ForTarget(Owner target, F control);
 
+    /// Ends a tween whose owner has gone since the last pass, silently, before anything can call into it.
+    static bool EndIfOrphaned(TweenCore& tween);
     static void Restart(TweenCore& tween);
     static void Complete(TweenCore& tween);
     static void Kill(TweenCore& tween, bool complete);

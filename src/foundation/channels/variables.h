@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/anim/curve.h"
 #include "engine/core/data_asset.h"
 #include "engine/core/event.h"
 
@@ -57,6 +58,17 @@ public:
 };
 
 }  // namespace CustomVariables
+
+/// One authored curve that several components read.
+class AnimationCurveVariable final : public BaseDataAsset {
+public:
+    AnimationCurveVariable(std::string name, Curve curve) : BaseDataAsset(std::move(name)), value(std::move(curve)) {}
+
+    const Curve& Value() const { return value; }
+
+private:
+    Curve value;
+};
 
 class FloatVariable final : public Variable<float> {
 public:

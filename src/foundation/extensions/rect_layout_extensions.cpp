@@ -20,6 +20,12 @@ void RectLayoutExtensions::SetBottom(RectLayout& rect, float inset) {
     rect.SetOffsets({rect.OffsetMin().x, inset}, rect.OffsetMax());
 }
 
+Tween RectLayoutExtensions::DOSetTop(RectLayout& rect, float endValue, float duration) {
+    return Tween::To<float>(
+        rect, [&rect] { return rect.OffsetMax().y; },
+        [&rect](float y) { rect.SetOffsets(rect.OffsetMin(), {rect.OffsetMax().x, y}); }, -endValue, duration);
+}
+
 Rect RectLayoutExtensions::GetWorldRect(const RectLayout& rect) {
     const auto corners = rect.WorldCorners();
     return {Vec2(corners[0]), Vec2(corners[2])};
@@ -41,15 +47,6 @@ Vec3 RectLayoutExtensions::GetWorldPositionFromAnchoredPos(const RectLayout& rec
     const Vec2 regionSize = outer.Size() * (rect.AnchorMax() - rect.AnchorMin());
     const Vec2 local = regionMin + regionSize * rect.Pivot() + anchoredPosition;
     return parent->LocalToWorld({local, object.LocalPosition().z});
-}
-
-Rect ScrollViewExtensions::TransformRectFromTo(const SceneObject& from, const SceneObject& to) {
-    if (!from.HasRect() || !to.HasRect()) return {};
-    const auto corners = from.Layout().WorldCorners();
-    const Vec2 first(to.WorldToLocal(corners[0]));
-    const Vec2 second(to.WorldToLocal(corners[1]));
-    const Vec2 third(to.WorldToLocal(corners[2]));
-    return {first, first + Vec2(third.x - second.x, second.y - first.y)};
 }
 
 }  // namespace rm

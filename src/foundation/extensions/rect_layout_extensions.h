@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "engine/tween/tween.h"
 
 namespace rm {
 
 class RectLayout;
-class SceneObject;
 
 namespace RectLayoutExtensions {
 
@@ -14,6 +14,8 @@ void SetLeft(RectLayout& rect, float inset);
 void SetRight(RectLayout& rect, float inset);
 void SetTop(RectLayout& rect, float inset);
 void SetBottom(RectLayout& rect, float inset);
+/// Moves the top inset to `endValue` over scaled time, leaving the rest as each step finds it.
+Tween DOSetTop(RectLayout& rect, float endValue, float duration);
 
 /// From the lower-left to the upper-right world corner.
 Rect GetWorldRect(const RectLayout& rect);
@@ -23,11 +25,4 @@ bool FullyContains(const RectLayout& rect, const RectLayout& other);
 Vec3 GetWorldPositionFromAnchoredPos(const RectLayout& rect, Vec2 anchoredPosition);
 
 }  // namespace RectLayoutExtensions
-
-namespace ScrollViewExtensions {
-
-/// The rectangle of `from` in the local space of `to`; empty when either has no rectangle.
-Rect TransformRectFromTo(const SceneObject& from, const SceneObject& to);
-
-}  // namespace ScrollViewExtensions
 }  // namespace rm

@@ -1,0 +1,220 @@
+#include "content/kit/kit.h"
+
+#include <algorithm>
+
+#include "content/kit/currency_chip.h"
+#include "content/kit/item_slot.h"
+#include "content/kit/list_height.h"
+#include "content/kit/palette.h"
+#include "content/kit/pop_up_frame.h"
+#include "content/kit/press_feedback.h"
+#include "content/kit/toggle.h"
+#include "engine/audio/audio_source.h"
+#include "engine/canvas/button.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/layout_group.h"
+#include "engine/canvas/rect_mask.h"
+#include "engine/canvas/scroll_view.h"
+#include "engine/render/sprite.h"
+#include "engine/text/text.h"
+
+namespace rm::kit {
+namespace {
+
+/// Each button's art has a darker lip along its lower edge; the label sits on the face above it.
+constexpr float lipShare = 0.13f;
+/// A pop-up sorts this far above the canvas it opens on, which clears the header.
+constexpr int popUpSortingOrder = 20;
+constexpr float outline = 6;
+constexpr float titleOutline = 10;
+
+const char* ButtonArt(Tone tone) {
+    switch (tone) {
+        case Tone::Gold: return "ui/button_gold";
+        case Tone::Green: return "ui/button_green";
+        case Tone::Blue: return "ui/button_blue";
+        case Tone::Red: return "ui/button_red";
+    }
+    return "ui/button_grey";
+}
+
+Image& SlicedImage(Builder box, const char* art) {
+    Image& image = box.Add<Image>();
+    image.sprite = &Sprite::Get(art);
+    image.kind = Image::Kind::Sliced;
+    return image;
+}
+
+/// A picture inside its box at its own aspect, which takes no taps.
+Image& Picture(Builder box, std::string_view art) {
+    Image& image = box.Add<Image>();
+    image.sprite = &Sprite::Get(art);
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    return image;
+}
+
+/// Outlined white text that takes no taps, so that it never hides the control it labels.
+Text& Label(Builder box, std::string content, float size, HorizontalAlignment horizontal) {
+    Text& text = box.Add<Text>();
+    text.raycastTarget = false;
+    text.style.weight = FontWeight::Black;
+    text.style.fontSize = size;
+    text.style.autoSize = true;
+    text.style.minSize = TextSize::small;
+    text.style.maxSize = size;
+    text.style.wrap = false;
+    text.style.horizontal = horizontal;
+    text.style.vertical = VerticalAlignment::Middle;
+    text.style.outlineWidth = outline;
+    text.style.outlineColor = Palette::ink;
+    text.SetText(std::move(content));
+    return text;
+}
+
+void KeepTouchable(Builder box) {
+    const Vec2 size = box.Layout().SizeDelta();
+    box.Size({std::max(size.x, minimumTouch), std::max(size.y, minimumTouch)});
+}
+
+/// The parts every pressable control shares: the button, its give under the finger and its click.
+rm::Button& Pressable(Builder box, Image& face) {
+    KeepTouchable(box);
+    rm::Button& button = box.Add<rm::Button>();
+    button.target = &face;
+    box.Add<AudioSource>();
+    box.Add<PressFeedback>();
+    return button;
+}
+
+}  // namespace
+
+Builder Panel(Builder box, PanelStyle style) {
+    SlicedImage(box, style == PanelStyle::Cream ? "ui/panel_cream" : "ui/panel");
+    return box;
+}
+
+Text& Title(Builder box, std::string text) {
+    Text& title = Label(box, std::move(text), TextSize::title, HorizontalAlignment::Center);
+    title.style.outlineWidth = titleOutline;
+    return title;
+}
+
+Text& Paragraph(Builder box, std::string text, Surface on) {
+    Text& paragraph = box.Add<Text>();
+    paragraph.raycastTarget = false;
+    paragraph.style.fontSize = TextSize::body;
+    paragraph.style.horizontal = HorizontalAlignment::Center;
+    paragraph.style.vertical = VerticalAlignment::Middle;
+    paragraph.style.lineSpacing = 0.1f;
+    if (on == Surface::Cream) {
+        paragraph.color = Palette::ink;
+    } else {
+        paragraph.style.outlineWidth = outline * 0.75f;
+        paragraph.style.outlineColor = Palette::ink;
+    }
+    paragraph.SetText(std::move(text));
+    return paragraph;
+}
+
+rm::Button& Button(Builder box, Tone tone, std::string label) {
+    rm::Button& button = Pressable(box, SlicedImage(box, ButtonArt(tone)));
+    const float height = box.Layout().SizeDelta().y;
+    const float size = std::clamp(height * 0.42f, TextSize::small, TextSize::heading);
+    Label(box.Box("label").Stretch({16, 0, 16, height * lipShare}), std::move(label), size,
+          HorizontalAlignment::Center);
+    return button;
+}
+
+rm::Button& IconButton(Builder box, Tone tone, std::string_view icon) {
+    rm::Button& button = Pressable(box, SlicedImage(box, ButtonArt(tone)));
+    const float height = box.Layout().SizeDelta().y;
+    Picture(box.Box("icon").Stretch({height * 0.18f, height * 0.14f, height * 0.18f, height * (0.14f + lipShare)}),
+            icon);
+    return button;
+}
+
+ItemSlot& Slot(Builder box, std::string_view icon, int tier) {
+    const float side = box.Layout().SizeDelta().y;
+    ItemSlot& slot = box.Add<ItemSlot>();
+    slot.frame = &SlicedImage(box, "ui/slot_tier1");
+    slot.icon = &Picture(box.Box("icon").Stretch(Insets::All(side * 0.14f)), icon);
+    Text& number =
+        Label(box.Box("tier").Pin(Anchor::BottomRight, {-side * 0.06f, side * 0.02f}).Size(Vec2(side * 0.4f)), "",
+              std::max(TextSize::small, side * 0.26f), HorizontalAlignment::Right);
+    number.style.vertical = VerticalAlignment::Bottom;
+    number.style.outlineWidth = outline * 0.8f;
+    slot.number = &number;
+    slot.SetTier(tier);
+    return slot;
+}
+
+CurrencyChip& Chip(Builder box, std::string_view icon, std::int64_t count) {
+    const Vec2 size = box.Layout().SizeDelta();
+    Image& pill = SlicedImage(box, "ui/pill");
+    pill.raycastTarget = false;
+    // The icon stands over the pill's left end, a little larger than the pill is tall, as a coin laid on it.
+    const float iconSide = size.y * 1.15f;
+    Picture(box.Box("icon").Pin(Anchor::Left, {-iconSide * 0.2f, 0}).Size(Vec2(iconSide)), icon);
+    CurrencyChip& chip = box.Add<CurrencyChip>();
+    chip.label = &Label(box.Box("count").Stretch({iconSide * 0.8f, 0, size.y * 0.3f, 0}), "",
+                        std::max(TextSize::small, size.y * 0.5f), HorizontalAlignment::Center);
+    chip.SetCount(count);
+    return chip;
+}
+
+Toggle& Switch(Builder box, bool on) {
+    Image& image = Picture(box, on ? "ui/toggle_on" : "ui/toggle_off");
+    // The whole box takes the tap, not only the drawn switch.
+    image.raycastTarget = true;
+    rm::Button& button = Pressable(box, image);
+    Toggle& toggle = box.Add<Toggle>();
+    toggle.image = &image;
+    toggle.SetOn(on);
+    button.onClick.Wire(&toggle, &Toggle::Flip);
+    return toggle;
+}
+
+PopUpParts PopUp(Builder box, std::string title, Vec2 panelSize) {
+    box.Stretch();
+    const Canvas* below = Canvas::Of(box.Object());
+    Canvas& layer = box.Add<Canvas>();
+    layer.overrideSorting = true;
+    layer.sortingOrder = (below ? below->sortingOrder : 0) + popUpSortingOrder;
+    // The dimmed screen is a picture that takes taps and does nothing with them, so nothing beneath hears them.
+    box.Add<Image>().color = Palette::dim;
+    PopUpFrame& frame = box.Add<PopUpFrame>();
+
+    const Builder panel = Panel(box.Box("panel").Size(panelSize));
+    constexpr float titleBand = 150;
+    Title(panel.Box("title").TopBand(titleBand, {40, 24, 40, 0}), std::move(title)).style.maxSize = TextSize::heading;
+    IconButton(panel.Box("close").Place(Anchor::TopRight, {-20, -20}).Size({110, 110}), Tone::Red, "icons/close")
+        .onClick.Wire(&frame, &PopUpFrame::Close);
+    const Builder body = panel.Box("body").Stretch({48, titleBand, 48, 56});
+    return {frame, body};
+}
+
+ListParts ScrollList(Builder box, float spacing) {
+    constexpr float rim = 10;
+    SlicedImage(box, "ui/well");
+    // Inside the well's rim, so that the mask leaves the rim itself whole.
+    const Builder viewport = box.Box("viewport").Stretch(Insets::All(rim));
+    viewport.Add<RectMask>();
+    // Clear, yet it takes the drags that start between rows.
+    viewport.Add<Image>().color = Color::Clear();
+    ScrollView& view = viewport.Add<ScrollView>();
+    view.horizontal = false;
+
+    const Builder content =
+        viewport.Box("content").Span(Anchor::TopLeft, Anchor::TopRight).Pivot(Anchor::Top).Size({0, 0});
+    content.Add<ListHeight>();
+    ColumnLayout& column = content.Add<ColumnLayout>();
+    column.spacing = spacing;
+    column.padding = Insets::All(spacing + rim);
+    column.childAlignment = Anchor::Top;
+    view.content = &content.Layout();
+    return {view, content};
+}
+
+}  // namespace rm::kit

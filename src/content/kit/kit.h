@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/builder.h"
+
+namespace rm {
+class Button;
+class ScrollView;
+class Text;
+}  // namespace rm
+
+namespace rm::kit {
+
+class CurrencyChip;
+class ItemSlot;
+class PopUpFrame;
+class Toggle;
+
+/// The pieces every screen is made of, so that a screen is a page of code and all of them look related. Each takes
+/// a box that the caller has already named and placed, and dresses it:
+///
+///     kit::Button(row.Box("fight").Size({420, 140}), kit::Tone::Green, "Fight!").onClick.Wire(screen, &Pack::Fight);
+///     auto [frame, body] = kit::PopUp(canvas.Box("settings"), "Settings");
+///     kit::Paragraph(body.Box("hint").Stretch(), "Sound and music", kit::Surface::Cream);
+
+/// What a button's colour says: gold is the main action, green confirms, blue is secondary, red leaves or refuses.
+enum class Tone { Gold, Green, Blue, Red };
+enum class PanelStyle { Dark, Cream };
+/// What a text lies on, which decides its colours: white with an ink outline on pictures, plain ink on cream.
+enum class Surface { Picture, Cream };
+
+/// The smallest a finger is sure to hit: every control is at least this wide and tall.
+inline constexpr float minimumTouch = 100;
+
+Builder Panel(Builder box, PanelStyle style = PanelStyle::Dark);
+/// A heading in heavy white letters with a thick ink outline, centred in the box.
+Text& Title(Builder box, std::string text);
+/// Wrapped, centred body text. It may hold `<sprite=N>` glyphs and colour tags.
+Text& Paragraph(Builder box, std::string text, Surface on = Surface::Picture);
+
+/// A nine-sliced button with an outlined label on its face, which shrinks under the finger and clicks.
+rm::Button& Button(Builder box, Tone tone, std::string label);
+/// The same with a picture instead of a label: `icon` names a sprite, such as "icons/close".
+rm::Button& IconButton(Builder box, Tone tone, std::string_view icon);
+
+/// An item in a square coloured and numbered by its tier; `icon` names its sprite.
+ItemSlot& Slot(Builder box, std::string_view icon, int tier);
+/// A currency's icon on the left end of a dark pill, with its count.
+CurrencyChip& Chip(Builder box, std::string_view icon, std::int64_t count);
+/// An on-off switch.
+Toggle& Switch(Builder box, bool on = false);
+
+struct PopUpParts {
+    PopUpFrame& frame;
+    /// The panel's area below the title, for the pop-up's content.
+    Builder body;
+};
+/// A pop-up over the whole of the box's parent: dimmed screen, panel of `panelSize`, title and close button. It draws
+/// above its siblings, whatever their order.
+PopUpParts PopUp(Builder box, std::string title, Vec2 panelSize = {900, 1000});
+
+struct ListParts {
+    ScrollView& view;
+    /// Add the rows here, top to bottom; the content grows to hold them.
+    Builder content;
+};
+/// A vertical list in a sunken well that a finger scrolls and that hides what lies outside it.
+ListParts ScrollList(Builder box, float spacing = 16);
+
+}  // namespace rm::kit

@@ -1,0 +1,163 @@
+#include "engine/assets/json_node.h"
+
+#include <fmt/format.h>
+
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "platform/asset_files.h"
+
+namespace rm {
+
+using OrderedJson = nlohmann::ordered_json;
+
+struct JsonNode::Document {
+    std::string file;
+    OrderedJson root;
+};
+
+namespace {
+
+const OrderedJson& Of(const void* value) {
+    return *static_cast<const OrderedJson*>(value);
+}
+
+}  // namespace
+
+JsonNode JsonNode::Load(std::string_view assetPath) {
+    std::string text;
+    try {
+        text = AssetFiles::Read(assetPath);
+    } catch (const std::exception& error) {
+        throw DataError(fmt::format("assets/{}: {}", assetPath, error.what()));
+    }
+    return Parse(text, assetPath);
+}
+
+JsonNode JsonNode::Parse(std::string_view text, std::string_view assetPath) {
+    auto document = std::make_shared<Document>();
+    document->file = fmt::format("assets/{}", assetPath);
+    try {
+        document->root = OrderedJson::parse(text);
+    } catch (const OrderedJson::parse_error& error) {
+        throw DataError(fmt::format("{}: not valid JSON: {}", document->file, error.what()));
+    }
+    const void* root = &document->root;
+    return JsonNode(std::move(document), root, {});
+}
+
+JsonNode JsonNode::operator[](std::string_view key) const {
+    if (!IsObject()) Fail(fmt::format("expected an object with \"{}\"", key));
+    const auto& object = Of(value);
+    const auto found = object.find(key);
+    const auto memberPath = path.empty() ? std::string(key) : fmt::format("{}.{}", path, key);
+    if (found == object.end()) throw DataError(fmt::format("{}: {}: missing", document->file, memberPath));
+    return JsonNode(document, &*found, memberPath);
+}
+
+JsonNode JsonNode::operator[](std::size_t index) const {
+    if (!IsList()) Fail("expected a list");
+    const auto& list = Of(value);
+    const auto entryPath = fmt::format("{}[{}]", path, index);
+    if (index >= list.size()) {
+        throw DataError(fmt::format("{}: {}: missing, the list has {}", document->file, entryPath, list.size()));
+    }
+    return JsonNode(document, &list[index], entryPath);
+}
+
+bool JsonNode::Has(std::string_view key) const {
+    return IsObject() && Of(value).contains(key);
+}
+
+bool JsonNode::IsNull() const {
+    return Of(value).is_null();
+}
+
+bool JsonNode::IsObject() const {
+    return Of(value).is_object();
+}
+
+bool JsonNode::IsList() const {
+    return Of(value).is_array();
+}
+
+bool JsonNode::IsString() const {
+    return Of(value).is_string();
+}
+
+bool JsonNode::IsNumber() const {
+    return Of(value).is_number();
+}
+
+int JsonNode::Int() const {
+    const auto number = Int64();
+    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
+        Fail(fmt::format("{} is too large", number));
+    }
+    return static_cast<int>(number);
+}
+
+std::int64_t JsonNode::Int64() const {
+    const auto& json = Of(value);
+    if (json.is_number_unsigned() && json.get<std::uint64_t>() > std::numeric_limits<std::int64_t>::max()) {
+        Fail(fmt::format("{} is too large", json.get<std::uint64_t>()));
+    }
+    if (!json.is_number_integer()) Fail("expected a whole number");
+    return json.get<std::int64_t>();
+}
+
+float JsonNode::Float() const {
+    return static_cast<float>(Double());
+}
+
+double JsonNode::Double() const {
+    if (!IsNumber()) Fail("expected a number");
+    return Of(value).get<double>();
+}
+
+bool JsonNode::Bool() const {
+    if (!Of(value).is_boolean()) Fail("expected true or false");
+    return Of(value).get<bool>();
+}
+
+std::string JsonNode::String() const {
+    if (!IsString()) Fail("expected a text");
+    return Of(value).get<std::string>();
+}
+
+std::string JsonNode::Json() const {
+    return Of(value).dump();
+}
+
+std::size_t JsonNode::Size() const {
+    if (!IsList() && !IsObject()) Fail("expected a list or an object");
+    return Of(value).size();
+}
+
+std::vector<JsonNode> JsonNode::Items() const {
+    if (!IsList()) Fail("expected a list");
+    std::vector<JsonNode> items;
+    items.reserve(Size());
+    for (std::size_t i = 0; i < Size(); ++i) items.push_back((*this)[i]);
+    return items;
+}
+
+std::vector<std::pair<std::string, JsonNode>> JsonNode::Members() const {
+    if (!IsObject()) Fail("expected an object");
+    std::vector<std::pair<std::string, JsonNode>> members;
+    members.reserve(Size());
+    for (const auto& [key, member] : Of(value).items()) {
+        members.emplace_back(key, JsonNode(document, &member, path.empty() ? key : fmt::format("{}.{}", path, key)));
+    }
+    return members;
+}
+
+std::string JsonNode::Where() const {
+    return path.empty() ? document->file : fmt::format("{}: {}", document->file, path);
+}
+
+void JsonNode::Fail(std::string_view problem) const {
+    throw DataError(fmt::format("{}: {}", Where(), problem));
+}
+
+}  // namespace rm
