@@ -8,6 +8,7 @@
 #include "foundation/saves/saveable.h"
 #include "profile/mission_manager.h"
 #include "profile/player_information.h"
+#include "services/ads/ad_manager.h"
 #include "startup/save_commit.h"
 
 namespace rm {
@@ -16,6 +17,10 @@ namespace {
 constexpr int deniedTimesBeforeSaving = 3;
 
 }  // namespace
+
+std::function<bool()> SaveManager::IsLoadingScreen = [] { return false; };
+std::function<bool()> SaveManager::AdWillBeDisplayed = [] { return AdManager::AdWillBeDisplayed(); };
+std::function<bool()> SaveManager::LoadingAd = [] { return AdManager::LoadingAd(); };
 
 void SaveManager::FinishInterruptedSave() {
     SaveCommit::Finish();

@@ -24,10 +24,11 @@ public:
     static inline bool AutoSaveEnabled = false;
     static constexpr float AutoSaveInterval = 10.0f;
 
-    /// What defers a due save; each answers false until the scene loader and the ad manager are wired in.
-    static inline std::function<bool()> IsLoadingScreen = [] { return false; };
-    static inline std::function<bool()> AdWillBeDisplayed = [] { return false; };
-    static inline std::function<bool()> LoadingAd = [] { return false; };
+    /// What defers a due save: the ad manager's two states, and a loading screen, which answers false until the scene
+    /// loader is wired in here.
+    static std::function<bool()> IsLoadingScreen;
+    static std::function<bool()> AdWillBeDisplayed;
+    static std::function<bool()> LoadingAd;
 
     /// To call once at start, before anything reads a save: completes a pass that a stop cut short, or undoes one
     /// that never counted. Throws when the data folder cannot be put right, and then nothing may load from it.

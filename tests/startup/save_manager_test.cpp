@@ -69,7 +69,9 @@ protected:
     ~SaveManagerTest() override {
         Destroy(saver.Object());
         RunFrames();
-        SaveManager::IsLoadingScreen = SaveManager::AdWillBeDisplayed = SaveManager::LoadingAd = [] { return false; };
+        SaveManager::IsLoadingScreen = isLoadingScreen;
+        SaveManager::AdWillBeDisplayed = adWillBeDisplayed;
+        SaveManager::LoadingAd = loadingAd;
     }
 
     /// Stands for the whole of a file's state on disk: the two records always change together.
@@ -83,6 +85,9 @@ protected:
         for (const std::string& name : Files::List()) Files::Delete(name);
     }
 
+    const std::function<bool()> isLoadingScreen = SaveManager::IsLoadingScreen;
+    const std::function<bool()> adWillBeDisplayed = SaveManager::AdWillBeDisplayed;
+    const std::function<bool()> loadingAd = SaveManager::LoadingAd;
     SaveManager& saver = SceneObject::Create("global systems").Add<SaveManager>();
     std::vector<std::string> writes;
     TallyFile pctx{"pctx", writes};
@@ -284,6 +289,7 @@ TEST_F(SaveManagerTest, ADueSaveWaitsForLoadsAndAdsButNotPastTheThirdTime) {
     saver.AddToAutoSave(pctx);
     SaveManager::AutoSaveEnabled = true;
     RunFor(0.1);
+    SaveManager::IsLoadingScreen = SaveManager::AdWillBeDisplayed = SaveManager::LoadingAd = [] { return false; };
     bool deferring = false;
     const auto defer = [&] { return deferring; };
     for (auto* condition : {&SaveManager::IsLoadingScreen, &SaveManager::AdWillBeDisplayed, &SaveManager::LoadingAd}) {
