@@ -64,7 +64,7 @@ bool SaveManager::AutoSave() {
         }
         SaveCommit::Commit(files);
     } catch (const std::exception& error) {
-        Log::Crash("The save pass failed and kept nothing; it is tried again on the next one: {}", error.what());
+        Log::Crash("The save pass did not finish, and its records stay dirty for the next one: {}", error.what());
         return false;
     }
     for (ISaveable* saveable : written) saveable->SetDirty(false);

@@ -145,7 +145,7 @@ TEST_F(SaveManagerTest, APassFailedOrKilledAtAnyFileOperationLoadsTheWholeOldOrT
             FileFaults::Disarm();
             if (!saved) {
                 EXPECT_TRUE(pctx.IsDirty() && inventory.IsDirty()) << "A pass that did not finish stays dirty";
-                if (!kill) ExpectError("The save pass failed and kept nothing");
+                if (!kill) ExpectError("The save pass did not finish");
             }
 
             SaveManager::FinishInterruptedSave();
