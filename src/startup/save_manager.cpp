@@ -4,6 +4,7 @@
 
 #include "backend/local_backend.h"
 #include "engine/core/log.h"
+#include "engine/scene/scenes.h"
 #include "engine/time/time.h"
 #include "foundation/saves/saveable.h"
 #include "profile/mission_manager.h"
@@ -73,6 +74,7 @@ bool SaveManager::AutoSave() {
 
 void SaveManager::OnCreated() {
     Instance = this;
+    if (!Object().Parent()) Scenes::KeepAlive(Object());
     LocalBackend::OnAddToAutoSave.Add(this, &SaveManager::AddToAutoSave);
     PlayerInformation::OnAddToAutoSave.Add(this, &SaveManager::AddToAutoSave);
     MissionManager::OnAddToAutoSave.Add(this, &SaveManager::AddToAutoSave);
@@ -86,10 +88,6 @@ void SaveManager::OnUpdate() {
         return;
     }
     SaveWhenDue();
-}
-
-void SaveManager::OnDestroyed() {
-    if (Instance.Get() == this) Instance = nullptr;
 }
 
 void SaveManager::OnApplicationPaused(bool paused) {

@@ -45,7 +45,6 @@ public:
 private:
     void OnCreated() override;
     void OnUpdate() override;
-    void OnDestroyed() override;
     void OnApplicationPaused(bool paused) override;
 
     void SaveWhenDue();

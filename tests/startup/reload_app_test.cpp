@@ -2,6 +2,7 @@
 
 #include "engine/scene/scenes.h"
 #include "engine/time/time.h"
+#include "startup/save_manager.h"
 #include "startup/splash_loading.h"
 #include "startup/splash_scene.h"
 #include "support/engine_test.h"
@@ -21,15 +22,13 @@ protected:
         RunFrames();
     }
 
-    Ref<Component> keeper;
+    Ref<SaveManager> keeper;
 };
 
 TEST_F(ReloadAppTest, LoadsTheStartUpSceneAloneKeepingOnlyWhatKeepsItselfAlive) {
     Scenes::Define(splashSceneName, [](SceneBuilder& scene) { scene.Root("splash artwork"); });
     LoadScene([](SceneBuilder& scene) { scene.Root("menu"); }, "Main Menu");
-    SceneObject& globals = SceneObject::Create("global systems");
-    keeper = globals.Add<Component>();
-    Scenes::KeepAlive(globals);
+    keeper = SceneObject::Create("global systems").Add<SaveManager>();
     Time::SetScale(0);
 
     keeper->StartRoutine(ReloadApp::Execute());
@@ -41,7 +40,8 @@ TEST_F(ReloadAppTest, LoadsTheStartUpSceneAloneKeepingOnlyWhatKeepsItselfAlive) 
     EXPECT_FALSE(Scenes::Find("Main Menu"));
     ASSERT_TRUE(Scenes::Find(splashSceneName));
     EXPECT_EQ(Scenes::Active().Name(), splashSceneName);
-    EXPECT_TRUE(keeper) << "The global systems survive";
+    EXPECT_TRUE(keeper) << "The auto-saver keeps itself alive";
+    EXPECT_EQ(SaveManager::Instance, keeper);
 }
 
 }  // namespace
