@@ -326,6 +326,7 @@ TEST_F(SaveManagerTest, GoingToTheBackgroundSavesUnlessAnAdTookItThere) {
     Lifecycle::ApplicationPaused(true);
     EXPECT_FALSE(pctx.IsDirty()) << "Saved though auto-save is off";
     EXPECT_EQ(pctx.Loaded(), 1);
+    EXPECT_FALSE(Files::Exists(PlayerInformationData::SAVE_NAME)) << "No empty player over the one yet to load";
 }
 
 }  // namespace
