@@ -3,7 +3,7 @@
 #include "backend/local_backend.h"
 #include "engine/texts/localization.h"
 #include "foundation/constants.h"
-#include "items/record_json.h"
+#include "items/record_json.ipp"
 #include "profile/player_information.h"
 #include "profile/stage_information.h"
 

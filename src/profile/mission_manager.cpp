@@ -4,7 +4,7 @@
 #include <chrono>
 #include <stdexcept>
 
-#include "backend/local_backend_json.h"
+#include "backend/local_backend_json.ipp"
 #include "backend/title_information.h"
 #include "foundation/clock/date_time_tracker.h"
 #include "foundation/extensions/date_time_extensions.h"

@@ -6,8 +6,8 @@
 #include "backend/title_information.h"
 #include "foundation/saves/data_persistence.h"
 #include "items/amounts.h"
-#include "items/record_json.h"
-#include "profile/player_information_json.h"
+#include "items/record_json.ipp"
+#include "profile/player_information_json.ipp"
 
 namespace rm {
 

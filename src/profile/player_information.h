@@ -74,7 +74,7 @@ public:
     /// The back end's player id.
     static const std::string& GetID();
     /// The user-data record parsed from its JSON value, whatever `isJson` says; none when absent. Defined in
-    /// `player_information_json.h`.
+    /// `player_information_json.ipp`.
     template <class T>
     static std::optional<T> GetUserData(const std::string& key, bool isJson);
     template <class T>

@@ -1,4 +1,4 @@
-#include "backend/local_backend_json.h"
+#include "backend/local_backend_json.ipp"
 #include "profile/feature_unlock_database.h"
 #include "profile/stage_information.h"
 #include "profile_test.h"

@@ -1,10 +1,10 @@
 #include "profile/mission_manager.h"
 
-#include "backend/local_backend_json.h"
+#include "backend/local_backend_json.ipp"
 #include "engine/scene/builder.h"
 #include "foundation/clock/date_time_tracker.h"
 #include "foundation/saves/data_persistence.h"
-#include "items/record_json.h"
+#include "items/record_json.ipp"
 #include "profile/item_mission_tracker.h"
 #include "profile_test.h"
 

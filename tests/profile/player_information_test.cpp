@@ -1,6 +1,6 @@
 #include "profile/player_information.h"
 
-#include "backend/local_backend_json.h"
+#include "backend/local_backend_json.ipp"
 #include "foundation/clock/date_time_tracker.h"
 #include "foundation/saves/data_persistence.h"
 #include "platform/files.h"

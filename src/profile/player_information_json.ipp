@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/local_backend_json.h"
+#include "backend/local_backend_json.ipp"
 #include "profile/player_information.h"
 
 namespace rm {
