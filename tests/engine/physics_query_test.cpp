@@ -141,6 +141,8 @@ TEST(BroadPhaseTest, FindsEveryTouchingPairOnceAsComparingAllWould) {
         boxes.push_back({corner, corner + Vec3(size, random.Float(0.0f, 2.0f), 1)});
     }
     boxes[3].max.x = std::numeric_limits<float>::quiet_NaN();
+    // And a crowd on one spot, which fills one cell with every two of it.
+    for (int i = 0; i < 80; ++i) boxes.push_back({Vec3(5.1f), Vec3(5.1f + random.Float(0.1f, 1.0f))});
 
     std::vector<BroadPhase::Pair> expected, found;
     for (std::uint32_t i = 0; i < boxes.size(); ++i) {
@@ -152,7 +154,7 @@ TEST(BroadPhaseTest, FindsEveryTouchingPairOnceAsComparingAllWould) {
     broadPhase.FindPairs(boxes, found);
     std::ranges::sort(found);
     EXPECT_EQ(found, expected);
-    EXPECT_GT(expected.size(), 100u);
+    EXPECT_GT(expected.size(), 80u * 79 / 2);
 }
 
 }  // namespace

@@ -62,6 +62,23 @@ TEST_F(TriggerTest, ContactsEnterStayAndExitAcrossSteps) {
     EXPECT_THAT(Step(), IsEmpty());
 }
 
+TEST_F(TriggerTest, AListenerAddedOrRemovedDuringAContactHearsFromTheNextStep) {
+    // Objects whose components all ignore the hooks stop being told, so one that starts listening must be told again.
+    SceneObject& quiet = SceneObject::Create("quiet");
+    quiet.Add<SphereCollider>();
+    Ball("a");
+    EXPECT_THAT(Step(), ElementsAre("a enter quiet"));
+    EXPECT_THAT(Step(), ElementsAre("a stay quiet"));
+
+    Listener& late = quiet.Add<Listener>();
+    EXPECT_THAT(Step(), ElementsAre("quiet stay a", "a stay quiet"));
+    DestroyComponent(late);
+    Step();  // It goes at the end of this frame.
+    EXPECT_THAT(Step(), ElementsAre("a stay quiet"));
+    quiet.Add<Listener>();
+    EXPECT_THAT(Step(), ElementsAre("quiet stay a", "a stay quiet"));
+}
+
 TEST_F(TriggerTest, AStepSendsExitsThenEntersThenStaysInTheOrderCollidersWereMade) {
     Ball("a");
     Ball("b");

@@ -36,6 +36,12 @@ Vec2 FieldFor(int count) {
     return Vec2(5, 9) * spread;
 }
 
+/// One frame as the game runs it, kept apart so that an instruction profiler can count the measured frames alone.
+[[gnu::noinline]] void RunAndDrawFrame(DrawList& list) {
+    FrameLoop::RunFrame(1.0 / 60);
+    Renderer::BuildFrame(list);
+}
+
 /// A frame of the game with this many moving, tweened sprites with colliders: updated, stepped and made triangles.
 void FrameOfMovingSprites(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
@@ -59,16 +65,22 @@ void FrameOfMovingSprites(benchmark::State& state) {
         }
     });
     Scenes::Load(name, LoadSceneMode::Single);
-    FrameLoop::RunFrame(1.0 / 60);
-
     DrawList list;
+    // The first frame starts everything and rasterises the art, which a running game has long done.
+    FrameLoop::RunFrame(1.0 / 60);
+    Renderer::BuildFrame(list);
+
     for (auto _ : state) {
-        FrameLoop::RunFrame(1.0 / 60);
-        Renderer::BuildFrame(list);
+        RunAndDrawFrame(list);
         benchmark::DoNotOptimize(list.Vertices().data());
     }
     state.counters["triangles"] = Renderer::LastFrame().triangles;
     state.counters["batches"] = Renderer::LastFrame().batches;
+
+    // The benchmarks that follow measure their own objects alone.
+    Scenes::Define("after bench", [](SceneBuilder&) {});
+    Scenes::Load("after bench", LoadSceneMode::Single);
+    FrameLoop::RunFrame(1.0 / 60);
 }
 BENCHMARK(FrameOfMovingSprites)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,6 @@
 #include "engine/physics/broad_phase.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace rm {
@@ -16,6 +17,22 @@ constexpr double cellsPerBox = 2;
 std::uint64_t Pack(glm::i64vec3 cell) {
     const auto axis = [](std::int64_t index) { return static_cast<std::uint64_t>(index + cellReach + 1); };
     return axis(cell.x) << 42 | axis(cell.y) << 21 | axis(cell.z);
+}
+
+/// The cell that holds the lowest corner of the overlap of two boxes, from the cells of their own lowest corners:
+/// cells grow with coordinates on every axis, so the greater of the two on each is the one.
+std::uint64_t OverlapCorner(std::uint64_t a, std::uint64_t b) {
+    constexpr std::uint64_t axis = (std::uint64_t{1} << 21) - 1;
+    std::uint64_t corner = 0;
+    for (const int shift : {0, 21, 42}) corner |= std::max(a >> shift & axis, b >> shift & axis) << shift;
+    return corner;
+}
+
+/// Whether two entries share a cell and their boxes touch, as `Bounds::Overlaps` decides it. Most entries that share a
+/// bucket do not touch, and which do follows no pattern, so every test is taken at once rather than one by one.
+bool SameCellAndTouching(std::uint64_t cellA, const Bounds& a, std::uint64_t cellB, const Bounds& b) {
+    return (cellA == cellB) & (a.min.x <= b.max.x) & (a.min.y <= b.max.y) & (a.min.z <= b.max.z) &
+           (b.min.x <= a.max.x) & (b.min.y <= a.max.y) & (b.min.z <= a.max.z);
 }
 
 bool IsFinite(const Bounds& box) {
@@ -59,9 +76,10 @@ void BroadPhase::FindPairs(std::span<const Bounds> boxes, std::vector<Pair>& pai
             isLarge[index] = true;
             continue;
         }
+        const std::uint64_t lowest = Pack(low);
         for (std::int64_t x = low.x; x <= high.x; ++x) {
             for (std::int64_t y = low.y; y <= high.y; ++y) {
-                for (std::int64_t z = low.z; z <= high.z; ++z) entries.push_back({Pack({x, y, z}), index, box});
+                for (std::int64_t z = low.z; z <= high.z; ++z) entries.push_back({Pack({x, y, z}), lowest, index, box});
             }
         }
     }
@@ -88,20 +106,28 @@ void BroadPhase::Sort() {
 }
 
 void BroadPhase::PairWithinBuckets(std::vector<Pair>& pairs) const {
+    // Whether two entries make a pair follows no pattern that a branch could learn, so each is written as a pair and
+    // kept only if it is one. Room for one entry's candidates is made before they are tried.
+    std::size_t kept = pairs.size();
+    const Entry* const entries = sorted.data();
     std::uint32_t begin = 0;
     for (const std::uint32_t end : bucketEnds) {
         for (std::uint32_t p = begin; p < end; ++p) {
+            if (pairs.size() < kept + (end - p)) pairs.resize(std::max(2 * pairs.size(), kept + (end - p)));
+            Pair* const written = pairs.data();
+            const Entry& a = entries[p];
             for (std::uint32_t q = p + 1; q < end; ++q) {
-                const Entry& a = sorted[p];
-                const Entry& b = sorted[q];
-                if (a.cell != b.cell || !a.bounds.Overlaps(b.bounds)) continue;
+                const Entry& b = entries[q];
+                const bool touching = SameCellAndTouching(a.cell, a.bounds, b.cell, b.bounds);
                 // Two boxes share every cell of their overlap; only the one at its lowest corner reports them.
-                if (Pack(CellOf(glm::max(a.bounds.min, b.bounds.min))) != a.cell) continue;
-                pairs.emplace_back(std::min(a.box, b.box), std::max(a.box, b.box));
+                const bool reported = OverlapCorner(a.lowest, b.lowest) == a.cell;
+                written[kept] = {std::min(a.box, b.box), std::max(a.box, b.box)};
+                kept += touching & reported;
             }
         }
         begin = end;
     }
+    pairs.resize(kept);
 }
 
 void BroadPhase::PairLargeBoxes(std::span<const Bounds> boxes, std::vector<Pair>& pairs) const {

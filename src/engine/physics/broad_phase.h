@@ -23,6 +23,7 @@ public:
 private:
     struct Entry {
         std::uint64_t cell;
+        std::uint64_t lowest;  // The cell of the box's lowest corner.
         std::uint32_t box;
         Bounds bounds;  // A copy, so that comparing the boxes of one cell reads memory in order.
     };

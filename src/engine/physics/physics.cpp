@@ -46,11 +46,12 @@ struct Snapshot {
     WorldShape shape;
     const SceneObject* object;
     int layer;
+    LayerMask meets;  // The layers its own meets, looked up once rather than for every pair.
     bool isTrigger;
 };
 
 bool CanMeet(const Snapshot& a, const Snapshot& b) {
-    return a.object != b.object && (a.isTrigger || b.isTrigger) && CollisionLayers::Meet(a.layer, b.layer);
+    return a.object != b.object && (a.isTrigger || b.isTrigger) && a.meets.Contains(b.layer);
 }
 
 }  // namespace
@@ -86,7 +87,8 @@ void Physics::FindTouching(World& world) {
     world.bounds.clear();
     for (const Collider* collider : world.colliders) {
         const SceneObject& object = collider->Object();
-        world.snapshots.push_back({collider->Shape(), &object, object.layer, collider->isTrigger});
+        world.snapshots.push_back(
+            {collider->Shape(), &object, object.layer, CollisionLayers::MetBy(object.layer), collider->isTrigger});
         world.bounds.push_back(world.snapshots.back().shape.BoundingBox());
     }
     world.broadPhase.FindPairs(world.bounds, world.pairs);
@@ -98,7 +100,9 @@ void Physics::FindTouching(World& world) {
         if (!CanMeet(a, b) || !a.shape.Overlaps(b.shape)) continue;
         Collider& first = *world.colliders[i];
         Collider& second = *world.colliders[j];
-        if (Mover(first) != Mover(second)) world.touching.emplace_back(&first, &second);
+        // A root moves by itself, body or not, so two roots on different objects never share a mover.
+        const bool bothRoots = !a.object->Parent().Get() && !b.object->Parent().Get();
+        if (bothRoots || Mover(first) != Mover(second)) world.touching.emplace_back(&first, &second);
     }
 }
 

@@ -1,6 +1,8 @@
 #include "engine/physics/trigger_contacts.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "engine/physics/collider.h"
 #include "engine/scene/lifecycle.h"
@@ -13,12 +15,35 @@ void SendTo(SceneObject& object, void (*hook)(SceneObject&, Collider&), Collider
     if (!object.IsDoomed()) hook(object, other);
 }
 
+/// Sorts by key, a byte at a time from the lowest, in linear time. Serials are small, so most high bytes are the same
+/// in every key and their passes are skipped.
+void SortByKey(std::vector<std::pair<std::uint64_t, std::uint32_t>>& items,
+               std::vector<std::pair<std::uint64_t, std::uint32_t>>& spare) {
+    if (items.empty()) return;
+    for (int shift = 0; shift < 64; shift += 8) {
+        const auto digit = [shift](const auto& item) { return (item.first >> shift) & 0xFF; };
+        std::array<std::uint32_t, 256> starts{};
+        for (const auto& item : items) ++starts[digit(item)];
+        if (starts[digit(items.front())] == items.size()) continue;
+        std::uint32_t total = 0;
+        for (std::uint32_t& start : starts) total += std::exchange(start, total);
+        spare.resize(items.size());
+        for (const auto& item : items) spare[starts[digit(item)]++] = item;
+        items.swap(spare);
+    }
+}
+
 }  // namespace
+
+std::uint64_t TriggerContacts::KeyOf(const Collider& a, const Collider& b) {
+    const std::uint32_t low = std::min(a.serial, b.serial), high = std::max(a.serial, b.serial);
+    return std::uint64_t{low} << 32 | high;
+}
 
 TriggerContacts::Contact TriggerContacts::Make(Collider& a, Collider& b) {
     Collider& first = a.serial < b.serial ? a : b;
     Collider& second = a.serial < b.serial ? b : a;
-    return {std::uint64_t{first.serial} << 32 | second.serial, first, second, first.term, second.term};
+    return {KeyOf(a, b), first, second, first.term, second.term};
 }
 
 bool TriggerContacts::IsCurrent(const Contact& contact) {
@@ -28,9 +53,15 @@ bool TriggerContacts::IsCurrent(const Contact& contact) {
 
 void TriggerContacts::Update(std::span<const Touch> touching) {
     std::swap(previous, contacts);
+    // Sorting the keys alone moves far less memory than sorting whole contacts.
+    order.clear();
+    for (std::uint32_t index = 0; index < touching.size(); ++index) {
+        const auto& [a, b] = touching[index];
+        order.emplace_back(KeyOf(*a, *b), index);
+    }
+    SortByKey(order, spareOrder);
     contacts.clear();
-    for (const auto& [a, b] : touching) contacts.push_back(Make(*a, *b));
-    std::ranges::sort(contacts, {}, &Contact::key);
+    for (const auto& [key, index] : order) contacts.push_back(Make(*touching[index].first, *touching[index].second));
     indexed = false;
 
     Merge();

@@ -33,6 +33,7 @@ private:
     };
     enum class Change { Exit, Enter, Stay };
 
+    static std::uint64_t KeyOf(const Collider& a, const Collider& b);
     static Contact Make(Collider& a, Collider& b);
     static bool IsCurrent(const Contact& contact);
     static void Send(Change change, const Contact& contact);
@@ -40,6 +41,8 @@ private:
     void IndexBySerial();
 
     std::vector<Contact> contacts;
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> order;  // (key, index into the touching pairs), sorted.
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> spareOrder;
     std::vector<Contact> previous;
     std::vector<Contact> changes[3];                                // By kind of change, each in key order.
     std::vector<std::pair<std::uint32_t, std::uint32_t>> bySerial;  // (serial, index into contacts), sorted.

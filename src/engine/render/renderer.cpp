@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/core/immortal.h"
@@ -13,9 +14,25 @@
 namespace rm {
 namespace {
 
+/// One drawable in drawing order, with the key it had when last sorted.
+struct Entry {
+    SortKey key;
+    std::int64_t rank;
+    Drawable* drawable;
+
+    bool operator<(const Entry& other) const {
+        if (key != other.key) return key < other.key;
+        return rank < other.rank;
+    }
+};
+
 struct Registry {
     std::vector<Drawable*> drawables;  // Each leaves in its disabled hook, which runs before it is freed.
     std::int64_t nextRank = 0;
+    // Last frame's drawing order. Keys seldom change from one frame to the next, so it is usually still sorted and
+    // checking that costs far less than sorting afresh.
+    std::vector<Entry> order;
+    bool orderIsStale = true;  // Drawables came or went since it was taken.
 };
 
 Registry& State() {
@@ -28,11 +45,13 @@ void Renderer::Register(Drawable& drawable) {
     Registry& registry = State();
     drawable.enableRank = registry.nextRank++;
     registry.drawables.push_back(&drawable);
+    registry.orderIsStale = true;
 }
 
 void Renderer::Unregister(Drawable& drawable) {
     drawable.visible = false;
     std::erase(State().drawables, &drawable);
+    State().orderIsStale = true;
 }
 
 void Renderer::UpdateVisibility() {
@@ -61,20 +80,17 @@ void Renderer::UpdateVisibility() {
 
 void Renderer::BuildFrame(DrawList& list) {
     list.Clear();
-    struct Entry {
-        SortKey key;
-        std::int64_t rank;
-        Drawable* drawable;
-    };
-    std::vector<Entry> order;
-    order.reserve(State().drawables.size());
-    for (Drawable* drawable : State().drawables) order.push_back({drawable->Key(), drawable->enableRank, drawable});
-    std::ranges::sort(order, [](const Entry& a, const Entry& b) {
-        if (a.key != b.key) return a.key < b.key;
-        return a.rank < b.rank;
-    });
+    Registry& registry = State();
+    std::vector<Entry>& order = registry.order;
+    if (std::exchange(registry.orderIsStale, false)) {
+        order.clear();
+        for (Drawable* drawable : registry.drawables) order.push_back({{}, drawable->enableRank, drawable});
+    }
+    for (Entry& entry : order) entry.key = entry.drawable->Key();
+    if (!std::is_sorted(order.begin(), order.end())) std::sort(order.begin(), order.end());
 
-    // A drawable that disables another while drawing does not free it, so the list taken above stays good.
+    // A drawable that is enabled or disabled while drawing only marks the order stale, and one disabled is not freed
+    // before the frame ends, so the order stays good while it is walked.
     for (const Entry& entry : order) Guarded([&] { entry.drawable->Draw(list); });
 
     last = {static_cast<int>(order.size()), 0, static_cast<int>(list.Indices().size() / 3)};

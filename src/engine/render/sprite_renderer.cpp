@@ -34,6 +34,17 @@ std::vector<Span> TileAxis(float offset, float repeats) {
     return spans;
 }
 
+/// Pixels of slack around the view when skipping whole pictures: far more than rounding could move an edge.
+constexpr float cullMargin = 1;
+
+/// The rectangle around `local` as `matrix` places it in the plane.
+Rect PlacedBounds(const Mat4& matrix, const Rect& local) {
+    const auto place = [&](float x, float y) { return Vec2(matrix * glm::vec4(x, y, 0, 1)); };
+    const std::array<Vec2, 4> corners = {place(local.min.x, local.min.y), place(local.max.x, local.min.y),
+                                         place(local.min.x, local.max.y), place(local.max.x, local.max.y)};
+    return BoundsOf(corners);
+}
+
 }  // namespace
 
 SortKey SpriteRenderer::Key() const {
@@ -72,11 +83,7 @@ Rect SpriteRenderer::WorldBounds() const {
     if (!sprite) return {};
     const Vec2 size = sprite->Size() / pixelsPerUnit;
     const Rect local{-size * sprite->Pivot(), size * (1.0f - sprite->Pivot())};
-    const Mat4& world = Object().WorldMatrix();
-    const auto place = [&](float x, float y) { return Vec2(world * glm::vec4(x, y, 0, 1)); };
-    const std::array<Vec2, 4> corners = {place(local.min.x, local.min.y), place(local.max.x, local.min.y),
-                                         place(local.min.x, local.max.y), place(local.max.x, local.max.y)};
-    return BoundsOf(corners);
+    return PlacedBounds(Object().WorldMatrix(), local);
 }
 
 std::optional<Rect> SpriteRenderer::VisibleBounds() const {
@@ -88,14 +95,7 @@ void SpriteRenderer::DrawSprite(DrawList& list) {
     const Ref<Camera> camera = Camera::Main();
     if (!sprite || !camera) return;
 
-    Color tint = color * ColorProperty(Material::mainColor, Color::White());
-    tint.a *= FloatProperty(Material::fade, 1);
-    if (tint.a <= 0) return;
-
     const Mat4 toWindow = camera->WorldToWindowMatrix() * Object().WorldMatrix();
-    const Vec3 scale = glm::abs(Object().WorldScale());
-    const float factor =
-        camera->PixelsPerWorldUnit() * std::max(scale.x, scale.y) / pixelsPerUnit / Screen::PixelsPerUnit();
 
     // The picture's rectangle about the pivot, in the object's own units; a flip mirrors it about the pivot.
     const Vec2 size = sprite->Size() / pixelsPerUnit;
@@ -103,6 +103,18 @@ void SpriteRenderer::DrawSprite(DrawList& list) {
     if (flipX) pivot.x = 1 - pivot.x;
     if (flipY) pivot.y = 1 - pivot.y;
     const Rect local{-size * pivot, size * (1.0f - pivot)};
+    const Rect visible = ViewportRect();
+    // Every part drawn lies within the whole picture, so a picture wholly out of view needs no more work. The margin
+    // leaves the exact decision at the edges to the parts themselves.
+    if (!PlacedBounds(toWindow, local).Overlaps({visible.min - cullMargin, visible.max + cullMargin})) return;
+
+    Color tint = color * ColorProperty(Material::mainColor, Color::White());
+    tint.a *= FloatProperty(Material::fade, 1);
+    if (tint.a <= 0) return;
+
+    const Vec3 scale = glm::abs(Object().WorldScale());
+    const float factor =
+        camera->PixelsPerWorldUnit() * std::max(scale.x, scale.y) / pixelsPerUnit / Screen::PixelsPerUnit();
 
     const float sinceHit = Time::Now() - FloatProperty(Material::hitTime, -1e9f);
     const float hitFlash = sinceHit >= 0 ? 1 - sinceHit / Material::hitFlashSeconds : 0;
@@ -111,7 +123,6 @@ void SpriteRenderer::DrawSprite(DrawList& list) {
 
     const Vec2 tiling = VectorProperty(Material::tiling, Vec2(1));
     const Vec2 offset = VectorProperty(Material::offset, Vec2(0));
-    const Rect visible = ViewportRect();
     // Draws the part of the picture between the normalised `from` and `to` (y up) from `uv` of `region`.
     const auto drawPart = [&](const AtlasRegion& region, Vec2 from, Vec2 to, Rect uv, Color partColor) {
         if (flipX) std::tie(from.x, to.x, uv.min.x, uv.max.x) = std::tuple(1 - to.x, 1 - from.x, uv.max.x, uv.min.x);

@@ -55,11 +55,15 @@ private:
     virtual void OnRectResized() {}
     virtual void OnBecameVisible() {}
     virtual void OnBecameInvisible() {}
-    virtual void OnTriggerEnter(Collider& /*other*/) {}
-    virtual void OnTriggerStay(Collider& /*other*/) {}
-    virtual void OnTriggerExit(Collider& /*other*/) {}
+    // Like the ticks, the trigger defaults stop the component hearing of them, as a crowd of contacts would otherwise
+    // call every component of every object in them at every step.
+    virtual void OnTriggerEnter(Collider& other);
+    virtual void OnTriggerStay(Collider& other);
+    virtual void OnTriggerExit(Collider& other);
 
     enum Tick { physicsTick, updateTick, lateTick, tickCount };
+    enum Trigger { enterTrigger, stayTrigger, exitTrigger, triggerCount };
+    void StopHearing(Trigger trigger);
 
     SceneObject* object = nullptr;
     std::int64_t creationRank = 0;
@@ -71,6 +75,7 @@ private:
     bool doomed = false;
     bool listening[tickCount] = {true, true, true};
     bool listed[tickCount] = {};
+    bool hearsTrigger[triggerCount] = {true, true, true};
 };
 
 /// Takes effect at the end of the frame. Asking twice, or for something already gone, is harmless.

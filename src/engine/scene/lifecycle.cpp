@@ -107,8 +107,13 @@ void Lifecycle::Notify(SceneObject& object, void (Component::*hook)()) {
     ForEachCreated(object, [&](Component& component) { (component.*hook)(); });
 }
 
-void Lifecycle::Notify(SceneObject& object, void (Component::*hook)(Collider&), Collider& other) {
-    ForEachCreated(object, [&](Component& component) { (component.*hook)(other); });
+void Lifecycle::Notify(SceneObject& object, Component::Trigger trigger, Collider& other) {
+    static constexpr void (Component::* hooks[])(Collider&) = {&Component::OnTriggerEnter, &Component::OnTriggerStay,
+                                                               &Component::OnTriggerExit};
+    if (object.triggerHearers[trigger] == 0) return;
+    ForEachCreated(object, [&](Component& component) {
+        if (component.hearsTrigger[trigger]) (component.*hooks[trigger])(other);
+    });
 }
 
 void Lifecycle::ApplicationPaused(bool paused) {
@@ -165,6 +170,9 @@ void Lifecycle::Free() {
         if (!component) continue;
         SceneObject& object = component->Object();
         if (object.rect == component.Get()) object.rect = nullptr;
+        for (int trigger = 0; trigger < Component::triggerCount; ++trigger) {
+            if (component->hearsTrigger[trigger]) --object.triggerHearers[trigger];
+        }
         object.components.erase(
             std::ranges::find(object.components, component.Get(), &std::unique_ptr<Component>::get));
     }

@@ -26,11 +26,9 @@ public:
     static void RectResized(SceneObject& object) { Notify(object, &Component::OnRectResized); }
     static void BecameVisible(SceneObject& object) { Notify(object, &Component::OnBecameVisible); }
     static void BecameInvisible(SceneObject& object) { Notify(object, &Component::OnBecameInvisible); }
-    static void TriggerEnter(SceneObject& object, Collider& other) {
-        Notify(object, &Component::OnTriggerEnter, other);
-    }
-    static void TriggerStay(SceneObject& object, Collider& other) { Notify(object, &Component::OnTriggerStay, other); }
-    static void TriggerExit(SceneObject& object, Collider& other) { Notify(object, &Component::OnTriggerExit, other); }
+    static void TriggerEnter(SceneObject& object, Collider& other) { Notify(object, Component::enterTrigger, other); }
+    static void TriggerStay(SceneObject& object, Collider& other) { Notify(object, Component::stayTrigger, other); }
+    static void TriggerExit(SceneObject& object, Collider& other) { Notify(object, Component::exitTrigger, other); }
 
     static void Doom(SceneObject& object);
     static void Doom(Component& component);
@@ -48,7 +46,7 @@ private:
     static void Free();
 
     static void Notify(SceneObject& object, void (Component::*hook)());
-    static void Notify(SceneObject& object, void (Component::*hook)(Collider&), Collider& other);
+    static void Notify(SceneObject& object, Component::Trigger trigger, Collider& other);
     template <class F>
     static void ForEachCreated(SceneObject& object, F call);
 };

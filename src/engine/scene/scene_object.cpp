@@ -129,6 +129,7 @@ bool SceneObject::Walk(Search search, const std::function<bool(SceneObject&)>& v
 Component& SceneObject::Attach(std::unique_ptr<Component> owned) {
     Component& component = *components.emplace_back(std::move(owned));
     component.object = this;
+    for (int& hearers : triggerHearers) ++hearers;
     if (auto* layout = dynamic_cast<RectLayout*>(&component)) {
         rect = layout;
         rect->Resolve();

@@ -121,6 +121,7 @@ public:
 
 private:
     friend class Builder;
+    friend class Component;
     friend class Lifecycle;
     friend class RectLayout;
     friend class Scene;
@@ -152,6 +153,8 @@ private:
     bool activeInHierarchy = false;
     bool building = true;
     bool doomed = false;
+    // By trigger hook, the components that may still override it, so that contacts skip objects where none does.
+    int triggerHearers[3] = {};
 
     SceneObject* parent = nullptr;
     Scene* scene = nullptr;  // Meaningful on roots only.

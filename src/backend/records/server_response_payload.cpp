@@ -1,0 +1,12 @@
+#include "backend/records/server_response_payload.h"
+
+#include "items/record_json.ipp"
+
+namespace rm::ServerResponseModel {
+
+ServerResponsePayload ServerScriptResultDeserializer::Deserialize(const FunctionResult& result) {
+    if (result.error && !result.functionResult) return ServerResponsePayload{false, genericError};
+    return RecordJson::FromText<ServerResponsePayload>(result.functionResult.value_or("null"));
+}
+
+}  // namespace rm::ServerResponseModel

@@ -1,0 +1,57 @@
+#include "backend/store.h"
+
+#include <stdexcept>
+
+#include "backend/title_information_json.ipp"
+#include "foundation/constants.h"
+#include "items/item.h"
+
+namespace rm {
+
+void Store::Initialize(const CatalogResult& catalogResult, const std::optional<std::vector<StoreResult>>& stores) {
+    if (IsInitialized) return;
+    if (stores && stores->empty()) throw std::runtime_error("Store::Initialize(): the list of stores is empty");
+    LoadCatalogItems(catalogResult.Catalog);
+    // Only the first store is sold from, and always as the hard-currency store.
+    if (stores) LoadStore(Constants::STORE_ID_HC, stores->front());
+    IsInitialized = true;
+}
+
+const ShopStoreSegment* Store::GetShopStoreSegment(const std::string& storeID) {
+    return _shopStoreSegments.Find(storeID);
+}
+
+void Store::Clear() {
+    _shopStoreSegments.clear();
+    IsInitialized = false;
+}
+
+void Store::LoadCatalogItems(const std::vector<CatalogItem>& records) {
+    using ChestConfigs = OrderedMap<std::string, ServerResponseModel::ChestConfiguration>;
+    const std::optional<ChestConfigs> chestConfigs = TitleInformation::GetTitleData<ChestConfigs>("chests_configs");
+    for (const CatalogItem& record : records) {
+        Item* item = Item::Get(record.ItemId);
+        if (!item) continue;
+        if (record.ItemClass == Constants::CHEST_CLASS) {
+            auto* chest = dynamic_cast<ItemDefinitionChest*>(item->Definition().Get());
+            if (!chest) throw std::runtime_error("Store: the chest '" + record.ItemId + "' is not defined as a chest");
+            const ServerResponseModel::ChestConfiguration* rules =
+                chestConfigs ? chestConfigs->Find(record.ItemId) : nullptr;
+            if (!rules) throw std::runtime_error("Store: 'chests_configs' has no entry for '" + record.ItemId + "'");
+            chest->chestConfiguration = *rules;
+        }
+        item->SetCatalogItem(record);
+    }
+}
+
+void Store::LoadStore(const std::string& storeId, const StoreResult& storeResult) {
+    for (const StoreItem& storeItem : storeResult.Store) {
+        if (!Item::Exists(storeItem.ItemId)) {
+            throw std::runtime_error("Store '" + storeResult.StoreId + "': no item '" + storeItem.ItemId + "'");
+        }
+    }
+    _shopStoreSegments.Add(storeResult.StoreId, ShopStoreSegment{storeResult});
+    for (const StoreItem& storeItem : storeResult.Store) Item::Get(storeItem.ItemId)->AddStoreItem(storeId, storeItem);
+}
+
+}  // namespace rm

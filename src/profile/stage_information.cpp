@@ -1,0 +1,13 @@
+#include "profile/stage_information.h"
+
+#include <stdexcept>
+
+namespace rm {
+
+void StageInformation::InitializeData(Ref<StageDatabase> database) {
+    if (!database) throw std::invalid_argument("Value cannot be null. (Parameter 'stageDatabase')");
+    stageDatabase = database;
+    isInitialized = true;
+}
+
+}  // namespace rm
