@@ -63,8 +63,8 @@ Inventory::ItemPtr Inventory::AddNewItem(ItemInstance itemInstance, bool eventDi
 
 void Inventory::RemoveItem(const Item& item) {
     // Copied first: the item may be the last holder of its own ids.
-    const std::string itemClass = item.ClassId();
-    const std::string instanceId = item.InstanceId();
+    const std::string itemClass = item.ClassId();      // NOLINT(performance-unnecessary-copy-initialization)
+    const std::string instanceId = item.InstanceId();  // NOLINT(performance-unnecessary-copy-initialization)
     RemoveItem(itemClass, instanceId);
 }
 
@@ -74,7 +74,8 @@ void Inventory::RemoveItem(const std::string& itemClass, const std::string& item
     const auto found =
         std::ranges::find_if(**list, [&](const ItemPtr& item) { return item->InstanceId() == itemInstanceId; });
     if (found == (*list)->end()) return;
-    ItemPtr removed = *found;
+    // Held past the erase, so that the listeners still find the item alive.
+    ItemPtr removed = *found;  // NOLINT(performance-unnecessary-copy-initialization)
     (*list)->erase(found);
     OnItemRemoved.Raise(removed);
 }

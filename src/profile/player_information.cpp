@@ -75,7 +75,7 @@ void PlayerInformation::Initialize() {
     std::optional<BattleSpeedUpState> savedSpeedUp;
     if (auto file = DataPersistence::LoadJSON<PlayerInformationData>(PlayerInformationData::SAVE_NAME, true)) {
         energyInfo = std::move(file->content.energyInfo);
-        savedSpeedUp = std::move(file->content.battleSpeedUpState);
+        savedSpeedUp = file->content.battleSpeedUpState;
         for (const auto& [slotId, saved] : file->content.serializedItemInstanceFromEquippedSlots) {
             PlayerLoadoutInfo::EquippedSlot* slot = loadout->GetEquippedSlot(slotId);
             if (!slot) continue;
