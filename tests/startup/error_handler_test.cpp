@@ -4,7 +4,6 @@
 
 #include "content/info_pop_up.h"
 #include "engine/canvas/button.h"
-#include "engine/canvas/canvas.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "engine/text/text.h"
@@ -17,6 +16,7 @@
 #include "startup/splash_loading.h"
 #include "startup/splash_scene.h"
 #include "support/data_folder_test.h"
+#include "ui/pop_up_layer.h"
 #include "ui/popups/info_pop_up_screen.h"
 #include "ui/popups/pop_up_channel_so.h"
 #include "ui/popups/pop_up_controller.h"
@@ -62,13 +62,7 @@ protected:
         Localization::Load();
         Builder layer(SceneObject::Create("pop-ups"));
         layer.Add<EventSystemSingleton>();
-        auto& canvas = layer.Size({1, 1}).Add<Canvas>();
-        layer.Object().SetActive(false);
-        controller = &layer.Add<PopUpController>();
-        controller->popUpChannelSO = &channel;
-        controller->ownCanvas = &canvas;
-        controller->contentRoot = layer.Box("content").Stretch().Object();
-        layer.Object().SetActive(true);
+        controller = &AddPopUpLayer(layer, channel);
 
         handler = &SceneObject::Create("error handler").Add<ErrorHandlerBehaviour>();
         handler->popUpChannelSO = &channel;

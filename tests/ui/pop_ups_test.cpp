@@ -8,6 +8,7 @@
 #include "engine/time/time.h"
 #include "support/engine_test.h"
 #include "ui/header/header_controller.h"
+#include "ui/pop_up_layer.h"
 #include "ui/popups/info_pop_up_screen.h"
 #include "ui/popups/please_wait_pop_up_screen.h"
 #include "ui/popups/pop_up_channel_so.h"
@@ -62,14 +63,7 @@ protected:
         Builder layer(SceneObject::Create("pop-ups"));
         layer.Add<EventSystemSingleton>();
         header = &layer.Add<HeaderController>();
-        auto& canvas = layer.Size({1, 1}).Add<Canvas>();
-        canvas.sortingOrder = 3;
-        layer.Object().SetActive(false);
-        controller = &layer.Add<PopUpController>();
-        controller->popUpChannelSO = &channel;
-        controller->ownCanvas = &canvas;
-        controller->contentRoot = layer.Box("content").Stretch().Object();
-        layer.Object().SetActive(true);
+        controller = &AddPopUpLayer(layer, channel, 3);
         PopUpScreen::OnShowEvent.Add(this, [this](Ref<PopUpScreen>) { events += "shown "; });
         PopUpScreen::OnDestroyEvent.Add(this, [this](Ref<PopUpScreen>) { events += "closing "; });
     }
