@@ -1,6 +1,7 @@
 #include "content/game.h"
 
 #include "content/kit/inline_glyphs.h"
+#include "content/loading_scene.h"
 #include "content/showcase_scene.h"
 #include "startup/splash_scene.h"
 
@@ -9,6 +10,7 @@ namespace rm {
 void Game::DefineScenes() {
     kit::SetInlineGlyphs();
     DefineSplashScene();
+    DefineLoadingScene();
     DefineShowcaseScene();
 }
 
