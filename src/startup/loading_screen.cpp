@@ -36,7 +36,7 @@ constexpr float settleSeconds = 0.16f;
 
 }  // namespace
 
-void LoadingScreen::AddScenesLoadedListener(Ref<IReceiveScenesLoadedEvent> receiver) {
+void LoadingScreen::AddScenesLoadedListener(const Ref<IReceiveScenesLoadedEvent>& receiver) {
     if (std::ranges::find(eventReceivers, receiver) != eventReceivers.end()) return;
     if (alreadySentFinishedLoadingEvent) {
         receiver->OnScenesLoaded();
@@ -46,7 +46,7 @@ void LoadingScreen::AddScenesLoadedListener(Ref<IReceiveScenesLoadedEvent> recei
     const auto later = std::ranges::find_if(eventReceivers, [order](const Ref<IReceiveScenesLoadedEvent>& other) {
         return other && other->OrderIndex() > order;
     });
-    eventReceivers.insert(later, std::move(receiver));
+    eventReceivers.insert(later, receiver);
 }
 
 void LoadingScreen::RemoveScenesLoadedListener(const Ref<IReceiveScenesLoadedEvent>& receiver) {

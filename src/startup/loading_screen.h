@@ -36,7 +36,7 @@ public:
 
     /// Ignored for a receiver already registered. Once this change has told its receivers, the late one is told at
     /// once and not kept. Equal order indexes keep the order of registration.
-    static void AddScenesLoadedListener(Ref<IReceiveScenesLoadedEvent> receiver);
+    static void AddScenesLoadedListener(const Ref<IReceiveScenesLoadedEvent>& receiver);
     static void RemoveScenesLoadedListener(const Ref<IReceiveScenesLoadedEvent>& receiver);
     /// For the soft restart. The receivers stay registered: they live across it.
     static void ResetState();
