@@ -79,7 +79,9 @@ void LoadingScreen::OnCreated() {
         return;
     }
     currentInstance = this;
+    // Before the first cover opens nothing is loading, which is what these answer until then.
     SaveManager::IsLoadingScreen = [] { return IsLoading(); };
+    AdManager::dependencies.loadingScreenIsLoading = [] { return IsLoading(); };
     Scenes::OnLoaded.Add(this, &LoadingScreen::OnSceneLoaded);
     Scenes::OnUnloaded.Add(this, &LoadingScreen::OnSceneUnloaded);
     alreadySentFinishedLoadingEvent = false;

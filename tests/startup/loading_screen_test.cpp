@@ -8,8 +8,10 @@
 #include "engine/scene/scenes.h"
 #include "engine/time/time.h"
 #include "foundation/sequential_action_executor.h"
+#include "services/ads/ad_manager.h"
 #include "startup/loading_scene_name.h"
 #include "startup/receive_scenes_loaded_event.h"
+#include "startup/save_manager.h"
 #include "startup/scene_loader.h"
 #include "startup/scene_loader_params.h"
 #include "support/engine_test.h"
@@ -69,6 +71,7 @@ protected:
         if (keeper) Destroy(*keeper);
         RunFrames();
         SceneLoaderParams::sceneNamesToUnloadOnNextSceneLoad.clear();
+        SaveManager::AutoSaveEnabled = false;
     }
 
     Ref<Receiver> AddReceiver(const std::string& name, int order) {
@@ -106,6 +109,9 @@ TEST_F(LoadingScreenTest, ChangesScenesBehindTheCoverAndTellsReceiversInOrder) {
     menu.StartLoading();
     RunFrames(2);
     ASSERT_TRUE(LoadingScreen::IsLoading());
+    EXPECT_TRUE(SaveManager::IsLoadingScreen()) << "Auto-save holds back";
+    EXPECT_TRUE(AdManager::dependencies.loadingScreenIsLoading()) << "Ads do not preload";
+    EXPECT_TRUE(SaveManager::AutoSaveEnabled);
     EXPECT_EQ(Time::Scale(), 0);
     const Ref<CanvasGroup> cover = Scenes::FindFirst<CanvasGroup>();
     ASSERT_TRUE(cover);
@@ -116,6 +122,7 @@ TEST_F(LoadingScreenTest, ChangesScenesBehindTheCoverAndTellsReceiversInOrder) {
 
     RunFor(3);
     EXPECT_FALSE(LoadingScreen::IsLoading());
+    EXPECT_FALSE(SaveManager::IsLoadingScreen());
     EXPECT_FALSE(Loaded("Splash"));
     EXPECT_FALSE(Loaded(loadingSceneName));
     ASSERT_TRUE(Loaded("Menu"));
