@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "content/loading_scene.h"
+#include "engine/audio/audio_listener.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/time.h"
+#include "foundation/audio/audio_manager.h"
 #include "foundation/sequential_action_executor.h"
 #include "services/ads/ad_manager.h"
 #include "startup/loading_scene_name.h"
@@ -206,6 +208,19 @@ TEST_F(LoadingScreenTest, AnUnloadListNamingAMissingSceneDoesNotHoldTheChange) {
     RunFor(3);
     EXPECT_FALSE(LoadingScreen::IsLoading());
     EXPECT_TRUE(Loaded("Menu"));
+}
+
+TEST_F(LoadingScreenTest, PlugsInTheAudioWithoutTheAudioKnowingOfIt) {
+    keeper = SceneObject::Create("audio");
+    Scenes::KeepAlive(*keeper);
+    keeper->Add<AudioManager>();
+    RunFrames();
+    AudioListener::SetPaused(true);
+    menu.StartLoading();
+    RunFor(0.3);
+    EXPECT_TRUE(AudioListener::IsPaused()) << "Still covering";
+    RunFor(3);
+    EXPECT_FALSE(AudioListener::IsPaused()) << "Loading the new scenes lets the audio play again";
 }
 
 Routine Hanging(bool& ran) {
