@@ -11,7 +11,8 @@ const ItemSharedDataCategory::CategoryData* ItemDefinition::GetCategoryData() co
 
 float ItemDefinitionEquipment::GetCoreStatValueByLevel(int level) const {
     if (!statLevelProgression) throw std::logic_error(name + ": 'statLevelProgression' cannot be null");
-    return coreStatPreset->CoreStatTypeModification().value + static_cast<float>(level * statLevelProgression->Value());
+    return coreStatPreset->CoreStatTypeModification().statModifier.Value() +
+           static_cast<float>(level * statLevelProgression->Value());
 }
 
 std::vector<GradeTier> ItemDefinitionEquipment::AvailableGrades() const {

@@ -11,6 +11,9 @@
 #include "items/chest_configuration.h"
 #include "items/item_enums.h"
 #include "items/item_shared_data.h"
+#include "stats/stat_modifier_type.h"
+#include "stats/stat_type_modification.h"
+#include "stats/stat_type_so.h"
 
 namespace rm {
 
@@ -28,11 +31,9 @@ public:
 class GradeStatModifier final : public Grade {
 public:
     using Grade::Grade;
-    /// The stat kinds by name.
-    std::vector<std::string> statTypes;
+    std::vector<Ref<StatTypeSO>> statTypes;
     float value = 0;
-    /// The stat model's modifier type by number.
-    int type = 0;
+    StatModifierType type = StatModifierType::ADD;
 };
 
 struct GradeTier {
@@ -51,16 +52,9 @@ public:
 /// The stat an equipment item raises, and by how much before slot levels.
 class CoreStatPreset final : public DataAsset {
 public:
-    struct StatTypeModification {
-        /// The stat kinds by name.
-        std::vector<std::string> statTypes;
-        /// The base modifier's value and type.
-        float value = 0;
-        int type = 0;
-    };
-
     using DataAsset::DataAsset;
 
+    /// The modifier's value is the core stat at slot level 0, and its type the type the item's modifiers take.
     StatTypeModification coreStatTypeModification;
     const Sprite* statIcon = nullptr;
     std::string statLabelLocalized;

@@ -125,7 +125,7 @@ TEST_F(ItemTest, EquipmentGetsTheGradesOfTiersItHasReached) {
     EXPECT_EQ(names(), (std::vector<std::string>{"early"}));
 
     CoreStatPreset preset{"attack"};
-    preset.coreStatTypeModification.value = 12;
+    preset.coreStatTypeModification.statModifier = StatModifier(0, 12, StatModifierType::ADD, "");
     CustomVariables::IntVariable progression{"attack_per_level", 7};
     rifle.coreStatPreset = &preset;
     EXPECT_THROW(rifle.GetCoreStatValueByLevel(0), std::logic_error);
