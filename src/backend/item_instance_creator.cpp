@@ -1,6 +1,6 @@
 #include "backend/item_instance_creator.h"
 
-#include "backend/guid.h"
+#include "foundation/guid.h"
 #include "items/item.h"
 
 namespace rm {

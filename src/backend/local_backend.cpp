@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "backend/guid.h"
+#include "foundation/guid.h"
 #include "backend/local_backend_json.ipp"
 #include "engine/core/log.h"
 #include "engine/routine/wait.h"

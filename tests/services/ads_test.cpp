@@ -1,11 +1,14 @@
+#include "engine/canvas/image.h"
 #include "engine/device/device.h"
 #include "engine/device/scripted_ads.h"
 #include "engine/device/scripted_analytics.h"
 #include "engine/device/scripted_services.h"
 #include "engine/text/text.h"
 #include "engine/time/time.h"
+#include "foundation/widgets/custom_button.h"
 #include "platform/asset_files.h"
 #include "services/ads/ad_manager.h"
+#include "services/ads/no_ads_card_purchase_localize_custom_button.h"
 #include "services/ads/no_ads_card_purchase_localize_text.h"
 #include "services/ads/rewarded_video_ad_component.h"
 #include "support/engine_test.h"
@@ -64,6 +67,18 @@ protected:
     void StartManager() {
         manager = SceneObject::Create("ads").Add<AdManager>();
         RunFrames(3);
+    }
+    /// A watch-ad button whose label starts as the ad glyph.
+    static CustomButton& WatchButton() {
+        SceneObject& object = SceneObject::Create("watch button");
+        object.SetActive(false);
+        CustomButton& button = object.Add<CustomButton>();
+        button.targetImage = object.Add<Image>();
+        button.mainText = SceneObject::Create("label", object).Add<Text>();
+        button.SetText("<sprite=0>");
+        object.Add<NoAdsCardPurchaseLocalizeCustomButton>().button = button;
+        object.SetActive(true);
+        return button;
     }
     Listener& AddListener(std::string name = "") {
         Listener& listener = SceneObject::Create("listener " + name).Add<Listener>();
@@ -242,6 +257,7 @@ TEST_F(AdsTest, ACardBoughtWhileRunningEndsTheAds) {
     SceneObject& label = SceneObject::Create("label");
     Text& text = label.Add<Text>();
     label.Add<NoAdsCardPurchaseLocalizeText>().text = text;
+    CustomButton& watch = WatchButton();
     AddListener();
     int raised = 0;
     AdManager::OnPurchasedAdCard.Add(this, [&] { ++raised; });
@@ -250,6 +266,8 @@ TEST_F(AdsTest, ACardBoughtWhileRunningEndsTheAds) {
     EXPECT_EQ(raised, 1);
     EXPECT_THAT(heard, ElementsAre("purchased"));
     EXPECT_EQ(text.Content(), "<sprite=32>");
+    EXPECT_EQ(watch.CurrentText(), "<sprite=32>");
+    EXPECT_EQ(WatchButton().CurrentText(), "<sprite=32>") << "a button made once the card is owned";
     EXPECT_TRUE(AdManager::IsVideoAvailable({AdType::Interstitial, false}));
 
     // The service's later answers reach nobody.

@@ -12,6 +12,7 @@
 #include "foundation/sequential_action_executor.h"
 #include "services/ads/ad_manager.h"
 #include "startup/loading_scene_name.h"
+#include "startup/loading_screen_events.h"
 #include "startup/receive_scenes_loaded_event.h"
 #include "startup/save_manager.h"
 #include "startup/scene_loader.h"
@@ -241,6 +242,27 @@ TEST_F(LoadingScreenTest, AnActionLeftWaitingByTheOldScenesDoesNotLockTheQueue) 
     RunFor(1);
     EXPECT_TRUE(second);
     SequentialActionExecutor::ResetState();
+}
+
+TEST_F(LoadingScreenTest, FadeInNoticesReachEveryListenerOrOnlyThoseOfTheSceneLoaded) {
+    keeper = SceneObject::Create("listeners");
+    Scenes::KeepAlive(*keeper);
+    keeper->SetActive(false);
+    auto& always = keeper->Add<LoadingScreenEvents>();
+    auto& stageOnly = keeper->Add<LoadingScreenEvents>();
+    stageOnly.invokeEventsForSpecificTargetScene = true;
+    stageOnly.targetScene = "Stage";
+    keeper->SetActive(true);
+    std::vector<std::string> heard;
+    always.OnFadeInCompleted.Add(this, [&] { heard.emplace_back("always"); });
+    stageOnly.OnFadeInCompleted.Add(this, [&] { heard.emplace_back("stage"); });
+
+    menu.StartLoading();
+    RunFor(3);
+    EXPECT_EQ(heard, std::vector<std::string>{"always"});
+    stage.StartLoading();
+    RunFor(3);
+    EXPECT_EQ(heard, (std::vector<std::string>{"always", "always", "stage"}));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "backend/guid.h"
+#include "foundation/guid.h"
 
 #include <sodium.h>
 
