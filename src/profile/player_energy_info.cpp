@@ -65,8 +65,20 @@ void PlayerEnergyInfo::RechargeEnergy(const Recharge& recharge, bool capAtMax, b
 }
 
 void PlayerEnergyInfo::RechargeEnergyAndUpdateRechargingDate(DateTime serverTime) {
-    rechargingStartDate = serverTime;
-    RechargeEnergy({.amount = 1}, true, true);
+    // The countdown may report long after the interval ended, when the game comes back from the background: every
+    // whole interval since the start counts, and the part of the next one already run carries over.
+    const int rate = titleEnergyInfo.rechargeRateMinutes;
+    const double elapsed = Minutes(serverTime - rechargingStartDate).count();
+    if (rate <= 0 || elapsed < 2.0 * rate) {
+        rechargingStartDate = serverTime;
+        RechargeEnergy({.amount = 1}, true, true);
+        return;
+    }
+    rechargingStartDate = serverTime - std::chrono::round<TimeSpan>(Minutes(std::fmod(elapsed, rate)));
+    const double intervals = std::floor(elapsed / rate);
+    const int amount = intervals >= std::numeric_limits<int>::max() ? std::numeric_limits<int>::max()
+                                                                     : static_cast<int>(intervals);
+    RechargeEnergy({.amount = amount}, true, true);
 }
 
 void PlayerEnergyInfo::CalculateReplenishedEnergy(DateTime currentDateTime) {

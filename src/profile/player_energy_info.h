@@ -58,7 +58,8 @@ public:
     /// With `capAtMax` a gain stops at the maximum, and a full counter takes none; without it (bought refills and
     /// rewards) it may pass the maximum. Reaching the maximum stops the recharge.
     void RechargeEnergy(const Recharge& recharge, bool capAtMax, bool dispatchEvent);
-    /// One energy at the end of an interval, and the next interval starts at `serverTime`.
+    /// The end of an interval: one energy, and the next interval starts at `serverTime`. Reported late, it gives
+    /// every whole interval that has passed and keeps the part of the next one already run.
     void RechargeEnergyAndUpdateRechargingDate(DateTime serverTime);
     /// What came back while the game was away; the part of an interval already run carries over.
     void CalculateReplenishedEnergy(DateTime currentDateTime);

@@ -172,9 +172,27 @@ TEST_F(EnergyTest, TimeAwayGivesWholeIntervalsAndCarriesThePartRun) {
 
 TEST_F(EnergyTest, AnIntervalEndGivesOneAndStartsTheNext) {
     energy.current = 12;
+    energy.isRecharging = true;
+    // The countdown runs out a second past the interval.
+    energy.rechargingStartDate = noon - 10min - 1s;
     energy.RechargeEnergyAndUpdateRechargingDate(noon);
     EXPECT_EQ(energy.current, 13);
     EXPECT_EQ(energy.rechargingStartDate, noon);
+}
+
+TEST_F(EnergyTest, AnIntervalEndReportedLateCreditsEveryWholeInterval) {
+    energy.current = 2;
+    energy.isRecharging = true;
+    energy.rechargingStartDate = noon;
+    // Back from the background after two hours and three quarters: sixteen intervals, and half of the next.
+    energy.RechargeEnergyAndUpdateRechargingDate(noon + 165min);
+    EXPECT_EQ(energy.current, 18);
+    EXPECT_EQ(energy.rechargingStartDate, noon + 160min);
+    EXPECT_TRUE(energy.isRecharging);
+
+    energy.RechargeEnergyAndUpdateRechargingDate(noon + 24h);
+    EXPECT_EQ(energy.current, 30);
+    EXPECT_FALSE(energy.isRecharging);
 }
 
 TEST_F(EnergyTest, ARateOfNoMinutesRechargesNothing) {
