@@ -2,12 +2,12 @@
 
 #include <stdexcept>
 
-#include "foundation/guid.h"
 #include "backend/local_backend_json.ipp"
 #include "engine/core/log.h"
 #include "engine/routine/wait.h"
 #include "foundation/clock/date_time_tracker.h"
 #include "foundation/constants.h"
+#include "foundation/guid.h"
 #include "foundation/saves/data_persistence.h"
 #include "platform/files.h"
 

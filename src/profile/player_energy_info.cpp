@@ -76,8 +76,8 @@ void PlayerEnergyInfo::RechargeEnergyAndUpdateRechargingDate(DateTime serverTime
     }
     rechargingStartDate = serverTime - std::chrono::round<TimeSpan>(Minutes(std::fmod(elapsed, rate)));
     const double intervals = std::floor(elapsed / rate);
-    const int amount = intervals >= std::numeric_limits<int>::max() ? std::numeric_limits<int>::max()
-                                                                     : static_cast<int>(intervals);
+    const int amount =
+        intervals >= std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(intervals);
     RechargeEnergy({.amount = amount}, true, true);
 }
 
