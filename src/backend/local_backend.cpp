@@ -23,31 +23,12 @@ T ParseConfigText(const TitleConfig& config, const std::string TitleConfig::* te
     }
 }
 
-/// Keeps a save that exists but could not be read where no save of the game will ever write: the player may yet
-/// get it back, and a new player must not overwrite it.
-void MoveAsideUnreadable(const std::string& fileName) {
-    std::string stamp = RecordJson::FormatDateTime(Clock::UtcNow());
-    std::erase_if(stamp, [](char c) { return c == '-' || c == ':'; });  // Not every file system takes a colon.
-    for (const std::string& name : {fileName, DataPersistence::BackupName(fileName)}) {
-        if (!Files::Exists(name)) continue;
-        if (!Files::IsWritable()) {
-            Log::Warning("The save '{}' cannot be read, and this copy of the game may not move it aside", name);
-            continue;
-        }
-        std::string aside = name + ".unreadable-" + stamp;
-        for (int n = 2; Files::Exists(aside); ++n) aside = name + ".unreadable-" + stamp + "-" + std::to_string(n);
-        Files::Rename(name, aside);
-        Files::FlushFolder();
-        Log::Crash("The save '{}' cannot be read: it is kept as '{}', and a new one begins", name, aside);
-    }
-}
-
 /// The saved record, or none when there is no readable one.
 template <class T>
 std::optional<T> LoadSave(const std::string& fileName) {
     auto loaded = DataPersistence::LoadJSON<T>(fileName, true);
     if (loaded) return std::move(loaded->content);
-    MoveAsideUnreadable(fileName);
+    DataPersistence::MoveAsideUnreadable(fileName);
     return std::nullopt;
 }
 

@@ -2,8 +2,10 @@
 
 #include "content/kit/inline_glyphs.h"
 #include "content/loading_scene.h"
+#include "content/main_menu_scene.h"
 #include "content/showcase_scene.h"
-#include "startup/splash_scene.h"
+#include "content/splash_scene.h"
+#include "startup/splash_scene_name.h"
 
 namespace rm {
 
@@ -11,6 +13,7 @@ void Game::DefineScenes() {
     kit::SetInlineGlyphs();
     DefineSplashScene();
     DefineLoadingScene();
+    DefineMainMenuScene();
     DefineShowcaseScene();
 }
 

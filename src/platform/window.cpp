@@ -180,6 +180,19 @@ bool Window::IsOpen() {
     return device.renderer != nullptr;
 }
 
+Window::RefreshRate Window::DisplayRefreshRate() {
+    SDL_DisplayMode mode{};
+    if (!device.window) return {};
+    const int display = SDL_GetWindowDisplayIndex(device.window);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0) return {};
+    // The device reports whole hertz.
+    return {mode.refresh_rate, 1};
+}
+
+void Window::SetVSync(bool on) {
+    if (device.renderer) SDL_RenderSetVSync(device.renderer, on ? 1 : 0);
+}
+
 int Window::PixelWidth() {
     int width = 0;
     if (device.renderer) SDL_GetRendererOutputSize(device.renderer, &width, nullptr);

@@ -24,6 +24,15 @@ public:
     static void Close();
     static bool IsOpen();
 
+    /// The display's refresh rate as a fraction of hertz; a denominator of 0 when it is unknown.
+    struct RefreshRate {
+        int numerator = 0;
+        int denominator = 0;
+    };
+    static RefreshRate DisplayRefreshRate();
+    /// Off, the frame rate is the game's own to pace.
+    static void SetVSync(bool on);
+
     /// The drawable size, in pixels.
     static int PixelWidth();
     static int PixelHeight();

@@ -60,6 +60,8 @@ void MissionManager::Initialize() {
     if (loaded) {
         missionsProgress->daily = std::move(loaded->content.daily);
         missionsProgress->weekly = std::move(loaded->content.weekly);
+    } else {
+        DataPersistence::MoveAsideUnreadable(ServerResponseModel::PlayerMissionsProgress::SAVE_NAME);
     }
     achievementProgress = std::make_unique<ServerResponseModel::PlayerAchievementProgress>(
         LocalBackend::GetUserReadOnlyDataParsedOrDefault<ServerResponseModel::PlayerAchievementProgress>(

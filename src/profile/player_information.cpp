@@ -81,6 +81,8 @@ void PlayerInformation::Initialize() {
             if (!slot) continue;
             slot->EquipItem(saved ? inventory->GetItem(slotId, saved->ItemInstanceId) : nullptr);
         }
+    } else {
+        DataPersistence::MoveAsideUnreadable(PlayerInformationData::SAVE_NAME);
     }
 
     const std::optional<EnergyInfo>& titleEnergy = TitleInformation::energyInfo;

@@ -4,7 +4,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/time/time.h"
 #include "startup/splash_loading.h"
-#include "startup/splash_scene.h"
+#include "startup/splash_scene_name.h"
 
 namespace rm {
 

@@ -13,7 +13,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/sprite_rig.h"
 #include "platform/window.h"
-#include "startup/splash_scene.h"
 #include "support/engine_test.h"
 
 #if defined(__has_feature)
@@ -52,8 +51,11 @@ protected:
 };
 
 TEST_F(WindowTest, DrawsTheSplashIntoAPicture) {
-    DefineSplashScene();
-    Scenes::Load(splashSceneName, LoadSceneMode::Single);
+    Scenes::Define("Splash art", [](SceneBuilder& scene) {
+        scene.Root("camera").At(0, 4, -10).Add<Camera>().SetOrthographicSize(8);
+        scene.Root("backdrop").Add<SpriteRenderer>().sprite = &Sprite::Get("splash/backdrop");
+    });
+    Scenes::Load("Splash art", LoadSceneMode::Single);
     RunFrames();
     DrawList list;
     App::DrawFrame(list);

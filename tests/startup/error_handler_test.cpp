@@ -14,7 +14,7 @@
 #include "foundation/saves/saveable.h"
 #include "startup/save_manager.h"
 #include "startup/splash_loading.h"
-#include "startup/splash_scene.h"
+#include "startup/splash_scene_name.h"
 #include "support/data_folder_test.h"
 #include "ui/pop_up_layer.h"
 #include "ui/popups/info_pop_up_screen.h"

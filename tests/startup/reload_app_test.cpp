@@ -4,7 +4,7 @@
 #include "engine/time/time.h"
 #include "startup/save_manager.h"
 #include "startup/splash_loading.h"
-#include "startup/splash_scene.h"
+#include "startup/splash_scene_name.h"
 #include "support/engine_test.h"
 
 namespace rm {

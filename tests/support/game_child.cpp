@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "backend/local_backend.h"
 #include "content/game.h"
 #include "engine/app/app.h"
 #include "engine/canvas/canvas.h"
@@ -28,8 +29,11 @@
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/rect_layout.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/text.h"
+#include "platform/asset_files.h"
 #include "platform/data_folder.h"
 #include "platform/window.h"
+#include "startup/error_handler_behaviour.h"
 #include "support/game_driver.h"
 #include "support/offscreen_display.h"
 
@@ -199,6 +203,24 @@ const std::map<std::string, Handler, std::less<>>& Handlers() {
              return Json(Exists(name) && !WhyNotTappable(FindObject(name)));
          }},
         {"exists", [](const Json& command) { return Json(Exists(command.at("name").get<std::string>())); }},
+        {"text",
+         [](const Json& command) {
+             const Ref<Text> label = FindObject(command.at("name").get<std::string>()).Find<Text>();
+             if (!label) throw std::runtime_error("'" + command.at("name").get<std::string>() + "' has no text");
+             return Json(label->Content());
+         }},
+        {"scene", [](const Json&) { return Json(Scenes::Active().Name()); }},
+        {"restart",
+         [](const Json&) {
+             if (!ErrorHandlerBehaviour::instance) throw std::runtime_error("no error handler to restart from");
+             ErrorHandlerBehaviour::instance->SaveAndSendToSplash();
+             return Json(true);
+         }},
+        {"player",
+         [](const Json&) {
+             if (!LocalBackend::PlayerCtx) throw std::runtime_error("no player is loaded");
+             return Json(LocalBackend::PlayerCtx->ID());
+         }},
         {"screenshot",
          [](const Json& command) {
              DrawList list;
@@ -266,6 +288,7 @@ int ServeGameDriver(int argc, char** argv) {
         if (option == "--fps") child.frameSeconds = 1.0 / std::stoi(argv[i + 1]);
         if (option == "--data") DataFolder::SetPath(argv[i + 1]);
         if (option == "--scene") firstScene = argv[i + 1];
+        if (option == "--assets") AssetFiles::SetRoot(argv[i + 1]);
     }
     Log::OnWritten.Add(Owner::Process(), [](Log::Level level, const std::string& message) {
         if (level >= Log::Level::Error) State().errors.push_back(message);

@@ -98,6 +98,11 @@ void GameDriver::Start() {
         arguments.push_back("--scene");
         arguments.push_back(options.firstScene.c_str());
     }
+    const std::string assets = options.assetsFolder.string();
+    if (!assets.empty()) {
+        arguments.push_back("--assets");
+        arguments.push_back(assets.c_str());
+    }
     arguments.push_back(nullptr);
     pid_t pid = -1;
     const int failure =
@@ -224,6 +229,18 @@ bool GameDriver::IsShowing(std::string_view name) {
 
 bool GameDriver::IsTappable(std::string_view name) {
     return Send(Json{{"do", "tappable"}, {"name", name}}.dump()) == "true";
+}
+
+std::string GameDriver::Text(std::string_view name) {
+    return Json::parse(Send(Json{{"do", "text"}, {"name", name}}.dump())).get<std::string>();
+}
+
+std::string GameDriver::ActiveScene() {
+    return Json::parse(Send(R"({"do":"scene"})")).get<std::string>();
+}
+
+std::string GameDriver::PlayerId() {
+    return Json::parse(Send(R"({"do":"player"})")).get<std::string>();
 }
 
 void GameDriver::Screenshot(const std::filesystem::path& file) {

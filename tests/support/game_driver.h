@@ -28,6 +28,8 @@ public:
         std::filesystem::path dataFolder;
         /// A scene of the game to open instead of the first, for tests of one screen.
         std::string firstScene;
+        /// Empty for the game's own assets; another folder plays the game on altered data.
+        std::filesystem::path assetsFolder;
     };
 
     GameDriver();
@@ -62,6 +64,12 @@ public:
     bool IsShowing(std::string_view name);
     /// Whether a tap at its centre would reach it now.
     bool IsTappable(std::string_view name);
+
+    /// The text of the named object's label.
+    std::string Text(std::string_view name);
+    std::string ActiveScene();
+    /// The id of the player the game has loaded.
+    std::string PlayerId();
 
     /// Saves the current frame as a PNG.
     void Screenshot(const std::filesystem::path& file);

@@ -2,9 +2,11 @@
 
 #include <sodium.h>
 
+#include <fmt/chrono.h>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/time/clock.h"
 #include "foundation/game_settings.h"
 #include "platform/files.h"
 
@@ -43,6 +45,24 @@ std::string Compact(const Json& json) {
 }
 
 }  // namespace
+
+void DataPersistence::MoveAsideUnreadable(const std::string& fileName) {
+    // Not every file system takes a colon.
+    const std::string stamp =
+        fmt::format("{:%Y%m%dT%H%M%S}", std::chrono::floor<std::chrono::seconds>(Clock::UtcNow()));
+    for (const std::string& name : {fileName, BackupName(fileName)}) {
+        if (!Files::Exists(name)) continue;
+        if (!Files::IsWritable()) {
+            Log::Warning("The save '{}' cannot be read, and this copy of the game may not move it aside", name);
+            continue;
+        }
+        std::string aside = name + ".unreadable-" + stamp;
+        for (int n = 2; Files::Exists(aside); ++n) aside = name + ".unreadable-" + stamp + "-" + std::to_string(n);
+        Files::Rename(name, aside);
+        Files::FlushFolder();
+        Log::Crash("The save '{}' cannot be read: it is kept as '{}', and a new one begins", name, aside);
+    }
+}
 
 void DataPersistence::DeleteFile(const std::string& fileName) {
     CheckSalt();

@@ -43,6 +43,11 @@ public:
         return TryLoadFromFile<T>(BackupName(fileName), base64encoded, true);
     }
 
+    /// For a record that `LoadJSON` could not give: F and F.bak, where they exist, are renamed out of every save's way
+    /// and kept, so that a fresh record's first save does not overwrite what the player may yet get back. Does nothing
+    /// while this copy of the game may not change files. Throws when a rename fails.
+    static void MoveAsideUnreadable(const std::string& fileName);
+
     /// Deletes F and F.bak, leaving F.tmp. A failure is reported.
     static void DeleteFile(const std::string& fileName);
 

@@ -1,0 +1,62 @@
+#include "content/shared_assets.h"
+
+#include <initializer_list>
+
+#include "content/global_systems.h"
+#include "content/info_pop_up.h"
+#include "engine/core/immortal.h"
+#include "engine/render/sprite.h"
+#include "items/item_definition.h"
+#include "startup/main_menu_scene_name.h"
+
+namespace rm {
+namespace {
+
+constexpr float coverFadeSeconds = 0.3f;
+
+void SetCurrency(ItemDefinitionResource& item, const char* icon, CurrencyType type) {
+    item.icon = &Sprite::Get(icon);
+    item.stackable = true;
+    item.virtualCurrencyCodeReward = type;
+}
+
+void SetFeature(FeatureUnlockData& feature) {
+    feature.featureID = feature.name;
+    feature.featureNameLocalized = "sys_feature_" + feature.name;
+}
+
+}  // namespace
+
+SharedAssets::SharedAssets()
+    : infoPopUp("info pop-up", [](Builder root) { BuildInfoPopUp(root, Assets().popUps); }),
+      globalSystems("global systems", BuildGlobalSystems) {
+    SetCurrency(coins, "icons/coin", CurrencyType::SC);
+    SetCurrency(gems, "icons/gem", CurrencyType::HC);
+    SetCurrency(energy, "icons/energy", CurrencyType::EN);
+    items.items = {&coins, &gems, &energy};
+
+    constexpr int secondStage = 1;
+    constexpr int thirdStage = 2;
+    missions.atOrAfterStageIndex = stageChests.atOrAfterStageIndex = secondStage;
+    privilegeCards.atOrAfterStageIndex = thirdStage;
+    talents.tutorialId = "meta_talent_intro";
+    for (FeatureUnlockData* feature : std::initializer_list<FeatureUnlockData*>{
+             &shop, &equipment, &missions, &stageChests, &privilegeCards, &talents}) {
+        SetFeature(*feature);
+        features.database.emplace_back(*feature);
+    }
+    features.Load();
+    stages.stages = {&tutorialFirstRun};
+
+    mainMenu.scenesToLoad = {mainMenuSceneName};
+    mainMenu.loadingFadeInTime = mainMenu.loadingFadeOutTime = coverFadeSeconds;
+    // The tutorial run is the first run's stage; until it exists, a new player starts at the menu too.
+    tutorialRun.scenesToLoad = {mainMenuSceneName};
+    tutorialRun.loadingFadeInTime = tutorialRun.loadingFadeOutTime = coverFadeSeconds;
+}
+
+SharedAssets& Assets() {
+    return Immortal<SharedAssets>();
+}
+
+}  // namespace rm

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/scene/template.h"
+#include "foundation/channels/variables.h"
+#include "items/item_database.h"
+#include "items/item_definition.h"
+#include "profile/feature_unlock_data.h"
+#include "profile/feature_unlock_database.h"
+#include "profile/stage_database.h"
+#include "startup/scene_loader.h"
+#include "startup/scene_loader_cache.h"
+#include "ui/popups/pop_up_channel_so.h"
+
+namespace rm {
+
+/// The data that scenes and templates share: channels, variables, databases and scene sets. Made once, on first use,
+/// and kept for the whole process, through soft restarts.
+struct SharedAssets {
+    SharedAssets();
+    SharedAssets(const SharedAssets&) = delete;
+    SharedAssets& operator=(const SharedAssets&) = delete;
+
+    /// The pop-up requests of every scene, served by the controller of the scene on top.
+    PopUpChannelSO popUps{"pop-ups"};
+    Template infoPopUp;
+    Template globalSystems;
+
+    /// The currencies as items, which the store and the reward tables name.
+    ItemDefinitionResource coins{"resource_sc"};
+    ItemDefinitionResource gems{"resource_hc"};
+    ItemDefinitionResource energy{"resource_en"};
+    ItemDatabase items{"items"};
+
+    /// The menu's features. The title data switches each on; its condition says when the player has earned it.
+    FeatureUnlockAfterStage shop{"shop"};
+    FeatureUnlockAfterStage equipment{"equipment"};
+    FeatureUnlockAfterStage missions{"missions"};
+    FeatureUnlockAfterStage stageChests{"stage_chests"};
+    FeatureUnlockAfterStage privilegeCards{"privilege_cards"};
+    /// Opens with the tutorial that introduces the talents.
+    FeatureUnlockTutorialData talents{"talents"};
+    FeatureUnlockDatabase features{"features"};
+    /// The stage of the first run, the tutorial's.
+    StageSO tutorialFirstRun{"stage_tutorial"};
+    StageDatabase stages{"stages"};
+    CustomVariables::StageSOVariable currentStage{"current stage"};
+
+    SceneLoaderSO mainMenu;
+    SceneLoaderSO tutorialRun;
+    /// The scenes that stay loaded from the start-up on.
+    SceneLoaderCacheSO cachedScenes;
+};
+
+SharedAssets& Assets();
+
+}  // namespace rm

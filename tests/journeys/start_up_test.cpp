@@ -1,0 +1,79 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "support/game_driver.h"
+
+namespace rm {
+namespace {
+
+constexpr const char* menu = "Main Menu";
+/// The percent under the start-up's bar.
+constexpr const char* percent = "loading/percent";
+
+std::filesystem::path PictureOf(const std::string& screen) {
+    const auto folder = std::filesystem::current_path() / "screens";
+    std::filesystem::create_directories(folder);
+    return folder / (screen + ".png");
+}
+
+void WaitForTheMenu(GameDriver& game) {
+    game.WaitUntil([&] { return game.ActiveScene() == menu && !game.Exists("title"); }, "the main menu");
+}
+
+TEST(StartUpJourney, AFreshStartFillsTheBarAndReachesTheMenu) {
+    GameDriver game;
+    game.Launch();
+    game.WaitUntil([&] { return game.IsShowing(percent); }, "the loading bar");
+    std::vector<int> shown;
+    bool pictured = false;
+    while (game.Exists(percent)) {
+        shown.push_back(std::stoi(game.Text(percent)));
+        if (!pictured && shown.back() > 0) {
+            game.Screenshot(PictureOf("splash_loading"));
+            pictured = true;
+        }
+        game.RunFrames(1);
+        ASSERT_LT(shown.size(), 600u) << "The start-up never handed over";
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(shown)) << "The bar went back";
+    EXPECT_EQ(shown.back(), 100);
+    EXPECT_GT(std::ranges::count_if(shown, [](int value) { return value > 0 && value < 100; }), 3)
+        << "The bar jumped instead of filling";
+
+    WaitForTheMenu(game);
+    game.RunFor(1);
+    game.Screenshot(PictureOf("main_menu"));
+    EXPECT_TRUE(game.IsShowing("world backdrop"));
+}
+
+TEST(StartUpJourney, ThePlayerStaysTheSameThroughARelaunchAKillAndASoftRestart) {
+    GameDriver game;
+    game.Launch();
+    WaitForTheMenu(game);
+    const std::string player = game.PlayerId();
+    ASSERT_FALSE(player.empty());
+
+    game.Relaunch();
+    WaitForTheMenu(game);
+    EXPECT_EQ(game.PlayerId(), player);
+
+    game.Kill();
+    game.Launch();
+    WaitForTheMenu(game);
+    EXPECT_EQ(game.PlayerId(), player);
+
+    game.Send(R"({"do":"restart"})");
+    game.WaitUntil([&] { return game.Exists("title"); }, "the start-up again");
+    WaitForTheMenu(game);
+    EXPECT_EQ(game.PlayerId(), player);
+    game.Relaunch();
+    WaitForTheMenu(game);
+    EXPECT_EQ(game.PlayerId(), player);
+}
+
+}  // namespace
+}  // namespace rm
