@@ -73,7 +73,9 @@ void PlayerInformation::Initialize() {
 
     energyInfo.reset();
     std::optional<BattleSpeedUpState> savedSpeedUp;
+    bool fromFile = false;
     if (auto file = DataPersistence::LoadJSON<PlayerInformationData>(PlayerInformationData::SAVE_NAME, true)) {
+        fromFile = true;
         energyInfo = std::move(file->content.energyInfo);
         savedSpeedUp = file->content.battleSpeedUpState;
         for (const auto& [slotId, saved] : file->content.serializedItemInstanceFromEquippedSlots) {
@@ -115,8 +117,9 @@ void PlayerInformation::Initialize() {
     dailyLoginProgress = ReadOnlyOr<DailyLoginProgress>("daily_login_progress", {.nextClaim = minimumDateTime});
 
     initialized = true;
-    // What was loaded is on disk already; only a change makes the file dirty.
-    File().Saved(SaveFile::CurrentText());
+    // What was loaded is on disk already; only a change makes the file dirty. A profile made afresh is not on disk
+    // at all, and goes there with the next save.
+    File().Saved(fromFile ? SaveFile::CurrentText() : std::string());
     OnAddToAutoSave.Raise(File());
 }
 

@@ -269,7 +269,8 @@ bool ReadCommand(std::string& pending, std::string& line) {
 }
 
 void WriteAnswer(const Json& answer) {
-    const std::string text = answer.dump() + '\n';
+    // An error may quote the bytes of a damaged file, which need not be UTF-8.
+    const std::string text = answer.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
     for (std::size_t written = 0; written < text.size();) {
         const ssize_t count = write(answerFd, text.data() + written, text.size() - written);
         if (count <= 0) throw std::runtime_error("the driver is gone");
