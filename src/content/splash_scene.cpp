@@ -9,6 +9,7 @@
 #include "content/shared_assets.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
+#include "engine/core/log.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/builder.h"
 #include "engine/scene/scenes.h"
@@ -107,7 +108,12 @@ void PlacePopUpLayer(SceneBuilder& scene) {
 
 void WireStartUp(SplashLoading& splash) {
     SharedAssets& assets = Assets();
-    splash.offlineTitleConfig = &TitleConfig::Shipped();
+    try {
+        splash.offlineTitleConfig = &TitleConfig::Shipped();
+    } catch (const std::exception& error) {
+        // The start-up shows that it cannot go on; the cause is for the log.
+        Log::Crash("The title configuration cannot be read: {}", error.what());
+    }
     splash.itemDatabase = &assets.items;
     splash.featureUnlockDatabase = &assets.features;
     splash.globalSystemsTemplate = &assets.globalSystems;

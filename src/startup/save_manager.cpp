@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/time.h"
+#include "platform/files.h"
 #include "foundation/saves/saveable.h"
 #include "profile/mission_manager.h"
 #include "profile/player_information.h"
@@ -36,6 +37,11 @@ void SaveManager::RemoveFromAutoSave(ISaveable& saveable) {
 }
 
 void SaveManager::ForceSave() {
+    // Another copy of the game holds the saves, and the player has been told that this one keeps nothing.
+    if (!Files::IsWritable()) {
+        _nextSaveTime = Time::RealNow() + AutoSaveInterval;
+        return;
+    }
     AutoSave();
     // Handed over, the player's file is in the pass whenever it changed; otherwise it is written on its own.
     const bool passHasPlayerFile = std::ranges::any_of(autoSaveables, [](const ISaveable* saveable) {
@@ -46,6 +52,7 @@ void SaveManager::ForceSave() {
 }
 
 bool SaveManager::AutoSave() {
+    if (!Files::IsWritable()) return false;
     std::vector<ISaveable*> written;
     std::vector<SaveCommit::File> files;
     try {

@@ -87,8 +87,10 @@ Routine SplashLoading::StartUp() {
     if (IsSplashReset) ClearStaticSystems();
     if (!AnalyticsService::IsInitialized()) co_await AnalyticsService::Initialize();
 
-    if (!PrepareSaves()) co_return;
+    co_await PrepareSaves();
+    if (!savesReady) co_return;
     try {
+        if (!offlineTitleConfig) throw std::runtime_error("There is no title configuration to start from");
         co_await LocalBackend::Initialize(offlineTitleConfig);
     } catch (const std::exception& error) {
         // A configuration that cannot be read leaves nothing to start: say so, rather than wait for ever.
@@ -107,8 +109,9 @@ Routine SplashLoading::StartUp() {
     co_await Loading();
 }
 
-bool SplashLoading::PrepareSaves() {
-    if (IsSplashReset) return true;
+Routine SplashLoading::PrepareSaves() {
+    savesReady = IsSplashReset;
+    if (savesReady) co_return;
     const InstanceLock::Outcome outcome = SavesLock().Take();
     if (outcome != InstanceLock::Outcome::Taken && ErrorHandlerBehaviour::instance) {
         std::string title;
@@ -117,15 +120,19 @@ bool SplashLoading::PrepareSaves() {
         StringLocalizer::GetLocalizedString(
             "System", outcome == InstanceLock::Outcome::HeldByAnother ? "sys_error_saves_held" : "sys_error_saves_off",
             nullptr, message);
-        // The game goes on without saving: the player may still look around.
-        ErrorHandlerBehaviour::instance->ShowError(std::move(title), std::move(message));
+        savesMessageOpen = true;
+        ErrorHandlerBehaviour::instance->ShowError(std::move(title), std::move(message), false,
+                                                   [splash = Ref<SplashLoading>(this)] {
+                                                       if (splash) splash->savesMessageOpen = false;
+                                                   });
+        // The scene change would take the message away unread. After it the game goes on without saving.
+        while (savesMessageOpen) co_await NextFrame();
     }
     try {
         SaveManager::FinishInterruptedSave();
-        return true;
+        savesReady = true;
     } catch (const std::exception& error) {
         ShowStartUpError(startUpErrorCode, error);
-        return false;
     }
 }
 

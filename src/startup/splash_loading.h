@@ -84,11 +84,16 @@ private:
     Routine StartUp();
     Routine Loading();
     Routine LoadCachedScenes();
-    /// The lock on the saves and the recovery of a save cut short, once per process. False when nothing may load.
-    bool PrepareSaves();
+    /// The lock on the saves and the recovery of a save cut short, once per process. Sets `savesReady` unless nothing
+    /// may load. A player whose saves are held by another copy of the game is told so, and the start-up waits until
+    /// they have closed the message.
+    Routine PrepareSaves();
     static void ClearStaticSystems();
     void OnSceneLoaded(Scene& scene);
     void ShowStartUpError(int errorCode, const std::exception& error);
+
+    bool savesReady = false;
+    bool savesMessageOpen = false;
 };
 
 }  // namespace rm

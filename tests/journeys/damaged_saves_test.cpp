@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "foundation/game_assets.h"
 #include "foundation/saves/data_persistence.h"
 #include "platform/data_folder.h"
 #include "support/game_driver.h"
@@ -41,7 +40,6 @@ void Spoil(const std::filesystem::path& folder, const std::string& name, Damage 
     const auto backup = folder / (name + ".bak");
     if (damage == Damage::WronglyTyped) {
         // A true envelope, hash and all, around a record that cannot be read as the save.
-        UseGameAssets();
         DataFolder::SetPath(folder);
         ASSERT_TRUE(DataPersistence::SaveJSON(name, WrongShape{}, true));
         std::filesystem::copy_file(file, backup, std::filesystem::copy_options::overwrite_existing);

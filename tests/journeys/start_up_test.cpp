@@ -75,5 +75,30 @@ TEST(StartUpJourney, ThePlayerStaysTheSameThroughARelaunchAKillAndASoftRestart) 
     EXPECT_EQ(game.PlayerId(), player);
 }
 
+TEST(StartUpJourney, ASecondCopyOfTheGameSaysItWillNotSaveAndLeavesTheFirstsSavesAlone) {
+    GameDriver first;
+    first.Launch();
+    WaitForTheMenu(first);
+    const std::string player = first.PlayerId();
+    const auto saves = first.DataFolder() / "pctx";
+    const auto written = std::filesystem::last_write_time(saves);
+
+    GameDriver second({.dataFolder = first.DataFolder()});
+    second.Launch();
+    second.WaitUntil([&] { return second.IsTappable("panel/close"); }, "the message that saving is off");
+    second.RunFor(3);
+    EXPECT_TRUE(second.IsShowing("panel/body/text")) << "The start-up went on and took the message away";
+    second.Screenshot(PictureOf("start_up_saves_held"));
+    second.Tap("panel/close");
+    WaitForTheMenu(second);
+    EXPECT_EQ(second.PlayerId(), player);
+    second.Quit();
+    EXPECT_EQ(std::filesystem::last_write_time(saves), written) << "The second copy wrote the first one's save";
+
+    first.Relaunch();
+    WaitForTheMenu(first);
+    EXPECT_EQ(first.PlayerId(), player);
+}
+
 }  // namespace
 }  // namespace rm

@@ -1,0 +1,111 @@
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/asset_files.h"
+#include "support/game_driver.h"
+
+namespace rm {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+
+/// The game's assets, all but the title data, which the test writes: a folder of links to the real files.
+class AlteredAssets {
+public:
+    explicit AlteredAssets(const std::string& titleData)
+        : root(fs::temp_directory_path() / ("ravelmoor-assets-" + std::to_string(::getpid()))) {
+        fs::remove_all(root);
+        Mirror(AssetFiles::Root(), root, fs::path("data") / "title" / "title_data.json");
+        std::ofstream(root / "data" / "title" / "title_data.json") << titleData;
+    }
+    ~AlteredAssets() { fs::remove_all(root); }
+    AlteredAssets(const AlteredAssets&) = delete;
+    AlteredAssets& operator=(const AlteredAssets&) = delete;
+
+    const fs::path root;
+
+private:
+    /// Links every file of `from` under `to`, except `skipped`, relative to the top.
+    static void Mirror(const fs::path& from, const fs::path& to, const fs::path& skipped, const fs::path& at = {}) {
+        fs::create_directories(to / at);
+        for (const auto& entry : fs::directory_iterator(from / at)) {
+            const fs::path relative = at / entry.path().filename();
+            if (relative == skipped) continue;
+            if (entry.is_directory() && skipped.string().starts_with(relative.string() + "/")) {
+                Mirror(from, to, skipped, relative);
+            } else {
+                fs::create_symlink(fs::absolute(entry.path()), to / relative);
+            }
+        }
+    }
+};
+
+std::filesystem::path PictureOf(const std::string& screen) {
+    const auto folder = std::filesystem::current_path() / "screens";
+    std::filesystem::create_directories(folder);
+    return folder / (screen + ".png");
+}
+
+std::string ShippedTitleData() {
+    std::ifstream in(AssetFiles::PathOf("data/title/title_data.json"));
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::string TitleDataWith(const std::string& key, const Json& value) {
+    Json data = Json::parse(ShippedTitleData());
+    if (value.is_null()) {
+        data.erase(key);
+    } else {
+        data[key] = value;
+    }
+    return data.dump();
+}
+
+struct Case {
+    const char* what;
+    std::string titleData;
+    /// What the log must tell of it.
+    std::vector<std::string> causes;
+    const char* code;
+};
+
+class StartUpFailureJourney : public testing::TestWithParam<Case> {};
+
+TEST_P(StartUpFailureJourney, ShowsItsCodeOnTheStartUpScreenAndStaysThere) {
+    const Case& failure = GetParam();
+    const AlteredAssets assets(failure.titleData);
+    GameDriver game({.assetsFolder = assets.root});
+    game.Launch();
+    game.WaitUntil([&] { return game.IsShowing("panel/body/text"); }, "the error pop-up");
+    EXPECT_THAT(game.Text("panel/body/text"), testing::HasSubstr(failure.code));
+    game.RunFor(0.5);
+    game.Screenshot(PictureOf(std::string("start_up_error_") + failure.what));
+    for (const std::string& cause : failure.causes) game.ExpectError(cause);
+
+    game.RunFor(3);
+    EXPECT_EQ(game.ActiveScene(), "Splash") << "The start-up went on without what failed";
+    EXPECT_TRUE(game.IsTappable("panel/close"));
+    game.Tap("panel/close").RunFor(1);
+    EXPECT_FALSE(game.Exists("panel/body/text"));
+    EXPECT_TRUE(game.IsShowing("title")) << "Closing the pop-up only closes it";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryCause, StartUpFailureJourney,
+    testing::Values(Case{"NoTutorialConfiguration", TitleDataWith("tutorial_config", nullptr), {"tutorial_config"},
+                         "115586"},
+                    Case{"MalformedTitleData", "{\"energy_info\": ", {"title_data.json", "no title configuration"},
+                         "115586"},
+                    Case{"MalformedMissionConfiguration", TitleDataWith("mission_config", "every day"),
+                         {"mission_config"}, "115587"}),
+    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.what); });
+
+}  // namespace
+}  // namespace rm
