@@ -72,6 +72,8 @@ public:
 
     /// Localization key of the display name.
     std::string nameLocalized;
+    /// Localization key of a line or two that says what the item is for.
+    std::string descriptionLocalized;
     Category category = Category::resource;
     Tier tier = Tier::T0;
     bool stackable = false;
@@ -85,6 +87,7 @@ public:
     CurrencyType virtualCurrencyCodePrice = CurrencyType::None;
 
     const std::string& NameLocalized() const { return nameLocalized; }
+    const std::string& DescriptionLocalized() const { return descriptionLocalized; }
     Category GetCategory() const { return category; }
     Tier GetTier() const { return tier; }
     bool Stackable() const { return stackable; }

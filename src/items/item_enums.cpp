@@ -54,6 +54,13 @@ std::string_view TierName(Tier tier) {
     throw std::out_of_range("No tier " + std::to_string(static_cast<int>(tier)));
 }
 
+std::optional<Tier> TierFromName(std::string_view name) {
+    for (const auto& [value, tierName] : tierNames) {
+        if (tierName == name) return value;
+    }
+    return std::nullopt;
+}
+
 std::string_view CurrencyCode(CurrencyType currency) {
     switch (currency) {
         case CurrencyType::SC: return "SC";
@@ -63,6 +70,13 @@ std::string_view CurrencyCode(CurrencyType currency) {
         case CurrencyType::None: break;
     }
     return "None";
+}
+
+std::optional<CurrencyType> CurrencyFromCode(std::string_view code) {
+    for (const CurrencyType currency : {CurrencyType::SC, CurrencyType::HC, CurrencyType::EN, CurrencyType::RM}) {
+        if (CurrencyCode(currency) == code) return currency;
+    }
+    return std::nullopt;
 }
 
 }  // namespace rm

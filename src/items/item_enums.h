@@ -49,8 +49,11 @@ std::string_view CategoryName(Category category);
 std::optional<Category> CategoryFromName(std::string_view name);
 /// "T3_1".
 std::string_view TierName(Tier tier);
+std::optional<Tier> TierFromName(std::string_view name);
 /// "SC", "HC", "EN", "RM", or "None".
 std::string_view CurrencyCode(CurrencyType currency);
+/// None for a code that is not one of the four.
+std::optional<CurrencyType> CurrencyFromCode(std::string_view code);
 
 struct TierUtility {
     static bool IsGreaterOrEqualTo(Tier from, Tier tier) { return static_cast<int>(from) >= static_cast<int>(tier); }

@@ -3,7 +3,7 @@
 #include "backend/title_information.h"
 #include "foundation/constants.h"
 #include "items/item.h"
-#include "items/item_database.h"
+#include "items/item_database_file.h"
 #include "items/reward_system.h"
 #include "support/engine_test.h"
 
@@ -33,6 +33,7 @@ protected:
         TitleInformation::Clear();
         Store::Clear();
         Item::ClearRegistry();
+        RewardSystem::SetItemDatabase({});
     }
 };
 
@@ -47,21 +48,10 @@ TEST_F(ShippedConfigTest, TheGamesConfigurationLoadsWhole) {
                 TitleInformation::dailyConfigSet && TitleInformation::offlineEarningsConfig);
     EXPECT_FALSE(TitleInformation::energyInfo->replenishPopUpInfo.hcPurchase->empty());
 
-    // One definition of the right kind for each catalogue item, as content will author them.
-    std::vector<std::unique_ptr<ItemDefinition>> definitions;
-    ItemDatabase database{"items"};
+    ItemDatabaseFile::Shipped().Initialize();
     for (const CatalogItem& record : LocalBackend::TitleCtx.CatalogResult.Catalog) {
-        const auto category = CategoryFromName(record.ItemClass);
-        ASSERT_TRUE(category) << record.ItemId;
-        auto& definition = definitions.emplace_back(record.ItemClass == Constants::CHEST_CLASS
-                                                        ? std::make_unique<ItemDefinitionChest>(record.ItemId)
-                                                        : std::make_unique<ItemDefinition>(record.ItemId));
-        definition->category = *category;
-        definition->virtualCurrencyCodePrice = CurrencyType::HC;
-        database.items.emplace_back(definition.get());
+        EXPECT_TRUE(Item::Exists(record.ItemId)) << record.ItemId;
     }
-    database.Initialize();
-    for (const char* id : {"resource_sc", "resource_hc", "resource_en", "noads_card"}) EXPECT_TRUE(Item::Exists(id));
     Store::Initialize(LocalBackend::TitleCtx.CatalogResult, LocalBackend::TitleCtx.StoresResults);
 
     for (const char* id : {"chest_t1", "chest_t2", "chest_t3"}) {
@@ -69,9 +59,10 @@ TEST_F(ShippedConfigTest, TheGamesConfigurationLoadsWhole) {
         const Item& chest = *Item::Get(id);
         EXPECT_GT(chest.GetVirtualCurrencyPrice(), 0);
         auto& rules = dynamic_cast<ItemDefinitionChest&>(*chest.Definition()).chestConfiguration;
-        EXPECT_GT(RewardSystem::Grant(rules.reward).virtualCurrencies.At("SC"), 0);
+        const auto granted = RewardSystem::Grant(rules.reward);
+        EXPECT_GT(granted.virtualCurrencies.At("SC"), 0);
+        EXPECT_FALSE(granted.items.empty()) << "every chest holds gear";
     }
-    Item::Get("noads_card")->Definition()->virtualCurrencyCodeReward = CurrencyType::HC;
     EXPECT_GT(Item::Get("noads_card")->GetBundledVirtualCurrencyAmount(), 0);
     EXPECT_GT(Item::Get("resource_sc")->GetVirtualCurrencyPrice(Constants::STORE_ID_HC), 0);
 }

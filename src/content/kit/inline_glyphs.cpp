@@ -8,7 +8,7 @@
 namespace rm::kit {
 
 void SetInlineGlyphs() {
-    constexpr std::array<std::pair<int, const char*>, 19> glyphs{{
+    constexpr std::array<std::pair<int, const char*>, 20> glyphs{{
         {0, "icons/ad"},
         {1, "icons/coin"},
         {2, "icons/gem"},
@@ -28,6 +28,7 @@ void SetInlineGlyphs() {
         {27, "icons/speed"},
         {32, "icons/no_ads"},
         {33, "icons/merchant_coin"},
+        {34, "icons/key_wood"},
     }};
     for (const auto& [index, sprite] : glyphs) InlineSprites::Set(index, sprite);
 }

@@ -18,6 +18,8 @@
 #include "engine/canvas/scroll_view.h"
 #include "engine/render/sprite.h"
 #include "engine/text/text.h"
+#include "foundation/modules/modular_scene_object.h"
+#include "items/item_slot_renderer.h"
 
 namespace rm::kit {
 namespace {
@@ -88,6 +90,22 @@ rm::Button& Pressable(Builder box, Image& face) {
     return button;
 }
 
+/// A part of an item slot that the renderer fills with a picture.
+GOModuleImage& ImageModule(ModularSceneObject& slot, Builder part, const std::string& id) {
+    auto& module = part.Add<GOModuleImage>(id);
+    module.image = &Picture(part, "ui/slot_empty");
+    slot.modules.emplace_back(&module);
+    return module;
+}
+
+/// A part of an item slot that the renderer fills with a number, set in its right corner.
+void TextModule(ModularSceneObject& slot, Builder part, const std::string& id, float side) {
+    auto& module = part.Add<GOModuleText>(id);
+    module.text = &Label(part, "", std::max(TextSize::small, side * 0.26f), HorizontalAlignment::Right);
+    module.text->style.outlineWidth = outline * 0.8f;
+    slot.modules.emplace_back(&module);
+}
+
 }  // namespace
 
 Builder Panel(Builder box, PanelStyle style) {
@@ -147,6 +165,31 @@ ItemSlot& Slot(Builder box, std::string_view icon, int tier) {
     number.style.outlineWidth = outline * 0.8f;
     slot.number = &number;
     slot.SetTier(tier);
+    return slot;
+}
+
+ModularSceneObject& ItemSlotWidget(Builder box) {
+    const float side = box.Layout().SizeDelta().y;
+    ModularSceneObject& slot = box.Add<ModularSceneObject>();
+    Image& frame = box.Add<Image>();
+    frame.preserveAspect = true;
+    auto& frameModule = box.Add<GOModuleButton>(ItemSlotRenderer::ID_FRAME_CB);
+    frameModule.image = frame;
+    frameModule.button = Pressable(box, frame);
+
+    slot.modules.emplace_back(&frameModule);
+    ImageModule(slot, box.Box("icon").Stretch(Insets::All(side * 0.17f)), ItemSlotRenderer::ID_ICON);
+    const float badge = side * 0.32f;
+    ImageModule(slot, box.Box("category").Pin(Anchor::BottomLeft, {side * 0.04f, side * 0.04f}).Size(Vec2(badge)),
+            ItemSlotRenderer::ID_CATEGORY_ICON);
+    // The mark stands over the corner, as a sticker slapped on the frame.
+    ImageModule(slot, box.Box("s_grade").Pin(Anchor::TopLeft, {-side * 0.08f, side * 0.08f}).Size(Vec2(side * 0.36f)),
+            ItemSlotRenderer::ID_S_GRADE_ICON)
+        .image->sprite = &Sprite::Get("equipment/s_badge");
+    TextModule(slot, box.Box("sub_tier").Pin(Anchor::TopRight, {-side * 0.07f, -side * 0.02f}).Size(Vec2(side * 0.3f)),
+               ItemSlotRenderer::ID_SUB_TIER, side);
+    TextModule(slot, box.Box("qty").Pin(Anchor::BottomRight, {-side * 0.07f, side * 0.03f}).Size({side * 0.6f, side * 0.3f}),
+               ItemSlotRenderer::ID_QUANTITY, side);
     return slot;
 }
 

@@ -8,6 +8,7 @@
 
 namespace rm {
 class Button;
+class ModularSceneObject;
 class ScrollView;
 class Text;
 }  // namespace rm
@@ -48,6 +49,10 @@ rm::Button& IconButton(Builder box, Tone tone, std::string_view icon);
 
 /// An item in a square coloured and numbered by its tier; `icon` names its sprite.
 ItemSlot& Slot(Builder box, std::string_view icon, int tier);
+/// The slot that `ItemSlotRenderer` fills with any item: the tier's frame, which takes taps, the item's icon, its
+/// category's icon in the lower left, the S-grade mark in the upper left, the sub-tier in the upper right and the
+/// quantity in the lower right. Empty until rendered.
+ModularSceneObject& ItemSlotWidget(Builder box);
 /// A currency's icon on the left end of a dark pill, with its count.
 CurrencyChip& Chip(Builder box, std::string_view icon, std::int64_t count);
 /// An on-off switch.
