@@ -16,7 +16,8 @@ class RoutesTest : public TabMenuTest {
 protected:
     RoutesTest() {
         ui.Box("routes").Add<RouteSystem>();
-        ui.Add<EventSystemSingleton>();
+        // Kept past the menu: pop-ups that other tests left scaling in still give input back when they end.
+        SceneObject::Create("events").Add<EventSystemSingleton>();
         popUps = &AddPopUpLayer(ui.Box("pop-ups").Stretch(), channel);
         RouteSystem::OnRouteChanged.Add(this, [this] { ++changes; });
     }
