@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "engine/app/app.h"
+#include "engine/render/screen.h"
+#include "platform/window.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -28,6 +30,14 @@ OffscreenDisplay::OffscreenDisplay() {
     setenv("SDL_RENDER_DRIVER", "software", 1);
     const DriversOwnAllocations drivers;
     App::OpenWindow();
+}
+
+OffscreenDisplay::OffscreenDisplay(int width, int height) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    const DriversOwnAllocations drivers;
+    Window::Open("Ravelmoor", width, height);
+    Screen::SetWindow({Window::PixelWidth(), Window::PixelHeight()}, Window::PixelDensity());
 }
 
 OffscreenDisplay::~OffscreenDisplay() {

@@ -7,7 +7,9 @@ namespace rm {
 /// and only those.
 class OffscreenDisplay {
 public:
+    /// The game's own window size unless told; a size in pixels gives pictures of other screens.
     OffscreenDisplay();
+    OffscreenDisplay(int width, int height);
     ~OffscreenDisplay();
     OffscreenDisplay(const OffscreenDisplay&) = delete;
     OffscreenDisplay& operator=(const OffscreenDisplay&) = delete;

@@ -62,7 +62,11 @@ protected:
     PopUpsTest() {
         Builder layer(SceneObject::Create("pop-ups"));
         layer.Add<EventSystemSingleton>();
-        header = &layer.Add<HeaderController>();
+        const Builder strip = layer.Box("header").Inactive();
+        header = &strip.Add<HeaderController>();
+        header->canvas = &strip.Add<Canvas>();
+        header->internalContainerRect = &strip.Box("container").Get<RectLayout>();
+        strip.Object().SetActive(true);
         controller = &AddPopUpLayer(layer, channel, 3);
         PopUpScreen::OnShowEvent.Add(this, [this](Ref<PopUpScreen>) { events += "shown "; });
         PopUpScreen::OnDestroyEvent.Add(this, [this](Ref<PopUpScreen>) { events += "closing "; });

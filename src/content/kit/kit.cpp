@@ -80,16 +80,6 @@ void KeepTouchable(Builder box) {
     box.Size({std::max(size.x, minimumTouch), std::max(size.y, minimumTouch)});
 }
 
-/// The parts every pressable control shares: the button, its give under the finger and its click.
-rm::Button& Pressable(Builder box, Image& face) {
-    KeepTouchable(box);
-    rm::Button& button = box.Add<rm::Button>();
-    button.target = &face;
-    box.Add<AudioSource>();
-    box.Add<PressFeedback>();
-    return button;
-}
-
 /// A part of an item slot that the renderer fills with a picture.
 GOModuleImage& ImageModule(ModularSceneObject& slot, Builder part, const std::string& id) {
     auto& module = part.Add<GOModuleImage>(id);
@@ -107,6 +97,15 @@ void TextModule(ModularSceneObject& slot, Builder part, const std::string& id, f
 }
 
 }  // namespace
+
+rm::Button& Pressable(Builder box, Image& face) {
+    KeepTouchable(box);
+    rm::Button& button = box.Add<rm::Button>();
+    button.target = &face;
+    box.Add<AudioSource>();
+    box.Add<PressFeedback>();
+    return button;
+}
 
 Builder Panel(Builder box, PanelStyle style) {
     SlicedImage(box, style == PanelStyle::Cream ? "ui/panel_cream" : "ui/panel");

@@ -8,6 +8,7 @@
 
 namespace rm {
 class Button;
+class Image;
 class ModularSceneObject;
 class ScrollView;
 class Text;
@@ -46,6 +47,10 @@ Text& Paragraph(Builder box, std::string text, Surface on = Surface::Picture);
 rm::Button& Button(Builder box, Tone tone, std::string label);
 /// The same with a picture instead of a label: `icon` names a sprite, such as "icons/close".
 rm::Button& IconButton(Builder box, Tone tone, std::string_view icon);
+
+/// Makes a drawn control take taps: the button on `face`, its give under the finger and its click. The box grows to
+/// the smallest touch size.
+rm::Button& Pressable(Builder box, Image& face);
 
 /// An item in a square coloured and numbered by its tier; `icon` names its sprite.
 ItemSlot& Slot(Builder box, std::string_view icon, int tier);

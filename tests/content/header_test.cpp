@@ -1,0 +1,329 @@
+#include "content/main_menu/header.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include "content/kit/inline_glyphs.h"
+#include "engine/app/app.h"
+#include "engine/canvas/button.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite.h"
+#include "engine/text/text.h"
+#include "engine/time/clock.h"
+#include "foundation/clock/date_time_tracker.h"
+#include "foundation/constants.h"
+#include "platform/window.h"
+#include "profile/player_information.h"
+#include "support/engine_test.h"
+#include "support/offscreen_display.h"
+#include "ui/header/combat_power_panel.h"
+#include "ui/header/combat_power_toast_controller.h"
+#include "ui/header/header_controller.h"
+#include "ui/popups/pop_up_channel_so.h"
+#include "ui/stack/canvas_controller.h"
+#include "ui/stack/menu_container.h"
+
+namespace rm {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int rechargeMinutes = 10;
+constexpr int maxEnergy = 30;
+
+class HeaderTest : public EngineTest {
+protected:
+    HeaderTest() {
+        kit::SetInlineGlyphs();
+        Clock::Stop(Clock::UtcNow());
+        DateTimeTracker::ServerTime = Clock::UtcNow();
+        PlayerInformation::currencyInfo = {.softCurrency = 1200, .hardCurrency = 180};
+        PlayerEnergyInfo energy;
+        energy.titleEnergyInfo = {.max = maxEnergy, .rechargeRateMinutes = rechargeMinutes};
+        energy.current = maxEnergy;
+        PlayerInformation::energyInfo = energy;
+        popUps.OnRequestPushPopUpScreen.Add(this, [this](const Template*, std::any) { ++popUpsAsked; });
+    }
+    ~HeaderTest() override {
+        // The header listens to the profile's static events: it must be gone before the next test's is made.
+        if (Scenes::Find("Test")) Scenes::Unload("Test");
+        RunFrames(2);
+        PlayerInformation::ResetForTests();
+        CanvasController::ClearAll();
+        Clock::Release();
+    }
+
+    void Open(float attack = 10, float health = 100, float defense = 2) {
+        stats = {attack, health, defense};
+        LoadScene([this](SceneBuilder& scene) { Build(scene); });
+        RunFrames(2);
+    }
+
+    void Build(SceneBuilder& scene) {
+        scene.Root("clock").Add<DateTimeTracker>();
+        const Builder ui = scene.Root("canvas").Size({1, 1});
+        ui.Add<Canvas>();
+        // The world tab's moor, as far down as the header's shadow falls.
+        ui.Box("sky").Stretch().Add<Image>().color = Color::Hex(0x3a3459);
+        Image& island = ui.Box("island").Pin(Anchor::Center, {0, 200}).Size({1000, 800}).Add<Image>();
+        island.sprite = &Sprite::Get("menu/island_moor");
+        island.preserveAspect = true;
+        MenuContainer& layer = ui.Box("menu").Stretch().Add<MenuContainer>();
+        layer.canvas = &layer.Object().Add<Canvas>();
+        layer.showHeader = true;
+        menu = &layer;
+        Builder header = ui.Box("header");
+        BuildHeader(header, {.popUps = &popUps});
+        header.Get<CombatPowerPanel>().readStats = [this] { return stats; };
+        Builder toast = ui.Box("toast");
+        BuildCombatPowerToast(toast);
+    }
+
+    HeaderController& Header() const { return *HeaderController::instance; }
+    std::string Label(const std::string& path) const {
+        return Header().Object().FindChild(path)->FindInChildren<Text>()->Content();
+    }
+    std::string Coins() const { return Label("container/strip/coins/pill/count"); }
+    std::string Gems() const { return Label("container/strip/gems/pill/count"); }
+    std::string Energy() const { return Label("container/strip/energy/pill/count"); }
+    std::string Timer() const { return Label("container/energy_timer"); }
+    bool TimerShows() const { return Header().Object().FindChild("container/energy_timer")->IsActiveInHierarchy(); }
+    int Flying() const {
+        int count = 0;
+        for (const char* pool : {"flyers/coin", "flyers/gem", "flyers/energy"}) {
+            const Ref<SceneObject> flyers = Header().Object().FindChild(pool);
+            for (int i = 0; i < flyers->ChildCount(); ++i) count += flyers->Child(i).IsActiveSelf() ? 1 : 0;
+        }
+        return count;
+    }
+
+    static void Gain(const std::string& code, int amount) {
+        PlayerInformation::currencyInfo.AddValue(
+            {.currencyCode = code,
+             .amount = amount,
+             .animationSource = PlayerCurrencyInfo::Add::AnimationSource::FROM_CUSTOM_POSITION,
+             .animationStartPosition = {540, 900}});
+    }
+    static std::string Balance(const std::string& code) {
+        return PlayerInformation::currencyInfo.GetCurrencyValueString(code);
+    }
+
+    PopUpChannelSO popUps{"pop-ups"};
+    int popUpsAsked = 0;
+    CombatPowerPanel::Stats stats;
+    MenuContainer* menu = nullptr;
+};
+
+TEST_F(HeaderTest, ShowsTheBalancesAndTheCombatPowerForItsOwner) {
+    Open();
+    EXPECT_TRUE(Header().canvas->IsEnabled());
+    EXPECT_EQ(Coins(), "1200");
+    EXPECT_EQ(Gems(), "180");
+    EXPECT_EQ(Energy(), "30/30");
+    EXPECT_FALSE(TimerShows());
+    EXPECT_EQ(Label("container/power"), "<sprite=23>190");
+}
+
+TEST_F(HeaderTest, AGainFliesItsIconsInAndThenCountsUpToTheBalance) {
+    Open();
+    Gain(Constants::SOFT_CURRENCY, 300);
+    RunFrames();
+    EXPECT_EQ(Flying(), 5);
+    EXPECT_EQ(Coins(), "1200") << "the count waits for the first icon to land";
+    RunFor(2);
+    EXPECT_EQ(Flying(), 0);
+    EXPECT_EQ(Coins(), Balance(Constants::SOFT_CURRENCY));
+    EXPECT_EQ(Coins(), "1500");
+}
+
+TEST_F(HeaderTest, ASecondGainCancelsTheFirstCountAndTheLabelEndsOnTheBalance) {
+    Open();
+    Gain(Constants::HARD_CURRENCY, 20);
+    RunFor(0.3);
+    Gain(Constants::HARD_CURRENCY, 50);
+    RunFrames();
+    EXPECT_EQ(Flying(), 10) << "the first gain's icons still land";
+    RunFor(2);
+    EXPECT_EQ(Flying(), 0);
+    EXPECT_EQ(Gems(), Balance(Constants::HARD_CURRENCY));
+    EXPECT_EQ(Gems(), "250");
+}
+
+TEST_F(HeaderTest, ALossOrAnUnanimatedGainShowsAtOnce) {
+    Open();
+    Gain(Constants::SOFT_CURRENCY, 300);
+    RunFor(0.9);
+    PlayerInformation::currencyInfo.SubtractValue({.currencyCode = Constants::SOFT_CURRENCY, .amount = 500});
+    EXPECT_EQ(Coins(), "1000");
+    RunFor(2);
+    EXPECT_EQ(Coins(), "1000") << "the cancelled count does not come back";
+
+    PlayerInformation::currencyInfo.AddValue({.currencyCode = Constants::HARD_CURRENCY, .amount = 5});
+    EXPECT_EQ(Gems(), "185");
+    EXPECT_EQ(Flying(), 0);
+}
+
+TEST_F(HeaderTest, AGainItsCallerShowsItselfIsLeftAlone) {
+    Open();
+    Header().PreventNextCurrencyAddAnimation = true;
+    Gain(Constants::SOFT_CURRENCY, 300);
+    RunFor(2);
+    EXPECT_EQ(Coins(), "1200");
+    EXPECT_FALSE(Header().PreventNextCurrencyAddAnimation);
+}
+
+TEST_F(HeaderTest, TheEnergyCountdownTicksAndGivesAPointAtTheEndOfEachInterval) {
+    PlayerEnergyInfo& energy = *PlayerInformation::energyInfo;
+    energy.current = 25;
+    energy.isRecharging = true;
+    energy.rechargingStartDate = DateTimeTracker::ServerTime - 4min;
+    Open();
+    EXPECT_EQ(Energy(), "25/30");
+    EXPECT_TRUE(TimerShows());
+    Clock::Advance(1s);
+    RunFrames();
+    EXPECT_EQ(Timer(), "6m 0s");
+    Clock::Advance(6min + 1s);
+    RunFrames();
+    EXPECT_EQ(Energy(), "26/30");
+    EXPECT_EQ(energy.current, 26);
+    EXPECT_TRUE(TimerShows());
+    EXPECT_THAT(Timer(), testing::StartsWith("10m"));
+}
+
+TEST_F(HeaderTest, HoursInTheBackgroundCreditEveryWholeIntervalAndKeepThePartRun) {
+    PlayerEnergyInfo& energy = *PlayerInformation::energyInfo;
+    energy.current = 10;
+    energy.isRecharging = true;
+    energy.rechargingStartDate = DateTimeTracker::ServerTime;
+    Open();
+    // The clock jumps on the way back from the background; the countdown reports once, long overdue.
+    Clock::Advance(1h + 35min);
+    RunFrames();
+    EXPECT_EQ(energy.current, 19);
+    EXPECT_EQ(Energy(), "19/30");
+    EXPECT_EQ(energy.rechargingStartDate, DateTimeTracker::ServerTime - 5min);
+    Clock::Advance(4h);
+    RunFrames();
+    EXPECT_EQ(Energy(), "30/30");
+    EXPECT_FALSE(TimerShows());
+}
+
+TEST_F(HeaderTest, TappingTheEnergyOffersARefillOnlyWhenItIsNotFull) {
+    Open();
+    Header().Object().FindChild("container/strip/energy")->Get<Button>().onClick.Raise();
+    EXPECT_EQ(popUpsAsked, 0);
+    PlayerInformation::energyInfo->ConsumeEnergy({.amount = 5, .serverTime = DateTimeTracker::ServerTime});
+    EXPECT_EQ(Energy(), "25/30");
+    EXPECT_TRUE(TimerShows());
+    Header().Object().FindChild("container/strip/energy")->Get<Button>().onClick.Raise();
+    EXPECT_EQ(popUpsAsked, 1);
+    PlayerInformation::energyInfo->ConsumeEnergy({.amount = 99, .serverTime = DateTimeTracker::ServerTime});
+    EXPECT_EQ(popUpsAsked, 2) << "a refused spend offers the refill too";
+}
+
+TEST_F(HeaderTest, AStatChangeSettlesThenTheToastCountsTheNetChange) {
+    Open();
+    auto& panel = Header().Object().Get<CombatPowerPanel>();
+    CombatPowerToastController& toast = *CombatPowerToastController::Instance();
+    stats.attack = 20;  // +50
+    panel.OnStatChanged();
+    RunFor(0.05);
+    stats.health = 170;  // +70
+    panel.OnStatChanged();
+    RunFor(0.05);
+    EXPECT_FALSE(toast.ownCanvas->IsEnabled());
+    RunFor(0.1);
+    EXPECT_TRUE(toast.ownCanvas->IsEnabled());
+    EXPECT_EQ(toast.currentText->Content(), "<sprite=23>190");
+    EXPECT_EQ(toast.changeText->Content(), "120");
+    EXPECT_TRUE(toast.upArrow->IsActiveSelf());
+    EXPECT_FALSE(toast.downArrow->IsActiveSelf());
+    EXPECT_EQ(Label("container/power"), "<sprite=23>310");
+    RunFor(1.4);
+    EXPECT_EQ(toast.currentText->Content(), "<sprite=23>310");
+    EXPECT_EQ(toast.changeText->Content(), "0");
+    RunFor(1.2);
+    EXPECT_FALSE(toast.ownCanvas->IsEnabled());
+
+    stats.attack = 10;
+    panel.OnStatChanged();
+    stats.attack = 20;
+    panel.OnStatChanged();
+    RunFor(0.3);
+    EXPECT_FALSE(toast.ownCanvas->IsEnabled()) << "changes that cancel out show nothing";
+}
+
+TEST_F(HeaderTest, ALossShowsInRedWithTheDownArrowAndARestartGrowsFromTheCurrentSize) {
+    Open();
+    CombatPowerToastController& toast = *CombatPowerToastController::Instance();
+    toast.AnimateCombatPower(1000, -120);
+    EXPECT_EQ(toast.changeText->Content(), "-120");
+    EXPECT_EQ(toast.changeText->Tint(), toast.lossColor);
+    EXPECT_TRUE(toast.downArrow->IsActiveSelf());
+    RunFor(2.3);
+    const float shrinking = toast.toastRect->Object().LocalScale().x;
+    EXPECT_LT(shrinking, 1);
+    EXPECT_EQ(toast.currentText->Content(), "<sprite=23>880");
+    toast.AnimateCombatPower(880, 40);
+    RunFrames();
+    EXPECT_GE(toast.toastRect->Object().LocalScale().x, shrinking) << "it grows from where it was";
+    EXPECT_EQ(toast.changeText->Tint(), toast.gainColor);
+}
+
+TEST(CombatPowerTest, WeighsTheStatsAndRoundsHalvesToEven) {
+    struct Case {
+        CombatPowerPanel::Stats stats;
+        int power;
+    };
+    for (const Case& test : std::vector<Case>{{{10, 100, 2}, 190},
+                                              {{0.5f, 0, 0}, 2},
+                                              {{1.5f, 0, 0}, 8},
+                                              {{std::numeric_limits<float>::infinity(), 0, 0}, INT_MIN}}) {
+        EXPECT_EQ(CombatPowerPanel::CalculateCombatPower(test.stats), test.power) << test.stats.attack;
+    }
+}
+
+/// Pictures of the header, looked at beside the mock-up, on the narrowest and the widest screens.
+class HeaderPictureTest : public HeaderTest, public testing::WithParamInterface<int> {
+protected:
+    // Half size: the offscreen display has no room for a full-size phone screen.
+    HeaderPictureTest() : display(static_cast<int>(Screen::canvasWidth) / 2, GetParam() / 2) {}
+
+    static void Shoot(const std::string& name) {
+        DrawList list;
+        App::DrawFrame(list);
+        const auto folder = std::filesystem::current_path() / "screens";
+        std::filesystem::create_directories(folder);
+        Window::SaveFrame(folder / fmt::format("{}_{}.png", name, GetParam()));
+    }
+
+    OffscreenDisplay display;
+};
+
+TEST_P(HeaderPictureTest, AtRestMidFlightAndWithTheToast) {
+    PlayerInformation::currencyInfo.softCurrency = 12'345;
+    PlayerEnergyInfo& energy = *PlayerInformation::energyInfo;
+    energy.current = 24;
+    energy.isRecharging = true;
+    energy.rechargingStartDate = DateTimeTracker::ServerTime - 3min;
+    Open();
+    Shoot("header_rest");
+    Gain(Constants::SOFT_CURRENCY, 250);
+    RunFor(0.5);
+    Shoot("header_coins_flying");
+    RunFor(2);
+    CombatPowerToastController::Instance()->AnimateCombatPower(1000, 120);
+    RunFor(1);
+    Shoot("header_combat_power_toast");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HeaderPictureTest, testing::Values(1920, 2520));
+
+}  // namespace
+}  // namespace rm
