@@ -21,10 +21,12 @@
 #include "profile/player_information.h"
 #include "support/engine_test.h"
 #include "support/offscreen_display.h"
+#include "stats/stat_container_so.h"
 #include "ui/header/combat_power_panel.h"
 #include "ui/header/combat_power_toast_controller.h"
 #include "ui/header/header_controller.h"
 #include "ui/popups/pop_up_channel_so.h"
+#include "ui/toasts/toast_channel_so.h"
 #include "ui/stack/canvas_controller.h"
 #include "ui/stack/menu_container.h"
 
@@ -48,6 +50,10 @@ protected:
         energy.current = maxEnergy;
         PlayerInformation::energyInfo = energy;
         popUps.OnRequestPushPopUpScreen.Add(this, [this](const Template*, std::any) { ++popUpsAsked; });
+        toasts.OnRequestPushToast.Add(this, [this](const std::string& key, const std::any&) { toastsAsked.push_back(key); });
+        stats.AddStat(&attack, 10);
+        stats.AddStat(&health, 100);
+        stats.AddStat(&defense, 2);
     }
     ~HeaderTest() override {
         // The header listens to the profile's static events: it must be gone before the next test's is made.
@@ -58,8 +64,7 @@ protected:
         Clock::Release();
     }
 
-    void Open(float attack = 10, float health = 100, float defense = 2) {
-        stats = {attack, health, defense};
+    void Open() {
         LoadScene([this](SceneBuilder& scene) { Build(scene); });
         RunFrames(2);
     }
@@ -78,8 +83,12 @@ protected:
         layer.showHeader = true;
         menu = &layer;
         Builder header = ui.Box("header");
-        BuildHeader(header, {.popUps = &popUps});
-        header.Get<CombatPowerPanel>().readStats = [this] { return stats; };
+        BuildHeader(header, {.popUps = &popUps,
+                             .toasts = &toasts,
+                             .playerStats = &stats,
+                             .attack = &attack,
+                             .health = &health,
+                             .defense = &defense});
         Builder toast = ui.Box("toast");
         BuildCombatPowerToast(toast);
     }
@@ -113,9 +122,20 @@ protected:
         return PlayerInformation::currencyInfo.GetCurrencyValueString(code);
     }
 
+    /// Raises the stat of that kind by `amount`.
+    void Raise(StatTypeSO& kind, float amount) {
+        stats.GetStatByType(&kind).AddModifier(
+            std::make_shared<StatModifier>(0, amount, StatModifierType::ADD, "test"));
+    }
+
     PopUpChannelSO popUps{"pop-ups"};
+    ToastChannelSO toasts{"toasts"};
     int popUpsAsked = 0;
-    CombatPowerPanel::Stats stats;
+    std::vector<std::string> toastsAsked;
+    StatTypeSO attack{"attack"};
+    StatTypeSO health{"health"};
+    StatTypeSO defense{"defense"};
+    StatContainerSO stats{"hero"};
     MenuContainer* menu = nullptr;
 };
 
@@ -218,6 +238,7 @@ TEST_F(HeaderTest, TappingTheEnergyOffersARefillOnlyWhenItIsNotFull) {
     Open();
     Header().Object().FindChild("container/strip/energy")->Get<Button>().onClick.Raise();
     EXPECT_EQ(popUpsAsked, 0);
+    EXPECT_THAT(toastsAsked, testing::ElementsAre("sys_toast_energyfull"));
     PlayerInformation::energyInfo->ConsumeEnergy({.amount = 5, .serverTime = DateTimeTracker::ServerTime});
     EXPECT_EQ(Energy(), "25/30");
     EXPECT_TRUE(TimerShows());
@@ -229,13 +250,10 @@ TEST_F(HeaderTest, TappingTheEnergyOffersARefillOnlyWhenItIsNotFull) {
 
 TEST_F(HeaderTest, AStatChangeSettlesThenTheToastCountsTheNetChange) {
     Open();
-    auto& panel = Header().Object().Get<CombatPowerPanel>();
     CombatPowerToastController& toast = *CombatPowerToastController::Instance();
-    stats.attack = 20;  // +50
-    panel.OnStatChanged();
+    Raise(attack, 10);  // +50
     RunFor(0.05);
-    stats.health = 170;  // +70
-    panel.OnStatChanged();
+    Raise(health, 70);  // +70
     RunFor(0.05);
     EXPECT_FALSE(toast.ownCanvas->IsEnabled());
     RunFor(0.1);
@@ -251,10 +269,8 @@ TEST_F(HeaderTest, AStatChangeSettlesThenTheToastCountsTheNetChange) {
     RunFor(1.2);
     EXPECT_FALSE(toast.ownCanvas->IsEnabled());
 
-    stats.attack = 10;
-    panel.OnStatChanged();
-    stats.attack = 20;
-    panel.OnStatChanged();
+    Raise(defense, 1);
+    Raise(defense, -1);
     RunFor(0.3);
     EXPECT_FALSE(toast.ownCanvas->IsEnabled()) << "changes that cancel out show nothing";
 }
@@ -278,14 +294,17 @@ TEST_F(HeaderTest, ALossShowsInRedWithTheDownArrowAndARestartGrowsFromTheCurrent
 
 TEST(CombatPowerTest, WeighsTheStatsAndRoundsHalvesToEven) {
     struct Case {
-        CombatPowerPanel::Stats stats;
+        float attack;
+        float health;
+        float defense;
         int power;
     };
-    for (const Case& test : std::vector<Case>{{{10, 100, 2}, 190},
-                                              {{0.5f, 0, 0}, 2},
-                                              {{1.5f, 0, 0}, 8},
-                                              {{std::numeric_limits<float>::infinity(), 0, 0}, INT_MIN}}) {
-        EXPECT_EQ(CombatPowerPanel::CalculateCombatPower(test.stats), test.power) << test.stats.attack;
+    for (const Case& test : std::vector<Case>{{10, 100, 2, 190},
+                                              {0.5f, 0, 0, 2},
+                                              {1.5f, 0, 0, 8},
+                                              {std::numeric_limits<float>::infinity(), 0, 0, INT_MIN}}) {
+        EXPECT_EQ(CombatPowerPanel::CalculateCombatPower(test.attack, test.health, test.defense), test.power)
+            << test.attack;
     }
 }
 

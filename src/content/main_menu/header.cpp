@@ -163,6 +163,7 @@ void BuildHeader(Builder& root, const HeaderLinks& links) {
     energyPanel.rechargeTimeLeftText = &kit::Paragraph(timer, "");
     energyPanel.rechargeTimeLeftText->style.fontSize = kit::TextSize::small;
 
+    if (!links.playerStats) return;
     // The readout's text carries the combat power's own glyph, so its pill has no icon of its own.
     const Builder power = strip.Box("power").Pin(Anchor::Top, {pillSpacing, -bandHeight - belowBand}).Size(powerSize);
     kit::Panel(power);
@@ -170,6 +171,10 @@ void BuildHeader(Builder& root, const HeaderLinks& links) {
     powerText.style.fontSize = kit::TextSize::body;
     CombatPowerPanel& combatPower = root.Add<CombatPowerPanel>();
     combatPower.cpText = &powerText;
+    combatPower.playerStatContainer = links.playerStats;
+    combatPower.attackStatType = links.attack;
+    combatPower.healthStatType = links.health;
+    combatPower.defenseStatType = links.defense;
 }
 
 void BuildCombatPowerToast(Builder& root) {

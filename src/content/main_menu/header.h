@@ -5,6 +5,8 @@
 namespace rm {
 
 class PopUpChannelSO;
+class StatContainerSO;
+class StatTypeSO;
 class Template;
 class ToastChannelSO;
 
@@ -13,6 +15,11 @@ struct HeaderLinks {
     Ref<PopUpChannelSO> popUps;
     Ref<ToastChannelSO> toasts;
     const Template* energyReplenishPopUp = nullptr;
+    /// The player's stats that the combat power weighs; without them the header has no combat power readout.
+    Ref<StatContainerSO> playerStats;
+    Ref<StatTypeSO> attack;
+    Ref<StatTypeSO> health;
+    Ref<StatTypeSO> defense;
 };
 
 /// The main menu's top strip: energy with its recharge countdown, gems and coins, each a dark pill with its icon,

@@ -5,29 +5,42 @@
 
 #include "engine/text/text.h"
 #include "foundation/number_abbreviation_formatter.h"
+#include "stats/stat_container_so.h"
 #include "ui/header/combat_power_toast_controller.h"
 
 namespace rm {
 
-int CombatPowerPanel::CalculateCombatPower(Stats stats) {
-    const float sum = stats.attack * attackWeight + stats.health + stats.defense * defenseWeight;
+int CombatPowerPanel::CalculateCombatPower(float attack, float health, float defense) {
+    const float sum = attack * attackWeight + health + defense * defenseWeight;
     if (!std::isfinite(sum)) return std::numeric_limits<int>::min();
     return RoundToInt(sum);
 }
 
 int CombatPowerPanel::CalculateCombatPower() const {
-    return readStats ? CalculateCombatPower(readStats()) : 0;
+    return CalculateCombatPower(attackStat->CurrentValue(), healthStat->CurrentValue(), defenseStat->CurrentValue());
 }
 
 void CombatPowerPanel::OnStarted() {
     debounce.emplace(*this);
+    attackStat = playerStatContainer->GetStatByType(attackStatType);
+    healthStat = playerStatContainer->GetStatByType(healthStatType);
+    defenseStat = playerStatContainer->GetStatByType(defenseStatType);
+    for (const Ref<Stat>& stat : {attackStat, healthStat, defenseStat}) {
+        stat->onCurrentValueModified.Add(this, &CombatPowerPanel::OnStatChanged);
+    }
     currentCP = CalculateCombatPower();
     previousCP = currentCP;
     Show();
 }
 
+void CombatPowerPanel::OnDestroyed() {
+    for (const Ref<Stat>& stat : {attackStat, healthStat, defenseStat}) {
+        if (stat) stat->onCurrentValueModified.Remove(this);
+    }
+}
+
 void CombatPowerPanel::OnStatChanged() {
-    if (debounce) debounce->Execute([this] { TryDispatchAnimation(); }, settleSeconds, DebounceMode::Trailing);
+    debounce->Execute([this] { TryDispatchAnimation(); }, settleSeconds, DebounceMode::Trailing);
 }
 
 void CombatPowerPanel::TryDispatchAnimation() {

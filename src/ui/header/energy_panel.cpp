@@ -11,6 +11,7 @@
 #include "profile/player_information.h"
 #include "ui/header/header_controller.h"
 #include "ui/popups/pop_up_channel_so.h"
+#include "ui/toasts/toast_channel_so.h"
 
 namespace rm {
 
@@ -51,7 +52,7 @@ void EnergyPanel::OnDestroyed() {
 void EnergyPanel::ShowRechargePopUp() {
     if (HeaderController::instance && HeaderController::instance->PreventButtonsInteraction()) return;
     if (Energy().IsFull()) {
-        // PENDING_TOAST
+        if (toastChannel) toastChannel->RequestPushStringByKey(energyFullToast);
         return;
     }
     popUpChannel->RequestPush(energyReplenishPopUpScreen);
