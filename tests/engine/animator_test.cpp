@@ -116,7 +116,7 @@ TEST(AnimationClipTest, TheGamesClipsLoadAndMistakesNameTheirFileAndField) {
     UseGameAssets();
     const AnimationClip& walk = AnimationClip::Load("hero_walk");
     EXPECT_TRUE(walk.loop);
-    EXPECT_EQ(walk.tracks.size(), 6u);
+    EXPECT_EQ(walk.tracks.size(), 15u);
     EXPECT_EQ(&walk, &AnimationClip::Load("hero_walk")) << "Read once";
     EXPECT_EQ(AnimationClip::Load("hero_death").events.back().name, "Died");
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/app/app.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/screen.h"
 #include "platform/window.h"
 
@@ -23,21 +24,32 @@ struct DriversOwnAllocations {
 #endif
 };
 
+void UseOffscreenDrivers() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+}
+
 }  // namespace
 
 OffscreenDisplay::OffscreenDisplay() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_RENDER_DRIVER", "software", 1);
+    UseOffscreenDrivers();
     const DriversOwnAllocations drivers;
     App::OpenWindow();
 }
 
 OffscreenDisplay::OffscreenDisplay(int width, int height) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_RENDER_DRIVER", "software", 1);
+    UseOffscreenDrivers();
     const DriversOwnAllocations drivers;
     Window::Open("Ravelmoor", width, height);
     Screen::SetWindow({Window::PixelWidth(), Window::PixelHeight()}, Window::PixelDensity());
+}
+
+void OffscreenDisplay::SavePicture(const std::filesystem::path& file) const {
+    const DriversOwnAllocations drivers;
+    DrawList list;
+    App::DrawFrame(list);
+    Window::SaveFrame(file);
+    Window::Present();
 }
 
 OffscreenDisplay::~OffscreenDisplay() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 namespace rm {
 
 /// Opens the game's window offscreen for as long as it lives, so that tests need no display yet can take pictures.
@@ -7,12 +9,15 @@ namespace rm {
 /// and only those.
 class OffscreenDisplay {
 public:
-    /// The game's own window size unless told; a size in pixels gives pictures of other screens.
     OffscreenDisplay();
+    /// A window of `width` by `height` pixels, for pictures at a phone's own size.
     OffscreenDisplay(int width, int height);
     ~OffscreenDisplay();
     OffscreenDisplay(const OffscreenDisplay&) = delete;
     OffscreenDisplay& operator=(const OffscreenDisplay&) = delete;
+
+    /// Draws the current frame and saves it as a PNG. The drivers make their textures as the frame is drawn.
+    void SavePicture(const std::filesystem::path& file) const;
 };
 
 }  // namespace rm

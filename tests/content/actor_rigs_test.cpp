@@ -1,0 +1,188 @@
+#include <gmock/gmock.h>
+
+#include <array>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "content/fight/actor_rigs.h"
+#include "engine/anim/animation_clip.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/scene_object.h"
+#include "support/engine_test.h"
+
+namespace rm {
+namespace {
+
+constexpr std::array actors{Actor::Hero, Actor::Zombie, Actor::Spitter, Actor::Brute, Actor::MoorKing};
+constexpr std::array enemies{Actor::Zombie, Actor::Spitter, Actor::Brute, Actor::MoorKing};
+
+/// What the fight's code answers when a clip names it: the enemies' hit (`EnemyAttack::Attack` and its ranged
+/// twin), the wave boss's last burst (`BossAnimation::PlayFinalDeathAnimation`), the arena boss leaving
+/// (`Boss::OnLeftArena`), and the hero's footfall, which his walk has always marked for whoever wants it.
+const std::set<std::string, std::less<>> eventsTheCodeAnswers{"Attack", "PlayFinalDeathAnimation", "OnLeftArena",
+                                                               "Step"};
+
+/// The hero's aiming arm and the gun's recoil belong to the code in a fight: a clip that keyed them would undo
+/// every aim and every kick.
+const std::set<std::pair<std::string, ClipProperty>> codeOwnedInAFight{
+    {"body/arm_right", ClipProperty::Rotation},
+    {"body/arm_right/gun", ClipProperty::Position},
+};
+constexpr std::array heroFightStates{"C00_Battle", "Shoot", "Reload", "Hit", "Revive"};
+
+using Track = std::pair<std::string, ClipProperty>;
+
+std::set<Track> TracksOf(const AnimationClip& clip) {
+    std::set<Track> tracks;
+    for (const ClipTrack& track : clip.tracks) tracks.emplace(track.path, track.property);
+    return tracks;
+}
+
+bool IsHeroFightState(std::string_view state) {
+    return std::ranges::find(heroFightStates, state) != heroFightStates.end();
+}
+
+class ActorRigTest : public EngineTest {
+protected:
+    ~ActorRigTest() override {
+        for (const Ref<SceneObject>& object : built) {
+            if (object) Destroy(object.Get());
+        }
+        RunFrames();
+    }
+
+    /// An actor standing alone, its animator in its first state.
+    Animator& Build(Actor actor) {
+        SceneObject& root = SceneObject::Create("actor");
+        built.push_back(&root);
+        Animator& animator = BuildActor(Builder(root), actor);
+        RunFrames(1, 0);
+        return animator;
+    }
+
+    std::vector<Ref<SceneObject>> built;
+};
+
+TEST_F(ActorRigTest, EveryClipMovesOnlyPartsOfItsFigureAndCallsOnlyWhatTheCodeAnswers) {
+    for (const Actor actor : actors) {
+        const SceneObject& figure = Build(actor).Object();
+        for (const ActorState& state : LookOf(actor).states) {
+            const AnimationClip& clip = AnimationClip::Load(state.clip);
+            for (const ClipTrack& track : clip.tracks) {
+                // The figure's own object is the code's to move and mirror.
+                EXPECT_FALSE(track.path.empty()) << state.clip;
+                EXPECT_TRUE(figure.FindChild(track.path)) << state.clip << " keys " << track.path;
+            }
+            for (const ClipEvent& event : clip.events) {
+                EXPECT_TRUE(eventsTheCodeAnswers.contains(event.name)) << state.clip << " calls " << event.name;
+                EXPECT_LE(event.time, clip.length) << state.clip;
+            }
+        }
+    }
+}
+
+// Playing a state at once leaves alone whatever its clip does not key: a zombie taken from its pool would walk on
+// lying down, and the hero would fight with his eyes shut after a nap.
+TEST_F(ActorRigTest, EveryLoopKeysEachPartThatAnotherStateMoves) {
+    for (const Actor actor : actors) {
+        std::set<Track> moved;
+        for (const ActorState& state : LookOf(actor).states) moved.merge(TracksOf(AnimationClip::Load(state.clip)));
+        for (const ActorState& state : LookOf(actor).states) {
+            const AnimationClip& clip = AnimationClip::Load(state.clip);
+            const std::set<Track> keyed = TracksOf(clip);
+            const bool inAFight = actor == Actor::Hero && IsHeroFightState(state.name);
+            for (const Track& track : moved) {
+                if (inAFight && codeOwnedInAFight.contains(track)) {
+                    EXPECT_FALSE(keyed.contains(track)) << state.clip << " fights the code for " << track.first;
+                } else if (clip.loop) {
+                    EXPECT_TRUE(keyed.contains(track)) << state.clip << " leaves " << track.first << " as it was";
+                }
+            }
+        }
+    }
+}
+
+TEST_F(ActorRigTest, EveryLoopStartsFromThePoseTheArtGivesTheFigure) {
+    for (const Actor actor : actors) {
+        Animator& animator = Build(actor);
+        std::vector<Ref<SceneObject>> parts;
+        std::vector<Vec3> rest;
+        for (const auto& part : animator.Object().FindAllInChildren<SpriteRenderer>(Search::IncludeInactive)) {
+            parts.push_back(&part->Object());
+            rest.push_back(part->Object().LocalPosition());
+        }
+        for (const ActorState& state : LookOf(actor).states) {
+            if (!AnimationClip::Load(state.clip).loop) continue;
+            animator.Play(state.name);
+            RunFrames(1, 0);
+            for (std::size_t i = 0; i < parts.size(); ++i) {
+                // A bob or a lean may start a little off; a part keyed against another rig's layout is far off.
+                EXPECT_LT(glm::distance(parts[i]->LocalPosition(), rest[i]), 0.08f)
+                    << state.clip << " moves " << parts[i]->name;
+            }
+        }
+    }
+}
+
+TEST_F(ActorRigTest, AnAttackingEnemyLandsOneHitEachSwing) {
+    std::array<int, enemies.size()> hitsBy{};
+    for (std::size_t i = 0; i < enemies.size(); ++i) {
+        const Actor actor = enemies[i];
+        Animator& animator = Build(actor);
+        int& hits = hitsBy[i];
+        animator.Events("Attack").Wire(this, [&hits] { ++hits; });
+        RunFor(1);
+        EXPECT_EQ(hits, 0) << "walking";
+        animator.SetBool("isAttacking", true);
+        RunFrames(1);
+        ASSERT_TRUE(animator.IsInState("Attack")) << LookOf(actor).art;
+        RunFor(3 * animator.CurrentState()->Clip().length);
+        EXPECT_EQ(hits, 3) << LookOf(actor).art;
+    }
+}
+
+TEST_F(ActorRigTest, TheWaveBossBurstsWithinThreeSecondsAndLeavesNoCorpse) {
+    Animator& king = Build(Actor::MoorKing);
+    int bursts = 0;
+    king.Events("PlayFinalDeathAnimation").Wire(this, [&bursts] { ++bursts; });
+    king.Play("Death");
+    RunFor(2.5);
+    EXPECT_EQ(bursts, 0) << "still falling";
+    EXPECT_TRUE(king.Object().FindChild("body")->IsActiveInHierarchy());
+    RunFor(0.5);
+    EXPECT_EQ(bursts, 1);
+    for (const char* part : {"shadow", "leg_left", "leg_right", "body"}) {
+        EXPECT_FALSE(king.Object().FindChild(part)->IsActiveInHierarchy()) << part;
+    }
+    RunFor(2);
+    EXPECT_EQ(bursts, 1) << "once";
+}
+
+TEST_F(ActorRigTest, TheArenaBossLeavesAtAboutThreeSeconds) {
+    Animator& king = Build(Actor::MoorKing);
+    int left = 0;
+    king.Events("OnLeftArena").Wire(this, [&left] { ++left; });
+    king.Play("Defeat");
+    RunFor(2.6);
+    EXPECT_EQ(left, 0);
+    RunFor(0.6);
+    EXPECT_EQ(left, 1);
+}
+
+TEST_F(ActorRigTest, TheHerosOneShotsGoBackToHisBattlePose) {
+    Animator& hero = Build(Actor::Hero);
+    for (const char* state : {"Shoot", "Reload", "Hit", "Revive"}) {
+        hero.Play(state);
+        RunFrames(1);
+        EXPECT_TRUE(hero.IsInState(state));
+        RunFor(hero.CurrentState()->Clip().length + 0.1);
+        EXPECT_TRUE(hero.IsInState("C00_Battle")) << state;
+    }
+}
+
+}  // namespace
+}  // namespace rm
