@@ -24,7 +24,7 @@ constexpr std::array enemies{Actor::Zombie, Actor::Spitter, Actor::Brute, Actor:
 /// twin), the wave boss's last burst (`BossAnimation::PlayFinalDeathAnimation`), the arena boss leaving
 /// (`Boss::OnLeftArena`), and the hero's footfall, which his walk has always marked for whoever wants it.
 const std::set<std::string, std::less<>> eventsTheCodeAnswers{"Attack", "PlayFinalDeathAnimation", "OnLeftArena",
-                                                               "Step"};
+                                                              "Step"};
 
 /// The hero's aiming arm and the gun's recoil belong to the code in a fight: a clip that keyed them would undo
 /// every aim and every kick.

@@ -93,27 +93,28 @@ protected:
     void Build(const Strip& strip) {
         LoadScene(
             [this, &strip](SceneBuilder& scene) {
-            auto& camera = scene.Root("camera").At(0, 0, -10).Add<Camera>();
-            const float shape = static_cast<float>(GetParam().y) / static_cast<float>(GetParam().x);
-            camera.SetOrthographicSize(orthographicSize * std::max(1.0f, shape / referenceShape));
-            BuildRoad(scene.Root("road"), strip.theme).speed = roadSpeed;
-            for (std::size_t i = 0; i < strip.figures.size(); ++i) {
-                const Figure& figure = strip.figures[i];
-                Animator& animator = BuildActor(scene.Root(fmt::format("figure_{}", i)).At(figure.at.x, figure.at.y),
-                                                figure.actor);
-                animator.speed = 0;  // Each picture poses the figures at a chosen moment.
-                animators.push_back(&animator);
-            }
-            effects.push_back(&BuildDeathPuff(scene.Root("puff").At(-2.9f, -4.0f)));
-            effects.push_back(&BuildCoinDrop(scene.Root("coins").At(2.2f, -2.4f)));
-            effects.push_back(&BuildHitSpark(scene.Root("spark").At(-3.0f, 1.2f)));
-            effects.push_back(&BuildMuzzleFlash(scene.Root("muzzle").At(0.86f, -5.5f)));
+                auto& camera = scene.Root("camera").At(0, 0, -10).Add<Camera>();
+                const float shape = static_cast<float>(GetParam().y) / static_cast<float>(GetParam().x);
+                camera.SetOrthographicSize(orthographicSize * std::max(1.0f, shape / referenceShape));
+                BuildRoad(scene.Root("road"), strip.theme).speed = roadSpeed;
+                for (std::size_t i = 0; i < strip.figures.size(); ++i) {
+                    const Figure& figure = strip.figures[i];
+                    Animator& animator =
+                        BuildActor(scene.Root(fmt::format("figure_{}", i)).At(figure.at.x, figure.at.y), figure.actor);
+                    animator.speed = 0;  // Each picture poses the figures at a chosen moment.
+                    animators.push_back(&animator);
+                }
+                effects.push_back(&BuildDeathPuff(scene.Root("puff").At(-2.9f, -4.0f)));
+                effects.push_back(&BuildCoinDrop(scene.Root("coins").At(2.2f, -2.4f)));
+                effects.push_back(&BuildHitSpark(scene.Root("spark").At(-3.0f, 1.2f)));
+                effects.push_back(&BuildMuzzleFlash(scene.Root("muzzle").At(0.86f, -5.5f)));
             },
             strip.name);
     }
 
     void Pose(const Strip& strip, float normalisedTime) {
-        for (std::size_t i = 0; i < strip.figures.size(); ++i) animators[i]->Play(strip.figures[i].state, normalisedTime);
+        for (std::size_t i = 0; i < strip.figures.size(); ++i)
+            animators[i]->Play(strip.figures[i].state, normalisedTime);
         RunFrames(1);
     }
 
@@ -123,8 +124,8 @@ protected:
         for (const Ref<Animator>& animator : animators) {
             for (const auto& part : animator->Object().FindAllInChildren<SpriteRenderer>()) {
                 const Rect bounds = part->WorldBounds();
-                EXPECT_TRUE(view.Contains(bounds.min) && view.Contains(bounds.max)) << animator->Object().Parent()->name
-                                                                                    << "/" << part->Object().name;
+                EXPECT_TRUE(view.Contains(bounds.min) && view.Contains(bounds.max))
+                    << animator->Object().Parent()->name << "/" << part->Object().name;
             }
         }
     }

@@ -18,10 +18,10 @@ constexpr std::string_view battleState = "C00_Battle";
 
 // The state names are those the fight's code plays.
 constexpr std::array heroStates{
-    ActorState{"C00_Idle", "hero_idle"},     ActorState{"C00_Walking", "hero_walk"},
-    ActorState{battleState, "hero_battle"},  ActorState{"C00_Sleep", "hero_sleep"},
-    ActorState{"Shoot", "hero_shoot"},       ActorState{"Reload", "hero_reload"},
-    ActorState{"Hit", "hero_hit"},           ActorState{"Revive", "hero_revive"},
+    ActorState{"C00_Idle", "hero_idle"},    ActorState{"C00_Walking", "hero_walk"},
+    ActorState{battleState, "hero_battle"}, ActorState{"C00_Sleep", "hero_sleep"},
+    ActorState{"Shoot", "hero_shoot"},      ActorState{"Reload", "hero_reload"},
+    ActorState{"Hit", "hero_hit"},          ActorState{"Revive", "hero_revive"},
 };
 constexpr std::array heroOneShots{std::string_view("Shoot"), std::string_view("Reload"), std::string_view("Hit"),
                                   std::string_view("Revive")};

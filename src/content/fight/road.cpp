@@ -31,16 +31,16 @@ struct Placement {
 // Along both verges, spaced so that no two pieces on one side overlap, which lets them all sort alike as they wrap.
 // Trees stand half off the screen's sides, as in a wider world.
 constexpr std::array placements{
-    Placement{Kind::Tree, -4.6f, -20.5f, 1.3f},    Placement{Kind::Small, 4.0f, -19.0f, 1},
-    Placement{Kind::Tree, 4.7f, -16.8f, 1.4f},     Placement{Kind::Landmark, -4.1f, -14.5f, 1},
-    Placement{Kind::Fence, -4.6f, -11.6f, 0.5f},   Placement{Kind::Tree, -4.9f, -9.2f, 1.2f},
-    Placement{Kind::Small, 3.9f, -8.4f, 0.9f},     Placement{Kind::Tree, 4.8f, -5.8f, 1.3f},
-    Placement{Kind::Small, -3.9f, -3.6f, 0.8f},    Placement{Kind::Tree, -4.5f, -1.2f, 1.4f},
-    Placement{Kind::Fence, 4.7f, 0.8f, 0.5f},      Placement{Kind::Tree, 4.6f, 3.1f, 1.2f},
-    Placement{Kind::Small, -4.0f, 5.0f, 1},        Placement{Kind::Tree, -4.8f, 7.4f, 1.3f},
-    Placement{Kind::Landmark, 4.1f, 9.6f, 1},      Placement{Kind::Tree, 4.9f, 12.2f, 1.4f},
-    Placement{Kind::Small, -3.8f, 13.6f, 0.9f},    Placement{Kind::Tree, -4.6f, 16.0f, 1.2f},
-    Placement{Kind::Small, 4.0f, 17.8f, 0.8f},     Placement{Kind::Tree, 4.7f, 20.2f, 1.3f},
+    Placement{Kind::Tree, -4.6f, -20.5f, 1.3f},  Placement{Kind::Small, 4.0f, -19.0f, 1},
+    Placement{Kind::Tree, 4.7f, -16.8f, 1.4f},   Placement{Kind::Landmark, -4.1f, -14.5f, 1},
+    Placement{Kind::Fence, -4.6f, -11.6f, 0.5f}, Placement{Kind::Tree, -4.9f, -9.2f, 1.2f},
+    Placement{Kind::Small, 3.9f, -8.4f, 0.9f},   Placement{Kind::Tree, 4.8f, -5.8f, 1.3f},
+    Placement{Kind::Small, -3.9f, -3.6f, 0.8f},  Placement{Kind::Tree, -4.5f, -1.2f, 1.4f},
+    Placement{Kind::Fence, 4.7f, 0.8f, 0.5f},    Placement{Kind::Tree, 4.6f, 3.1f, 1.2f},
+    Placement{Kind::Small, -4.0f, 5.0f, 1},      Placement{Kind::Tree, -4.8f, 7.4f, 1.3f},
+    Placement{Kind::Landmark, 4.1f, 9.6f, 1},    Placement{Kind::Tree, 4.9f, 12.2f, 1.4f},
+    Placement{Kind::Small, -3.8f, 13.6f, 0.9f},  Placement{Kind::Tree, -4.6f, 16.0f, 1.2f},
+    Placement{Kind::Small, 4.0f, 17.8f, 0.8f},   Placement{Kind::Tree, 4.7f, 20.2f, 1.3f},
 };
 
 /// A theme's pieces of each kind, taken in turn by the placements of that kind.
