@@ -9,6 +9,7 @@
 #include "engine/render/sprite.h"
 #include "engine/texts/localization.h"
 #include "foundation/constants.h"
+#include "stats/stat_types.h"
 
 namespace rm {
 namespace {
@@ -74,6 +75,14 @@ ItemSharedDataTier::TextAlignment AlignmentOf(const JsonNode& entry) {
     if (name == "Center") return Alignment::Center;
     if (name == "Right") return Alignment::Right;
     entry["quantityAlignment"].Fail(fmt::format("'{}' is not Left, Center or Right", name));
+}
+
+/// An authored modifier type, by its number; adding is the default.
+StatModifierType ModifierType(const JsonNode& entry) {
+    const int type = entry.Get<int>("type", 0);
+    if (type < 0 || type > static_cast<int>(StatModifierType::PERCENT_AGGREGATE))
+        entry["type"].Fail("no such modifier type");
+    return static_cast<StatModifierType>(type);
 }
 
 std::vector<std::string> Texts(const JsonNode& list) {
@@ -145,7 +154,8 @@ void ItemDatabaseFile::ReadTiers(const JsonNode& list) {
         try {
             (void)fmt::format(fmt::runtime(data.quantityTextFormat), 1);
         } catch (const fmt::format_error& error) {
-            entry["quantityFormat"].Fail(fmt::format("'{}' cannot show a quantity: {}", data.quantityTextFormat, error.what()));
+            entry["quantityFormat"].Fail(
+                fmt::format("'{}' cannot show a quantity: {}", data.quantityTextFormat, error.what()));
         }
         data.quantityTextAlignment = AlignmentOf(entry);
     }
@@ -174,9 +184,9 @@ void ItemDatabaseFile::ReadCategories(const JsonNode& list) {
 void ItemDatabaseFile::ReadStats(const JsonNode& file) {
     for (const JsonNode& entry : file["coreStats"].Items()) {
         auto& preset = Own(std::make_unique<CoreStatPreset>(entry["id"].String()));
-        preset.coreStatTypeModification.statTypes = {entry["stat"].String()};
-        preset.coreStatTypeModification.value = entry["value"].Float();
-        preset.coreStatTypeModification.type = entry.Get<int>("type", 0);
+        preset.coreStatTypeModification.statTypes = {StatTypes::Get(entry["stat"])};
+        preset.coreStatTypeModification.statModifier =
+            StatModifier(0, entry["value"].Float(), ModifierType(entry), preset.name);
         preset.statIcon = Art(entry["icon"]);
         preset.statLabelLocalized = Text(entry["label"], namesTable, entry["label"].String());
         coreStats.Add(preset.name, &preset);
@@ -192,9 +202,9 @@ void ItemDatabaseFile::ReadGrades(const JsonNode& file) {
         Grade* grade = nullptr;
         if (entry.Has("stats")) {
             auto& modifier = Own(std::make_unique<GradeStatModifier>(id));
-            modifier.statTypes = Texts(entry["stats"]);
+            for (const JsonNode& stat : entry["stats"].Items()) modifier.statTypes.push_back(StatTypes::Get(stat));
             modifier.value = entry["value"].Float();
-            modifier.type = entry.Get<int>("type", 0);
+            modifier.type = ModifierType(entry);
             grade = &modifier;
         } else {
             grade = &Own(std::make_unique<Grade>(id));
@@ -227,8 +237,9 @@ void ItemDatabaseFile::ReadItem(const JsonNode& entry) {
             chest->containerOpenSpriteOpen = Art(entry["open"]);
             chest->containerOpenGlowColor = ColorOf(entry["glow"]);
             if (entry.Has("freeNotification")) {
-                chest->freePushNotification = Text(entry["freeNotification"], Constants::LOCALIZATION_TABLE_PUSH_NOTIFICATIONS,
-                                                   entry["freeNotification"].String());
+                chest->freePushNotification =
+                    Text(entry["freeNotification"], Constants::LOCALIZATION_TABLE_PUSH_NOTIFICATIONS,
+                         entry["freeNotification"].String());
             }
             definition = std::move(chest);
             break;
@@ -326,8 +337,8 @@ void ItemDatabaseFile::CheckItemNames(const JsonNode& where, const std::string& 
     const ItemDefinition* definition = Find(id);
     if (!definition) where.Fail(fmt::format("the item '{}' has no definition in assets/{}", id, itemsFile));
     if (!expectedClass.empty() && CategoryName(definition->category) != expectedClass) {
-        where.Fail(fmt::format("the item '{}' is a {}, not a {}", id, CategoryName(definition->category),
-                               expectedClass));
+        where.Fail(
+            fmt::format("the item '{}' is a {}, not a {}", id, CategoryName(definition->category), expectedClass));
     }
 }
 
@@ -336,7 +347,8 @@ void ItemDatabaseFile::CheckCovers(const JsonNode& catalog, const JsonNode& stor
         CheckItemNames(record["ItemId"], record["ItemId"].String(), record["ItemClass"].String());
     }
     for (const JsonNode& store : stores.Items()) {
-        for (const JsonNode& entry : store["Store"].Items()) CheckItemNames(entry["ItemId"], entry["ItemId"].String(), {});
+        for (const JsonNode& entry : store["Store"].Items())
+            CheckItemNames(entry["ItemId"], entry["ItemId"].String(), {});
     }
 
     // Reward tables and chest rules lie at many depths of the title data; every one of them is walked.
@@ -355,8 +367,8 @@ void ItemDatabaseFile::CheckCovers(const JsonNode& catalog, const JsonNode& stor
             } else if (key == "keyItemId" && value.IsString() && !value.String().empty()) {
                 CheckItemNames(value, value.String(), CategoryName(Category::chest_key));
             } else if (key == "sets" && value.IsObject()) {
-                const bool matched = std::ranges::any_of(
-                    definitions, [&](const auto& entry) { return Matches(value, *entry.second); });
+                const bool matched =
+                    std::ranges::any_of(definitions, [&](const auto& entry) { return Matches(value, *entry.second); });
                 if (!matched) value.Fail("no item has these tags");
             }
             pending.push_back(value);

@@ -8,6 +8,7 @@
 #include "ui/actions/action_controller.h"
 #include "ui/actions/action_screen.h"
 #include "ui/header/header_controller.h"
+#include "ui/header_layer.h"
 
 namespace rm {
 namespace {
@@ -40,7 +41,7 @@ class ActionScreensTest : public EngineTest {
 protected:
     ActionScreensTest() {
         Builder layer(SceneObject::Create("actions"));
-        header = &layer.Add<HeaderController>();
+        header = &AddHeader(layer);
         layer.Size({1, 1}).Object().SetActive(false);
         auto& own = layer.Add<Canvas>();
         own.sortingOrder = layerOrder;

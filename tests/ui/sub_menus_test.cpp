@@ -6,6 +6,7 @@
 #include "engine/scene/template.h"
 #include "support/engine_test.h"
 #include "ui/header/header_controller.h"
+#include "ui/header_layer.h"
 #include "ui/submenus/sub_menu_channel_so.h"
 #include "ui/submenus/sub_menu_controller.h"
 #include "ui/submenus/sub_menu_screen.h"
@@ -52,7 +53,7 @@ protected:
     SubMenusTest() {
         leaderboard = &MakeSubMenu(templates, leaderboardId);
         Builder layer(SceneObject::Create("sub-menus"));
-        header = &layer.Add<HeaderController>();
+        header = &AddHeader(layer);
         layer.Size({1, 1}).Object().SetActive(false);
         controller = &layer.Add<SubMenuController>();
         controller->cacheSubMenuList = {leaderboard};
