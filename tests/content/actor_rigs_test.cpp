@@ -6,12 +6,15 @@
 #include <utility>
 #include <vector>
 
+#include "combat/enemies/blink_visuals.h"
+#include "combat/helpers/character.h"
 #include "content/fight/actor_rigs.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
+#include "engine/time/time.h"
 #include "support/engine_test.h"
 
 namespace rm {
@@ -182,6 +185,30 @@ TEST_F(ActorRigTest, TheHerosOneShotsGoBackToHisBattlePose) {
         RunFor(hero.CurrentState()->Clip().length + 0.1);
         EXPECT_TRUE(hero.IsInState("C00_Battle")) << state;
     }
+}
+
+TEST_F(ActorRigTest, AStruckFigureFlashesAllOverButItsShadow) {
+    for (const Actor actor : actors) {
+        const SceneObject& figure = Build(actor).Object();
+        RunFor(1);
+        figure.Get<BlinkVisuals>().TriggerBlink();
+        for (const auto& part : figure.FindAllInChildren<SpriteRenderer>(Search::IncludeInactive)) {
+            const bool flashes = part->properties.GetFloat(Material::hitTime) == Time::Now();
+            EXPECT_EQ(flashes, part->Object().name != "shadow") << LookOf(actor).art << " " << part->Object().name;
+        }
+    }
+}
+
+TEST_F(ActorRigTest, TheHerosCharacterHoldsThePartsTheCodeAimsKicksAndDresses) {
+    const Character& hero = Build(Actor::Hero).Object().Get<Character>();
+    EXPECT_EQ(hero.ArmGroupTransform()->name, "arm_right");
+    EXPECT_EQ(hero.ShoulderLeftTransform()->name, "arm_left");
+    EXPECT_EQ(hero.RecoilTargetTransform()->name, "gun");
+    EXPECT_EQ(hero.GunTipTransform()->name, "muzzle");
+    EXPECT_EQ(&hero.headSpriteRenderer->Object(), hero.ArmGroupTransform()->Parent()->FindChild("head").Get());
+    EXPECT_EQ(&hero.gunSpriteRenderer->Object(), hero.RecoilTargetTransform().Get());
+    EXPECT_TRUE(hero.GetAnimator()->IsInState("C00_Idle"));
+    EXPECT_EQ(hero.BlinkVisuals().Get(), hero.Object().Find<BlinkVisuals>().Get());
 }
 
 }  // namespace

@@ -4,10 +4,14 @@
 #include <array>
 #include <string>
 
+#include "combat/enemies/blink_visuals.h"
+#include "combat/helpers/character.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/sprite_rig.h"
+#include "engine/scene/scene_object.h"
 
 namespace rm {
 namespace {
@@ -85,6 +89,29 @@ AnimatorController BuildController(Actor actor) {
     return built;
 }
 
+/// Every part flashes when struck but the shadow, which is the ground's.
+BlinkVisuals& AddBlink(Builder figure) {
+    auto& blink = figure.Add<BlinkVisuals>();
+    for (const Ref<SpriteRenderer>& part : figure.Object().FindAllInChildren<SpriteRenderer>(Search::IncludeInactive)) {
+        if (part->Object().name != "shadow") blink.spriteParts.push_back(part);
+    }
+    return blink;
+}
+
+/// Points the hero's character at the parts that the fight's code aims, kicks and dresses.
+void AddCharacter(Builder figure, Animator& animator, BlinkVisuals& blink) {
+    const SceneObject& parts = figure.Object();
+    auto& character = figure.Add<Character>();
+    character.anim = &animator;
+    character.blinkVisuals = &blink;
+    character.headSpriteRenderer = &parts.FindChild("body/head")->Get<SpriteRenderer>();
+    character.gunSpriteRenderer = &parts.FindChild("body/arm_right/gun")->Get<SpriteRenderer>();
+    character.armGroupTransform = parts.FindChild("body/arm_right");
+    character.shoulderLeftTransform = parts.FindChild("body/arm_left");
+    character.recoilTargetTransform = parts.FindChild("body/arm_right/gun");
+    character.gunTipTransform = parts.FindChild("body/arm_right/gun/muzzle");
+}
+
 }  // namespace
 
 const ActorLook& LookOf(Actor actor) {
@@ -106,6 +133,8 @@ Animator& BuildActor(Builder root, Actor actor) {
     BuildSpriteRig(figure, look.art);
     auto& animator = figure.Add<Animator>();
     animator.controller = &ControllerOf(actor);
+    BlinkVisuals& blink = AddBlink(figure);
+    if (actor == Actor::Hero) AddCharacter(figure, animator, blink);
     return animator;
 }
 

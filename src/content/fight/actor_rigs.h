@@ -37,7 +37,8 @@ const AnimatorController& ControllerOf(Actor actor);
 constexpr std::string_view figureName = "figure";
 
 /// Builds the actor's figure on a child of `root`, sized by its look, with an animator there playing its first
-/// state. The code that drives the actor moves and mirrors `root`; the clips move only the figure's parts.
+/// state and the hit flash of its parts; the hero's figure also carries his `Character`. The code that drives the
+/// actor moves and mirrors `root`; the clips move only the figure's parts.
 Animator& BuildActor(Builder root, Actor actor);
 
 }  // namespace rm
