@@ -4,6 +4,7 @@
 #include "engine/scene/rect_layout.h"
 #include "engine/time/time.h"
 #include "support/engine_test.h"
+#include "ui/header_layer.h"
 
 namespace rm {
 namespace {
@@ -32,14 +33,7 @@ constexpr int authoredOrder = 5;
 class HeaderControllerTest : public EngineTest {
 protected:
     HeaderControllerTest() {
-        const Builder root = Builder(SceneObject::Create("header")).Size({1080, 200}).Inactive();
-        Canvas& canvas = root.Add<Canvas>();
-        canvas.sortingOrder = authoredOrder;
-        canvas.SetEnabled(false);
-        header = &root.Add<HeaderController>();
-        header->canvas = &canvas;
-        header->internalContainerRect = &root.Box("container").Get<RectLayout>();
-        root.Object().SetActive(true);
+        header = &AddHeader(Builder(SceneObject::Create("menu")).Size({1080, 1920}), authoredOrder);
     }
     ~HeaderControllerTest() override { Time::SetScale(1); }
 

@@ -7,7 +7,7 @@
 #include "engine/text/text.h"
 #include "engine/time/time.h"
 #include "support/engine_test.h"
-#include "ui/header/header_controller.h"
+#include "ui/header_layer.h"
 #include "ui/pop_up_layer.h"
 #include "ui/popups/info_pop_up_screen.h"
 #include "ui/popups/please_wait_pop_up_screen.h"
@@ -62,11 +62,7 @@ protected:
     PopUpsTest() {
         Builder layer(SceneObject::Create("pop-ups"));
         layer.Add<EventSystemSingleton>();
-        const Builder strip = layer.Box("header").Inactive();
-        header = &strip.Add<HeaderController>();
-        header->canvas = &strip.Add<Canvas>();
-        header->internalContainerRect = &strip.Box("container").Get<RectLayout>();
-        strip.Object().SetActive(true);
+        header = &AddHeader(layer);
         controller = &AddPopUpLayer(layer, channel, 3);
         PopUpScreen::OnShowEvent.Add(this, [this](Ref<PopUpScreen>) { events += "shown "; });
         PopUpScreen::OnDestroyEvent.Add(this, [this](Ref<PopUpScreen>) { events += "closing "; });
