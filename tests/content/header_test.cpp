@@ -19,16 +19,16 @@
 #include "foundation/constants.h"
 #include "platform/window.h"
 #include "profile/player_information.h"
+#include "stats/stat_container_so.h"
 #include "support/engine_test.h"
 #include "support/offscreen_display.h"
-#include "stats/stat_container_so.h"
 #include "ui/header/combat_power_panel.h"
 #include "ui/header/combat_power_toast_controller.h"
 #include "ui/header/header_controller.h"
 #include "ui/popups/pop_up_channel_so.h"
-#include "ui/toasts/toast_channel_so.h"
 #include "ui/stack/canvas_controller.h"
 #include "ui/stack/menu_container.h"
+#include "ui/toasts/toast_channel_so.h"
 
 namespace rm {
 namespace {
@@ -50,7 +50,8 @@ protected:
         energy.current = maxEnergy;
         PlayerInformation::energyInfo = energy;
         popUps.OnRequestPushPopUpScreen.Add(this, [this](const Template*, std::any) { ++popUpsAsked; });
-        toasts.OnRequestPushToast.Add(this, [this](const std::string& key, const std::any&) { toastsAsked.push_back(key); });
+        toasts.OnRequestPushToast.Add(this,
+                                      [this](const std::string& key, const std::any&) { toastsAsked.push_back(key); });
         stats.AddStat(&attack, 10);
         stats.AddStat(&health, 100);
         stats.AddStat(&defense, 2);

@@ -26,10 +26,10 @@ void CounterFlight::Fly(float from, float to, Vec2 start, Vec2 end, const Curve&
     for (int i = 0; i < AMOUNT_TO_SPAWN; ++i) {
         HeaderCurrency& icon = *poolChannel->Pool()->Get();
         // The icons outlive this counter when the header goes first; then they land unseen.
-        const Sequence flight = icon.DOAnimateToHeader(start, end, fadeEasingCurve,
-                                                       [self = Ref(this)](HeaderCurrency& landed) {
-                                                           if (self) self->OnArrival(landed);
-                                                       });
+        const Sequence flight =
+            icon.DOAnimateToHeader(start, end, fadeEasingCurve, [self = Ref(this)](HeaderCurrency& landed) {
+                if (self) self->OnArrival(landed);
+            });
         const float seconds = flight.Duration();
         if (!first || seconds < shortest) {
             first = icon;

@@ -78,9 +78,8 @@ void EnergyPanel::StartRechargingIfPossible() {
 }
 
 void EnergyPanel::OnTimeRemainingChanged(bool noTimeRemaining) {
-    rechargeTimeLeftText->SetText(TimeLocalizer::GetFormattedTime(rechargeCountdownTracker->TimeRemaining(), false,
-                                                                  TimeLocalizer::PostfixType::NONE,
-                                                                  countdownSecondsMinutes));
+    rechargeTimeLeftText->SetText(TimeLocalizer::GetFormattedTime(
+        rechargeCountdownTracker->TimeRemaining(), false, TimeLocalizer::PostfixType::NONE, countdownSecondsMinutes));
     if (noTimeRemaining) {
         PlayerEnergyInfo& info = Energy();
         info.RechargeEnergyAndUpdateRechargingDate(DateTimeTracker::ServerTime);

@@ -33,7 +33,8 @@ void HeaderController::Show(IShowHeader& owner) {
     if (std::ranges::find(showingHeaderList, ref) == showingHeaderList.end()) showingHeaderList.push_back(ref);
     preventButtonsInteraction = owner.PreventButtonsInteraction();
     if (owner.ShowHeader()) {
-        lastVisibleHeaderIndex = static_cast<int>(std::ranges::find(showingHeaderList, ref) - showingHeaderList.begin());
+        lastVisibleHeaderIndex =
+            static_cast<int>(std::ranges::find(showingHeaderList, ref) - showingHeaderList.begin());
         canvas->sortingOrder = owner.SortingOrder() + ownerOrderOffset;
         InternalShow(owner.HeaderShowType(), [ref] {
             if (ref) ref->OnFinishedShowingHeader();
@@ -92,7 +93,8 @@ void HeaderController::OnUpdate() {
 void HeaderController::RestoreAfterOverride() {
     // Owners may have left during the hide; then the top one stands in for the one the header was last shown for.
     if (showingHeaderList.empty()) return;
-    const bool inRange = lastVisibleHeaderIndex >= 0 && lastVisibleHeaderIndex < static_cast<int>(showingHeaderList.size());
+    const bool inRange =
+        lastVisibleHeaderIndex >= 0 && lastVisibleHeaderIndex < static_cast<int>(showingHeaderList.size());
     IShowHeader* owner = inRange ? showingHeaderList[lastVisibleHeaderIndex].Get() : nullptr;
     if (!owner) owner = TopOwner();
     if (!owner) return;
