@@ -12,7 +12,9 @@ namespace rm {
 /// beside this file. Tests run as separate processes at once, so the folder is made idempotently and never removed.
 inline void UseTextAssets() {
     static const std::filesystem::path root = [] {
-        const auto fixtures = std::filesystem::path(__FILE__).parent_path() / "fixtures" / "strings";
+        // Absolute, or the link in the temporary folder would point nowhere.
+        const auto fixtures =
+            std::filesystem::absolute(std::filesystem::path(__FILE__).parent_path() / "fixtures" / "strings");
         const auto folder = std::filesystem::temp_directory_path() /
                             ("ravelmoor_text_assets_" + std::to_string(std::hash<std::string>{}(fixtures.string())));
         std::error_code ignored;
