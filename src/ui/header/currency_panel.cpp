@@ -5,6 +5,7 @@
 #include "foundation/number_abbreviation_formatter.h"
 #include "profile/player_information.h"
 #include "ui/header/header_controller.h"
+#include "ui/main_menu/unlock_finder_ui.h"
 
 namespace rm {
 
@@ -73,7 +74,7 @@ void CurrencyPanel::OnSubtractCurrency(int /*previousValue*/, PlayerCurrencyInfo
 
 void CurrencyPanel::FindOnShopHardCurrency() {
     if (HeaderController::instance && HeaderController::instance->PreventButtonsInteraction()) return;
-    // PENDING_UNLOCK_FINDER
+    if (UnlockFinderUI::instance) UnlockFinderUI::instance->FindStoreHardCurrency();
 }
 
 }  // namespace rm

@@ -1,0 +1,83 @@
+#include "ui/main_menu/meta_game_entry_flow.h"
+
+#include <chrono>
+
+#include "foundation/clock/date_time_tracker.h"
+#include "foundation/sequential_action_executor.h"
+#include "profile/mission_manager.h"
+#include "profile/player_information.h"
+#include "ui/alerts/alert_bubble.h"
+#include "ui/alerts/alert_bubble_manager.h"
+#include "ui/alerts/alert_bubble_path.h"
+#include "ui/main_menu/missions_pop_up_info_params.h"
+#include "ui/popups/pop_up_channel_so.h"
+#include "ui/routes/route_system.h"
+
+namespace rm {
+
+void MetaGameEntryFlow::OnCreated() {
+    if (DateTimeTracker::instance) {
+        DateTimeTracker::instance->DailyCountdownTracker().OnTimeRemainingChanged.Add(
+            this, &MetaGameEntryFlow::OnDailyCountdown);
+    }
+    RouteSystem::OnRouteChanged.Add(this, &MetaGameEntryFlow::OnRouteChanged);
+    MissionManager::OnUnlocked.Add(this, &MetaGameEntryFlow::OnMissionsUnlocked);
+}
+
+void MetaGameEntryFlow::OnDestroyed() {
+    if (DateTimeTracker::instance)
+        DateTimeTracker::instance->DailyCountdownTracker().OnTimeRemainingChanged.Remove(this);
+    RouteSystem::OnRouteChanged.Remove(this);
+    MissionManager::OnUnlocked.Remove(this);
+}
+
+void MetaGameEntryFlow::OnStarted() {
+    HandleMissions();
+    HandleDailyLogin();
+}
+
+void MetaGameEntryFlow::OnMissionsUnlocked() {
+    HandleDailyLogin();
+    HandleMissions();
+}
+
+void MetaGameEntryFlow::OnDailyCountdown(bool noTimeRemaining) {
+    if (!noTimeRemaining) return;
+    handleDailyLoginOnRouteChanged = true;
+    HandleMissions();
+    HandleDailyLogin();
+}
+
+void MetaGameEntryFlow::OnRouteChanged() {
+    if (handleDailyLoginOnRouteChanged) HandleDailyLogin();
+}
+
+void MetaGameEntryFlow::HandleMissions() {
+    if (!MissionManager::IsLocked()) MissionManager::CheckPlayerProgressReset();
+}
+
+void MetaGameEntryFlow::HandleDailyLogin() {
+    if (MissionManager::IsLocked()) return;
+    using Days = std::chrono::days;
+    const auto today = std::chrono::floor<Days>(DateTimeTracker::ServerTime);
+    const auto claimDay = std::chrono::floor<Days>(PlayerInformation::dailyLoginProgress.nextClaim);
+    if (today < claimDay) return;
+    if (!dailyLoginQueued && RouteSystem::IsAtRoute({worldRoute})) {
+        dailyLoginQueued = SequentialActionExecutor::TryExecute(DailyLoginRoutine(), queueOrder, queueId);
+    }
+    AlertBubbleManager::RegisterPath(AlertBubblePathName(AlertBubblePath::MainMenu),
+                                     AlertBubblePathName(AlertBubblePath::Missions),
+                                     AlertBubblePathName(AlertBubblePath::MissionsDailyLogin))
+        ->StartAlerting();
+}
+
+Routine MetaGameEntryFlow::DailyLoginRoutine() {
+    dailyLoginQueued = false;
+    handleDailyLoginOnRouteChanged = false;
+    popUpChannelSO->RequestPush(missionsPopUpScreen,
+                                MissionsPopUpInfoParams{.openInTab = MissionsPopUpInfoParams::TabType::DAILY_LOGIN,
+                                                        .manualCompletionID = queueId});
+    co_yield SequentialActionExecutor::CompletionType::MANUAL_COMPLETION;
+}
+
+}  // namespace rm
