@@ -235,6 +235,24 @@ TEST_F(HeaderTest, HoursInTheBackgroundCreditEveryWholeIntervalAndKeepThePartRun
     EXPECT_FALSE(TimerShows());
 }
 
+TEST_F(HeaderTest, AnAnimatedRefillFliesInAndTheCountdownShowsUntilTheEnergyIsFull) {
+    PlayerEnergyInfo& energy = *PlayerInformation::energyInfo;
+    energy.current = 20;
+    energy.isRecharging = true;
+    energy.rechargingStartDate = DateTimeTracker::ServerTime;
+    Open();
+    energy.RechargeEnergy({.amount = 3, .animate = true, .animationHeaderVisibleSeconds = 2}, false, true);
+    RunFrames();
+    EXPECT_EQ(Flying(), 5);
+    EXPECT_TRUE(TimerShows());
+    RunFor(2);
+    EXPECT_EQ(Energy(), "23/30");
+    energy.RechargeEnergy({.amount = 10, .animate = true, .animationHeaderVisibleSeconds = 2}, false, true);
+    EXPECT_FALSE(TimerShows());
+    RunFor(2);
+    EXPECT_EQ(Energy(), "33/30") << "a bought refill may pass the maximum";
+}
+
 TEST_F(HeaderTest, TappingTheEnergyOffersARefillOnlyWhenItIsNotFull) {
     Open();
     Header().Object().FindChild("container/strip/energy")->Get<Button>().onClick.Raise();
