@@ -26,6 +26,7 @@
 #include "ui/header/combat_power_toast_controller.h"
 #include "ui/header/header_controller.h"
 #include "ui/popups/pop_up_channel_so.h"
+#include "ui/popups/pop_up_screen.h"
 #include "ui/stack/canvas_controller.h"
 #include "ui/stack/menu_container.h"
 #include "ui/toasts/toast_channel_so.h"
@@ -309,6 +310,29 @@ TEST_F(HeaderTest, ALossShowsInRedWithTheDownArrowAndARestartGrowsFromTheCurrent
     RunFrames();
     EXPECT_GE(toast.toastRect->Object().LocalScale().x, shrinking) << "it grows from where it was";
     EXPECT_EQ(toast.changeText->Tint(), toast.gainColor);
+}
+
+/// Stands in for the pop-up that equips and levels up items, whose changes the toast must be seen over.
+class SlotPopUp final : public PopUpScreen, public CombatPowerToastController::IShowsCombatPowerChanges {};
+
+TEST_F(HeaderTest, TheToastSortsAboveAPopUpThatChangesThePowerWhileItIsOpen) {
+    Open();
+    const Canvas& toast = *CombatPowerToastController::Instance()->ownCanvas;
+    const int authored = toast.sortingOrder;
+    const Builder box = Builder(SceneObject::Create("slot pop-up")).Size({1080, 1920});
+    Canvas& canvas = box.Add<Canvas>();
+    canvas.sortingOrder = 40;
+    SlotPopUp& slot = box.Add<SlotPopUp>();
+    slot.canvas = &canvas;
+    PopUpScreen& other = Builder(SceneObject::Create("other pop-up")).Size({1080, 1920}).Add<PopUpScreen>();
+    other.canvas = &other.Object().Add<Canvas>();
+
+    PopUpScreen::OnShowEvent.Raise(&other);
+    EXPECT_EQ(toast.sortingOrder, authored);
+    PopUpScreen::OnShowEvent.Raise(&slot);
+    EXPECT_EQ(toast.sortingOrder, 42);
+    PopUpScreen::OnDestroyEvent.Raise(&slot);
+    EXPECT_EQ(toast.sortingOrder, authored);
 }
 
 TEST(CombatPowerTest, WeighsTheStatsAndRoundsHalvesToEven) {
