@@ -8,6 +8,7 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/rect_layout.h"
 #include "engine/scene/template.h"
@@ -154,6 +155,8 @@ void BuildHeader(Builder& root, const HeaderLinks& links) {
     energyPanel.energy.label = energy.chip.label;
     energyPanel.energy.arrivalAudio = &AudioCueSO::Named("header_energy_land");
     energyPanel.energy.poolChannel = &FlyerPool(flyers, "icons/energy");
+    // The canvas's origin is the screen's lower left corner; a refill rises from the middle of the screen instead.
+    energyPanel.flyFrom = Screen::CanvasSize() / 2.0f;
     energyPanel.popUpChannel = links.popUps;
     energyPanel.toastChannel = links.toasts;
     energyPanel.energyReplenishPopUpScreen = links.energyReplenishPopUp;

@@ -107,7 +107,7 @@ void EnergyPanel::OnRechargeEnergy(int previousValue, PlayerEnergyInfo::Recharge
     }
     if (AudioManager::instance && energyShowUpAudio) AudioManager::instance->PlayOneShot(energyShowUpAudio);
     const auto from = static_cast<float>(previousValue);
-    energy.Fly(from, from + static_cast<float>(recharge.amount), {0, 0}, header ? header->enePosition : Vec2{},
+    energy.Fly(from, from + static_cast<float>(recharge.amount), flyFrom, header ? header->enePosition : Vec2{},
                animationFadeOutCurve);
 }
 

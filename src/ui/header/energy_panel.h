@@ -32,6 +32,8 @@ public:
     Ref<ToastChannelSO> toastChannel;
     /// The label, particles, landing sound and pool of the flying energy.
     CounterFlight energy;
+    /// Where the flying energy sets off from, as a world point: the world's origin unless the scene says otherwise.
+    Vec2 flyFrom{0, 0};
 
     void ShowRechargePopUp();
 
