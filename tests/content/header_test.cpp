@@ -151,6 +151,16 @@ TEST_F(HeaderTest, ShowsTheBalancesAndTheCombatPowerForItsOwner) {
     EXPECT_EQ(Label("container/power"), "<sprite=23>190");
 }
 
+TEST_F(HeaderTest, BeforeAnyProfileIsReadTheEnergyStaysBlank) {
+    PlayerInformation::energyInfo.reset();
+    Open();
+    EXPECT_EQ(Energy(), "");
+    EXPECT_FALSE(TimerShows());
+    Header().Object().FindChild("container/strip/energy")->Get<Button>().onClick.Raise();
+    EXPECT_EQ(popUpsAsked, 0);
+    EXPECT_THAT(toastsAsked, testing::IsEmpty());
+}
+
 TEST_F(HeaderTest, AGainFliesItsIconsInAndThenCountsUpToTheBalance) {
     Open();
     Gain(Constants::SOFT_CURRENCY, 300);

@@ -29,6 +29,12 @@ PlayerEnergyInfo& EnergyPanel::Energy() {
 
 void EnergyPanel::OnCreated() {
     energy.format = EnergyCountText;
+    // A menu opened on its own, before any profile was read, has no energy to show: the counter stays blank.
+    if (!PlayerInformation::energyInfo) {
+        energy.Write("");
+        rechargeTimeLeftText->Object().SetActive(false);
+        return;
+    }
     rechargeCountdown = std::chrono::minutes(Energy().titleEnergyInfo.rechargeRateMinutes);
     PlayerEnergyInfo::OnRechargeEnergyValue.Add(this, &EnergyPanel::OnRechargeEnergy);
     PlayerEnergyInfo::OnConsumeEnergyValue.Add(this, &EnergyPanel::OnConsumeEnergy);
@@ -37,6 +43,7 @@ void EnergyPanel::OnCreated() {
 }
 
 void EnergyPanel::OnStarted() {
+    if (!PlayerInformation::energyInfo) return;
     Energy().CalculateReplenishedEnergy(DateTimeTracker::ServerTime);
     ShowTimeLeftWhileRecharging();
     StartRechargingIfPossible();
@@ -51,6 +58,7 @@ void EnergyPanel::OnDestroyed() {
 
 void EnergyPanel::ShowRechargePopUp() {
     if (HeaderController::instance && HeaderController::instance->PreventButtonsInteraction()) return;
+    if (!PlayerInformation::energyInfo) return;
     if (Energy().IsFull()) {
         if (toastChannel) toastChannel->RequestPushStringByKey(energyFullToast);
         return;
