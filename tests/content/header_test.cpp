@@ -13,6 +13,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/template.h"
 #include "engine/text/text.h"
 #include "engine/time/clock.h"
 #include "foundation/clock/date_time_tracker.h"
@@ -87,6 +88,7 @@ protected:
         Builder header = ui.Box("header");
         BuildHeader(header, {.popUps = &popUps,
                              .toasts = &toasts,
+                             .energyReplenishPopUp = &refills,
                              .playerStats = &stats,
                              .attack = &attack,
                              .health = &health,
@@ -132,6 +134,8 @@ protected:
 
     PopUpChannelSO popUps{"pop-ups"};
     ToastChannelSO toasts{"toasts"};
+    /// Only asked for: no pop-up controller listens here.
+    Template refills{"energy refills", [](Builder) {}};
     int popUpsAsked = 0;
     std::vector<std::string> toastsAsked;
     StatTypeSO attack{"attack"};

@@ -131,7 +131,9 @@ void BuildHeader(Builder& root, const HeaderLinks& links) {
     const Builder bandBox = strip.Box("strip").TopBand(bandHeight);
     Band(bandBox);
 
-    const Counter energy = CounterPill(bandBox, "energy", -pillSpacing, "icons/energy", true);
+    // The energy takes taps only where there are refills to offer.
+    const bool offersRefills = links.energyReplenishPopUp != nullptr;
+    const Counter energy = CounterPill(bandBox, "energy", -pillSpacing, "icons/energy", offersRefills);
     const Counter gems = CounterPill(bandBox, "gems", 0, "icons/gem", true);
     const Counter coins = CounterPill(bandBox, "coins", pillSpacing, "icons/coin", false);
     header.eneIconRect = IconOf(energy);
@@ -160,7 +162,7 @@ void BuildHeader(Builder& root, const HeaderLinks& links) {
     energyPanel.popUpChannel = links.popUps;
     energyPanel.toastChannel = links.toasts;
     energyPanel.energyReplenishPopUpScreen = links.energyReplenishPopUp;
-    energy.touch.Get<Button>().onClick.Wire(&energyPanel, &EnergyPanel::ShowRechargePopUp);
+    if (offersRefills) energy.touch.Get<Button>().onClick.Wire(&energyPanel, &EnergyPanel::ShowRechargePopUp);
     const Builder timer = strip.Box("energy_timer").Pin(Anchor::Top, {-pillSpacing, -bandHeight - belowBand / 2});
     timer.Size(timerSize);
     energyPanel.rechargeTimeLeftText = &kit::Paragraph(timer, "");

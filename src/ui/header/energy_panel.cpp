@@ -63,7 +63,7 @@ void EnergyPanel::ShowRechargePopUp() {
         if (toastChannel) toastChannel->RequestPushStringByKey(energyFullToast);
         return;
     }
-    popUpChannel->RequestPush(energyReplenishPopUpScreen);
+    OfferRefills();
 }
 
 void EnergyPanel::StartRechargingIfPossible() {
@@ -126,7 +126,12 @@ void EnergyPanel::OnConsumeEnergy(int /*previousValue*/, PlayerEnergyInfo::Consu
 }
 
 void EnergyPanel::OnNotEnoughEnergy() {
-    popUpChannel->RequestPush(energyReplenishPopUpScreen);
+    OfferRefills();
+}
+
+void EnergyPanel::OfferRefills() {
+    // A menu without the refill pop-up has nowhere to send the player.
+    if (energyReplenishPopUpScreen) popUpChannel->RequestPush(energyReplenishPopUpScreen);
 }
 
 void EnergyPanel::ShowTimeLeftWhileRecharging() {

@@ -47,6 +47,7 @@ private:
     void OnRechargeEnergy(int previousValue, PlayerEnergyInfo::Recharge recharge);
     void OnConsumeEnergy(int previousValue, PlayerEnergyInfo::Consume consume);
     void OnNotEnoughEnergy();
+    void OfferRefills();
     void ShowTimeLeftWhileRecharging();
     void StopTracker();
     static PlayerEnergyInfo& Energy();
