@@ -38,7 +38,8 @@ constexpr float belowBand = 12;
 constexpr int flyersKept = 15;
 constexpr Color bandColor = Color::Hex(0x2d2748);
 
-constexpr int toastSortingOrder = 60;
+/// Over the tab pages but under the pop-ups, which sort 20 above their screen; the one that changes the power lifts it.
+constexpr int toastSortingOrder = 19;
 constexpr Vec2 toastSize{520, 150};
 constexpr float toastTop = 240;
 constexpr Vec2 arrowSize{56, 56};
