@@ -50,6 +50,18 @@ TEST(StartUpJourney, AFreshStartFillsTheBarAndReachesTheMenu) {
     EXPECT_TRUE(game.IsShowing("world backdrop"));
 }
 
+TEST(StartUpJourney, TheStartUpAndTheMenuFillAPhonesScreenAtEitherAspect) {
+    for (const auto& [height, aspect] : {std::pair{1920, "9x16"}, std::pair{2520, "9x21"}}) {
+        GameDriver game({.windowWidth = 1080, .windowHeight = height});
+        game.Launch();
+        game.WaitUntil([&] { return game.IsShowing(percent) && game.Text(percent) != "0%"; }, "the bar filling");
+        game.Screenshot(PictureOf(std::string("splash_loading_") + aspect));
+        WaitForTheMenu(game);
+        game.RunFor(1);
+        game.Screenshot(PictureOf(std::string("main_menu_") + aspect));
+    }
+}
+
 TEST(StartUpJourney, ThePlayerStaysTheSameThroughARelaunchAKillAndASoftRestart) {
     GameDriver game;
     game.Launch();

@@ -283,6 +283,8 @@ void WriteAnswer(const Json& answer) {
 int ServeGameDriver(int argc, char** argv) {
     Child& child = State();
     std::string firstScene;
+    int width = Window::defaultWidth;
+    int height = Window::defaultHeight;
     for (int i = 2; i + 1 < argc; i += 2) {
         const std::string_view option = argv[i];
         if (option == "--seed") Random::Seed(std::stoull(argv[i + 1]));
@@ -290,12 +292,13 @@ int ServeGameDriver(int argc, char** argv) {
         if (option == "--data") DataFolder::SetPath(argv[i + 1]);
         if (option == "--scene") firstScene = argv[i + 1];
         if (option == "--assets") AssetFiles::SetRoot(argv[i + 1]);
+        if (option == "--window") std::sscanf(argv[i + 1], "%dx%d", &width, &height);
     }
     Log::OnWritten.Add(Owner::Process(), [](Log::Level level, const std::string& message) {
         if (level >= Log::Level::Error) State().errors.push_back(message);
     });
 
-    const OffscreenDisplay display;
+    const OffscreenDisplay display(width, height);
     // Ads answer as each test says, at once, and never hold the fake clock for their three seconds.
     child.ads = &Device::Install<ScriptedAds>();
     Game::DefineScenes();

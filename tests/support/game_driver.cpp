@@ -98,6 +98,9 @@ void GameDriver::Start() {
         arguments.push_back("--scene");
         arguments.push_back(options.firstScene.c_str());
     }
+    const std::string window = std::to_string(options.windowWidth) + "x" + std::to_string(options.windowHeight);
+    arguments.push_back("--window");
+    arguments.push_back(window.c_str());
     const std::string assets = options.assetsFolder.string();
     if (!assets.empty()) {
         arguments.push_back("--assets");

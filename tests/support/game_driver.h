@@ -28,6 +28,9 @@ public:
         std::filesystem::path dataFolder;
         /// A scene of the game to open instead of the first, for tests of one screen.
         std::string firstScene;
+        /// The window in pixels; a phone's 1080 wide for pictures of the screens.
+        int windowWidth = 450;
+        int windowHeight = 800;
         /// Empty for the game's own assets; another folder plays the game on altered data.
         std::filesystem::path assetsFolder;
     };
