@@ -99,12 +99,13 @@ TEST_P(StartUpFailureJourney, ShowsItsCodeOnTheStartUpScreenAndStaysThere) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryCause, StartUpFailureJourney,
-    testing::Values(Case{"NoTutorialConfiguration", TitleDataWith("tutorial_config", nullptr), {"tutorial_config"},
-                         "115586"},
-                    Case{"MalformedTitleData", "{\"energy_info\": ", {"title_data.json", "no title configuration"},
-                         "115586"},
-                    Case{"MalformedMissionConfiguration", TitleDataWith("mission_config", "every day"),
-                         {"mission_config"}, "115587"}),
+    testing::Values(
+        Case{"NoTutorialConfiguration", TitleDataWith("tutorial_config", nullptr), {"tutorial_config"}, "115586"},
+        Case{"MalformedTitleData", "{\"energy_info\": ", {"title_data.json", "no title configuration"}, "115586"},
+        Case{"MalformedMissionConfiguration",
+             TitleDataWith("mission_config", "every day"),
+             {"mission_config"},
+             "115587"}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.what); });
 
 }  // namespace

@@ -15,8 +15,8 @@
 #include "foundation/channels/variables.h"
 #include "foundation/game_assets.h"
 #include "meta/tutorials/tutorial_system.h"
-#include "profile/mission_manager.h"
 #include "profile/feature_unlock_database.h"
+#include "profile/mission_manager.h"
 #include "profile/player_information.h"
 #include "profile/stage_database.h"
 #include "profile/stage_information.h"
@@ -148,9 +148,9 @@ TEST(DisplaySettingsTest, TheTargetFrameRateIsTheWholeRefreshRateWithin30To120) 
         int denominator;
         int target;
     };
-    for (const Case& rate : {Case{0, 0, 60}, Case{144, 0, 60}, Case{60, 1, 60}, Case{59940, 1000, 59},
-                             Case{90, 1, 90}, Case{144, 1, 120}, Case{240, 1, 120}, Case{30, 1, 30},
-                             Case{24, 1, 30}, Case{0, 1, 30}, Case{-60, -1, 60}}) {
+    for (const Case& rate :
+         {Case{0, 0, 60}, Case{144, 0, 60}, Case{60, 1, 60}, Case{59940, 1000, 59}, Case{90, 1, 90}, Case{144, 1, 120},
+          Case{240, 1, 120}, Case{30, 1, 30}, Case{24, 1, 30}, Case{0, 1, 30}, Case{-60, -1, 60}}) {
         EXPECT_EQ(DisplaySettings::TargetFrameRate(rate.numerator, rate.denominator), rate.target)
             << rate.numerator << "/" << rate.denominator;
     }
@@ -183,8 +183,9 @@ TEST_F(TipUITest, ShowsOneOfItsTipsAndNothingWithoutOne) {
     tip->tipKeys = {"sys_tip_merge", "sys_tip_night"};
     tip->ShowRandom();
     EXPECT_TRUE(tip->Object().IsActiveSelf());
-    EXPECT_THAT((std::vector{Localization::Get("System", "sys_tip_merge"), Localization::Get("System", "sys_tip_night")}),
-                testing::Contains(tip->tipText->Content()));
+    EXPECT_THAT(
+        (std::vector{Localization::Get("System", "sys_tip_merge"), Localization::Get("System", "sys_tip_night")}),
+        testing::Contains(tip->tipText->Content()));
 }
 
 /// Each loading step on its own, with nothing loaded before it, so that its work fails, and an error handler whose
