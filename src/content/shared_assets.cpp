@@ -5,20 +5,12 @@
 #include "content/global_systems.h"
 #include "content/info_pop_up.h"
 #include "engine/core/immortal.h"
-#include "engine/render/sprite.h"
-#include "items/item_definition.h"
 #include "startup/main_menu_scene_name.h"
 
 namespace rm {
 namespace {
 
 constexpr float coverFadeSeconds = 0.3f;
-
-void SetCurrency(ItemDefinitionResource& item, const char* icon, CurrencyType type) {
-    item.icon = &Sprite::Get(icon);
-    item.stackable = true;
-    item.virtualCurrencyCodeReward = type;
-}
 
 void SetFeature(FeatureUnlockData& feature) {
     feature.featureID = feature.name;
@@ -30,11 +22,6 @@ void SetFeature(FeatureUnlockData& feature) {
 SharedAssets::SharedAssets()
     : infoPopUp("info pop-up", [](Builder root) { BuildInfoPopUp(root, Assets().popUps); }),
       globalSystems("global systems", BuildGlobalSystems) {
-    SetCurrency(coins, "icons/coin", CurrencyType::SC);
-    SetCurrency(gems, "icons/gem", CurrencyType::HC);
-    SetCurrency(energy, "icons/energy", CurrencyType::EN);
-    items.items = {&coins, &gems, &energy};
-
     constexpr int secondStage = 1;
     constexpr int thirdStage = 2;
     missions.atOrAfterStageIndex = stageChests.atOrAfterStageIndex = secondStage;

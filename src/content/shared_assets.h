@@ -2,8 +2,6 @@
 
 #include "engine/scene/template.h"
 #include "foundation/channels/variables.h"
-#include "items/item_database.h"
-#include "items/item_definition.h"
 #include "profile/feature_unlock_data.h"
 #include "profile/feature_unlock_database.h"
 #include "profile/stage_database.h"
@@ -24,12 +22,6 @@ struct SharedAssets {
     PopUpChannelSO popUps{"pop-ups"};
     Template infoPopUp;
     Template globalSystems;
-
-    /// The currencies as items, which the store and the reward tables name.
-    ItemDefinitionResource coins{"resource_sc"};
-    ItemDefinitionResource gems{"resource_hc"};
-    ItemDefinitionResource energy{"resource_en"};
-    ItemDatabase items{"items"};
 
     /// The menu's features. The title data switches each on; its condition says when the player has earned it.
     FeatureUnlockAfterStage shop{"shop"};

@@ -14,6 +14,7 @@
 #include "engine/scene/builder.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
+#include "items/item_database_file.h"
 #include "startup/splash_loading.h"
 #include "startup/splash_scene_name.h"
 #include "startup/tip_ui.h"
@@ -114,7 +115,12 @@ void WireStartUp(SplashLoading& splash) {
         // The start-up shows that it cannot go on; the cause is for the log.
         Log::Crash("The title configuration cannot be read: {}", error.what());
     }
-    splash.itemDatabase = &assets.items;
+    try {
+        splash.itemDatabase = &ItemDatabaseFile::Shipped();
+    } catch (const std::exception& error) {
+        // Without the items the store cannot load, and the start-up stops there with its code.
+        Log::Crash("The items cannot be read: {}", error.what());
+    }
     splash.featureUnlockDatabase = &assets.features;
     splash.globalSystemsTemplate = &assets.globalSystems;
     splash.stageDatabase = &assets.stages;
