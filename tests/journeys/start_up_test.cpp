@@ -82,6 +82,8 @@ TEST(StartUpJourney, ThePlayerStaysTheSameThroughARelaunchAKillAndASoftRestart) 
     game.WaitUntil([&] { return game.Exists("title"); }, "the start-up again");
     WaitForTheMenu(game);
     EXPECT_EQ(game.PlayerId(), player);
+    // A name that two objects share is not found: the restart made no second set of global systems.
+    EXPECT_TRUE(game.Exists("global systems"));
     game.Relaunch();
     WaitForTheMenu(game);
     EXPECT_EQ(game.PlayerId(), player);
