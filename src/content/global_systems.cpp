@@ -10,6 +10,7 @@
 #include "foundation/audio/sound_emitter_pool.h"
 #include "foundation/clock/date_time_tracker.h"
 #include "foundation/constants.h"
+#include "foundation/scene_helpers/app_cycle_serializer.h"
 #include "meta/tutorials/tutorial_system.h"
 #include "profile/item_mission_tracker.h"
 #include "profile/player_information.h"
@@ -67,7 +68,7 @@ void BuildGlobalSystems(Builder root) {
     root.Add<TutorialSystem>();
     root.Add<TutorialScenesLoadedReceiver>();
     root.Add<ItemMissionTracker>();
-    // The app-cycle saver goes here.
+    root.Add<AppCycleSerializer>();
 }
 
 }  // namespace rm
