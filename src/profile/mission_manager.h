@@ -49,7 +49,8 @@ public:
     static inline Event<ISaveable&> OnAddToAutoSave;
     static inline Event<ISaveable&> OnRemoveFromAutoSave;
 
-    /// Throws when the title data has no mission configuration or a stored progress does not parse.
+    /// Throws when the title data has no mission configuration or the achievement progress does not parse. A mission
+    /// file that cannot be read is moved aside, and the missions start afresh.
     static void Initialize();
     static void ResetState();
     static void Unlock();

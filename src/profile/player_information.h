@@ -62,7 +62,8 @@ public:
     static inline Event<ISaveable&> OnAddToAutoSave;
 
     /// Builds the copy; does nothing once built. Throws when a stored record does not parse, when the player lacks
-    /// an "SC" or "HC" balance, or when the title data has no "energy_info"; the copy then stays unbuilt.
+    /// an "SC" or "HC" balance, or when the title data has no "energy_info"; the copy then stays unbuilt. A player's
+    /// file that exists but cannot be read is moved aside, and the profile starts from the defaults.
     static void Initialize();
     static bool IsInitialized() { return initialized; }
     /// Writes the player's file now. False, with the failure reported, when it could not be written; false, writing

@@ -61,11 +61,6 @@ InstanceLock& SavesLock() {
     return lock;
 }
 
-/// `value` from 0..`from` onto 0..1, clamped.
-float Normalised(float value, float from) {
-    return std::clamp(value / from, 0.0f, 1.0f);
-}
-
 }  // namespace
 
 void SplashLoading::OnCreated() {
@@ -191,11 +186,10 @@ Routine SplashLoading::LoadCachedScenes() {
         loads.back().AllowActivation(false);
         co_await NextFrame();
     }
-    const float count = static_cast<float>(loads.size());
     for (std::size_t i = 0; i < loads.size(); ++i) {
         while (!loads[i].IsDone()) {
-            const float own = Normalised(loads[i].Progress(), SceneOperation::heldProgress);
-            SetProgressBarValues(nonSceneProgress + (own + static_cast<float>(i)) / count * (1 - nonSceneProgress));
+            SetProgressBarValues(CachedScenesProgress(nonSceneProgress, loads[i].Progress(), static_cast<int>(i),
+                                                      static_cast<int>(loads.size())));
             if (loads[i].Progress() >= SceneOperation::heldProgress) {
                 loads[i].AllowActivation(true);
                 break;
@@ -205,6 +199,11 @@ Routine SplashLoading::LoadCachedScenes() {
     }
     // With no scenes to cache the last share would never fill, and the bar would hand over short of its end.
     SetProgressBarValues(1);
+}
+
+float SplashLoading::CachedScenesProgress(float stepsProgress, float loadProgress, int index, int count) {
+    const float own = std::clamp(loadProgress / SceneOperation::heldProgress, 0.0f, 1.0f);
+    return stepsProgress + (own + static_cast<float>(index)) / static_cast<float>(count) * (1 - stepsProgress);
 }
 
 const SceneLoaderSO* SplashLoading::ChooseFirstScene() const {

@@ -76,6 +76,9 @@ public:
     /// The tutorial run's scenes while the first-run tutorial is unfinished, with the current stage set to the
     /// tutorial's; otherwise the main menu's.
     const SceneLoaderSO* ChooseFirstScene() const;
+    /// The bar while the cached scenes load: load `index` of `count` at `loadProgress`, which stops at 0.9 until its
+    /// activation, filling what the steps left of the bar.
+    static float CachedScenesProgress(float stepsProgress, float loadProgress, int index, int count);
 
 private:
     void OnCreated() override;

@@ -96,6 +96,21 @@ TEST_F(SplashLoadingTest, ThePercentRoundsHalvesToTheEvenNeighbour) {
     }
 }
 
+TEST(CachedScenesProgressTest, TheCachedScenesFillWhatTheStepsLeftOfTheBar) {
+    constexpr float steps = 6.0f / 7;
+    struct Case {
+        float load;
+        int index;
+        int count;
+        float shown;
+    };
+    for (const Case& at : {Case{0, 0, 1, steps}, Case{0.45f, 0, 1, steps + 0.5f / 7}, Case{0.9f, 0, 1, 1},
+                           Case{0.45f, 1, 2, steps + 0.75f / 7}, Case{1, 0, 2, steps + 0.5f / 7}}) {
+        EXPECT_NEAR(SplashLoading::CachedScenesProgress(steps, at.load, at.index, at.count), at.shown, 1e-6f)
+            << "load " << at.index << " of " << at.count << " at " << at.load;
+    }
+}
+
 /// A step whose report and ready test the test sets.
 class ScriptedStep final : public WaitLoadingContent {
 public:
