@@ -15,7 +15,8 @@ namespace {
 template <class T>
 T& Required(ModularSceneObject& itemSlot, const std::string& id) {
     const Ref<T> module = itemSlot.GetModule<T>(id);
-    if (!module) throw std::invalid_argument(fmt::format("The item slot '{}' has no '{}'", itemSlot.Object().Path(), id));
+    if (!module)
+        throw std::invalid_argument(fmt::format("The item slot '{}' has no '{}'", itemSlot.Object().Path(), id));
     return *module;
 }
 

@@ -180,14 +180,15 @@ ModularSceneObject& ItemSlotWidget(Builder box) {
     ImageModule(slot, box.Box("icon").Stretch(Insets::All(side * 0.17f)), ItemSlotRenderer::ID_ICON);
     const float badge = side * 0.32f;
     ImageModule(slot, box.Box("category").Pin(Anchor::BottomLeft, {side * 0.04f, side * 0.04f}).Size(Vec2(badge)),
-            ItemSlotRenderer::ID_CATEGORY_ICON);
+                ItemSlotRenderer::ID_CATEGORY_ICON);
     // The mark stands over the corner, as a sticker slapped on the frame.
     ImageModule(slot, box.Box("s_grade").Pin(Anchor::TopLeft, {-side * 0.08f, side * 0.08f}).Size(Vec2(side * 0.36f)),
-            ItemSlotRenderer::ID_S_GRADE_ICON)
+                ItemSlotRenderer::ID_S_GRADE_ICON)
         .image->sprite = &Sprite::Get("equipment/s_badge");
     TextModule(slot, box.Box("sub_tier").Pin(Anchor::TopRight, {-side * 0.07f, -side * 0.02f}).Size(Vec2(side * 0.3f)),
                ItemSlotRenderer::ID_SUB_TIER, side);
-    TextModule(slot, box.Box("qty").Pin(Anchor::BottomRight, {-side * 0.07f, side * 0.03f}).Size({side * 0.6f, side * 0.3f}),
+    TextModule(slot,
+               box.Box("qty").Pin(Anchor::BottomRight, {-side * 0.07f, side * 0.03f}).Size({side * 0.6f, side * 0.3f}),
                ItemSlotRenderer::ID_QUANTITY, side);
     return slot;
 }
