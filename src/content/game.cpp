@@ -2,7 +2,7 @@
 
 #include "content/kit/inline_glyphs.h"
 #include "content/loading_scene.h"
-#include "content/main_menu_scene.h"
+#include "content/main_menu/main_menu_scene.h"
 #include "content/showcase_scene.h"
 #include "content/splash_scene.h"
 #include "startup/splash_scene_name.h"

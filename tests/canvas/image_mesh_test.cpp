@@ -21,6 +21,19 @@ std::vector<Vec2> Triangles(const ImageMesh& mesh) {
     return corners;
 }
 
+TEST(ImageMeshTest, AGridCutsALargePictureIntoPiecesThatMeetExactly) {
+    const Rect rect{{-540, -1260}, {540, 1260}};
+    const ImageMesh mesh = ImageMesh::Grid(rect, 512);
+    ASSERT_EQ(mesh.corners.size(), 3u * 5 * 4);
+    EXPECT_THAT(Positions(mesh), testing::IsSupersetOf({rect.min, rect.max, Vec2(-180, -1260), Vec2(540, 756)}));
+    for (const auto& corner : mesh.corners) {
+        // Each corner shows the point of the picture that lies under it, as one quad would.
+        EXPECT_FLOAT_EQ(corner.uv.x, (corner.position.x - rect.min.x) / rect.Width());
+        EXPECT_FLOAT_EQ(corner.uv.y, (corner.position.y - rect.min.y) / rect.Height());
+    }
+    EXPECT_EQ(ImageMesh::Grid({{0, 0}, {100, 50}}, 512).corners.size(), 4u) << "A small one stays whole";
+}
+
 TEST(ImageMeshTest, NineSliceKeepsTheCornersAndStretchesTheRest) {
     const Rect rect{{0, 0}, {300, 100}};
     const ImageMesh mesh = ImageMesh::Sliced(rect, {40, 40}, {10, 5, 20, 15}, true);

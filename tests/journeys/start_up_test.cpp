@@ -47,7 +47,7 @@ TEST(StartUpJourney, AFreshStartFillsTheBarAndReachesTheMenu) {
     WaitForTheMenu(game);
     game.RunFor(1);
     game.Screenshot(PictureOf("main_menu"));
-    EXPECT_TRUE(game.IsShowing("world backdrop"));
+    EXPECT_TRUE(game.IsShowing("tab_world_page/backdrop"));
 }
 
 TEST(StartUpJourney, TheStartUpAndTheMenuFillAPhonesScreenAtEitherAspect) {

@@ -36,6 +36,7 @@
 #include "startup/error_handler_behaviour.h"
 #include "support/game_driver.h"
 #include "support/offscreen_display.h"
+#include "ui/tabs/tab_controller_provider.h"
 
 namespace rm {
 namespace {
@@ -220,6 +221,14 @@ const std::map<std::string, Handler, std::less<>>& Handlers() {
          [](const Json&) {
              if (!LocalBackend::PlayerCtx) throw std::runtime_error("no player is loaded");
              return Json(LocalBackend::PlayerCtx->ID());
+         }},
+        // What the feature-unlock flow does once the player has earned a tab.
+        {"unlock_tab",
+         [](const Json& command) {
+             const Ref<ITabController> tabs = TabControllerProvider::Instance();
+             if (!tabs) throw std::runtime_error("no tab controller");
+             tabs->UnlockTabScreen(command.at("index").get<int>());
+             return Json(true);
          }},
         {"screenshot",
          [](const Json& command) {

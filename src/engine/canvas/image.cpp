@@ -6,6 +6,13 @@
 #include "engine/scene/rect_layout.h"
 
 namespace rm {
+namespace {
+
+/// The longest side, in canvas units, of one piece of a plain picture. The software renderer that tests and
+/// screenshots draw with goes wrong on textured triangles much larger than this.
+constexpr float largestPiece = 512;
+
+}  // namespace
 
 void Image::Populate(DrawList& list, float alpha) {
     const ImageMesh mesh = BuildMesh();
@@ -26,7 +33,7 @@ void Image::Populate(DrawList& list, float alpha) {
 ImageMesh Image::BuildMesh() const {
     const Rect rect = Object().Layout().LocalRect();
     switch (kind) {
-        case Kind::Simple: return ImageMesh::Simple(ShownRect());
+        case Kind::Simple: return ImageMesh::Grid(ShownRect(), largestPiece);
         case Kind::Sliced: return ImageMesh::Sliced(rect, SpriteSize(), Border(), fillCenter);
         case Kind::Tiled: return ImageMesh::Tiled(rect, SpriteSize(), tileOffset);
         case Kind::Filled: break;

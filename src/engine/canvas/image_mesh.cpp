@@ -1,6 +1,8 @@
 #include "engine/canvas/image_mesh.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <numbers>
 
 namespace rm {
@@ -62,6 +64,21 @@ Vec2 SquareEdgeAt(float degrees) {
 ImageMesh ImageMesh::Simple(const Rect& rect) {
     ImageMesh mesh;
     mesh.AddQuad(rect, {Vec2(0), Vec2(1)});
+    return mesh;
+}
+
+ImageMesh ImageMesh::Grid(const Rect& rect, float largestPiece) {
+    const Vec2 size = rect.Size();
+    const int columns = std::max(1, static_cast<int>(std::ceil(size.x / largestPiece)));
+    const int rows = std::max(1, static_cast<int>(std::ceil(size.y / largestPiece)));
+    ImageMesh mesh;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const Vec2 from{static_cast<float>(column) / columns, static_cast<float>(row) / rows};
+            const Vec2 to{static_cast<float>(column + 1) / columns, static_cast<float>(row + 1) / rows};
+            mesh.AddQuad({rect.min + size * from, rect.min + size * to}, {from, to});
+        }
+    }
     return mesh;
 }
 

@@ -23,6 +23,9 @@ public:
     std::vector<std::uint32_t> indices;
 
     static ImageMesh Simple(const Rect& rect);
+    /// The same picture cut into a grid of equal pieces, none longer than `largestPiece` on a side, so that no
+    /// triangle is large.
+    static ImageMesh Grid(const Rect& rect, float largestPiece);
     /// Nine pieces: corners keep the border's size, edges stretch one way, the middle both. Borders wider than the
     /// rectangle shrink together.
     static ImageMesh Sliced(const Rect& rect, Vec2 spriteSize, const Insets& border, bool fillCenter);

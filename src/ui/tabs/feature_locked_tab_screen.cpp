@@ -1,6 +1,7 @@
 #include "ui/tabs/feature_locked_tab_screen.h"
 
 #include "engine/canvas/button.h"
+#include "foundation/audio/audio_manager.h"
 #include "profile/feature_unlock_data.h"
 #include "ui/alerts/alert_bubble_manager.h"
 #include "ui/tabs/tab_menu.h"
@@ -27,6 +28,11 @@ void FeatureLockedTabScreen::TabMenuAddListener() {
 
 void FeatureLockedTabScreen::OnLockedTabButtonClicked() {
     if (IsLocked() && toastChannel) toastChannel->RequestPushStringByKey(lockedToastKey);
+    if (IsLocked() && lockedClickAudio) {
+        // The controller refuses a locked page, so nothing would glide to its sound.
+        if (AudioManager::instance) AudioManager::instance->PlayOneShot(lockedClickAudio);
+        return;
+    }
     OnTabButtonClicked();
 }
 

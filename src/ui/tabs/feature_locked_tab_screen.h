@@ -18,6 +18,8 @@ public:
 
     Ref<FeatureUnlockData> tabFeatureUnlockData;
     Ref<ToastChannelSO> toastChannel;
+    /// Played in place of the tab's own click while it is locked, as nothing moves.
+    Ref<AudioCueSO> lockedClickAudio;
     /// The root of the red dots under this tab.
     AlertBubblePath alertRoot = AlertBubblePath::MainMenu;
 

@@ -33,23 +33,37 @@ void TabsController::OnDestroyed() {
 
 void TabsController::OnStarted() {
     if (!content) return;
+    lerp = false;
+    tabs.clear();
+    const std::vector<Ref<TabScreen>> pages = Object().FindAllInChildren<TabScreen>();
+    for (int i = 0; i < static_cast<int>(pages.size()); ++i) {
+        pages[i]->Register(this, i);
+        tabs.push_back(pages[i]);
+    }
+    LayOutPages();
+    ChangePage(initialTab, false, true);
+}
+
+void TabsController::OnRectResized() {
+    if (!content || tabs.empty() || static_cast<int>(Object().Layout().Size().x) == width) return;
+    LayOutPages();
+    // A glide or a drag that was under way ends on the page it was bound for.
+    lerp = false;
+    if (TabScreen* page = GetCurrentTabScreen()) SetContent(page->GetTabPosition());
+}
+
+void TabsController::LayOutPages() {
     width = static_cast<int>(Object().Layout().Size().x);
     pageCount = content->Object().ChildCount();
     fastSwipeThresholdMaxLimit = width;
-    lerp = false;
     const int rowWidth = width * pageCount;
     content->SetSizeDelta({static_cast<float>(rowWidth), content->SizeDelta().y});
     content->SetAnchoredPosition({static_cast<float>(rowWidth / 2), 0});
-    const std::vector<Ref<TabScreen>> pages = Object().FindAllInChildren<TabScreen>();
-    tabs.clear();
-    for (int i = 0; i < static_cast<int>(pages.size()); ++i) {
-        TabScreen& page = *pages[i];
-        page.Register(this, i);
-        page.SetPosition({static_cast<float>(width / 2 - rowWidth / 2 + i * width), 0});
-        page.SetWidth(width);
-        tabs.push_back(&page);
+    for (int i = 0; i < static_cast<int>(tabs.size()); ++i) {
+        if (!tabs[i]) continue;
+        tabs[i]->SetPosition({static_cast<float>(width / 2 - rowWidth / 2 + i * width), 0});
+        tabs[i]->SetWidth(width);
     }
-    ChangePage(initialTab, false, true);
 }
 
 void TabsController::UnlockTabScreen(int id) {

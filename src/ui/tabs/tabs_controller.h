@@ -44,6 +44,11 @@ private:
     void OnStarted() override;
     void OnUpdate() override;
     void OnDestroyed() override;
+    /// The screen's width can change after the start, as the window settles or turns: the pages follow it.
+    void OnRectResized() override;
+
+    /// Places the pages one width apart and the row to hold them.
+    void LayOutPages();
 
     void NextPage();
     void PreviousPage();

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/scene/builder.h"
+
+namespace rm {
+
+struct MenuChannels;
+
+/// The two toast layers above every screen: the short message that a text key asks for, and the toasts of
+/// completed missions that drop in from the top in turn.
+void BuildToastLayer(Builder layer, MenuChannels& channels);
+void BuildMissionToastLayer(Builder layer);
+
+}  // namespace rm
