@@ -7,7 +7,10 @@
 #include "profile/stage_database.h"
 #include "startup/scene_loader.h"
 #include "startup/scene_loader_cache.h"
+#include "ui/actions/action_channel_so.h"
 #include "ui/popups/pop_up_channel_so.h"
+#include "ui/submenus/sub_menu_channel_so.h"
+#include "ui/toasts/toast_channel_so.h"
 
 namespace rm {
 
@@ -20,6 +23,10 @@ struct SharedAssets {
 
     /// The pop-up requests of every scene, served by the controller of the scene on top.
     PopUpChannelSO popUps{"pop-ups"};
+    /// The menu's full-screen announcements, sub-menus and short messages, each served by the menu's controller.
+    ActionChannelSO actions{"action screens"};
+    SubMenuChannelSO subMenus{"sub-menus"};
+    ToastChannelSO toasts{"toasts"};
     Template infoPopUp;
     Template globalSystems;
 

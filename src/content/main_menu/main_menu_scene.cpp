@@ -3,11 +3,10 @@
 #include <array>
 
 #include "content/kit/palette.h"
-#include "content/main_menu/menu_channels.h"
-#include "content/main_menu/menu_features.h"
 #include "content/main_menu/screen_layers.h"
 #include "content/main_menu/tab_bar.h"
 #include "content/main_menu/toast_layers.h"
+#include "content/shared_assets.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
@@ -43,7 +42,7 @@ struct TabDefinition {
 };
 
 std::array<TabDefinition, 4> Tabs() {
-    MenuFeatures& features = MenuFeatures::Get();
+    SharedAssets& features = Assets();
     return {{
         {{"tab_shop", "icons/tab_shop", "sys_tab_shop", AlertBubblePath::Shop},
          "menu/shop_backdrop",
@@ -74,7 +73,7 @@ TabScreen& BuildPage(Builder content, const TabDefinition& tab, TabMenu& button)
         auto& locked = page.Add<FeatureLockedTabScreen>();
         locked.locked = true;
         locked.tabFeatureUnlockData = tab.feature;
-        locked.toastChannel = &MenuChannels::Get().toasts;
+        locked.toastChannel = &Assets().toasts;
         locked.alertRoot = *tab.look.alertRoot;
         locked.lockedClickAudio = &AudioCueSO::Named("tab_locked");
         screen = &locked;
@@ -101,7 +100,7 @@ TabsController& BuildTabs(Builder menu, TabMenuController& bar) {
 }
 
 void BuildMenu(SceneBuilder& scene) {
-    MenuChannels& channels = MenuChannels::Get();
+    SharedAssets& channels = Assets();
     const Builder canvas = scene.Root("canvas").Size({1, 1});
     canvas.Add<Canvas>();
     canvas.Add<EventSystemSingleton>();

@@ -1,7 +1,7 @@
 #include "content/main_menu/screen_layers.h"
 
 #include "content/kit/palette.h"
-#include "content/main_menu/menu_channels.h"
+#include "content/shared_assets.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
@@ -41,7 +41,7 @@ Ref<SceneObject> Vignette(Builder background, const char* name, bool top) {
 
 }  // namespace
 
-void BuildPopUpLayer(Builder layer, MenuChannels& channels) {
+void BuildPopUpLayer(Builder layer, SharedAssets& channels) {
     Canvas& canvas = LayerCanvas(layer);
     auto& controller = layer.Add<PopUpController>();
     controller.popUpChannelSO = &channels.popUps;
@@ -49,7 +49,7 @@ void BuildPopUpLayer(Builder layer, MenuChannels& channels) {
     controller.contentRoot = layer.Box("content").Stretch().Object();
 }
 
-void BuildActionLayer(Builder layer, MenuChannels& channels) {
+void BuildActionLayer(Builder layer, SharedAssets& channels) {
     Canvas& canvas = LayerCanvas(layer);
     const Builder background = layer.Box("background").Stretch();
     auto& backgroundCanvas = background.Add<Canvas>();
@@ -75,7 +75,7 @@ void BuildActionLayer(Builder layer, MenuChannels& channels) {
     controller.contentRoot = layer.Box("content").Stretch().Object();
 }
 
-void BuildSubMenuLayer(Builder layer, MenuChannels& channels) {
+void BuildSubMenuLayer(Builder layer, SharedAssets& channels) {
     Canvas& canvas = LayerCanvas(layer);
     const Builder background = layer.Box("background").Stretch();
     auto& backgroundCanvas = background.Add<Canvas>();

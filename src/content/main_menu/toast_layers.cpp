@@ -2,7 +2,7 @@
 
 #include "content/kit/kit.h"
 #include "content/kit/palette.h"
-#include "content/main_menu/menu_channels.h"
+#include "content/shared_assets.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
@@ -58,7 +58,7 @@ const Template& MissionToast() {
 
 }  // namespace
 
-void BuildToastLayer(Builder layer, MenuChannels& channels) {
+void BuildToastLayer(Builder layer, SharedAssets& channels) {
     layer.Stretch();
     auto& canvas = layer.Add<Canvas>();
     canvas.overrideSorting = true;
