@@ -42,11 +42,11 @@ void BuildMissionToast(Builder root) {
     check.sprite = &Sprite::Get("icons/check");
     check.preserveAspect = true;
     check.raycastTarget = false;
-    toast.description = &kit::Paragraph(root.Box("description").Stretch({136, 14, 190, 24}), "", kit::Surface::Cream);
+    toast.description = &kit::Paragraph(root.Box("description").Stretch({136, 14, 250, 24}), "", kit::Surface::Cream);
     toast.description->style.horizontal = HorizontalAlignment::Left;
     toast.description->style.autoSize = true;
     toast.description->style.minSize = kit::TextSize::small;
-    toast.progressText = &kit::Title(root.Box("progress").Pin(Anchor::Right, {-30, 4}).Size({150, 80}), "");
+    toast.progressText = &kit::Title(root.Box("progress").Pin(Anchor::Right, {-28, 4}).Size({210, 84}), "");
     toast.progressText->style.maxSize = kit::TextSize::label;
     toast.progressText->color = kit::Palette::gold;
 }
