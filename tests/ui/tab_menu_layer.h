@@ -171,6 +171,8 @@ private:
             menu.iconImage->raycastTarget = false;
             menu.lockedIcon = &Sprite::Get("icons/lock");
             menu.description = button.Box("label").Object();
+            menu.rightArrow = button.Box("right_arrow").Pin(Anchor::Right).Object();
+            menu.leftArrow = button.Box("left_arrow").Pin(Anchor::Left).Object();
             buttons[i] = &menu;
         }
     }

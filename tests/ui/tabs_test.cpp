@@ -27,6 +27,28 @@ TEST_F(TabsTest, TheMenuOpensOnItsInitialPageWithOnlyItAndItsNeighboursDrawn) {
                     TabMenuController::layoutStartX + 480 + 364 + 120);
 }
 
+TEST_F(TabsTest, TheSelectedTabsArrowsPopInAndBounceWhenItIsTappedAgain) {
+    Start();
+    RunFor(0.3);
+    const auto scaleX = [this](int tab, bool right) {
+        return (right ? buttons[tab]->rightArrow : buttons[tab]->leftArrow)->LocalScale().x;
+    };
+    EXPECT_FLOAT_EQ(scaleX(worldTab, true), 1);
+    EXPECT_FLOAT_EQ(scaleX(worldTab, false), -1) << "Mirrored";
+    EXPECT_FLOAT_EQ(scaleX(0, true), 0) << "Hidden on the others from the start";
+
+    Tap(worldTab);
+    RunFrames(3);
+    EXPECT_NE(scaleX(worldTab, true), 1) << "Bouncing";
+    EXPECT_EQ(entered, "2 ") << "And nothing else";
+    RunFor(0.3);
+    EXPECT_FLOAT_EQ(scaleX(worldTab, true), 1);
+
+    tabs->ChangePage(0, false, true);
+    EXPECT_FLOAT_EQ(scaleX(worldTab, true), 0);
+    EXPECT_FALSE(buttons[worldTab]->description->IsActiveSelf());
+}
+
 TEST_F(TabsTest, ADragEndsOnThePageNearestInItsDirectionOrOnANextOneWhenQuick) {
     struct Case {
         float distance;

@@ -6,6 +6,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/render/sprite.h"
+#include "ui/actions/action_background_touch.h"
 #include "ui/actions/action_controller.h"
 #include "ui/popups/pop_up_controller.h"
 #include "ui/submenus/sub_menu_controller.h"
@@ -56,9 +57,11 @@ void BuildActionLayer(Builder layer, SharedAssets& channels) {
     Image& dim = Fill(background.Box("dim"), kit::Palette::dim);
     auto& controller = layer.Add<ActionController>();
     // The whole background is one tap target, which the top screen hears.
-    auto& tap = background.Object().FindChild("dim")->Add<Button>();
+    SceneObject& touchArea = *background.Object().FindChild("dim");
+    auto& tap = touchArea.Add<Button>();
     tap.target = &dim;
     tap.onClick.Wire(&controller, &ActionController::OnTouchBackground);
+    touchArea.Add<ActionBackgroundTouch>().controller = &controller;
 
     const Builder pattern = background.Box("pattern").Size(patternSize);
     Image& rays = pattern.Add<Image>();

@@ -24,16 +24,13 @@ Vec3 Mirrored(Vec3 value, float side) {
 
 void TabMenu::OnCreated() {
     unlockedIcon = iconImage->sprite;
-    right.object = rightArrow;
-    left.object = leftArrow;
-    left.side = -1;
 }
 
 void TabMenu::OnSelected() {
     iconImage->Object().Layout().SetAnchoredPosition(iconSelectedPosition);
     iconImage->Object().SetLocalScale(Vec3(1));
-    PlaySelected(right);
-    PlaySelected(left);
+    PlaySelected(rightArrow, rightSide, right);
+    PlaySelected(leftArrow, leftSide, left);
     if (description) description->SetActive(true);
     selected = true;
 }
@@ -41,15 +38,15 @@ void TabMenu::OnSelected() {
 void TabMenu::OnUnselected() {
     iconImage->Object().Layout().SetAnchoredPosition(iconUnselectedPosition);
     iconImage->Object().SetLocalScale({unselectedIconScale, unselectedIconScale, 1});
-    Hide(right);
-    Hide(left);
+    Hide(rightArrow, right);
+    Hide(leftArrow, left);
     if (description) description->SetActive(false);
     selected = false;
 }
 
 void TabMenu::OnAlreadySelected() {
-    PlayAlreadySelected(right);
-    PlayAlreadySelected(left);
+    PlayAlreadySelected(rightArrow, rightSide, right);
+    PlayAlreadySelected(leftArrow, leftSide, left);
 }
 
 void TabMenu::SetLocked(bool value) {
@@ -57,43 +54,42 @@ void TabMenu::SetLocked(bool value) {
     iconImage->sprite = value ? lockedIcon : unlockedIcon;
 }
 
-void TabMenu::PlaySelected(Arrow& arrow) {
-    if (!arrow.object) return;
-    if (arrow.selectAnimation.IsPlaying()) {
-        arrow.selectAnimation.Restart();
+void TabMenu::PlaySelected(const Ref<SceneObject>& arrow, float side, ArrowAnimations& animations) {
+    if (!arrow) return;
+    if (animations.selectAnimation.IsPlaying()) {
+        animations.selectAnimation.Restart();
         return;
     }
-    SceneObject& object = *arrow.object;
+    SceneObject& object = *arrow;
     object.SetLocalScale(Vec3(0));
-    arrow.selectAnimation = Sequence::Create(this);
-    arrow.selectAnimation
-        .Append(Tween::Scale(object, Mirrored(Vec3(arrowOvershootScale), arrow.side), arrowStepSeconds))
-        .Append(Tween::Scale(object, Mirrored(Vec3(1), arrow.side), arrowStepSeconds))
-        .Join(Tween::PunchPosition(object, Mirrored(arrowSelectPunch, arrow.side), punchSeconds, punchVibrato,
-                                   punchElasticity))
-        .OnKill([&arrow] { arrow.selectAnimation = {}; });
+    animations.selectAnimation = Sequence::Create(this);
+    animations.selectAnimation.Append(Tween::Scale(object, Mirrored(Vec3(arrowOvershootScale), side), arrowStepSeconds))
+        .Append(Tween::Scale(object, Mirrored(Vec3(1), side), arrowStepSeconds))
+        .Join(
+            Tween::PunchPosition(object, Mirrored(arrowSelectPunch, side), punchSeconds, punchVibrato, punchElasticity))
+        .OnKill([&animations] { animations.selectAnimation = {}; });
 }
 
-void TabMenu::PlayAlreadySelected(Arrow& arrow) {
-    if (!arrow.object || arrow.selectAnimation.IsPlaying()) return;
-    if (arrow.alreadySelectedAnimation.IsPlaying()) {
-        arrow.alreadySelectedAnimation.Restart();
+void TabMenu::PlayAlreadySelected(const Ref<SceneObject>& arrow, float side, ArrowAnimations& animations) {
+    if (!arrow || animations.selectAnimation.IsPlaying()) return;
+    if (animations.alreadySelectedAnimation.IsPlaying()) {
+        animations.alreadySelectedAnimation.Restart();
         return;
     }
-    SceneObject& object = *arrow.object;
-    arrow.alreadySelectedAnimation = Sequence::Create(this);
-    arrow.alreadySelectedAnimation
-        .Append(Tween::PunchScale(object, Mirrored(arrowBouncePunchScale, arrow.side), punchSeconds, punchVibrato,
+    SceneObject& object = *arrow;
+    animations.alreadySelectedAnimation = Sequence::Create(this);
+    animations.alreadySelectedAnimation
+        .Append(Tween::PunchScale(object, Mirrored(arrowBouncePunchScale, side), punchSeconds, punchVibrato,
                                   punchElasticity))
         .Join(Tween::PunchPosition(object, arrowBouncePunchPosition, punchSeconds, punchVibrato, punchElasticity))
-        .OnKill([&arrow] { arrow.alreadySelectedAnimation = {}; });
+        .OnKill([&animations] { animations.alreadySelectedAnimation = {}; });
 }
 
-void TabMenu::Hide(Arrow& arrow) {
-    if (!arrow.object) return;
-    arrow.selectAnimation.Kill();
-    arrow.alreadySelectedAnimation.Kill();
-    arrow.object->SetLocalScale(Vec3(0));
+void TabMenu::Hide(const Ref<SceneObject>& arrow, ArrowAnimations& animations) {
+    if (!arrow) return;
+    animations.selectAnimation.Kill();
+    animations.alreadySelectedAnimation.Kill();
+    arrow->SetLocalScale(Vec3(0));
 }
 
 }  // namespace rm

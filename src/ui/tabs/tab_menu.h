@@ -33,23 +33,24 @@ public:
     void SetLocked(bool value);
 
 private:
-    /// The two animations of one arrow. The left arrow is the right one mirrored.
-    struct Arrow {
-        Ref<SceneObject> object;
-        float side = 1;
+    /// The two animations of one arrow.
+    struct ArrowAnimations {
         Sequence selectAnimation;
         Sequence alreadySelectedAnimation;
     };
+    static constexpr float rightSide = 1;
+    /// The left arrow is the right one mirrored.
+    static constexpr float leftSide = -1;
 
     void OnCreated() override;
-    void PlaySelected(Arrow& arrow);
-    void PlayAlreadySelected(Arrow& arrow);
-    static void Hide(Arrow& arrow);
+    void PlaySelected(const Ref<SceneObject>& arrow, float side, ArrowAnimations& animations);
+    void PlayAlreadySelected(const Ref<SceneObject>& arrow, float side, ArrowAnimations& animations);
+    static void Hide(const Ref<SceneObject>& arrow, ArrowAnimations& animations);
 
     bool selected = false;
     bool locked = false;
-    Arrow right;
-    Arrow left;
+    ArrowAnimations right;
+    ArrowAnimations left;
 };
 
 }  // namespace rm

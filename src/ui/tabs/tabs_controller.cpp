@@ -80,6 +80,12 @@ TabScreen* TabsController::GetCurrentTabScreen() const {
 }
 
 void TabsController::ChangeTab(int index) {
+    // A tap on the tab already in view only bounces its button: nothing moves, so nothing is entered anew.
+    TabScreen* page = GetTabScreen(index);
+    if (index == currentTab && !lerp && page && ContentPosition() == page->GetTabPosition()) {
+        if (tabMenuController && page->tabMenu) tabMenuController->IsAlreadySelected(*page->tabMenu);
+        return;
+    }
     ChangePage(index, true, true);
 }
 
