@@ -3,6 +3,7 @@
 #include <array>
 
 #include "content/kit/palette.h"
+#include "content/main_menu/header.h"
 #include "content/main_menu/screen_layers.h"
 #include "content/main_menu/tab_bar.h"
 #include "content/main_menu/toast_layers.h"
@@ -29,7 +30,6 @@ namespace {
 
 constexpr int worldTab = 2;
 constexpr float barHeight = 201;
-constexpr float headerHeight = 116;
 /// The backdrops are drawn for the tallest screen, 9:21, and centred on shorter ones.
 constexpr Vec2 backdropSize{1080, 2520};
 constexpr int menuSortingOrder = 10;
@@ -112,12 +112,14 @@ void BuildMenu(SceneBuilder& scene) {
 
     const Builder menu = canvas.Box("menu").Stretch();
     auto& layer = menu.Add<MenuContainer>();
+    layer.showHeader = true;
     layer.canvas = &menu.Add<Canvas>();
     layer.canvas->sortingOrder = menuSortingOrder;
 
     // Built in drawing order: the pages, the header's strip, then the bar above them.
     const Builder pagesArea = menu.Box("tabs_holder").Stretch();
-    menu.Box("header_slot").TopBand(headerHeight);
+    Builder header = menu.Box("header_slot");
+    BuildHeader(header, {.popUps = &channels.popUps, .toasts = &channels.toasts});
     auto [bar, row] = BuildTabBar(menu.Box("tab_bar").BottomBand(barHeight));
     TabsController& tabs = BuildTabs(pagesArea, bar);
     std::vector<Ref<Component>> pages;
@@ -130,6 +132,8 @@ void BuildMenu(SceneBuilder& scene) {
     BuildActionLayer(canvas.Box("action_screens"), channels);
     BuildToastLayer(canvas.Box("toasts"), channels);
     BuildMissionToastLayer(canvas.Box("mission_toasts"));
+    Builder combatPowerToast = canvas.Box("combat_power_toast");
+    BuildCombatPowerToast(combatPowerToast);
 
     // The route system takes the tab controller as it is made; the pages check their locks once it has started.
     scene.CreateFirst({&tabs, &routes});
