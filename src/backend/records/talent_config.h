@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "backend/records/cost.h"
+#include "backend/records/talent_data.h"
 #include "engine/core/data_asset.h"
 #include "engine/core/ref.h"
 #include "items/authored_reward.h"
@@ -40,7 +41,7 @@ public:
         TierUpStats tierUpStats;
         Ref<AuthoredRewardSO> checkpointReward;
         /// The talent granted at the tier's second checkpoint.
-        Ref<DataAsset> checkpointTalent;
+        Ref<TalentData> checkpointTalent;
         FixedSlotStats stats;
 
         std::string GetTitleLocalized() const;
