@@ -36,6 +36,8 @@ private:
 class TrainingDummy final : public KillableObject {
 public:
     DamageOutcome lastOutcome;
+    std::vector<float> hitsTaken;  // The damage of each hit that got through, before defense, as the source had it.
+    Vec3 lastHitDirection{0};
     int killAnimations = 0;
     int damageAnimations = 0;
 
@@ -43,6 +45,8 @@ public:
                 const IDamageStrategy& damageStrategy) override {
         if (GetState() == State::DEAD || IsDamageBlockedFrom(source.EntityType(), source.DamageType())) return;
         SetDamageResponsible(source);
+        hitsTaken.push_back(source.Damage());
+        lastHitDirection = hitDirection;
         lastOutcome = damageStrategy.Calculate(source, *this);
         if (lastOutcome.isDodged) return;
         source.OnDamageTarget(*this);
