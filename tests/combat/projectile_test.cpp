@@ -5,18 +5,15 @@
 #include "combat/projectiles/projectile_shuriken_factory.h"
 #include "combat/projectiles/projectile_slash.h"
 #include "combat/projectiles/projectile_slash_factory.h"
-#include "combat_fixture.h"
 #include "engine/physics/body.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/scene/template.h"
 #include "engine/time/time.h"
+#include "projectile_fixture.h"
 
 namespace rm {
 namespace {
-
-constexpr int enemyLayer = 8;
-constexpr double frame = 0.02;  // One physics step a frame, so that contacts come in the frame that makes them.
 
 const Template bulletTemplate("bullet", [](Builder root) {
     root.Add<SphereCollider>().radius = 0.1f;
@@ -34,46 +31,10 @@ const Template shurikenTemplate("shuriken", [](Builder root) {
 const Template slashTemplate("slash", [](Builder root) {
     ProjectileSlash& slash = root.Add<ProjectileSlash>();
     slash.lifetime = 100;
-    slash.detectionLayerMask = LayerMask::Of({enemyLayer});
+    slash.detectionLayerMask = LayerMask::Of({ProjectileTest::enemyLayer});
     slash.detectionCenterOffset = Vec3(0);
     slash.damageInterval = 0.1f;
 });
-
-class ProjectileTest : public CombatTest {
-protected:
-    ProjectileTest() {
-        skill.values.damage = 100;
-        channel.name = "bullets";
-    }
-
-    /// A pool of `projectile` and a factory of kind `F` that takes from it.
-    template <class F>
-    F& Factory(const Template& projectile, int maxPoolSize = 100) {
-        SceneObject& holder = SceneObject::Create(projectile.Name() + "_pool");
-        holder.SetActive(false);
-        pool = &holder.Add<ProjectilePoolBehaviour>();
-        pool->itemTemplate = &projectile;
-        pool->maxPoolSize = maxPoolSize;
-        pool->channel = &channel;
-        holder.SetActive(true);
-        F& factory = SceneObject::Create("factory").Add<F>();
-        factory.projectilePoolChannel = &channel;
-        return factory;
-    }
-    TrainingDummy& Enemy(const std::string& name, Vec3 position, float health = 1000) {
-        TrainingDummy& enemy = AddDummy(name, health, position);
-        enemy.Object().layer = enemyLayer;
-        enemy.Object().Add<BoxCollider>().size = Vec3(0.4f);
-        return enemy;
-    }
-    Ref<Projectile> Fire(const Ref<ProjectileFactory>& factory, Vec3 origin, Vec3 direction = Vec3(0, 1, 0)) {
-        return LaunchProjectile(factory, &skill, nullptr, origin, direction, &skill.Object());
-    }
-
-    ProjectilePoolChannel channel;
-    Ref<ProjectilePoolBehaviour> pool;
-    RecordingSource& skill = AddSource("skill");
-};
 
 TEST_F(ProjectileTest, ABulletPiercesAndLosesATenthOfItsDamageAtEachHit) {
     // Three enemies in a column 1 unit apart; a bullet with 2 pierces hits all three with 100, 90 and 81 and ends on

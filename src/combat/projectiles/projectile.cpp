@@ -11,9 +11,7 @@ namespace rm {
 
 void Projectile::Dispose() {
     try {
-        pendingDispose.Stop();
-        if (trail) trail->Clear();
-        shot = false;
+        StopFlight();
         ReturnToPool();
     } catch (const std::exception& error) {
         const Vec3 position = Object().Position();
@@ -27,6 +25,12 @@ void Projectile::Dispose() {
 void Projectile::OnEnabled() {
     pendingDispose.Stop();  // A projectile taken again starts its lifetime afresh.
     if (EndsByLifetime()) pendingDispose = CallAfter(Seconds(lifetime), [this] { Dispose(); });
+}
+
+void Projectile::StopFlight() {
+    pendingDispose.Stop();
+    if (trail) trail->Clear();
+    shot = false;
 }
 
 void Projectile::ReturnToPool() {

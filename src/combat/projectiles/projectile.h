@@ -47,6 +47,8 @@ public:
 protected:
     virtual bool EndsByLifetime() const { return true; }
     void OnEnabled() override;
+    /// Stops it where it is, no longer moving, without ending it: the pending end is dropped and the trail cleared.
+    void StopFlight();
 
     bool shot = false;
 
