@@ -157,6 +157,7 @@ TEST_F(ProjectileTest, ASlashStrikesAgainAtOnceWhileItsLastTargetIsDead) {
     TrainingDummy& tough = Enemy("tough", {0, 0.2f, 0});
     TrainingDummy& frail = Enemy("frail", {0, 0.4f, 0}, 100);  // Killed by the first strike.
     const Ref<Projectile> slash = Fire(&factory, Vec3(0));     // Speed 0: it stays over both.
+    EXPECT_TRUE(slash->IsShot());
 
     RunFrames(1, frame);
     EXPECT_EQ(tough.hitsTaken.size(), 1u);
