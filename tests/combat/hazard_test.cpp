@@ -1,0 +1,69 @@
+#include "combat/hazards/barrier_hazard.h"
+#include "combat/hazards/spike_hazard.h"
+#include "combat_fixture.h"
+#include "engine/physics/box_collider.h"
+
+namespace rm {
+namespace {
+
+constexpr double frame = 0.02;
+
+class HazardTest : public CombatTest {
+protected:
+    TrainingDummy& Walker(const std::string& name, Vec3 position, Ref<EntityTypeSO> kind = nullptr) {
+        TrainingDummy& walker = AddDummy(name, 1000, position);
+        walker.entityType = kind;
+        walker.Object().Add<BoxCollider>().size = Vec3(0.5f);
+        return walker;
+    }
+    template <class H>
+    H& Hazard(const std::string& name) {
+        SceneObject& object = SceneObject::Create(name);
+        object.Add<BoxCollider>().size = Vec3(1);
+        H& hazard = object.Add<H>();
+        hazard.values.damage = 10;
+        return hazard;
+    }
+};
+
+TEST_F(HazardTest, ABarrierHurtsWhateverRunsIntoItOncePerContact) {
+    Hazard<BarrierHazard>("barrier");
+    TrainingDummy& zombie = Walker("zombie", {0, 3, 0});
+    RunFrames(1, frame);
+    zombie.Object().SetPosition(Vec3(0));
+    RunFrames(20, frame);
+    EXPECT_EQ(zombie.hitsTaken, std::vector<float>{10}) << "no repeat while the contact lasts";
+    zombie.Object().SetPosition({0, 3, 0});
+    RunFrames(1, frame);
+    zombie.Object().SetPosition(Vec3(0));
+    RunFrames(1, frame);
+    EXPECT_EQ(zombie.hitsTaken.size(), 2u);
+}
+
+TEST_F(HazardTest, SpikesHurtOnlyTheHeroOnEntryAndThenAtEveryInterval) {
+    EntityTypeSO player{"player"};
+    SpikeHazard& spikes = Hazard<SpikeHazard>("spikes");
+    spikes.playerEntityType = &player;
+    spikes.damageInterval = 0.5f;
+    TrainingDummy& zombie = Walker("zombie", Vec3(0));  // There first: ignored, and not taken for the hero.
+    TrainingDummy& hero = Walker("hero", {0, 5, 0}, &player);
+    RunFrames(5, frame);
+    hero.Object().SetPosition(Vec3(0));
+    RunFrames(2, frame);
+    EXPECT_EQ(hero.hitsTaken.size(), 1u) << "at once on entering";
+    RunFrames(24, frame);
+    EXPECT_EQ(hero.hitsTaken.size(), 1u) << "not before 0.5 s";
+    RunFrames(2, frame);
+    EXPECT_EQ(hero.hitsTaken.size(), 2u) << "again after 0.5 s";
+    EXPECT_TRUE(zombie.hitsTaken.empty());
+
+    // Stepping out and back in hurts at once again.
+    hero.Object().SetPosition({0, 5, 0});
+    RunFrames(2, frame);
+    hero.Object().SetPosition(Vec3(0));
+    RunFrames(2, frame);
+    EXPECT_EQ(hero.hitsTaken.size(), 3u);
+}
+
+}  // namespace
+}  // namespace rm
