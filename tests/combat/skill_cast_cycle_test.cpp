@@ -78,6 +78,11 @@ protected:
         }
         return skill;
     }
+    SkillOrchestrator& Orchestrator(const std::string& name) {
+        SceneObject& object = SceneObject::Create(name);
+        made.emplace_back(&object);
+        return object.Add<SkillOrchestrator>();
+    }
     /// The state as one word, to compare frame by frame.
     static std::string Phase(const SkillBase& skill) {
         if (skill.IsCasting()) return "casting";
@@ -212,9 +217,7 @@ TEST_F(SkillCastCycleTest, ALoopingOrchestratorPlaysItsStepAfterEachRunAndDelay)
     // 15, where the orchestrator completes and its own 0.5 s cooldown already counts down once.
     RecordingSkill& step = Skill("bullet", 0, 0.5f, 0);
     step.log = nullptr;
-    SceneObject& gunObject = SceneObject::Create("gun");
-    made.emplace_back(&gunObject);
-    SkillOrchestrator& gun = gunObject.Add<SkillOrchestrator>();
+    SkillOrchestrator& gun = Orchestrator("gun");
     gun.skillSequenceSteps = {{.skill = &step, .stepTimerType = SequenceStepTimerType::PASS}};
     gun.ConfigureLoop(LoopEndType::RESTART, 3, 0.5f).cooldown = 0.5f;
     gun.ValidateConfiguration();
@@ -240,9 +243,7 @@ TEST_F(SkillCastCycleTest, ALoopingOrchestratorPlaysItsStepAfterEachRunAndDelay)
 
 TEST_F(SkillCastCycleTest, PingPongTurnsOnTheEndStepsOnce) {
     std::vector<Ref<RecordingSkill>> steps;
-    SceneObject& turretObject = SceneObject::Create("turret");
-    made.emplace_back(&turretObject);
-    SkillOrchestrator& turret = turretObject.Add<SkillOrchestrator>();
+    SkillOrchestrator& turret = Orchestrator("turret");
     Log fired;
     for (const char* name : {"s0", "s1", "s2"}) {
         RecordingSkill& step = Skill(name, 0, 0, 0);
@@ -265,9 +266,7 @@ TEST_F(SkillCastCycleTest, StepsWaitByTheirTimersButTheLastMustFinish) {
     RecordingSkill& slow = Skill("slow", 0, 2, 0);
     RecordingSkill& last = Skill("last", 0, 0.5f, 0);
     RecordingSkill& skipped = Skill("skipped", 0, 0, 0);
-    SceneObject& object = SceneObject::Create("orchestrator");
-    made.emplace_back(&object);
-    SkillOrchestrator& orchestrator = object.Add<SkillOrchestrator>();
+    SkillOrchestrator& orchestrator = Orchestrator("orchestrator");
     orchestrator.skillSequenceSteps = {
         {.skill = &slow, .stepTimerType = SequenceStepTimerType::WAIT_FOR_TIME, .waitForTime = 0.5f},
         {.skill = &skipped,
@@ -294,9 +293,7 @@ TEST_F(SkillCastCycleTest, StepsWaitByTheirTimersButTheLastMustFinish) {
 TEST_F(SkillCastCycleTest, ACancelledStepIsPassedOverAndACancelReachesEveryActiveStep) {
     RecordingSkill& first = Skill("first", 1, 1, 0);
     RecordingSkill& second = Skill("second", 1, 1, 0);
-    SceneObject& object = SceneObject::Create("orchestrator");
-    made.emplace_back(&object);
-    SkillOrchestrator& orchestrator = object.Add<SkillOrchestrator>();
+    SkillOrchestrator& orchestrator = Orchestrator("orchestrator");
     orchestrator.skillSequenceSteps = {
         {.skill = &first, .stepTimerType = SequenceStepTimerType::WAIT_FOR_SKILL_COMPLETE},
         {.skill = &second, .stepTimerType = SequenceStepTimerType::WAIT_FOR_SKILL_COMPLETE},
@@ -318,9 +315,7 @@ TEST_F(SkillCastCycleTest, ACancelledStepIsPassedOverAndACancelReachesEveryActiv
 TEST_F(SkillCastCycleTest, AnOrchestratorIsMadeToFollowItsAuthoringRules) {
     RecordingSkill& step = Skill("step", 0, 0, 5);
     step.autoRecast = true;
-    SceneObject& object = SceneObject::Create("orchestrator");
-    made.emplace_back(&object);
-    SkillOrchestrator& orchestrator = object.Add<SkillOrchestrator>();
+    SkillOrchestrator& orchestrator = Orchestrator("orchestrator");
     orchestrator.skillSequenceSteps = {{.skill = &step}, {}};
     orchestrator.loopCount = 0;
     EXPECT_THROW(
