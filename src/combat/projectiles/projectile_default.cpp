@@ -2,17 +2,9 @@
 
 #include "combat/damage/killable_object.h"
 #include "engine/physics/collider.h"
-#include "engine/render/particle_system.h"
 #include "engine/time/time.h"
 
 namespace rm {
-
-void TryPlayDeathFX(const Ref<ObjectPoolBehaviourChannel<ParticleSystem>>& channel, Vec3 position) {
-    if (!channel) return;
-    const Ref<ParticleSystem> effect = channel->Pool()->Get();
-    effect->Object().SetPosition(position);
-    effect->Play(true);
-}
 
 void ProjectileDefault::Launch(Vec3 origin, Vec3 direction, Ref<SceneObject> /*source*/) {
     Object().SetPosition(origin);

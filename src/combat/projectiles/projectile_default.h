@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combat/helpers/death_fx.h"
 #include "combat/projectiles/damaging_projectile.h"
 #include "foundation/channels/variables.h"
 
@@ -32,8 +33,5 @@ private:
 
     int enemiesPierced = 0;
 };
-
-/// Plays a pooled effect at `position`, when the channel is set.
-void TryPlayDeathFX(const Ref<ObjectPoolBehaviourChannel<ParticleSystem>>& channel, Vec3 position);
 
 }  // namespace rm

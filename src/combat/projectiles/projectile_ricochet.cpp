@@ -1,7 +1,7 @@
 #include "combat/projectiles/projectile_ricochet.h"
 
 #include "combat/damage/killable_object.h"
-#include "combat/projectiles/projectile_default.h"
+#include "combat/helpers/death_fx.h"
 #include "combat/targeting/target_finder_old.h"
 #include "engine/core/log.h"
 

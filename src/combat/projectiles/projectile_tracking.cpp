@@ -1,7 +1,7 @@
 #include "combat/projectiles/projectile_tracking.h"
 
 #include "combat/damage/killable_object.h"
-#include "combat/projectiles/projectile_default.h"
+#include "combat/helpers/death_fx.h"
 
 namespace rm {
 
