@@ -177,12 +177,14 @@ ModularSceneObject& ItemSlotWidget(Builder box) {
     frameModule.button = Pressable(box, frame);
 
     slot.modules.emplace_back(&frameModule);
-    ImageModule(slot, box.Box("icon").Stretch(Insets::All(side * 0.17f)), ItemSlotRenderer::ID_ICON);
+    // The tier's pips run along the frame's upper edge, so the icon keeps below them.
+    ImageModule(slot, box.Box("icon").Stretch({side * 0.15f, side * 0.22f, side * 0.15f, side * 0.1f}),
+                ItemSlotRenderer::ID_ICON);
     const float badge = side * 0.32f;
     ImageModule(slot, box.Box("category").Pin(Anchor::BottomLeft, {side * 0.04f, side * 0.04f}).Size(Vec2(badge)),
                 ItemSlotRenderer::ID_CATEGORY_ICON);
     // The mark stands over the corner, as a sticker slapped on the frame.
-    ImageModule(slot, box.Box("s_grade").Pin(Anchor::TopLeft, {-side * 0.08f, side * 0.08f}).Size(Vec2(side * 0.36f)),
+    ImageModule(slot, box.Box("s_grade").Pin(Anchor::TopLeft, {-side * 0.1f, side * 0.1f}).Size(Vec2(side * 0.32f)),
                 ItemSlotRenderer::ID_S_GRADE_ICON)
         .image->sprite = &Sprite::Get("equipment/s_badge");
     TextModule(slot, box.Box("sub_tier").Pin(Anchor::TopRight, {-side * 0.07f, -side * 0.02f}).Size(Vec2(side * 0.3f)),
