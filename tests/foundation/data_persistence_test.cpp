@@ -159,12 +159,20 @@ TEST_F(DataPersistenceTest, TheFormatsAndSpacingOfAFile) {
 
 TEST_F(DataPersistenceTest, ADamagedMainFileNeverReplacesTheBackup) {
     const Gear third{"crossbow", 7, std::nullopt};
-    SaveTwo(first, second);
-    Files::Write(file, "{\"content\":{\"name\":\"hunting rifle\",\"level\":5");
-    ASSERT_TRUE(Saves::SaveJSON(file, third, false));
-    EXPECT_EQ(Load(), third);
-    Files::Delete(file);
-    EXPECT_EQ(Load(), first) << "The backup is still the last good generation";
+    const std::string wronglyTyped = R"({"name":7,"level":1,"note":null})";
+    // A record of the wrong shape passes the envelope's check; only its load tells that it cannot be read.
+    for (const std::string& damage : {std::string(R"({"content":{"name":"hunting rifle","level":5)"),
+                                      Envelope(wronglyTyped, Saves::ComputeHash(wronglyTyped))}) {
+        SCOPED_TRACE(damage);
+        SaveTwo(first, second);
+        Files::Write(file, damage);
+        EXPECT_EQ(Load(), first);
+        ASSERT_TRUE(Saves::SaveJSON(file, third, false));
+        EXPECT_EQ(Load(), third);
+        Files::Delete(file);
+        EXPECT_EQ(Load(), first) << "The backup is still the last good generation";
+    }
+    ExpectError("TryLoadFromFile failed for main");
 }
 
 TEST_F(DataPersistenceTest, ASaveThatFailsOrIsKilledAtAnyStepLeavesTheOldOrTheNew) {

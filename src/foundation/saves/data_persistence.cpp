@@ -68,6 +68,7 @@ void DataPersistence::DeleteFile(const std::string& fileName) {
     CheckSalt();
     try {
         Files::Delete(fileName);
+        unreadableMains.erase(fileName);
         Files::Delete(BackupName(fileName));
     } catch (const FileError& error) {
         Log::Error("{}", error.what());
@@ -79,7 +80,7 @@ void DataPersistence::CommitTemporary(const std::string& fileName, bool base64en
     // Done already, before the game was stopped: a second commit would back up the new file over the old.
     if (!Files::Exists(TemporaryName(fileName))) return;
     bool mainIsGood = false;
-    if (Files::Exists(fileName)) {
+    if (Files::Exists(fileName) && !unreadableMains.contains(fileName)) {
         try {
             mainIsGood = Verify(Files::Read(fileName), base64encoded, false).has_value();
         } catch (const std::exception&) {
@@ -89,6 +90,7 @@ void DataPersistence::CommitTemporary(const std::string& fileName, bool base64en
     // Between the two renames the backup is the only file, and it loads.
     if (mainIsGood) Files::Rename(fileName, backup);
     Files::Rename(TemporaryName(fileName), fileName);
+    unreadableMains.erase(fileName);
     Files::FlushFolder();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/core/log.h"
@@ -13,8 +14,8 @@ namespace rm {
 /// Some files are Base64 text of the envelope instead.
 ///
 /// Beside a file F may lie F.bak, the generation before it, and F.tmp, a save under way. A save writes and flushes
-/// F.tmp, moves F to F.bak if F passes its check (a damaged F never takes the place of a good backup), and renames
-/// F.tmp to F. A kill at any point leaves a good F, or a good F.bak to load instead. A load checks F and falls back to
+/// F.tmp, moves F to F.bak if F passes its check and was not found unreadable when it was loaded (a damaged F never
+/// takes the place of a good backup), and renames F.tmp to F. A kill at any point leaves a good F, or a good F.bak to load instead. A load checks F and falls back to
 /// F.bak when F is missing, damaged or empty; a loaded backup is not copied back.
 ///
 /// Every operation needs the salt from the settings file, and throws before it touches a file when there is none.
@@ -83,6 +84,7 @@ private:
         try {
             return PersistenceFormat<T>{JsonText<T>::Read(verified->content), std::move(verified->hash)};
         } catch (const std::exception& error) {
+            if (!isBackup) unreadableMains.insert(name);
             ReportLoadFailure(name, isBackup, error);
             return std::nullopt;
         }
@@ -95,6 +97,10 @@ private:
     static std::optional<Verified> ReadVerified(const std::string& name, bool base64encoded, bool isBackup);
     static std::optional<Verified> Verify(const std::string& fileText, bool base64encoded, bool isBackup);
     static void ReportLoadFailure(const std::string& name, bool isBackup, const std::exception& error);
+
+    /// Main files whose hash holds but whose record could not be read, since their load. Such a file passes the
+    /// envelope's check, yet must not take the place of the backup that the game fell back on.
+    static inline std::set<std::string> unreadableMains;
 };
 
 }  // namespace rm
