@@ -116,7 +116,16 @@ bool Matches(const JsonNode& sets, const ItemDefinition& definition) {
 ItemDatabase& ItemDatabaseFile::Shipped() {
     static ItemDatabaseFile& shipped = []() -> ItemDatabaseFile& {
         auto& file = Immortal<std::optional<ItemDatabaseFile>>().emplace(JsonNode::Load(itemsFile));
-        file.CheckCovers(JsonNode::Load(catalogFile), JsonNode::Load(storesFile), JsonNode::Load(titleDataFile));
+        std::optional<JsonNode> catalog, stores, titleData;
+        try {
+            catalog = JsonNode::Load(catalogFile);
+            stores = JsonNode::Load(storesFile);
+            titleData = JsonNode::Load(titleDataFile);
+        } catch (const DataError&) {
+            // The back end reads these again as it starts, and tells the player of a file it cannot read.
+            return file;
+        }
+        file.CheckCovers(*catalog, *stores, *titleData);
         return file;
     }();
     return shipped.database;

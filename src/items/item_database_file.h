@@ -37,16 +37,19 @@ namespace rm {
 ///     "equipment": [{"piece": "gun_flare", "category": "gun", "tiers": ["T1", "T2"], "coreStat": "attack",
 ///                    "grades": "weapon", "special": false}]
 ///
-/// An item's name and description are "item_<id>" and "item_<id>_desc" in the "Items" table. An equipment piece
-/// becomes one item per tier, "<piece>_t1" and so on, with the art "equipment/<piece>", the core stat "<stat>_t1"
-/// and its slot levels' gain from "levelGains". Chests add "fall", "open", "glow" and "freeNotification"; a chest key
-/// its "textSprite"; a privilege card the gems of its daily gift, "dailyGems".
+/// A core stat or a grade may give its modifier's "type" by number: 0 adds (the default), 1 and 2 are the two kinds
+/// of percentage. Stats are named as `StatTypes` lists them. An item's name and description are "item_<id>" and
+/// "item_<id>_desc" in the "Items" table. An equipment piece becomes one item per tier, "<piece>_t1" and so on, with
+/// the art "equipment/<piece>", the core stat "<stat>_t1" and its slot levels' gain from "levelGains". Chests add
+/// "fall", "open", "glow" and "freeNotification"; a chest key its "textSprite"; a privilege card the gems of its
+/// daily gift, "dailyGems".
 class ItemDatabaseFile {
 public:
     static constexpr std::string_view itemsFile = "data/items.json";
     static constexpr std::string_view namesTable = "Items";
 
-    /// The game's items, read and checked against the shipped catalogue, stores and title data on first use.
+    /// The game's items, read and checked against the shipped catalogue, stores and title data on first use. A back
+    /// end file that is not JSON at all is left for the back end's own start to report.
     static ItemDatabase& Shipped();
 
     /// Reads and checks the definitions; throws a `DataError` at the first mistake.

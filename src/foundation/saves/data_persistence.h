@@ -15,8 +15,9 @@ namespace rm {
 ///
 /// Beside a file F may lie F.bak, the generation before it, and F.tmp, a save under way. A save writes and flushes
 /// F.tmp, moves F to F.bak if F passes its check and was not found unreadable when it was loaded (a damaged F never
-/// takes the place of a good backup), and renames F.tmp to F. A kill at any point leaves a good F, or a good F.bak to load instead. A load checks F and falls back to
-/// F.bak when F is missing, damaged or empty; a loaded backup is not copied back.
+/// takes the place of a good backup), and renames F.tmp to F. A kill at any point leaves a good F, or a good F.bak to
+/// load instead. A load checks F and falls back to F.bak when F is missing, damaged or empty; a loaded backup is not
+/// copied back.
 ///
 /// Every operation needs the salt from the settings file, and throws before it touches a file when there is none.
 class DataPersistence {
