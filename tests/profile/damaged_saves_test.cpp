@@ -32,7 +32,6 @@ struct SavedFile {
     std::function<int()> shown;
     int step;   // How much a change moves it.
     int fresh;  // What a new start shows.
-    bool movedAside;
 };
 
 int SoftCurrency() {
@@ -77,16 +76,16 @@ protected:
     DamagedSavesTest() {
         Missions::RegisterPath = nullptr;
         files = {
-            {"pctx", [] { LocalBackend::GrantVirtualCurrency("SC", 100); }, SoftCurrency, 100, 400, true},
-            {"pctx_inv", [] { LocalBackend::GrantItem("blueprint_gloves", 1); }, Blueprints, 1, 0, true},
+            {"pctx", [] { LocalBackend::GrantVirtualCurrency("SC", 100); }, SoftCurrency, 100, 400},
+            {"pctx_inv", [] { LocalBackend::GrantItem("blueprint_gloves", 1); }, Blueprints, 1, 0},
             {PlayerInformationData::SAVE_NAME.c_str(),
              [] {
                  PlayerInformation::energyInfo->current += 1;
                  PlayerInformation::SaveToDisk();
              },
-             Energy, 1, 35, false},
+             Energy, 1, 35},
             {"missions", [] { Missions::AddValue(ServerResponseModel::MissionAction::KILL_MOBS, 1, false, true); },
-             Kills, 1, 0, false},
+             Kills, 1, 0},
         };
     }
 
@@ -135,9 +134,8 @@ protected:
     std::vector<SavedFile> files;
 };
 
-// Whatever happens to a file, the game starts: from the backup while it is sound, else afresh, and the player's
-// other files are untouched. The back end's own files, which hold everything the player owns, are kept aside
-// rather than overwritten.
+// Whatever happens to a file, the game starts: from the backup while it is sound, else afresh with the unreadable
+// file kept aside, and the player's other files are untouched.
 TEST_F(DamagedSavesTest, EveryKindOfDamageToEveryFileFallsBackWithoutTouchingTheOthers) {
     for (const SavedFile& file : files) {
         for (const char* kind : {"truncated", "a flipped bit", "empty", "wrongly typed"}) {
@@ -159,7 +157,7 @@ TEST_F(DamagedSavesTest, EveryKindOfDamageToEveryFileFallsBackWithoutTouchingThe
                     const int expected = &other != &file ? newer[i] : fresh ? other.fresh : newer[i] - other.step;
                     EXPECT_EQ(other.shown(), expected) << other.name;
                 }
-                if (fresh && file.movedAside) {
+                if (fresh) {
                     int kept = 0;
                     for (const std::string& name : Files::List()) {
                         kept += name.starts_with(std::string(file.name) + ".unreadable-") &&
