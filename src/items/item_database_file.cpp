@@ -341,8 +341,7 @@ void ItemDatabaseFile::Add(std::unique_ptr<ItemDefinition> definition, const Jso
     database.items.emplace_back(&kept);
 }
 
-void ItemDatabaseFile::CheckItemNames(const JsonNode& where, const std::string& id,
-                                      std::string_view expectedClass) const {
+void ItemDatabaseFile::RequireItem(const JsonNode& where, const std::string& id, std::string_view expectedClass) const {
     const ItemDefinition* definition = Find(id);
     if (!definition) where.Fail(fmt::format("the item '{}' has no definition in assets/{}", id, itemsFile));
     if (!expectedClass.empty() && CategoryName(definition->category) != expectedClass) {
@@ -353,11 +352,10 @@ void ItemDatabaseFile::CheckItemNames(const JsonNode& where, const std::string& 
 
 void ItemDatabaseFile::CheckCovers(const JsonNode& catalog, const JsonNode& stores, const JsonNode& titleData) const {
     for (const JsonNode& record : catalog["Catalog"].Items()) {
-        CheckItemNames(record["ItemId"], record["ItemId"].String(), record["ItemClass"].String());
+        RequireItem(record["ItemId"], record["ItemId"].String(), record["ItemClass"].String());
     }
     for (const JsonNode& store : stores.Items()) {
-        for (const JsonNode& entry : store["Store"].Items())
-            CheckItemNames(entry["ItemId"], entry["ItemId"].String(), {});
+        for (const JsonNode& entry : store["Store"].Items()) RequireItem(entry["ItemId"], entry["ItemId"].String(), {});
     }
 
     // Reward tables and chest rules lie at many depths of the title data; every one of them is walked.
@@ -372,9 +370,9 @@ void ItemDatabaseFile::CheckCovers(const JsonNode& catalog, const JsonNode& stor
         if (!node.IsObject()) continue;
         for (const auto& [key, value] : node.Members()) {
             if (key == "items" && value.IsObject()) {
-                for (const auto& [id, amount] : value.Members()) CheckItemNames(amount, id, {});
+                for (const auto& [id, amount] : value.Members()) RequireItem(amount, id, {});
             } else if (key == "keyItemId" && value.IsString() && !value.String().empty()) {
-                CheckItemNames(value, value.String(), CategoryName(Category::chest_key));
+                RequireItem(value, value.String(), CategoryName(Category::chest_key));
             } else if (key == "sets" && value.IsObject()) {
                 const bool matched =
                     std::ranges::any_of(definitions, [&](const auto& entry) { return Matches(value, *entry.second); });

@@ -76,7 +76,7 @@ private:
     /// The fields every kind shares, and the checks of its art and texts.
     void Fill(ItemDefinition& definition, const JsonNode& entry, Category category, Tier tier);
     void Add(std::unique_ptr<ItemDefinition> definition, const JsonNode& entry);
-    void CheckItemNames(const JsonNode& where, const std::string& id, std::string_view expectedClass) const;
+    void RequireItem(const JsonNode& where, const std::string& id, std::string_view expectedClass) const;
 
     template <class T>
     T& Own(std::unique_ptr<T> asset) {
