@@ -73,13 +73,16 @@ Routine LoadingGroupOne::StartEngineServices() {
         services.onEngineServicesStarted.Add(this, &LoadingGroupOne::OnEngineServicesStarted);
         services.StartEngineServices();
     } catch (const std::exception& error) {
-        Log::Warning("The engine's services could not start: {}", error.what());
+        ReportEngineServicesFailure(error.what());
         co_return;
     }
     while (!engineServicesAnswer) co_await NextFrame();
     Device::Get<DeviceServices>().onEngineServicesStarted.Remove(this);
-    if (*engineServicesAnswer == 0) co_return;
-    const std::string problem = fmt::format("The engine's services could not start: error {}", *engineServicesAnswer);
+    if (*engineServicesAnswer != 0) ReportEngineServicesFailure(fmt::format("error {}", *engineServicesAnswer));
+}
+
+void LoadingGroupOne::ReportEngineServicesFailure(const std::string& cause) {
+    const std::string problem = "The engine's services could not start: " + cause;
     Log::Warning("{}", problem);
     if (AnalyticsService::IsInitialized()) Device::Get<Analytics>().RecordError(problem);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/routine/routine.h"
 #include "startup/wait_loading_content.h"
@@ -24,6 +25,8 @@ private:
     static void SetAnalyticsUserId();
     Routine StartEngineServices();
     void OnEngineServicesStarted(int errorCode);
+    /// Only logged, and sent to the crash reporter when the analytics are up: the game plays on without them.
+    static void ReportEngineServicesFailure(const std::string& cause);
     static void LoadTutorials();
 
     /// The online services' answer: 0 once they are up, else their error.

@@ -57,6 +57,8 @@ void SaveCommit::Commit(const std::vector<File>& files) {
 }
 
 void SaveCommit::Finish() {
+    // Without the salt no marker checks out, and the temporaries of a whole pass would be deleted.
+    DataPersistence::CheckSalt();
     if (!Files::IsWritable()) return;
     const std::vector<std::string> names = Files::List();
     const bool hasMarker = std::ranges::find(names, MARKER_NAME) != names.end();

@@ -25,7 +25,8 @@ public:
 
     /// Finishes a pass whose marker is whole, and deletes every temporary file that no whole marker names. Does
     /// nothing while another copy of the game holds the saves, since the temporaries may be its pass under way.
-    /// Throws when a step fails, leaving what is needed to try again.
+    /// Throws when a step fails, leaving what is needed to try again, and before it touches a file when the settings
+    /// give no salt.
     static void Finish();
 };
 

@@ -1,9 +1,13 @@
 #include "startup/save_manager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "backend/local_backend.h"
 #include "engine/core/log.h"
+#include "engine/device/analytics.h"
+#include "engine/device/device.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/time.h"
 #include "foundation/saves/saveable.h"
@@ -109,8 +113,10 @@ void SaveManager::SaveWhenDue() {
     const bool loadingAd = LoadingAd();
     if (loadingScreen || adWillBeDisplayed || loadingAd) {
         ++_autoSaveDeniedTimes;
-        Log::Warning("AutoSaveDeniedTimes: {}. IsLoadingScreen? {} | AdWillBeDisplayed? {} | Loading Ad? {}",
-                     _autoSaveDeniedTimes, loadingScreen, adWillBeDisplayed, loadingAd);
+        // Kept with the next crash report, which is where a run of deferred saves would be looked for.
+        Device::Get<Analytics>().LogLine(
+            fmt::format("AutoSaveDeniedTimes: {}. IsLoadingScreen? {} | AdWillBeDisplayed? {} | Loading Ad? {}",
+                        _autoSaveDeniedTimes, loadingScreen, adWillBeDisplayed, loadingAd));
         if (_autoSaveDeniedTimes == deniedTimesBeforeSaving) {
             Log::Crash("Auto Save was denied for 3 times in a row");
             AutoSave();

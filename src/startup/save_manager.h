@@ -31,7 +31,8 @@ public:
     static std::function<bool()> LoadingAd;
 
     /// To call once at start, before anything reads a save: completes a pass that a stop cut short, or undoes one
-    /// that never counted. Throws when the data folder cannot be put right, and then nothing may load from it.
+    /// that never counted. Throws when the data folder cannot be put right, or the settings give no salt, and then
+    /// nothing may load from it.
     static void FinishInterruptedSave();
 
     void AddToAutoSave(ISaveable& saveable);

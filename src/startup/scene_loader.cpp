@@ -10,7 +10,7 @@ namespace rm {
 
 void SceneLoaderSO::StartLoading(LoadSceneMode loadSceneMode, bool saveEverything) const {
     if (LoadingScreen::IsLoading()) {
-        Log::Error(
+        Log::Crash(
             "(SAFETY NET) SceneLoaderSO.StartLoading: Tried to load 'LoadingScreen' but one was already loading. "
             "Ignoring...");
         return;

@@ -16,14 +16,16 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
-/// The game's assets, all but the title data, which the test writes: a folder of links to the real files.
+const fs::path titleDataFile = fs::path("data") / "title" / "title_data.json";
+
+/// The game's assets, all but one file, which the test writes: a folder of links to the real files.
 class AlteredAssets {
 public:
-    explicit AlteredAssets(const std::string& titleData)
+    explicit AlteredAssets(const std::string& content, const fs::path& altered = titleDataFile)
         : root(fs::temp_directory_path() / ("ravelmoor-assets-" + std::to_string(::getpid()))) {
         fs::remove_all(root);
-        Mirror(AssetFiles::Root(), root, fs::path("data") / "title" / "title_data.json");
-        std::ofstream(root / "data" / "title" / "title_data.json") << titleData;
+        Mirror(AssetFiles::Root(), root, altered);
+        std::ofstream(root / altered) << content;
     }
     ~AlteredAssets() { fs::remove_all(root); }
     AlteredAssets(const AlteredAssets&) = delete;
@@ -54,7 +56,7 @@ std::filesystem::path PictureOf(const std::string& screen) {
 }
 
 std::string ShippedTitleData() {
-    std::ifstream in(AssetFiles::PathOf("data/title/title_data.json"));
+    std::ifstream in(AssetFiles::PathOf(titleDataFile.string()));
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
@@ -107,6 +109,30 @@ INSTANTIATE_TEST_SUITE_P(
              {"mission_config"},
              "115587"}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.what); });
+
+TEST(StartUpFailureJourney, SettingsWithoutTheSaltStopTheStartUpBeforeItTouchesASave) {
+    Json settings = Json::parse(std::ifstream(AssetFiles::PathOf("settings.json")));
+    settings.erase("saveSalt");
+    const AlteredAssets assets(settings.dump(), "settings.json");
+    const fs::path data = fs::temp_directory_path() / ("ravelmoor-data-" + std::to_string(::getpid()));
+    fs::remove_all(data);
+    fs::create_directories(data);
+    // What a pass stopped before its marker leaves, which a start with its salt would delete.
+    std::ofstream(data / "pctx.tmp") << "a pass under way";
+
+    {
+        GameDriver game({.dataFolder = data, .assetsFolder = assets.root});
+        game.Launch();
+        game.WaitUntil([&] { return game.IsShowing("panel/body/text"); }, "the error pop-up");
+        EXPECT_THAT(game.Text("panel/body/text"), testing::HasSubstr("115586"));
+        game.ExpectError("saveSalt");
+        game.RunFor(2);
+        EXPECT_EQ(game.ActiveScene(), "Splash");
+    }
+    EXPECT_TRUE(fs::exists(data / "pctx.tmp"));
+    EXPECT_FALSE(fs::exists(data / "pctx")) << "The start-up went on to make a player";
+    fs::remove_all(data);
+}
 
 }  // namespace
 }  // namespace rm

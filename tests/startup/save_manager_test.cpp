@@ -1,8 +1,12 @@
 #include "startup/save_manager.h"
 
+#include <gmock/gmock.h>
+
 #include <nlohmann/json.hpp>
 
 #include "backend/local_backend.h"
+#include "engine/device/device.h"
+#include "engine/device/scripted_analytics.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/time/time.h"
 #include "foundation/game_assets.h"
@@ -290,6 +294,7 @@ TEST_F(SaveManagerTest, ADueSaveWaitsForLoadsAndAdsButNotPastTheThirdTime) {
     SaveManager::AutoSaveEnabled = true;
     RunFor(0.1);
     SaveManager::IsLoadingScreen = SaveManager::AdWillBeDisplayed = SaveManager::LoadingAd = [] { return false; };
+    auto& analytics = Device::Install<ScriptedAnalytics>();
     bool deferring = false;
     const auto defer = [&] { return deferring; };
     for (auto* condition : {&SaveManager::IsLoadingScreen, &SaveManager::AdWillBeDisplayed, &SaveManager::LoadingAd}) {
@@ -299,6 +304,9 @@ TEST_F(SaveManagerTest, ADueSaveWaitsForLoadsAndAdsButNotPastTheThirdTime) {
         RunFor(10);
         RunFor(10);
         EXPECT_TRUE(pctx.IsDirty()) << "Deferred twice";
+        ASSERT_FALSE(analytics.lines.empty());
+        EXPECT_THAT(analytics.lines.back(), testing::StartsWith("AutoSaveDeniedTimes: 2. IsLoadingScreen? "))
+            << "The crash reporter hears of each deferral";
         RunFor(10);
         EXPECT_FALSE(pctx.IsDirty()) << "Saved the third time regardless";
         ExpectError("Auto Save was denied for 3 times in a row");
@@ -312,6 +320,7 @@ TEST_F(SaveManagerTest, ADueSaveWaitsForLoadsAndAdsButNotPastTheThirdTime) {
         EXPECT_FALSE(pctx.IsDirty());
         *condition = [] { return false; };
     }
+    Device::Restore<Analytics>();
 }
 
 TEST_F(SaveManagerTest, GoingToTheBackgroundSavesUnlessAnAdTookItThere) {

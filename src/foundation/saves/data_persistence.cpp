@@ -76,6 +76,8 @@ void DataPersistence::DeleteFile(const std::string& fileName) {
 }
 
 void DataPersistence::CommitTemporary(const std::string& fileName, bool base64encoded) {
+    // Without the salt a good main file would fail its check, and be replaced without its backup.
+    CheckSalt();
     const std::string backup = BackupName(fileName);
     // Done already, before the game was stopped: a second commit would back up the new file over the old.
     if (!Files::Exists(TemporaryName(fileName))) return;

@@ -71,6 +71,9 @@ public:
     /// The lower-case hexadecimal SHA-512 of the text with the salt after it.
     static std::string ComputeHash(const std::string& jsonInput);
 
+    /// Throws when the settings give no salt. What touches the saves outside these operations asks first.
+    static void CheckSalt();
+
 private:
     struct Verified {
         std::string content;  // Compact JSON, never null.
@@ -91,7 +94,6 @@ private:
         }
     }
 
-    static void CheckSalt();
     static bool HasFile(const std::string& name);
     static void WriteTemporaryText(const std::string& fileName, const std::string& contentJson, bool encodeToBase64);
     /// The checked content of one file, or none when it is missing, holds null, or fails (which is reported).
