@@ -57,21 +57,23 @@ void SaveManager::ForceSave() {
 
 bool SaveManager::AutoSave() {
     if (!Files::IsWritable()) return false;
-    std::vector<ISaveable*> written;
+    std::vector<ISaveable*> dirty;
+    for (std::size_t i = autoSaveables.size(); i-- > 0;) {
+        ISaveable* saveable = autoSaveables[i];
+        if (!saveable) {
+            Log::Crash("SaveManager.SaveEverything(): Saveable at index '{}' is null. This should NEVER HAPPEN.", i);
+        } else if (saveable->IsDirty()) {
+            dirty.push_back(saveable);
+        }
+    }
+    // A pass with nothing to write leaves the folder alone; a pass cut short left its records dirty.
+    if (dirty.empty()) return true;
     std::vector<SaveCommit::File> files;
     try {
         // A pass that failed after its marker is finished first, or its temporaries would be overwritten under it.
         SaveCommit::Finish();
-        for (std::size_t i = autoSaveables.size(); i-- > 0;) {
-            ISaveable* saveable = autoSaveables[i];
-            if (!saveable) {
-                Log::Crash("SaveManager.SaveEverything(): Saveable at index '{}' is null. This should NEVER HAPPEN.",
-                           i);
-                continue;
-            }
-            if (!saveable->IsDirty()) continue;
+        for (ISaveable* saveable : dirty) {
             saveable->WriteTemporary();
-            written.push_back(saveable);
             files.push_back({saveable->FileName(), saveable->IsBase64()});
         }
         SaveCommit::Commit(files);
@@ -79,7 +81,7 @@ bool SaveManager::AutoSave() {
         Log::Crash("The save pass did not finish, and its records stay dirty for the next one: {}", error.what());
         return false;
     }
-    for (ISaveable* saveable : written) saveable->SetDirty(false);
+    for (ISaveable* saveable : dirty) saveable->SetDirty(false);
     return true;
 }
 
