@@ -18,21 +18,32 @@ namespace rm {
 /// A few registered items of each kind a reward shows: the three resources, a stack, single pieces of equipment of
 /// several tiers, with the tier and category looks they draw with.
 struct RewardItems {
+    static constexpr const char* tierNames[] = {"sys_tier_common", "sys_tier_common",    "sys_tier_rare",
+                                                "sys_tier_excellent", "sys_tier_epic", "sys_tier_legendary",
+                                                "sys_tier_legendary"};
+
     RewardItems() {
         Item::ClearRegistry();
         for (Tier tier : {Tier::T0, Tier::T1, Tier::T2, Tier::T3, Tier::T4, Tier::T5, Tier::T5_4, Tier::T6}) {
             const int rank = static_cast<int>(tier) / 10;
             ItemSharedDataTier::TierData data;
             data.tier = tier;
-            data.nameLocalized = "sys_tier_" + std::to_string(rank);
+            data.nameLocalized = tierNames[rank];
             data.defaultSlotFrame = &Sprite::Get(rank == 0 ? "ui/slot_empty" : "ui/slot_tier" + std::to_string(rank));
             data.tagSprite = &Sprite::Get("ui/ribbon");
             data.gradeIconColor = Color::Hex(0x4fa8ff);
             tiers.tierDatas.push_back(data);
         }
         categories.categoryDatas.resize(12);
+        categories.categoryDatas[static_cast<int>(Category::resource)] = {nullptr, "sys_category_resource"};
+        categories.categoryDatas[static_cast<int>(Category::blueprint)] = {nullptr, "sys_category_blueprint"};
         categories.categoryDatas[static_cast<int>(Category::gloves)] = {&Sprite::Get("equipment/slot_gloves"),
                                                                         "sys_category_gloves"};
+        categories.categoryDatas[static_cast<int>(Category::scope)] = {&Sprite::Get("equipment/slot_scope"),
+                                                                       "sys_category_scope"};
+        categories.categoryDatas[static_cast<int>(Category::gun)] = {nullptr, "sys_category_gun"};
+        categories.categoryDatas[static_cast<int>(Category::helmet)] = {&Sprite::Get("equipment/slot_helmet"),
+                                                                        "sys_category_helmet"};
         Define(coins, Category::resource, Tier::T0, true, "icons/coin");
         coins.virtualCurrencyCodeReward = CurrencyType::SC;
         Define(gems, Category::resource, Tier::T0, true, "icons/gem");

@@ -1,0 +1,184 @@
+#include "content/reveals/small_pop_ups.h"
+
+#include <map>
+
+#include "content/kit/kit.h"
+#include "content/kit/palette.h"
+#include "content/kit/pop_up_frame.h"
+#include "content/reveals/reward_slot.h"
+#include "engine/anim/animation_clip.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
+#include "engine/canvas/button.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/layout_group.h"
+#include "engine/render/sprite.h"
+#include "engine/text/text.h"
+#include "engine/texts/localization.h"
+#include "foundation/constants.h"
+#include "profile/feature_unlock_data.h"
+#include "ui/popups/backpack_tutorial_pop_up_screen.h"
+#include "ui/popups/battle_aim_tutorial_pop_up_screen.h"
+#include "ui/popups/battle_speed_up_pop_up_screen.h"
+#include "ui/popups/confirm_pop_up_screen.h"
+#include "ui/popups/drop_rate_pop_up_screen.h"
+#include "ui/popups/item_granted_summary_pop_up_screeen.h"
+#include "ui/popups/pop_up_channel_so.h"
+#include "ui/popups/tutorial_grand_prix_info_pop_up_screen.h"
+#include "ui/rewards/reward_grant_summary.h"
+#include "ui/toasts/toast_channel_so.h"
+
+namespace rm {
+namespace {
+
+constexpr Vec2 buttonSize{340, 130};
+constexpr int grantColumns = 5;
+
+std::string Say(const std::string& key) {
+    return Localization::Get(Constants::LOCALIZATION_TABLE_SYSTEM, key);
+}
+
+/// The pop-up's frame with the screen on its root, and the dimmed screen behind the panel as its background.
+template <class Screen>
+std::pair<Screen&, kit::PopUpParts> Frame(Builder root, PopUpChannelSO& channel, const std::string& titleKey,
+                                          Vec2 panelSize) {
+    kit::PopUpParts parts = kit::PopUp(root, Say(titleKey), panelSize);
+    auto& screen = root.Add<Screen>();
+    screen.canvas = root.Object().Find<Canvas>();
+    screen.popUpChannelSO = &channel;
+    const Builder background = root.Box("background").Stretch();
+    background.Object().SetSiblingIndex(0);
+    Image& catcher = background.Add<Image>();
+    catcher.color = Color::Clear();
+    background.Add<Button>().onClick.Wire(&screen, &Screen::OnTouchBackground);
+    return {screen, parts};
+}
+
+void HideClose(Builder root) {
+    root.Object().FindChild("panel/close")->SetActive(false);
+}
+
+Builder ButtonRow(Builder body) {
+    const Builder row = body.Box("buttons").BottomBand(buttonSize.y);
+    auto& layout = row.Add<RowLayout>();
+    layout.spacing = 40;
+    layout.childAlignment = Anchor::Center;
+    return row;
+}
+
+Text& Guide(Builder body) {
+    Text& guide = kit::Paragraph(body.Box("guide").BottomBand(70), Say("sys_action_tapcontinue"));
+    guide.style.fontSize = kit::TextSize::label;
+    guide.Object().SetActive(false);
+    return guide;
+}
+
+Image& Picture(Builder box, const char* art) {
+    Image& image = box.Add<Image>();
+    image.sprite = &Sprite::Get(art);
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    return image;
+}
+
+const AnimatorController& Lesson(const char* clip) {
+    // One controller per lesson clip, built on first use and kept, as animators point at them.
+    static std::map<std::string, AnimatorController, std::less<>> controllers;
+    auto found = controllers.find(clip);
+    if (found != controllers.end()) return found->second;
+    AnimatorController& built = controllers[clip];
+    built.AddState("Lesson", AnimationClip::Load(clip));
+    return built;
+}
+
+}  // namespace
+
+void BuildConfirmPopUp(Builder root, PopUpChannelSO& channel, const std::string& titleKey,
+                       const std::string& messageKey) {
+    auto [screen, parts] = Frame<ConfirmPopUpScreen>(root, channel, titleKey, {880, 640});
+    parts.frame.onClosed.Wire(&screen, &ConfirmPopUpScreen::OnTouchBackground);
+    kit::Paragraph(parts.body.Box("text").Stretch({0, 0, 0, buttonSize.y + 30}), Say(messageKey));
+    const Builder row = ButtonRow(parts.body);
+    kit::Button(row.Box("no").Size(buttonSize), kit::Tone::Red, Say("sys_confirm_no"))
+        .onClick.Wire(&screen, &ConfirmPopUpScreen::OnTouchBackground);
+    kit::Button(row.Box("yes").Size(buttonSize), kit::Tone::Green, Say("sys_confirm_yes"))
+        .onClick.Wire(&screen, &ConfirmPopUpScreen::OnClickConfirm);
+}
+
+void BuildDropRatePopUp(Builder root, PopUpChannelSO& channel) {
+    auto [screen, parts] = Frame<DropRatePopUpScreen>(root, channel, "sys_droprate_title", {880, 900});
+    parts.frame.onClosed.Wire(&screen, &DropRatePopUpScreen::OnTouchBackground);
+    const Builder note = kit::Panel(parts.body.Box("rates").Stretch(), kit::PanelStyle::Cream);
+    screen.descriptionText =
+        &kit::Paragraph(note.Box("text").Stretch({36, 24, 36, 36}), Say("sys_droprate_text"), kit::Surface::Cream);
+}
+
+void BuildItemGrantedSummaryPopUp(Builder root, PopUpChannelSO& channel) {
+    auto [screen, parts] = Frame<ItemGrantedSummaryPopUpScreeen>(root, channel, "sys_grant_title", {960, 1000});
+    // Only a tap closes it, and only once every reward is in.
+    HideClose(root);
+    const float width = grantColumns * summarySlotSide + (grantColumns - 1) * 22;
+    screen.summary = &BuildRewardGrid(parts.body.Box("grid").Pin(Anchor::Top, {0, -10}).Size({width, 640}), grantColumns);
+    screen.guideText = &Guide(parts.body);
+}
+
+void BuildBackpackTutorialPopUp(Builder root, PopUpChannelSO& channel) {
+    auto [screen, parts] = Frame<BackpackTutorialPopUpScreen>(root, channel, "sys_tutorial_backpack_title", {900, 1000});
+    HideClose(root);
+    kit::Paragraph(parts.body.Box("text").TopBand(140), Say("sys_tutorial_backpack_text"));
+    const Builder demo = parts.body.Box("demo").Place(Anchor::Center, {0, -20}).Size({760, 420});
+    Picture(demo.Box("bag").Place(Anchor::Center, {150, 0}).Size({380, 380}), "backpack/bag");
+    kit::Slot(demo.Box("item").Place(Anchor::Center, {-230, 0}).Size(Vec2(136)), "items/bomb", 2);
+    Picture(demo.Box("hand").Place(Anchor::Center, {-230, -40}).Size(Vec2(150)), "ui/hand");
+    screen.guideText = &Guide(parts.body);
+    auto& animator = root.Add<Animator>();
+    animator.controller = &Lesson("backpack_tutorial");
+    screen.animator = &animator;
+    animator.Events("CompleteDisplayingAnimation")
+        .Wire(&screen, &BackpackTutorialPopUpScreen::CompleteDisplayingAnimation);
+}
+
+void BuildBattleAimTutorialPopUp(Builder root, PopUpChannelSO& channel) {
+    auto [screen, parts] = Frame<BattleAimTutorialPopUpScreen>(root, channel, "sys_tutorial_aim_title", {900, 1000});
+    parts.frame.onClosed.Wire(&screen, &BattleAimTutorialPopUpScreen::OnTouchBackground);
+    kit::Paragraph(parts.body.Box("text").TopBand(140), Say("sys_tutorial_aim_text"));
+    const Builder demo = parts.body.Box("demo").Place(Anchor::Center, {0, -40}).Size({760, 420});
+    Picture(demo.Box("hero").Place(Anchor::Center, {-220, 60}).Size(Vec2(220)), "actors/hero");
+    Picture(demo.Box("hand").Place(Anchor::Center, {-220, -60}).Size(Vec2(150)), "ui/hand");
+    screen.guideText = &Guide(parts.body);
+    screen.guideText->Object().SetActive(true);
+    auto& animator = root.Add<Animator>();
+    animator.controller = &Lesson("battle_aim_tutorial");
+    screen.animator = &animator;
+}
+
+void BuildTutorialInfoPopUp(Builder root, PopUpChannelSO& channel) {
+    auto [screen, parts] = Frame<TutorialGrandPrixInfoPopUpScreen>(root, channel, "sys_tutorial_info_title", {880, 760});
+    parts.frame.onClosed.Wire(&screen, &TutorialGrandPrixInfoPopUpScreen::OnTouchBackground);
+    Picture(parts.body.Box("picture").TopBand(200), "icons/compass");
+    kit::Paragraph(parts.body.Box("text").Stretch({0, 220, 0, buttonSize.y + 30}), Say("sys_tutorial_info_text"));
+    kit::Button(ButtonRow(parts.body).Box("ok").Size(buttonSize), kit::Tone::Green, Say("sys_confirm_ok"))
+        .onClick.Wire(&screen, &TutorialGrandPrixInfoPopUpScreen::OnTouchBackground);
+}
+
+void BuildBattleSpeedUpPopUp(Builder root, PopUpChannelSO& channel, ToastChannelSO& toasts,
+                             FeatureUnlockData& privilegeCards) {
+    auto [screen, parts] = Frame<BattleSpeedUpPopUpScreen>(root, channel, "sys_speedup_title", {900, 980});
+    parts.frame.onClosed.Wire(&screen, &BattleSpeedUpPopUpScreen::OnTouchBackground);
+    screen.toastChannelSO = &toasts;
+    screen.featurePrivilegeCards = &privilegeCards;
+    Picture(parts.body.Box("picture").TopBand(220), "icons/speed");
+    kit::Paragraph(parts.body.Box("text").TopBand(140, {0, 230, 0, 0}), Say("sys_speedup_text"));
+
+    const Builder card = kit::Panel(parts.body.Box("no_ads").Pin(Anchor::Top, {0, -390}).Size({780, 170}),
+                                    kit::PanelStyle::Cream);
+    Picture(card.Box("icon").Pin(Anchor::Left, {20, 0}).Size(Vec2(130)), "icons/no_ads");
+    kit::Paragraph(card.Box("text").Stretch({170, 10, 20, 10}), Say("sys_speedup_noads"), kit::Surface::Cream);
+    screen.privilegeCardNoAdsContextual = card.Object();
+
+    kit::Button(ButtonRow(parts.body).Box("watch").Size({460, buttonSize.y}), kit::Tone::Green, Say("sys_speedup_watch"))
+        .onClick.Wire(&screen, &BattleSpeedUpPopUpScreen::WatchAd);
+}
+
+}  // namespace rm

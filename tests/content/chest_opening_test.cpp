@@ -1,0 +1,180 @@
+#include <gmock/gmock.h>
+
+#include "content/reveals/open_container_screen.h"
+#include "content/reveals_fixture.h"
+#include "engine/canvas/image.h"
+#include "engine/render/sprite.h"
+#include "engine/text/text.h"
+#include "profile/player_information.h"
+#include "ui/chests/open_container_action_screen.h"
+#include "ui/rewards/reward_card_reveal.h"
+
+namespace rm {
+namespace {
+
+/// Time enough for the chest to fall, or for its opening or a card's turn to play through.
+constexpr double clipSeconds = 1.3;
+
+class ChestOpeningTest : public RevealsTest {
+protected:
+    ChestOpeningTest() {
+        chest = &templates.emplace_back("open_container",
+                                        [this](Builder root) { BuildOpenContainerScreen(root, actions); });
+    }
+
+    /// Opens a chest that granted `grant`, as the shop does once the back end has opened it.
+    OpenContainerActionScreen& Open(const RewardSystem::GrantResult& grant) {
+        OpenContainerActionScreen::InfoParams params{
+            .grantResult = grant,
+            .itemInstances = Grant(grant),
+            .spriteFall = &Sprite::Get("chests/gold_fall"),
+            .spriteOpen = &Sprite::Get("chests/gold_open"),
+            .glowColor = Color::Hex(0xffc53d)};
+        actions.RequestPush(chest, params);
+        RunFrames();
+        return static_cast<OpenContainerActionScreen&>(*actionLayer->Top());
+    }
+    void TapScreen() { Tap("tap_area"); }
+    std::string Counter() const { return Find("counter/count").Get<Text>().Content(); }
+    void ExpectBalancesEqual() const {
+        for (const char* code : {"SC", "HC"}) EXPECT_EQ(ClientBalance(code), BackendBalance(code)) << code;
+    }
+
+    const Template* chest;
+};
+
+RewardSystem::GrantResult MittensCoinsAndEnergy() {
+    RewardSystem::GrantResult grant;
+    grant.items.Add("gloves_mittens", 3);
+    grant.virtualCurrencies.Add("SC", 50);
+    grant.energies.Add("EN", 5);
+    return grant;
+}
+
+TEST_F(ChestOpeningTest, TappingThroughEveryCardCreditsEachOnceAndEndsWithTheBackEndsBalances) {
+    const int energyBefore = Energy();
+    OpenContainerActionScreen& screen = Open(MittensCoinsAndEnergy());
+    EXPECT_EQ(PlayerInformation::inventory->GetItemsOfClass("gloves").size(), 1u) << "the items are in at once";
+    EXPECT_EQ(screen.TotalCards(), 5);
+    EXPECT_EQ(Find("hint").Get<Text>().Content(), "Tap to open");
+    RunFor(0.3);
+    Screenshot("chest_falling");
+    RunFor(clipSeconds);
+    EXPECT_EQ(ClientBalance("SC"), BackendBalance("SC") - 50) << "nothing is credited before its card shows";
+
+    TapScreen();
+    EXPECT_TRUE(screen.ClickedToOpen());
+    EXPECT_EQ(Counter(), "5");
+    RunFor(clipSeconds + 0.6);
+    EXPECT_TRUE(Showing("card"));
+    EXPECT_EQ(Counter(), "4");
+    EXPECT_EQ(ClientBalance("SC"), BackendBalance("SC")) << "the coin card pays as it turns";
+    EXPECT_EQ(Find("card/name").Get<Text>().Content(), "Coins");
+    EXPECT_EQ(Find("card/bg").Get<Image>().color, screen.lootBoxCardReveal->defaultConfiguration.midColor)
+        << "a card without a tier takes the plain look";
+    EXPECT_FALSE(Showing("card/tag"));
+
+    TapScreen();
+    RunFor(clipSeconds);
+    EXPECT_EQ(Energy(), energyBefore + 5) << "energy goes to the energy counter, above its maximum too";
+    EXPECT_GT(Energy(), PlayerInformation::energyInfo->Max());
+    EXPECT_EQ(ClientBalance("SC"), BackendBalance("SC")) << "and not into the coins";
+    EXPECT_EQ(Counter(), "3");
+
+    for (const char* left : {"2", "1", "0"}) {
+        TapScreen();
+        RunFor(clipSeconds);
+        EXPECT_EQ(Counter(), left);
+        EXPECT_EQ(Find("card/name").Get<Text>().Content(), "Woolly mittens");
+        EXPECT_TRUE(Showing("card/tag"));
+    }
+    Screenshot("chest_card_revealed");
+    TapScreen();
+    EXPECT_TRUE(Showing("summary"));
+    EXPECT_FALSE(Showing("counter"));
+    RunFor(2);
+    EXPECT_TRUE(screen.CanClose());
+    EXPECT_EQ(Find("hint").Get<Text>().Content(), "Tap to continue");
+    TapScreen();
+    RunFrames();
+    EXPECT_EQ(actionLayer->Count(), 0);
+    ExpectBalancesEqual();
+    EXPECT_EQ(Energy(), energyBefore + 5);
+}
+
+TEST_F(ChestOpeningTest, ClosingBeforeTheEndCreditsWhatIsLeftOnce) {
+    RewardSystem::GrantResult grant = MittensCoinsAndEnergy();
+    grant.virtualCurrencies.Add("HC", 12);
+    const int energyBefore = Energy();
+    OpenContainerActionScreen& screen = Open(grant);
+    RunFor(clipSeconds);
+    TapScreen();
+    RunFor(1.2);  // The first card is turning, its coins not yet paid.
+    ASSERT_EQ(screen.CurrentDisplayIndex(), 1);
+
+    actions.RequestPop();
+    RunFrames();
+    ExpectBalancesEqual();
+    EXPECT_EQ(Energy(), energyBefore + 5);
+    RunFor(clipSeconds);
+    ExpectBalancesEqual();
+    EXPECT_EQ(Energy(), energyBefore + 5);
+}
+
+TEST_F(ChestOpeningTest, ACardLeftBeforeItsFlightPaysOnceWithoutIt) {
+    RewardSystem::GrantResult grant;
+    grant.virtualCurrencies.Add("HC", 30);
+    grant.virtualCurrencies.Add("SC", 70);
+    OpenContainerActionScreen& screen = Open(grant);
+    screen.OnTouchBackground();
+    screen.CanSkipCardReveal();
+    screen.RevealNextCardOrShowSummary();  // The gem card, whose clip has not played yet.
+    screen.CanSkipCardReveal();
+    screen.RevealNextCardOrShowSummary();  // Leaves it: the gems are paid plainly.
+    EXPECT_EQ(ClientBalance("HC"), BackendBalance("HC"));
+    screen.TryPlaySpecialAnimation();  // The flight that was left behind pays nothing more.
+    EXPECT_EQ(ClientBalance("HC"), BackendBalance("HC"));
+    screen.TryPlaySpecialAnimation();  // The coin card's flight pays, once.
+    screen.TryPlaySpecialAnimation();
+    ExpectBalancesEqual();
+}
+
+TEST_F(ChestOpeningTest, OneCardClosesWithoutASummary) {
+    RewardSystem::GrantResult grant;
+    grant.items.Add("gun_moonbeam", 1);
+    Open(grant);
+    RunFor(clipSeconds);
+    TapScreen();
+    RunFor(clipSeconds + 0.6);
+    EXPECT_FALSE(Showing("counter")) << "one card needs no count";
+    EXPECT_EQ(Find("card/tag/text").Get<Text>().Content(), "Legendary");
+    TapScreen();
+    RunFrames();
+    EXPECT_EQ(actionLayer->Count(), 0) << "leaving the only card closes the screen";
+}
+
+TEST_F(ChestOpeningTest, TheSummaryHoldsTenChestsAtOnce) {
+    RewardSystem::GrantResult grant;
+    grant.virtualCurrencies.Add("SC", 4800);
+    grant.virtualCurrencies.Add("HC", 120);
+    grant.energies.Add("EN", 10);
+    grant.items.Add("blueprint_gloves", 36);
+    grant.items.Add("gloves_mittens", 9);
+    grant.items.Add("scope_spyglass", 8);
+    grant.items.Add("helmet_stag", 7);
+    grant.items.Add("gun_moonbeam", 6);
+    OpenContainerActionScreen& screen = Open(grant);
+    ASSERT_EQ(screen.TotalCards(), 34);
+    screen.OnTouchBackground();
+    for (int card = 0; card <= screen.TotalCards(); ++card) {
+        screen.CanSkipCardReveal();
+        screen.RevealNextCardOrShowSummary();
+    }
+    RunFor(6);
+    EXPECT_TRUE(screen.CanClose());
+    Screenshot("chest_summary_ten");
+    ExpectBalancesEqual();
+}
+
+}  // namespace
+}  // namespace rm
