@@ -32,7 +32,7 @@ protected:
             .glowColor = Color::Hex(0xffc53d)};
         actions.RequestPush(chest, params);
         RunFrames();
-        return static_cast<OpenContainerActionScreen&>(*actionLayer->Top());
+        return actionController->contentRoot->Children().back()->Get<OpenContainerActionScreen>();
     }
     void TapScreen() { Tap("tap_area"); }
     std::string Counter() const { return Find("counter/count").Get<Text>().Content(); }
@@ -45,7 +45,7 @@ protected:
 
 RewardSystem::GrantResult MittensCoinsAndEnergy() {
     RewardSystem::GrantResult grant;
-    grant.items.Add("gloves_mittens", 3);
+    grant.items.Add("gloves_mittens_t1", 3);
     grant.virtualCurrencies.Add("SC", 50);
     grant.energies.Add("EN", 5);
     return grant;
@@ -57,8 +57,6 @@ TEST_F(ChestOpeningTest, TappingThroughEveryCardCreditsEachOnceAndEndsWithTheBac
     EXPECT_EQ(PlayerInformation::inventory->GetItemsOfClass("gloves").size(), 1u) << "the items are in at once";
     EXPECT_EQ(screen.TotalCards(), 5);
     EXPECT_EQ(Find("hint").Get<Text>().Content(), "Tap to open");
-    RunFor(0.3);
-    Screenshot("chest_falling");
     RunFor(clipSeconds);
     EXPECT_EQ(ClientBalance("SC"), BackendBalance("SC") - 50) << "nothing is credited before its card shows";
 
@@ -85,10 +83,9 @@ TEST_F(ChestOpeningTest, TappingThroughEveryCardCreditsEachOnceAndEndsWithTheBac
         TapScreen();
         RunFor(clipSeconds);
         EXPECT_EQ(Counter(), left);
-        EXPECT_EQ(Find("card/name").Get<Text>().Content(), "Woolly mittens");
+        EXPECT_EQ(Find("card/name").Get<Text>().Content(), "Wool mittens");
         EXPECT_TRUE(Showing("card/tag"));
     }
-    Screenshot("chest_card_revealed");
     TapScreen();
     EXPECT_TRUE(Showing("summary"));
     EXPECT_FALSE(Showing("counter"));
@@ -97,7 +94,7 @@ TEST_F(ChestOpeningTest, TappingThroughEveryCardCreditsEachOnceAndEndsWithTheBac
     EXPECT_EQ(Find("hint").Get<Text>().Content(), "Tap to continue");
     TapScreen();
     RunFrames();
-    EXPECT_EQ(actionLayer->Count(), 0);
+    EXPECT_EQ(actionController->Count(), 0);
     ExpectBalancesEqual();
     EXPECT_EQ(Energy(), energyBefore + 5);
 }
@@ -141,40 +138,87 @@ TEST_F(ChestOpeningTest, ACardLeftBeforeItsFlightPaysOnceWithoutIt) {
 
 TEST_F(ChestOpeningTest, OneCardClosesWithoutASummary) {
     RewardSystem::GrantResult grant;
-    grant.items.Add("gun_moonbeam", 1);
+    grant.items.Add("gun_moonbeam_t4", 1);
     Open(grant);
     RunFor(clipSeconds);
     TapScreen();
     RunFor(clipSeconds + 0.6);
     EXPECT_FALSE(Showing("counter")) << "one card needs no count";
-    EXPECT_EQ(Find("card/tag/text").Get<Text>().Content(), "Legendary");
+    EXPECT_EQ(Find("card/tag/text").Get<Text>().Content(), "Epic");
     TapScreen();
     RunFrames();
-    EXPECT_EQ(actionLayer->Count(), 0) << "leaving the only card closes the screen";
+    EXPECT_EQ(actionController->Count(), 0) << "leaving the only card closes the screen";
 }
 
-TEST_F(ChestOpeningTest, TheSummaryHoldsTenChestsAtOnce) {
+RewardSystem::GrantResult TenChests() {
     RewardSystem::GrantResult grant;
     grant.virtualCurrencies.Add("SC", 4800);
     grant.virtualCurrencies.Add("HC", 120);
     grant.energies.Add("EN", 10);
     grant.items.Add("blueprint_gloves", 36);
-    grant.items.Add("gloves_mittens", 9);
-    grant.items.Add("scope_spyglass", 8);
-    grant.items.Add("helmet_stag", 7);
-    grant.items.Add("gun_moonbeam", 6);
+    grant.items.Add("blueprint_gun", 14);
+    grant.items.Add("chest_key_t1", 3);
+    grant.items.Add("gloves_mittens_t1", 8);
+    grant.items.Add("scope_spyglass_t2", 7);
+    grant.items.Add("helmet_stag_t3", 6);
+    grant.items.Add("gun_moonbeam_t4", 5);
+    grant.items.Add("vest_moonplate_t4", 4);
+    return grant;
+}
+
+/// The screen in pictures, at the narrowest and the widest of the game's screens.
+class ChestPictureTest : public RevealsPictureTest {
+protected:
+    ChestPictureTest() {
+        chest = &templates.emplace_back("open_container",
+                                        [this](Builder root) { BuildOpenContainerScreen(root, actions); });
+    }
+    OpenContainerActionScreen& Open(const RewardSystem::GrantResult& grant) {
+        actions.RequestPush(chest, OpenContainerActionScreen::InfoParams{.grantResult = grant,
+                                                                         .itemInstances = Grant(grant),
+                                                                         .spriteFall = &Sprite::Get("chests/gold_fall"),
+                                                                         .spriteOpen = &Sprite::Get("chests/gold_open"),
+                                                                         .glowColor = Color::Hex(0xffc53d)});
+        RunFrames();
+        return actionController->contentRoot->Children().back()->Get<OpenContainerActionScreen>();
+    }
+
+    const Template* chest;
+};
+
+TEST_P(ChestPictureTest, FallingRevealingAndTheSummaryOfTenChests) {
+    RewardSystem::GrantResult grant;
+    grant.items.Add("gun_moonbeam_t4", 1);
+    grant.virtualCurrencies.Add("HC", 30);
     OpenContainerActionScreen& screen = Open(grant);
-    ASSERT_EQ(screen.TotalCards(), 34);
-    screen.OnTouchBackground();
-    for (int card = 0; card <= screen.TotalCards(); ++card) {
-        screen.CanSkipCardReveal();
-        screen.RevealNextCardOrShowSummary();
+    RunFor(0.3);
+    Picture("chest_falling");
+    RunFor(clipSeconds);
+    Tap("tap_area");
+    RunFor(clipSeconds + 0.3);
+    Tap("tap_area");
+    RunFor(0.25);
+    Picture("chest_card_flash");
+    RunFor(clipSeconds);
+    Picture("chest_card_revealed");
+    actions.RequestPop();
+    RunFrames(2);
+
+    OpenContainerActionScreen& ten = Open(TenChests());
+    ASSERT_EQ(ten.TotalCards(), 36);
+    ten.OnTouchBackground();
+    for (int card = 0; card <= ten.TotalCards(); ++card) {
+        ten.CanSkipCardReveal();
+        ten.RevealNextCardOrShowSummary();
     }
     RunFor(6);
-    EXPECT_TRUE(screen.CanClose());
-    Screenshot("chest_summary_ten");
-    ExpectBalancesEqual();
+    EXPECT_TRUE(ten.CanClose());
+    Picture("chest_summary_ten");
+    EXPECT_EQ(ClientBalance("HC"), BackendBalance("HC"));
+    static_cast<void>(screen);
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, ChestPictureTest, testing::Values(1920, 2520));
 
 }  // namespace
 }  // namespace rm

@@ -1,26 +1,25 @@
 #include "content/reveals_fixture.h"
 
-#include <cstdlib>
 
 #include "backend/local_backend.h"
 #include "backend/title_information.h"
 #include "content/kit/inline_glyphs.h"
-#include "engine/app/app.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_points.h"
 #include "engine/canvas/canvas_raycast.h"
 #include "engine/canvas/graphic.h"
 #include "engine/input/pointer.h"
-#include "engine/render/draw_list.h"
 #include "engine/render/screen.h"
 #include "engine/texts/localization.h"
 #include "engine/time/time.h"
 #include "foundation/sequential_action_executor.h"
-#include "platform/window.h"
+#include "items/item.h"
+#include "items/item_database_file.h"
 #include "profile/mission_manager.h"
 #include "profile/player_information.h"
 #include "profile/stage_information.h"
-#include "ui/header/header_controller.h"
+#include "content/main_menu/header.h"
+#include "foundation/clock/date_time_tracker.h"
 #include "ui/pop_up_layer.h"
 #include "ui/stack/canvas_controller.h"
 #include "ui/stack/event_system_singleton.h"
@@ -32,74 +31,15 @@ constexpr int actionOrder = 10;
 constexpr int popUpOrder = 40;
 constexpr int screenWidth = 1080;
 constexpr int tallestCommonHeight = 1920;
+const std::string sceneName = "Reveals";
 
-/// The display drivers keep allocations of their own, which are none of the game's.
-struct DriversOwnAllocations {
-#ifdef RAVELMOOR_REVEALS_LEAK_CHECKS
-    __lsan::ScopedDisabler disabler;
-#endif
-};
-
-std::filesystem::path ScreensFolder() {
-    const auto folder = std::filesystem::current_path() / "screens";
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
-/// The window's height: the game's tall phones are seen by running again with RAVELMOOR_SCREEN_HEIGHT=2520.
-int ScreenHeight() {
-    const char* height = std::getenv("RAVELMOOR_SCREEN_HEIGHT");
-    return height ? std::atoi(height) : tallestCommonHeight;
-}
-
-/// One window for the whole run: the display drivers cannot bear being opened again and again in one process.
-void OpenWindow() {
-    if (Window::IsOpen()) return;
-    const DriversOwnAllocations drivers;
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_RENDER_DRIVER", "software", 1);
-    Window::Open("Ravelmoor", screenWidth, ScreenHeight());
-    std::atexit([] {
-        const DriversOwnAllocations closing;
-        Window::Close();
-    });
-}
 
 }  // namespace
 
-int ActionLayer::Count() const {
-    return static_cast<int>(std::ranges::count_if(stack, [](const Ref<ActionScreen>& screen) { return bool(screen); }));
-}
-
-ActionScreen* ActionLayer::Top() const {
-    return stack.empty() ? nullptr : stack.back().Get();
-}
-
-void ActionLayer::OnCreated() {
-    channel->OnRequestPushActionScreen.Add(this, &ActionLayer::Push);
-    channel->OnRequestPopActionScreen.Add(this, &ActionLayer::Pop);
-}
-
-void ActionLayer::Push(const Template* screen, const std::any& parameter) {
-    ActionScreen& shown = Instantiate<ActionScreen>(screen, contentRoot);
-    shown.OnConstruct(parameter);
-    CanvasController::Enable(shown);
-    shown.OnShow(parameter);
-    stack.push_back(&shown);
-}
-
-void ActionLayer::Pop() {
-    if (stack.empty()) return;
-    const Ref<ActionScreen> top = stack.back();
-    stack.pop_back();
-    top->OnWillDestroy([top] {
-        if (!top) return;
-        CanvasController::Disable(*top);
-        Destroy(top->Object());
-    });
-}
-
 RevealsTest::RevealsTest() {
+    Screen::SetWindow({screenWidth, tallestCommonHeight});
+    Item::ClearRegistry();
+    ItemDatabaseFile::Shipped().Initialize();
     LocalBackend::ResetForTests();
     TitleInformation::Clear();
     PlayerInformation::ResetForTests();
@@ -124,28 +64,37 @@ RevealsTest::RevealsTest() {
     TitleInformation::InitializeData(LocalBackend::TitleCtx.TitleData, features);
     PlayerInformation::Initialize();
 
-    OpenWindow();
-    Screen::SetWindow({Window::PixelWidth(), Window::PixelHeight()}, Window::PixelDensity());
-    toasts.OnRequestPushToast.Add(this, [this](const std::string& key, std::any) { toastsShown.push_back(key); });
-    Builder root = Builder(SceneObject::Create("ui")).Size({1, 1});
+    toasts.OnRequestPushToast.Add(this, [this](const std::string& key, const std::any&) { toastsShown.push_back(key); });
+    LoadScene([this](SceneBuilder& scene) { BuildLayers(scene); }, sceneName);
+}
+
+void RevealsTest::BuildLayers(SceneBuilder& scene) {
+    scene.Root("clock").Add<DateTimeTracker>();
+    const Builder root = scene.Root("ui").Size({1, 1});
     root.Add<Canvas>();
     root.Add<EventSystemSingleton>();
-    root.Add<HeaderController>();
     const Builder layer = root.Box("actions").Stretch();
-    layer.Add<Canvas>().sortingOrder = actionOrder;
-    layer.Object().SetActive(false);
-    actionLayer = &layer.Add<ActionLayer>();
-    actionLayer->channel = &actions;
-    actionLayer->contentRoot = layer.Box("content").Stretch().Object();
-    layer.Object().SetActive(true);
+    auto& own = layer.Add<Canvas>();
+    own.sortingOrder = actionOrder;
+    const Builder background = layer.Box("background").Stretch();
+    actionController = &layer.Add<ActionController>();
+    actionController->actionChannelSO = &actions;
+    actionController->ownCanvas = &own;
+    actionController->backgroundCanvas = &background.Add<Canvas>();
+    actionController->backgroundPattern = background.Box("pattern").Object();
+    actionController->backgroundVignetteUp = background.Box("vignette_up").Object();
+    actionController->backgroundVignetteDown = background.Box("vignette_down").Object();
+    actionController->contentRoot = layer.Box("content").Stretch().Object();
     popUpController = &AddPopUpLayer(root.Box("pop_ups"), popUps, popUpOrder);
+    Builder header = root.Box("header");
+    BuildHeader(header, {.popUps = &popUps, .toasts = &toasts});
     ui = root.Object();
-    RunFrames();
 }
 
 RevealsTest::~RevealsTest() {
-    Destroy(ui);
-    RunFrames();
+    // The header listens to the profile's static events: it must be gone before the next test's is made.
+    Scenes::Unload(sceneName);
+    RunFrames(2);
     CanvasController::ClearAll();
     Pointer::SetInterfaceInput(true);
     Time::SetScale(1);
@@ -155,6 +104,7 @@ RevealsTest::~RevealsTest() {
     StageInformation::ResetState();
     LocalBackend::ResetForTests();
     TitleInformation::Clear();
+    Item::ClearRegistry();
 }
 
 int RevealsTest::BackendBalance(const std::string& code) {
@@ -192,18 +142,19 @@ void RevealsTest::Tap(const std::string& name) {
     SceneObject& object = Find(name);
     const Vec2 point = CanvasPoints::LocalToWindow(object, object.Layout().LocalRect().Center());
     const Ref<Graphic> topmost = CanvasRaycast::Topmost(point);
-    ASSERT_TRUE(topmost && topmost->Object().IsWithin(object)) << name << " is covered or not there";
+    ASSERT_TRUE(topmost && topmost->Object().IsWithin(object))
+        << name << " is covered by " << (topmost ? topmost->Object().Path() : std::string("nothing"));
     Pointer::Down(1, point);
     Pointer::Up(1, point);
     RunFrames();
 }
 
-void RevealsTest::Screenshot(const std::string& name) {
-    RunFrames();
-    DrawList list;
-    App::DrawFrame(list);
-    Window::SaveFrame(ScreensFolder() / (name + "_1080x" + std::to_string(Window::PixelHeight()) + ".png"));
-    Window::Present();
+RevealsPictureTest::RevealsPictureTest() : display(screenWidth / 2, GetParam() / 2) {}
+
+void RevealsPictureTest::Picture(const std::string& name) const {
+    const auto folder = std::filesystem::current_path() / "screens";
+    std::filesystem::create_directories(folder);
+    display.SavePicture(folder / (name + "_" + std::to_string(GetParam()) + ".png"));
 }
 
 }  // namespace rm

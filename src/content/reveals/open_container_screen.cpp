@@ -125,10 +125,13 @@ void BuildCard(Builder root, OpenContainerActionScreen& screen) {
     className.style.fontSize = kit::TextSize::body;
     reveal.classNameText = &className;
 
-    // No shorter than the ribbon's own slices, or its ends would fold over.
-    const Builder tag = card.Box("tag").Place(Anchor::Top, {0, -20}).Size({440, 124});
-    reveal.tagTierImage = &Art(tag, "ui/ribbon", true);
-    reveal.tagTierText = &Outlined(tag.Box("text").Stretch({90, 14, 90, 40}), kit::TextSize::label);
+    // The tier's own tag, with its name beside it, over the card's top edge.
+    const Builder tag = card.Box("tag").Pin(Anchor::TopLeft, {40, 40}).Size(Vec2(96));
+    reveal.tagTierImage = &Art(tag, "ui/badge");
+    Text& tier = Outlined(tag.Box("text").Pin(Anchor::Left, {110, 0}).Pivot(Anchor::Left).Size({420, 96}),
+                          kit::TextSize::label);
+    tier.style.horizontal = HorizontalAlignment::Left;
+    reveal.tagTierText = &tier;
 
     using kit::Palette::cream;
     const Color steel = Color::Hex(0x9aa7bd), green = Color::Hex(0x5fcf65), blue = Color::Hex(0x4fa8ff);

@@ -7,9 +7,8 @@ namespace rm {
 class ModularSceneObject;
 class RewardGrantSummary;
 
-/// The slot that reward screens draw items into with `ItemSlotRenderer`: a frame of the item's tier, its icon and,
-/// in its corners, its category, sub-tier, S-grade mark and count. A clean slot, for items that never stack, has no
-/// count.
+/// The kit's item slot, which reward screens draw items into with `ItemSlotRenderer`. A clean slot, for items that
+/// never stack, has no count.
 ModularSceneObject& BuildRewardSlot(Builder box, bool stackable);
 
 /// How many cards of each kind the summary grid holds: enough for ten chests opened at once and for a run's richest

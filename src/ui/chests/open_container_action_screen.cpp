@@ -8,6 +8,7 @@
 #include "foundation/constants.h"
 #include "foundation/modules/modular_scene_object.h"
 #include "items/item.h"
+#include "items/item_database_file.h"
 #include "items/item_slot_renderer.h"
 #include "profile/player_information.h"
 #include "ui/rewards/reward_card_reveal.h"
@@ -26,6 +27,10 @@ const std::string tapTrigger = "tap";
 
 std::string SystemText(const std::string& key) {
     return Localization::Get(Constants::LOCALIZATION_TABLE_SYSTEM, key);
+}
+
+std::string ItemText(const std::string& key) {
+    return Localization::Get(ItemDatabaseFile::namesTable, key);
 }
 
 }  // namespace
@@ -141,8 +146,8 @@ void OpenContainerActionScreen::NextCardReveal() {
     ItemSlotRenderer::Render(slot, definition, card.amount);
 
     reveal.Initialize(definition.GetTier(), true, true, true)
-        .SetName(SystemText(definition.NameLocalized()))
-        .SetClassName(named ? SystemText(category->nameLocalization) : std::string());
+        .SetName(ItemText(definition.NameLocalized()))
+        .SetClassName(named ? ItemText(category->nameLocalization) : std::string());
     if (card.itemType == DisplayType::ITEM) {
         reveal.SetTagTier(tier);
     } else {

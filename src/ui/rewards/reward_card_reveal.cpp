@@ -4,8 +4,8 @@
 #include "engine/text/text.h"
 #include "engine/texts/localization.h"
 #include "foundation/audio/audio_cue_for_event.h"
-#include "foundation/constants.h"
 #include "foundation/modules/modular_scene_object.h"
+#include "items/item_database_file.h"
 
 namespace rm {
 
@@ -41,7 +41,7 @@ RewardCardReveal& RewardCardReveal::SetClassName(std::string text) {
 
 RewardCardReveal& RewardCardReveal::SetTagTier(const ItemSharedDataTier::TierData& tierData) {
     tagTierImage->sprite = tierData.tagSprite;
-    tagTierText->SetText(Localization::Get(Constants::LOCALIZATION_TABLE_SYSTEM, tierData.nameLocalized));
+    tagTierText->SetText(Localization::Get(ItemDatabaseFile::namesTable, tierData.nameLocalized));
     return SetTagTier(true);
 }
 
