@@ -85,10 +85,12 @@ void RevealsTest::BuildLayers(SceneBuilder& scene) {
     actionController->backgroundVignetteUp = background.Box("vignette_up").Object();
     actionController->backgroundVignetteDown = background.Box("vignette_down").Object();
     actionController->contentRoot = layer.Box("content").Stretch().Object();
-    popUpController = &AddPopUpLayer(root.Box("pop_ups"), popUps, popUpOrder);
+    const Builder popUpLayer = scene.Root("pop_ups");
+    popUpController = &AddPopUpLayer(popUpLayer, popUps, popUpOrder);
+    roots.push_back(popUpLayer.Object());
     Builder header = root.Box("header");
     BuildHeader(header, {.popUps = &popUps, .toasts = &toasts});
-    ui = root.Object();
+    roots.push_back(root.Object());
 }
 
 RevealsTest::~RevealsTest() {
@@ -125,11 +127,14 @@ std::vector<ItemInstance> RevealsTest::Grant(const RewardSystem::GrantResult& gr
 
 SceneObject& RevealsTest::Find(const std::string& name) const {
     SceneObject* found = nullptr;
-    ui->Walk(Search::IncludeInactive, [&](SceneObject& object) {
-        const std::string path = object.Path();
-        if (object.name == name || path.ends_with("/" + name)) found = &object;
-        return found == nullptr;
-    });
+    for (const Ref<SceneObject>& root : roots) {
+        root->Walk(Search::IncludeInactive, [&](SceneObject& object) {
+            const std::string path = object.Path();
+            if (object.name == name || path.ends_with("/" + name)) found = &object;
+            return found == nullptr;
+        });
+        if (found) break;
+    }
     if (!found) throw std::runtime_error("nothing is named " + name);
     return *found;
 }

@@ -49,7 +49,8 @@ protected:
     ToastChannelSO toasts{"toasts"};
     std::vector<std::string> toastsShown;
     std::deque<Template> templates;
-    Ref<SceneObject> ui;
+    /// Where `Find` looks: the pop-ups first, as they lie on top.
+    std::vector<Ref<SceneObject>> roots;
     ActionController* actionController = nullptr;
     PopUpController* popUpController = nullptr;
 };

@@ -107,7 +107,7 @@ void BuildConfirmPopUp(Builder root, PopUpChannelSO& channel, const std::string&
 }
 
 void BuildDropRatePopUp(Builder root, PopUpChannelSO& channel) {
-    auto [screen, parts] = Frame<DropRatePopUpScreen>(root, channel, "sys_droprate_title", {880, 900});
+    auto [screen, parts] = Frame<DropRatePopUpScreen>(root, channel, "sys_droprate_title", {880, 700});
     parts.frame.onClosed.Wire(&screen, &DropRatePopUpScreen::OnTouchBackground);
     const Builder note = kit::Panel(parts.body.Box("rates").Stretch(), kit::PanelStyle::Cream);
     screen.descriptionText =
@@ -115,11 +115,11 @@ void BuildDropRatePopUp(Builder root, PopUpChannelSO& channel) {
 }
 
 void BuildItemGrantedSummaryPopUp(Builder root, PopUpChannelSO& channel) {
-    auto [screen, parts] = Frame<ItemGrantedSummaryPopUpScreeen>(root, channel, "sys_grant_title", {960, 1000});
+    auto [screen, parts] = Frame<ItemGrantedSummaryPopUpScreeen>(root, channel, "sys_grant_title", {960, 780});
     // Only a tap closes it, and only once every reward is in.
     HideClose(root);
     const float width = grantColumns * summarySlotSide + (grantColumns - 1) * 22;
-    screen.summary = &BuildRewardGrid(parts.body.Box("grid").Pin(Anchor::Top, {0, -10}).Size({width, 640}), grantColumns);
+    screen.summary = &BuildRewardGrid(parts.body.Box("grid").Pin(Anchor::Top, {0, -10}).Size({width, 500}), grantColumns);
     screen.guideText = &Guide(parts.body);
 }
 
