@@ -7,8 +7,8 @@
 #include <stdexcept>
 
 #include "engine/canvas/image.h"
-#include "engine/texts/localization.h"
 #include "engine/text/text.h"
+#include "engine/texts/localization.h"
 #include "foundation/constants.h"
 
 namespace rm {
@@ -41,8 +41,8 @@ void ItemGradesDisplayUI::DisplayGradeTiers(const std::vector<GradeTier>& gradeT
         if (TierUtility::IsGreaterOrEqualTo(tier, grade.unlockTier)) {
             gradeTierFrameImages[i]->color = gradeTierFrameColorUnlocked;
             label.style.outlineColor = gradeTierTextMaterialUnlocked;
-            label.SetText(fmt::format("<sprite={} color=#{}> <color=#{}>{}</color>", unlockedGlyph, hex, hex,
-                                      description));
+            label.SetText(
+                fmt::format("<sprite={} color=#{}> <color=#{}>{}</color>", unlockedGlyph, hex, hex, description));
         } else {
             gradeTierFrameImages[i]->color = gradeTierFrameColorLocked;
             label.style.outlineColor = gradeTierTextMaterialLocked;

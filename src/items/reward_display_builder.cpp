@@ -24,9 +24,8 @@ const RewardDisplayBuilder::ItemDisplayInfo& FirstMatch(const std::vector<Reward
                                                         const RewardDisplayBuilder::ItemDisplayInfo& fallback,
                                                         const Set& set) {
     for (const auto& mapping : list) {
-        const bool all = std::ranges::all_of(mapping.conditions, [&](const auto& condition) {
-            return Matches(condition, set);
-        });
+        const bool all =
+            std::ranges::all_of(mapping.conditions, [&](const auto& condition) { return Matches(condition, set); });
         if (all) return mapping.displayInfo;
     }
     return fallback;

@@ -15,32 +15,36 @@ namespace {
 /// Time enough for the chest to fall, or for its opening or a card's turn to play through.
 constexpr double clipSeconds = 1.3;
 
-class ChestOpeningTest : public RevealsTest {
+/// Opens chests as the shop does, once the back end has opened them.
+template <class Layers>
+class ChestFixture : public Layers {
 protected:
-    ChestOpeningTest() {
-        chest = &templates.emplace_back("open_container",
-                                        [this](Builder root) { BuildOpenContainerScreen(root, actions); });
+    ChestFixture() {
+        chest = &this->templates.emplace_back("open_container",
+                                              [this](Builder root) { BuildOpenContainerScreen(root, this->actions); });
     }
 
-    /// Opens a chest that granted `grant`, as the shop does once the back end has opened it.
     OpenContainerActionScreen& Open(const RewardSystem::GrantResult& grant) {
-        OpenContainerActionScreen::InfoParams params{
-            .grantResult = grant,
-            .itemInstances = Grant(grant),
-            .spriteFall = &Sprite::Get("chests/gold_fall"),
-            .spriteOpen = &Sprite::Get("chests/gold_open"),
-            .glowColor = Color::Hex(0xffc53d)};
-        actions.RequestPush(chest, params);
-        RunFrames();
-        return actionController->contentRoot->Children().back()->Get<OpenContainerActionScreen>();
+        this->actions.RequestPush(chest,
+                                  OpenContainerActionScreen::InfoParams{.grantResult = grant,
+                                                                        .itemInstances = this->Grant(grant),
+                                                                        .spriteFall = &Sprite::Get("chests/gold_fall"),
+                                                                        .spriteOpen = &Sprite::Get("chests/gold_open"),
+                                                                        .glowColor = Color::Hex(0xffc53d)});
+        this->RunFrames();
+        return this->actionController->contentRoot->Children().back()->template Get<OpenContainerActionScreen>();
     }
+
+    const Template* chest;
+};
+
+class ChestOpeningTest : public ChestFixture<RevealsTest> {
+protected:
     void TapScreen() { Tap("tap_area"); }
     std::string Counter() const { return Find("counter/count").Get<Text>().Content(); }
     void ExpectBalancesEqual() const {
         for (const char* code : {"SC", "HC"}) EXPECT_EQ(ClientBalance(code), BackendBalance(code)) << code;
     }
-
-    const Template* chest;
 };
 
 RewardSystem::GrantResult MittensCoinsAndEnergy() {
@@ -167,30 +171,13 @@ RewardSystem::GrantResult TenChests() {
 }
 
 /// The screen in pictures, at the narrowest and the widest of the game's screens.
-class ChestPictureTest : public RevealsPictureTest {
-protected:
-    ChestPictureTest() {
-        chest = &templates.emplace_back("open_container",
-                                        [this](Builder root) { BuildOpenContainerScreen(root, actions); });
-    }
-    OpenContainerActionScreen& Open(const RewardSystem::GrantResult& grant) {
-        actions.RequestPush(chest, OpenContainerActionScreen::InfoParams{.grantResult = grant,
-                                                                         .itemInstances = Grant(grant),
-                                                                         .spriteFall = &Sprite::Get("chests/gold_fall"),
-                                                                         .spriteOpen = &Sprite::Get("chests/gold_open"),
-                                                                         .glowColor = Color::Hex(0xffc53d)});
-        RunFrames();
-        return actionController->contentRoot->Children().back()->Get<OpenContainerActionScreen>();
-    }
-
-    const Template* chest;
-};
+using ChestPictureTest = ChestFixture<RevealsPictureTest>;
 
 TEST_P(ChestPictureTest, FallingRevealingAndTheSummaryOfTenChests) {
     RewardSystem::GrantResult grant;
     grant.items.Add("gun_moonbeam_t4", 1);
     grant.virtualCurrencies.Add("HC", 30);
-    OpenContainerActionScreen& screen = Open(grant);
+    Open(grant);
     RunFor(0.3);
     Picture("chest_falling");
     RunFor(clipSeconds);
@@ -215,7 +202,6 @@ TEST_P(ChestPictureTest, FallingRevealingAndTheSummaryOfTenChests) {
     EXPECT_TRUE(ten.CanClose());
     Picture("chest_summary_ten");
     EXPECT_EQ(ClientBalance("HC"), BackendBalance("HC"));
-    static_cast<void>(screen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ChestPictureTest, testing::Values(1920, 2520));

@@ -1,9 +1,9 @@
 #include "content/reveals_fixture.h"
 
-
 #include "backend/local_backend.h"
 #include "backend/title_information.h"
 #include "content/kit/inline_glyphs.h"
+#include "content/main_menu/header.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_points.h"
 #include "engine/canvas/canvas_raycast.h"
@@ -12,14 +12,13 @@
 #include "engine/render/screen.h"
 #include "engine/texts/localization.h"
 #include "engine/time/time.h"
+#include "foundation/clock/date_time_tracker.h"
 #include "foundation/sequential_action_executor.h"
 #include "items/item.h"
 #include "items/item_database_file.h"
 #include "profile/mission_manager.h"
 #include "profile/player_information.h"
 #include "profile/stage_information.h"
-#include "content/main_menu/header.h"
-#include "foundation/clock/date_time_tracker.h"
 #include "ui/pop_up_layer.h"
 #include "ui/stack/canvas_controller.h"
 #include "ui/stack/event_system_singleton.h"
@@ -32,7 +31,6 @@ constexpr int popUpOrder = 40;
 constexpr int screenWidth = 1080;
 constexpr int tallestCommonHeight = 1920;
 const std::string sceneName = "Reveals";
-
 
 }  // namespace
 
@@ -48,12 +46,11 @@ RevealsTest::RevealsTest() {
     Localization::Load();
     kit::SetInlineGlyphs();
     features.Load();
-    config.jsonTitleData =
-        R"({"tutorial_config":"{}",)"
-        R"("energy_info":"{\"max\":30,\"extraInitialEnergy\":0,\"rechargeRateMinutes\":10}",)"
-        R"("mission_config":"{\"dailyMissions\":[],\"weeklyMissions\":[],\"achievements\":[],)"
-        R"(\"milestones\":{\"daily\":[],\"weekly\":[]}}",)"
-        R"("features_to_unlock":"[]"})";
+    config.jsonTitleData = R"({"tutorial_config":"{}",)"
+                           R"("energy_info":"{\"max\":30,\"extraInitialEnergy\":0,\"rechargeRateMinutes\":10}",)"
+                           R"("mission_config":"{\"dailyMissions\":[],\"weeklyMissions\":[],\"achievements\":[],)"
+                           R"(\"milestones\":{\"daily\":[],\"weekly\":[]}}",)"
+                           R"("features_to_unlock":"[]"})";
     config.jsonCatalog = R"({"Catalog":[]})";
     config.jsonCatalogStores = "null";
     config.jsonInitialCurrency =
@@ -64,7 +61,8 @@ RevealsTest::RevealsTest() {
     TitleInformation::InitializeData(LocalBackend::TitleCtx.TitleData, features);
     PlayerInformation::Initialize();
 
-    toasts.OnRequestPushToast.Add(this, [this](const std::string& key, const std::any&) { toastsShown.push_back(key); });
+    toasts.OnRequestPushToast.Add(this,
+                                  [this](const std::string& key, const std::any&) { toastsShown.push_back(key); });
     LoadScene([this](SceneBuilder& scene) { BuildLayers(scene); }, sceneName);
 }
 

@@ -9,15 +9,15 @@
 #include "backend/title_config.h"
 #include "engine/scene/template.h"
 #include "items/item_instance.h"
+#include "items/reward_system.h"
 #include "profile/feature_unlock_database.h"
 #include "support/data_folder_test.h"
+#include "support/offscreen_display.h"
 #include "ui/actions/action_channel_so.h"
 #include "ui/actions/action_controller.h"
 #include "ui/actions/action_screen.h"
 #include "ui/popups/pop_up_channel_so.h"
 #include "ui/popups/pop_up_controller.h"
-#include "items/reward_system.h"
-#include "support/offscreen_display.h"
 #include "ui/toasts/toast_channel_so.h"
 
 namespace rm {

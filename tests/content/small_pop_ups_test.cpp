@@ -118,8 +118,8 @@ TEST_F(SmallPopUpsTest, OnlyConfirmingRunsTheResult) {
 
 TEST_F(SmallPopUpsTest, TheSpeedUpClosesForItsOwnAdOnly) {
     int watched = 0, cancelled = 0;
-    const auto params = BattleSpeedUpPopUpScreen::InfoParams{.OnWatchedAd = [&] { ++watched; },
-                                                             .OnCancel = [&] { ++cancelled; }};
+    const auto params =
+        BattleSpeedUpPopUpScreen::InfoParams{.OnWatchedAd = [&] { ++watched; }, .OnCancel = [&] { ++cancelled; }};
     popUps.RequestPush(SpeedUp(), params);
     RunFor(0.5);
     EXPECT_FALSE(Showing("no_ads")) << "privilege cards are locked";
@@ -167,7 +167,7 @@ TEST_F(SmallPopUpsTest, ATutorialPageLetsTheQueueGoOnAsItCloses) {
     const Template* info = Make("info", [this](Builder root) { BuildTutorialInfoPopUp(root, popUps); });
     std::vector<std::string> completed;
     SequentialActionExecutor::OnCompleteExecutingFunction.Add(this,
-                                                            [&](const std::string& id) { completed.push_back(id); });
+                                                              [&](const std::string& id) { completed.push_back(id); });
     SequentialActionExecutor::TryExecute(ShowsInfo(&popUps, info, "tutorial_info"), 1, "tutorial_info");
     RunFor(1);  // The queue gathers its requests first.
     ASSERT_EQ(Open(), 1);

@@ -18,8 +18,8 @@ namespace rm {
 /// A few registered items of each kind a reward shows: the three resources, a stack, single pieces of equipment of
 /// several tiers, with the tier and category looks they draw with.
 struct RewardItems {
-    static constexpr const char* tierNames[] = {"sys_tier_common", "sys_tier_common",    "sys_tier_rare",
-                                                "sys_tier_excellent", "sys_tier_epic", "sys_tier_legendary",
+    static constexpr const char* tierNames[] = {"sys_tier_common",    "sys_tier_common", "sys_tier_rare",
+                                                "sys_tier_excellent", "sys_tier_epic",   "sys_tier_legendary",
                                                 "sys_tier_legendary"};
 
     RewardItems() {

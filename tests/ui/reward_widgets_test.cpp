@@ -88,8 +88,8 @@ TEST_F(RewardWidgetsTest, ACardTakesItsTiersLook) {
     look(card.epicConfiguration, 0x000005);
     look(card.legendaryConfiguration, 0x000006);
     const std::pair<std::optional<Tier>, std::uint32_t> cases[] = {
-        {std::nullopt, 1}, {Tier::T0, 1},   {Tier::T1, 2},   {Tier::T2, 3},   {Tier::T3_2, 4},
-        {Tier::T4, 5},     {Tier::T4_3, 5}, {Tier::T5_4, 6}, {Tier::T6, 6},   {static_cast<Tier>(70), 1}};
+        {std::nullopt, 1}, {Tier::T0, 1},   {Tier::T1, 2},   {Tier::T2, 3}, {Tier::T3_2, 4},
+        {Tier::T4, 5},     {Tier::T4_3, 5}, {Tier::T5_4, 6}, {Tier::T6, 6}, {static_cast<Tier>(70), 1}};
     for (const auto& [tier, colour] : cases) {
         card.Initialize(tier, true, false, true).PlayRarityRevealParticles();
         EXPECT_EQ(card.bgImage->color, Color::Hex(colour)) << static_cast<int>(tier.value_or(Tier::T0));

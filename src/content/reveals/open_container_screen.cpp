@@ -4,6 +4,7 @@
 
 #include "content/kit/kit.h"
 #include "content/kit/palette.h"
+#include "content/reveals/reveal_parts.h"
 #include "content/reveals/reward_slot.h"
 #include "content/reveals/sparkle_burst.h"
 #include "engine/anim/animation_clip.h"
@@ -18,10 +19,10 @@
 #include "engine/render/sprite.h"
 #include "engine/text/text.h"
 #include "engine/texts/localization.h"
-#include "foundation/constants.h"
 #include "foundation/audio/audio_cue_for_event.h"
 #include "foundation/audio/audio_cue_so.h"
 #include "foundation/audio/audio_manager.h"
+#include "foundation/constants.h"
 #include "foundation/modules/modular_scene_object.h"
 #include "ui/actions/action_channel_so.h"
 #include "ui/chests/open_container_action_screen.h"
@@ -34,6 +35,7 @@ namespace {
 constexpr Vec2 cardSize{640, 880};
 constexpr float chestSide = 560;
 constexpr float cardSlotSide = 340;
+constexpr float shadeAlpha = 0.94f;
 constexpr int summaryColumns = 6;
 constexpr float summaryWidth = summaryColumns * summarySlotSide + (summaryColumns - 1) * 22;
 
@@ -50,15 +52,6 @@ const AnimatorController& ChestController() {
     return controller;
 }
 
-Image& Art(Builder box, const char* sprite, bool sliced = false) {
-    Image& image = box.Add<Image>();
-    image.sprite = &Sprite::Get(sprite);
-    image.raycastTarget = false;
-    image.preserveAspect = !sliced;
-    if (sliced) image.kind = Image::Kind::Sliced;
-    return image;
-}
-
 Text& Outlined(Builder box, float size) {
     Text& text = kit::Title(box, "");
     text.style.maxSize = size;
@@ -69,22 +62,23 @@ Text& Outlined(Builder box, float size) {
 void BuildOpening(Builder root, OpenContainerActionScreen& screen) {
     const Builder opening = root.Box("opening").Stretch();
     screen.actionChestOpeningGO = opening.Object();
-    Art(opening.Box("rays").Place(Anchor::Center, {0, 40}).Size(Vec2(760)), "ui/rays").color =
+    RevealArt(opening.Box("rays").Place(Anchor::Center, {0, 40}).Size(Vec2(760)), "ui/rays").color =
         kit::Palette::gold.WithAlpha(0.45f);
-    screen.containerGlowSoftImage = &Art(opening.Box("glow_soft").Place(Anchor::Center, {0, 40}).Size(Vec2(760)),
-                                         "ui/glow");
+    screen.containerGlowSoftImage =
+        &RevealArt(opening.Box("glow_soft").Place(Anchor::Center, {0, 40}).Size(Vec2(760)), "ui/glow");
     screen.containerGlowSoftImage->color = kit::Palette::gold.WithAlpha(0.5f);
-    screen.containerGlowBigImage = &Art(opening.Box("glow_big").Place(Anchor::Center, {0, 40}).Size(Vec2(700)),
-                                        "ui/glow");
+    screen.containerGlowBigImage =
+        &RevealArt(opening.Box("glow_big").Place(Anchor::Center, {0, 40}).Size(Vec2(700)), "ui/glow");
     screen.containerGlowSmallImage =
-        &Art(opening.Box("glow_small").Place(Anchor::Center, {0, 40}).Size(Vec2(520)), "ui/glow");
-    screen.containerImage = &Art(opening.Box("chest").Place(Anchor::Center, {0, 40}).Size(Vec2(chestSide)),
-                                 "chests/wood_fall");
+        &RevealArt(opening.Box("glow_small").Place(Anchor::Center, {0, 40}).Size(Vec2(520)), "ui/glow");
+    screen.containerImage =
+        &RevealArt(opening.Box("chest").Place(Anchor::Center, {0, 40}).Size(Vec2(chestSide)), "chests/wood_fall");
 }
 
 RewardCardReveal::TierConfiguration Look(Color mid, Color high, Color dark, Builder card, const char* name,
                                          const char* cue) {
-    const Builder particles = card.Box(std::string("particles_") + name).Place(Anchor::Center).Size(Vec2(10)).Inactive();
+    const Builder particles =
+        card.Box(std::string("particles_") + name).Place(Anchor::Center).Size(Vec2(10)).Inactive();
     auto& burst = particles.Add<SparkleBurst>();
     burst.color = high;
     return {.midColor = mid,
@@ -105,15 +99,16 @@ void BuildCard(Builder root, OpenContainerActionScreen& screen) {
     screen.lootBoxCardReveal = &reveal;
     reveal.audioCueForEvent = &card.Add<AudioCueForEvent>();
 
-    Art(card.Box("rays").Place(Anchor::Center).Size(Vec2(760)), "ui/rays").color = Color::White().WithAlpha(0.35f);
-    reveal.glowSoftImage = &Art(card.Box("glow_soft").Place(Anchor::Center).Size(Vec2(760)), "ui/glow");
-    reveal.glowBigImage = &Art(card.Box("glow_big").Place(Anchor::Center).Size(Vec2(700)), "ui/glow");
-    reveal.glowSmallImage = &Art(card.Box("glow_small").Place(Anchor::Center).Size(Vec2(520)), "ui/glow");
-    reveal.BackFramerImage = &Art(card.Box("frame").Stretch(), "chests/card_front");
+    RevealArt(card.Box("rays").Place(Anchor::Center).Size(Vec2(760)), "ui/rays").color =
+        Color::White().WithAlpha(0.35f);
+    reveal.glowSoftImage = &RevealArt(card.Box("glow_soft").Place(Anchor::Center).Size(Vec2(760)), "ui/glow");
+    reveal.glowBigImage = &RevealArt(card.Box("glow_big").Place(Anchor::Center).Size(Vec2(700)), "ui/glow");
+    reveal.glowSmallImage = &RevealArt(card.Box("glow_small").Place(Anchor::Center).Size(Vec2(520)), "ui/glow");
+    reveal.BackFramerImage = &RevealArt(card.Box("frame").Stretch(), "chests/card_front");
     reveal.BackFramerImage->preserveAspect = false;
-    reveal.bgImage = &Art(card.Box("bg").Stretch({34, 34, 34, 34}), "ui/rounded", true);
-    reveal.bgPatternImage = &Art(card.Box("pattern").Place(Anchor::Center, {0, 110}).Size(Vec2(560)), "ui/rays");
-    reveal.bgSolidImage = &Art(card.Box("solid").BottomBand(250, {34, 0, 34, 34}), "ui/rounded", true);
+    reveal.bgImage = &RevealArt(card.Box("bg").Stretch({34, 34, 34, 34}), "ui/rounded", true);
+    reveal.bgPatternImage = &RevealArt(card.Box("pattern").Place(Anchor::Center, {0, 110}).Size(Vec2(560)), "ui/rays");
+    reveal.bgSolidImage = &RevealArt(card.Box("solid").BottomBand(250, {34, 0, 34, 34}), "ui/rounded", true);
 
     const Builder single = card.Box("slot_single").Place(Anchor::Center, {0, 110}).Size(Vec2(cardSlotSide));
     reveal.itemSlotNonStackableClean = &BuildRewardSlot(single, false);
@@ -127,32 +122,35 @@ void BuildCard(Builder root, OpenContainerActionScreen& screen) {
 
     // The tier's own tag, with its name beside it, over the card's top edge.
     const Builder tag = card.Box("tag").Pin(Anchor::TopLeft, {40, 40}).Size(Vec2(96));
-    reveal.tagTierImage = &Art(tag, "ui/badge");
-    Text& tier = Outlined(tag.Box("text").Pin(Anchor::Left, {110, 0}).Pivot(Anchor::Left).Size({420, 96}),
-                          kit::TextSize::label);
+    reveal.tagTierImage = &RevealArt(tag, "ui/badge");
+    Text& tier =
+        Outlined(tag.Box("text").Pin(Anchor::Left, {110, 0}).Pivot(Anchor::Left).Size({420, 96}), kit::TextSize::label);
     tier.style.horizontal = HorizontalAlignment::Left;
     reveal.tagTierText = &tier;
 
     using kit::Palette::cream;
     const Color steel = Color::Hex(0x9aa7bd), green = Color::Hex(0x5fcf65), blue = Color::Hex(0x4fa8ff);
     const Color violet = Color::Hex(0xd66bff);
-    reveal.defaultConfiguration = Look(kit::Palette::panel, cream, Color::Hex(0x2d2748), card, "default", "card_reveal");
+    reveal.defaultConfiguration =
+        Look(kit::Palette::panel, cream, Color::Hex(0x2d2748), card, "default", "card_reveal");
     reveal.commonConfiguration = Look(steel, Color::Hex(0xd5dbe8), Color::Hex(0x6a7594), card, "common", "card_reveal");
-    reveal.rareConfiguration = Look(green, Color::Hex(0xa6ecab), Color::Hex(0x35994a), card, "rare", "card_reveal_rare");
+    reveal.rareConfiguration =
+        Look(green, Color::Hex(0xa6ecab), Color::Hex(0x35994a), card, "rare", "card_reveal_rare");
     reveal.excelentConfiguration =
         Look(blue, Color::Hex(0xa9d3ff), Color::Hex(0x2f6fd1), card, "excellent", "card_reveal_rare");
-    reveal.epicConfiguration = Look(violet, Color::Hex(0xeec2ff), Color::Hex(0x9b3fd1), card, "epic", "card_reveal_epic");
+    reveal.epicConfiguration =
+        Look(violet, Color::Hex(0xeec2ff), Color::Hex(0x9b3fd1), card, "epic", "card_reveal_epic");
     reveal.legendaryConfiguration =
         Look(kit::Palette::gold, Color::Hex(0xffe49a), Color::Hex(0xd98a16), card, "legendary", "card_reveal_epic");
 
     // Every card turns over in a flash of white, which its clip fades.
-    Art(card.Box("flash").Stretch(), "ui/rounded", true).color = Color::White().WithAlpha(0);
+    RevealArt(card.Box("flash").Stretch(), "ui/rounded", true).color = Color::White().WithAlpha(0);
 }
 
 void BuildCounter(Builder root, OpenContainerActionScreen& screen) {
     const Builder counter = root.Box("counter").Pin(Anchor::BottomRight, {-60, 300}).Size({150, 200}).Inactive();
     screen.cardCounterCanvasGroup = &counter.Add<CanvasGroup>();
-    Art(counter, "chests/card_back");
+    RevealArt(counter, "chests/card_back");
     screen.cardCounterText = &Outlined(counter.Box("count").Stretch({10, 40, 10, 40}), kit::TextSize::heading);
 }
 
@@ -193,14 +191,7 @@ void BuildOpenContainerScreen(Builder root, ActionChannelSO& channel) {
     screen.disableBackgroundPattern = true;
 
     // The whole screen is the one control: it leaves a card, or opens or closes the chest.
-    const Builder backdrop = root.Box("tap_area").Stretch();
-    Image& shade = backdrop.Add<Image>();
-    shade.color = kit::Palette::ink.WithAlpha(0.94f);
-    auto& tap = backdrop.Add<Button>();
-    tap.target = &shade;
-    tap.pressedTint = Color::White();
-    AudioSource& click = backdrop.Add<AudioSource>();
-    tap.onClick.Wire(&click, [&click] { click.PlayOneShot(AudioClip::Named("click")); });
+    Button& tap = TapAnywhere(root, shadeAlpha);
     tap.onClick.Wire(&screen, &OpenContainerActionScreen::RevealNextCardOrShowSummary);
     tap.onClick.Wire(&screen, &OpenContainerActionScreen::OnTouchBackground);
 

@@ -24,9 +24,8 @@ ModularSceneObject& BuildRewardSlot(Builder box, bool stackable) {
     box.Get<Image>().raycastTarget = false;
     if (stackable) return slot;
     // Taken out before anything looks a module up, so that a piece never shows a count.
-    const auto count = std::ranges::find_if(slot.modules, [](const Ref<GOModule>& module) {
-        return module->ID() == ItemSlotRenderer::ID_QUANTITY;
-    });
+    const auto count = std::ranges::find_if(
+        slot.modules, [](const Ref<GOModule>& module) { return module->ID() == ItemSlotRenderer::ID_QUANTITY; });
     if (count != slot.modules.end()) {
         (*count)->Disable();
         slot.modules.erase(count);

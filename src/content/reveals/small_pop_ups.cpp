@@ -5,6 +5,7 @@
 #include "content/kit/kit.h"
 #include "content/kit/palette.h"
 #include "content/kit/pop_up_frame.h"
+#include "content/reveals/reveal_parts.h"
 #include "content/reveals/reward_slot.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
@@ -74,14 +75,6 @@ Text& Guide(Builder body) {
     return guide;
 }
 
-Image& Picture(Builder box, const char* art) {
-    Image& image = box.Add<Image>();
-    image.sprite = &Sprite::Get(art);
-    image.preserveAspect = true;
-    image.raycastTarget = false;
-    return image;
-}
-
 const AnimatorController& Lesson(const char* clip) {
     // One controller per lesson clip, built on first use and kept, as animators point at them.
     static std::map<std::string, AnimatorController, std::less<>> controllers;
@@ -119,18 +112,20 @@ void BuildItemGrantedSummaryPopUp(Builder root, PopUpChannelSO& channel) {
     // Only a tap closes it, and only once every reward is in.
     HideClose(root);
     const float width = grantColumns * summarySlotSide + (grantColumns - 1) * 22;
-    screen.summary = &BuildRewardGrid(parts.body.Box("grid").Pin(Anchor::Top, {0, -10}).Size({width, 500}), grantColumns);
+    screen.summary =
+        &BuildRewardGrid(parts.body.Box("grid").Pin(Anchor::Top, {0, -10}).Size({width, 500}), grantColumns);
     screen.guideText = &Guide(parts.body);
 }
 
 void BuildBackpackTutorialPopUp(Builder root, PopUpChannelSO& channel) {
-    auto [screen, parts] = Frame<BackpackTutorialPopUpScreen>(root, channel, "sys_tutorial_backpack_title", {900, 1000});
+    auto [screen, parts] =
+        Frame<BackpackTutorialPopUpScreen>(root, channel, "sys_tutorial_backpack_title", {900, 1000});
     HideClose(root);
     kit::Paragraph(parts.body.Box("text").TopBand(140), Say("sys_tutorial_backpack_text"));
     const Builder demo = parts.body.Box("demo").Place(Anchor::Center, {0, -20}).Size({760, 420});
-    Picture(demo.Box("bag").Place(Anchor::Center, {150, 0}).Size({380, 380}), "backpack/bag");
+    RevealArt(demo.Box("bag").Place(Anchor::Center, {150, 0}).Size({380, 380}), "backpack/bag");
     kit::Slot(demo.Box("item").Place(Anchor::Center, {-230, 0}).Size(Vec2(136)), "items/bomb", 2);
-    Picture(demo.Box("hand").Place(Anchor::Center, {-230, -40}).Size(Vec2(150)), "ui/hand");
+    RevealArt(demo.Box("hand").Place(Anchor::Center, {-230, -40}).Size(Vec2(150)), "ui/hand");
     screen.guideText = &Guide(parts.body);
     auto& animator = root.Add<Animator>();
     animator.controller = &Lesson("backpack_tutorial");
@@ -144,8 +139,8 @@ void BuildBattleAimTutorialPopUp(Builder root, PopUpChannelSO& channel) {
     parts.frame.onClosed.Wire(&screen, &BattleAimTutorialPopUpScreen::OnTouchBackground);
     kit::Paragraph(parts.body.Box("text").TopBand(140), Say("sys_tutorial_aim_text"));
     const Builder demo = parts.body.Box("demo").Place(Anchor::Center, {0, -40}).Size({760, 420});
-    Picture(demo.Box("hero").Place(Anchor::Center, {-220, 60}).Size(Vec2(220)), "actors/hero");
-    Picture(demo.Box("hand").Place(Anchor::Center, {-220, -60}).Size(Vec2(150)), "ui/hand");
+    RevealArt(demo.Box("hero").Place(Anchor::Center, {-220, 60}).Size(Vec2(220)), "actors/hero");
+    RevealArt(demo.Box("hand").Place(Anchor::Center, {-220, -60}).Size(Vec2(150)), "ui/hand");
     screen.guideText = &Guide(parts.body);
     screen.guideText->Object().SetActive(true);
     auto& animator = root.Add<Animator>();
@@ -154,9 +149,10 @@ void BuildBattleAimTutorialPopUp(Builder root, PopUpChannelSO& channel) {
 }
 
 void BuildTutorialInfoPopUp(Builder root, PopUpChannelSO& channel) {
-    auto [screen, parts] = Frame<TutorialGrandPrixInfoPopUpScreen>(root, channel, "sys_tutorial_info_title", {880, 760});
+    auto [screen, parts] =
+        Frame<TutorialGrandPrixInfoPopUpScreen>(root, channel, "sys_tutorial_info_title", {880, 760});
     parts.frame.onClosed.Wire(&screen, &TutorialGrandPrixInfoPopUpScreen::OnTouchBackground);
-    Picture(parts.body.Box("picture").TopBand(200), "icons/compass");
+    RevealArt(parts.body.Box("picture").TopBand(200), "icons/compass");
     kit::Paragraph(parts.body.Box("text").Stretch({0, 220, 0, buttonSize.y + 30}), Say("sys_tutorial_info_text"));
     kit::Button(ButtonRow(parts.body).Box("ok").Size(buttonSize), kit::Tone::Green, Say("sys_confirm_ok"))
         .onClick.Wire(&screen, &TutorialGrandPrixInfoPopUpScreen::OnTouchBackground);
@@ -168,16 +164,17 @@ void BuildBattleSpeedUpPopUp(Builder root, PopUpChannelSO& channel, ToastChannel
     parts.frame.onClosed.Wire(&screen, &BattleSpeedUpPopUpScreen::OnTouchBackground);
     screen.toastChannelSO = &toasts;
     screen.featurePrivilegeCards = &privilegeCards;
-    Picture(parts.body.Box("picture").TopBand(220), "icons/speed");
+    RevealArt(parts.body.Box("picture").TopBand(220), "icons/speed");
     kit::Paragraph(parts.body.Box("text").TopBand(140, {0, 230, 0, 0}), Say("sys_speedup_text"));
 
-    const Builder card = kit::Panel(parts.body.Box("no_ads").Pin(Anchor::Top, {0, -390}).Size({780, 170}),
-                                    kit::PanelStyle::Cream);
-    Picture(card.Box("icon").Pin(Anchor::Left, {20, 0}).Size(Vec2(130)), "icons/no_ads");
+    const Builder card =
+        kit::Panel(parts.body.Box("no_ads").Pin(Anchor::Top, {0, -390}).Size({780, 170}), kit::PanelStyle::Cream);
+    RevealArt(card.Box("icon").Pin(Anchor::Left, {20, 0}).Size(Vec2(130)), "icons/no_ads");
     kit::Paragraph(card.Box("text").Stretch({170, 10, 20, 10}), Say("sys_speedup_noads"), kit::Surface::Cream);
     screen.privilegeCardNoAdsContextual = card.Object();
 
-    kit::Button(ButtonRow(parts.body).Box("watch").Size({460, buttonSize.y}), kit::Tone::Green, Say("sys_speedup_watch"))
+    kit::Button(ButtonRow(parts.body).Box("watch").Size({460, buttonSize.y}), kit::Tone::Green,
+                Say("sys_speedup_watch"))
         .onClick.Wire(&screen, &BattleSpeedUpPopUpScreen::WatchAd);
 }
 

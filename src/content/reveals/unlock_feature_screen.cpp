@@ -2,6 +2,7 @@
 
 #include "content/kit/kit.h"
 #include "content/kit/palette.h"
+#include "content/reveals/reveal_parts.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
@@ -14,9 +15,9 @@
 #include "engine/render/sprite.h"
 #include "engine/text/text.h"
 #include "engine/texts/localization.h"
-#include "foundation/constants.h"
 #include "foundation/audio/audio_cue_so.h"
 #include "foundation/audio/audio_manager.h"
+#include "foundation/constants.h"
 #include "ui/actions/action_channel_so.h"
 #include "ui/announcements/unlock_feature_action_screen.h"
 
@@ -24,6 +25,7 @@ namespace rm {
 namespace {
 
 constexpr float iconSide = 360;
+constexpr float shadeAlpha = 0.9f;
 
 const AnimatorController& UnlockController() {
     static const AnimatorController controller = [] {
@@ -33,14 +35,6 @@ const AnimatorController& UnlockController() {
         return built;
     }();
     return controller;
-}
-
-Image& Art(Builder box, const char* sprite) {
-    Image& image = box.Add<Image>();
-    image.sprite = &Sprite::Get(sprite);
-    image.preserveAspect = true;
-    image.raycastTarget = false;
-    return image;
 }
 
 }  // namespace
@@ -53,22 +47,14 @@ void BuildUnlockFeatureScreen(Builder root, ActionChannelSO& channel) {
     screen.preventHeaderButtonsInteraction = true;
     screen.iconArrivedAtTargetAudioCue = &AudioCueSO::Named("unlock_arrive");
 
-    const Builder backdrop = root.Box("tap_area").Stretch();
-    Image& shade = backdrop.Add<Image>();
-    shade.color = kit::Palette::ink.WithAlpha(0.9f);
-    auto& tap = backdrop.Add<Button>();
-    tap.target = &shade;
-    tap.pressedTint = Color::White();
-    AudioSource& click = backdrop.Add<AudioSource>();
-    tap.onClick.Wire(&click, [&click] { click.PlayOneShot(AudioClip::Named("click")); });
-    tap.onClick.Wire(&screen, &UnlockFeatureActionScreen::OnTouchBackground);
+    TapAnywhere(root, shadeAlpha).onClick.Wire(&screen, &UnlockFeatureActionScreen::OnTouchBackground);
 
-    Art(root.Box("rays").Place(Anchor::Center, {0, 80}).Size(Vec2(1040)), "ui/rays").color =
+    RevealArt(root.Box("rays").Place(Anchor::Center, {0, 80}).Size(Vec2(960)), "ui/rays").color =
         kit::Palette::gold.WithAlpha(0.5f);
-    Art(root.Box("glow").Place(Anchor::Center, {0, 80}).Size(Vec2(760)), "ui/glow").color =
+    RevealArt(root.Box("glow").Place(Anchor::Center, {0, 80}).Size(Vec2(760)), "ui/glow").color =
         kit::Palette::gold.WithAlpha(0.7f);
     const Builder icon = root.Box("icon").Place(Anchor::Center, {0, 80}).Size(Vec2(iconSide));
-    screen.iconImage = &Art(icon, "icons/unlock");
+    screen.iconImage = &RevealArt(icon, "icons/unlock");
     screen.iconRect = &icon.Layout();
 
     // The banner and the name fade in as they grow: texts are never scaled to nothing, or they would be laid out at
@@ -79,13 +65,16 @@ void BuildUnlockFeatureScreen(Builder root, ActionChannelSO& channel) {
     ribbon.sprite = &Sprite::Get("ui/ribbon");
     ribbon.kind = Image::Kind::Sliced;
     ribbon.raycastTarget = false;
-    kit::Title(banner.Box("text").Stretch({90, 14, 90, 44}), Localization::Get(Constants::LOCALIZATION_TABLE_SYSTEM, "sys_unlock_new")).style.maxSize = kit::TextSize::heading;
+    kit::Title(banner.Box("text").Stretch({90, 14, 90, 44}),
+               Localization::Get(Constants::LOCALIZATION_TABLE_SYSTEM, "sys_unlock_new"))
+        .style.maxSize = kit::TextSize::heading;
 
     const Builder nameBox = root.Box("name").Place(Anchor::Center, {0, -230}).Size({960, 140});
     nameBox.Add<CanvasGroup>();
     Text& name = kit::Title(nameBox.Box("text").Stretch(), "");
     screen.featureNameText = &name;
-    Text& hint = kit::Title(root.Box("tap_hint").Pin(Anchor::Bottom, {0, 200}).Size({900, 110}), Localization::Get(Constants::LOCALIZATION_TABLE_SYSTEM, "sys_action_tapcontinue"));
+    Text& hint = kit::Title(root.Box("tap_hint").Pin(Anchor::Bottom, {0, 200}).Size({900, 110}),
+                            Localization::Get(Constants::LOCALIZATION_TABLE_SYSTEM, "sys_action_tapcontinue"));
     hint.style.maxSize = kit::TextSize::label;
     screen.tapToContinueText = &hint;
 

@@ -24,8 +24,7 @@ public:
     void Initialize(std::string description, const Sprite* icon, float marginLeft, float marginRight, float marginTop,
                     float marginBottom);
     /// The same, leaving the icon as it is.
-    void Initialize(std::string description, float marginLeft, float marginRight, float marginTop,
-                    float marginBottom);
+    void Initialize(std::string description, float marginLeft, float marginRight, float marginTop, float marginBottom);
     /// The label's preferred width for its text, which the rectangle took.
     float Width() const { return width; }
 

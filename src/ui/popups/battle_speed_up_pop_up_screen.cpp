@@ -18,7 +18,8 @@ void BattleSpeedUpPopUpScreen::OnShow(const std::any& parameter) {
     adRequestOptions = {.Primary = AdType::Rewarded, .AllowFallback = false};
     AdManager::RegisterAdListener(this);
     if (privilegeCardNoAdsContextual) {
-        privilegeCardNoAdsContextual->SetActive(featurePrivilegeCards && featurePrivilegeCards->IsFeatureServerUnlocked());
+        privilegeCardNoAdsContextual->SetActive(featurePrivilegeCards &&
+                                                featurePrivilegeCards->IsFeatureServerUnlocked());
     }
     PopUpScreen::OnShow(parameter);
 }

@@ -82,7 +82,8 @@ void RewardGrantSummary::Assign(const std::vector<RollDisplay>& cards) {
         slot->Object().SetSiblingIndex(static_cast<int>(index));
         rollsDisplaying.emplace_back(cards[index], slot);
     }
-    for (std::size_t i = stackable; i < itemSlotsStackable.size(); ++i) itemSlotsStackable[i]->Object().SetActive(false);
+    for (std::size_t i = stackable; i < itemSlotsStackable.size(); ++i)
+        itemSlotsStackable[i]->Object().SetActive(false);
     for (std::size_t i = single; i < itemSlotsNonStackableClean.size(); ++i) {
         itemSlotsNonStackableClean[i]->Object().SetActive(false);
     }

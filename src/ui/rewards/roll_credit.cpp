@@ -46,7 +46,8 @@ void RollCredit::CreditWithoutAnimation(const RollDisplay& card) {
     switch (card.itemType) {
         case DisplayType::ENERGY: RechargeEnergy(card.amount, false, 0); break;
         case DisplayType::VIRTUAL_CURRENCY:
-            PlayerInformation::currencyInfo.AddValue(PlainAdd(FlyingAdd(CurrencyCodeOf(card.itemID), card.amount, {}, 0)));
+            PlayerInformation::currencyInfo.AddValue(
+                PlainAdd(FlyingAdd(CurrencyCodeOf(card.itemID), card.amount, {}, 0)));
             break;
         case DisplayType::ITEM:
         case DisplayType::MODIFIER: break;

@@ -22,9 +22,8 @@ void Blink(Text& text) {
     text.Object().SetActive(true);
     Sequence sequence = Sequence::Create(&text);
     sequence.Append(Tween::Tint(text, Color::White(), blinkInSeconds));
-    sequence.AppendCallback([&text] {
-        Tween::Fade(text, blinkLowAlpha, blinkSeconds).SetLoops(Tween::endless, LoopType::Yoyo);
-    });
+    sequence.AppendCallback(
+        [&text] { Tween::Fade(text, blinkLowAlpha, blinkSeconds).SetLoops(Tween::endless, LoopType::Yoyo); });
 }
 
 }  // namespace rm::GuidePulse
