@@ -73,6 +73,7 @@ TEST_F(UnlockAnnouncementTest, NewFeaturesAreAnnouncedOneAtATimeInTheirOrderAndR
     LoadScene([this](SceneBuilder& scene) {
         Place(scene, shop, 20);
         Place(scene, talents, 10);
+        Place(scene, talents, 10);
         Place(scene, equipment, 10);
         Place(scene, missions, 0);
         Place(scene, locked, 5);
@@ -89,12 +90,12 @@ TEST_F(UnlockAnnouncementTest, NewFeaturesAreAnnouncedOneAtATimeInTheirOrderAndR
     EXPECT_FALSE(PlayerInformation::playerFeatureUnlocked.Contains("stage_chests"));
 
     TapThrough();
-    EXPECT_EQ(revealed, "equipment missions! talents! ");
+    EXPECT_EQ(revealed, "equipment missions! talents! talents! ") << "one announcement reveals both of its places";
     RunFrames();
     ASSERT_EQ(actionController->Count(), 1);
     EXPECT_EQ(Announced(), "Shop");
     TapThrough();
-    EXPECT_EQ(revealed, "equipment missions! talents! shop! ");
+    EXPECT_EQ(revealed, "equipment missions! talents! talents! shop! ");
     RunFrames(2);
     EXPECT_EQ(actionController->Count(), 0);
     EXPECT_TRUE(EventSystemSingleton::IsEnabled());

@@ -109,8 +109,9 @@ void BuildDropRatePopUp(Builder root, PopUpChannelSO& channel) {
 
 void BuildItemGrantedSummaryPopUp(Builder root, PopUpChannelSO& channel) {
     auto [screen, parts] = Frame<ItemGrantedSummaryPopUpScreeen>(root, channel, "sys_grant_title", {960, 780});
-    // Only a tap closes it, and only once every reward is in.
+    // Only a tap closes it, and only once every reward is in; the header's buttons wait too.
     HideClose(root);
+    screen.preventHeaderButtonsInteraction = true;
     const float width = grantColumns * summarySlotSide + (grantColumns - 1) * 22;
     screen.summary =
         &BuildRewardGrid(parts.body.Box("grid").Pin(Anchor::Top, {0, -10}).Size({width, 500}), grantColumns);

@@ -38,8 +38,10 @@ void FeatureUnlocker::OnStarted() {
 }
 
 Routine FeatureUnlocker::Announce(Ref<FeatureUnlocker> unlocker) {
-    // The scene may have gone while the queue waited its turn.
-    if (!unlocker || !unlocker->featureUnlockData->TryServerUnlockFeature()) {
+    // The scene may have gone while the queue waited its turn. A second unlocker of a feature that another one has
+    // just announced shows no second announcement: the first one's end reveals it too.
+    if (!unlocker || unlocker->featureUnlockData->IsFeatureServerUnlocked() ||
+        !unlocker->featureUnlockData->TryServerUnlockFeature()) {
         co_yield std::any{};
         co_return;
     }
