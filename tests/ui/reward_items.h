@@ -18,9 +18,8 @@ namespace rm {
 /// A few registered items of each kind a reward shows: the three resources, a stack, single pieces of equipment of
 /// several tiers, with the tier and category looks they draw with.
 struct RewardItems {
-    static constexpr const char* tierNames[] = {"sys_tier_common",    "sys_tier_common", "sys_tier_rare",
-                                                "sys_tier_excellent", "sys_tier_epic",   "sys_tier_legendary",
-                                                "sys_tier_legendary"};
+    static constexpr const char* tierNames[] = {"tier_t0", "tier_t1", "tier_t2", "tier_t3",
+                                                "tier_t4", "tier_t5", "tier_t6"};
 
     RewardItems() {
         Item::ClearRegistry();
@@ -35,15 +34,15 @@ struct RewardItems {
             tiers.tierDatas.push_back(data);
         }
         categories.categoryDatas.resize(12);
-        categories.categoryDatas[static_cast<int>(Category::resource)] = {nullptr, "sys_category_resource"};
-        categories.categoryDatas[static_cast<int>(Category::blueprint)] = {nullptr, "sys_category_blueprint"};
+        categories.categoryDatas[static_cast<int>(Category::resource)] = {nullptr, "class_resource"};
+        categories.categoryDatas[static_cast<int>(Category::blueprint)] = {nullptr, "class_blueprint"};
         categories.categoryDatas[static_cast<int>(Category::gloves)] = {&Sprite::Get("equipment/slot_gloves"),
-                                                                        "sys_category_gloves"};
+                                                                        "class_gloves"};
         categories.categoryDatas[static_cast<int>(Category::scope)] = {&Sprite::Get("equipment/slot_scope"),
-                                                                       "sys_category_scope"};
-        categories.categoryDatas[static_cast<int>(Category::gun)] = {nullptr, "sys_category_gun"};
+                                                                       "class_scope"};
+        categories.categoryDatas[static_cast<int>(Category::gun)] = {nullptr, "class_gun"};
         categories.categoryDatas[static_cast<int>(Category::helmet)] = {&Sprite::Get("equipment/slot_helmet"),
-                                                                        "sys_category_helmet"};
+                                                                        "class_helmet"};
         Define(coins, Category::resource, Tier::T0, true, "icons/coin");
         coins.virtualCurrencyCodeReward = CurrencyType::SC;
         Define(gems, Category::resource, Tier::T0, true, "icons/gem");
