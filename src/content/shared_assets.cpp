@@ -4,7 +4,9 @@
 
 #include "content/global_systems.h"
 #include "content/info_pop_up.h"
+#include "content/reveals/unlock_feature_screen.h"
 #include "engine/core/immortal.h"
+#include "engine/render/sprite.h"
 #include "startup/main_menu_scene_name.h"
 
 namespace rm {
@@ -12,24 +14,29 @@ namespace {
 
 constexpr float coverFadeSeconds = 0.3f;
 
-void SetFeature(FeatureUnlockData& feature) {
+void SetFeature(FeatureUnlockData& feature, std::string_view icon) {
     feature.featureID = feature.name;
     feature.featureNameLocalized = "sys_feature_" + feature.name;
+    feature.featureIcon = &Sprite::Get(icon);
 }
 
 }  // namespace
 
 SharedAssets::SharedAssets()
     : infoPopUp("info pop-up", [](Builder root) { BuildInfoPopUp(root, Assets().popUps); }),
-      globalSystems("global systems", BuildGlobalSystems) {
+      globalSystems("global systems", BuildGlobalSystems),
+      unlockFeature("unlock feature", [](Builder root) { BuildUnlockFeatureScreen(root, Assets().actions); }) {
     constexpr int secondStage = 1;
     constexpr int thirdStage = 2;
     missions.atOrAfterStageIndex = stageChests.atOrAfterStageIndex = secondStage;
     privilegeCards.atOrAfterStageIndex = thirdStage;
     talents.tutorialId = "meta_talent_intro";
-    for (FeatureUnlockData* feature : std::initializer_list<FeatureUnlockData*>{
-             &shop, &equipment, &missions, &stageChests, &privilegeCards, &talents}) {
-        SetFeature(*feature);
+    const std::initializer_list<std::pair<FeatureUnlockData*, std::string_view>> icons{
+        {&shop, "icons/tab_shop"},        {&equipment, "items/crossbow_icon"},
+        {&missions, "icons/missions"},    {&stageChests, "chests/stage_closed"},
+        {&privilegeCards, "icons/cards"}, {&talents, "items/shuriken"}};
+    for (const auto& [feature, icon] : icons) {
+        SetFeature(*feature, icon);
         features.database.emplace_back(*feature);
     }
     features.Load();

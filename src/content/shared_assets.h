@@ -29,6 +29,8 @@ struct SharedAssets {
     ToastChannelSO toasts{"toasts"};
     Template infoPopUp;
     Template globalSystems;
+    /// A feature's first unlock, announced on the menu.
+    Template unlockFeature;
 
     /// The menu's features. The title data switches each on; its condition says when the player has earned it.
     FeatureUnlockAfterStage shop{"shop"};

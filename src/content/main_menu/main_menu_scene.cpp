@@ -24,6 +24,8 @@
 #include "ui/tabs/tab_menu.h"
 #include "ui/tabs/tab_menu_controller.h"
 #include "ui/tabs/tabs_controller.h"
+#include "ui/unlocks/feature_unlocker.h"
+#include "ui/unlocks/mission_feature_unlocker.h"
 
 namespace rm {
 namespace {
@@ -33,12 +35,18 @@ constexpr float barHeight = 201;
 /// The backdrops are drawn for the tallest screen, 9:21, and centred on shorter ones.
 constexpr Vec2 backdropSize{1080, 2520};
 constexpr int menuSortingOrder = 10;
+// Among the entry pop-ups: after the privilege cards (65) and stage chests (70), the talents where their tab says.
+constexpr int shopUnlockOrder = 80;
+constexpr int equipmentUnlockOrder = 90;
+constexpr int talentsUnlockOrder = 100;
 
 struct TabDefinition {
     TabLook look;
     const char* backdrop;
     const char* routeId;
     FeatureUnlockData* feature;
+    /// Where its announcement stands among the menu's entry pop-ups.
+    int unlockOrder = 0;
 };
 
 std::array<TabDefinition, 4> Tabs() {
@@ -47,16 +55,19 @@ std::array<TabDefinition, 4> Tabs() {
         {{"tab_shop", "icons/tab_shop", "sys_tab_shop", AlertBubblePath::Shop},
          "menu/shop_backdrop",
          "root_shop",
-         &features.shop},
+         &features.shop,
+         shopUnlockOrder},
         {{"tab_equipment", "items/crossbow_icon", "sys_tab_equipment", AlertBubblePath::Equipment},
          "menu/equipment_backdrop",
          "root_equipment",
-         &features.equipment},
+         &features.equipment,
+         equipmentUnlockOrder},
         {{"tab_world", "icons/tab_world", "sys_tab_world", std::nullopt}, "menu/world_backdrop", "root_world", nullptr},
         {{"tab_talents", "items/shuriken", "sys_tab_talents", AlertBubblePath::Talent},
          "menu/talents_backdrop",
          "root_talents",
-         &features.talents},
+         &features.talents,
+         talentsUnlockOrder},
     }};
 }
 
@@ -84,6 +95,25 @@ TabScreen& BuildPage(Builder content, const TabDefinition& tab, TabMenu& button)
     screen->tabMenu = &button;
     screen->tabButtonClickAudio = &AudioCueSO::Named("tab_whoosh");
     return *screen;
+}
+
+/// The tab's feature, announced the first time it is reached with its icon flying to the tab's button, which then
+/// opens the page.
+void AddUnlocker(Builder unlockers, const TabDefinition& tab, TabMenu& button, FeatureLockedTabScreen& page) {
+    auto& unlocker = unlockers.Box(std::string(tab.look.name) + "_unlocker").Add<FeatureUnlocker>();
+    unlocker.featureUnlockData = tab.feature;
+    unlocker.useUnlockFeatureAnimation = true;
+    unlocker.featureAnimation = {.animateToTransform = button.Object(),
+                                 .actionChannelSO = &Assets().actions,
+                                 .unlockFeatureActionScreen = &Assets().unlockFeature,
+                                 .unlockOrder = tab.unlockOrder};
+    FeatureUnlockData* feature = tab.feature;
+    // A page already unlocked opens itself as it starts; this one only opens a page still waiting.
+    const auto open = [&page, feature] {
+        if (page.IsLocked()) page.OnFeatureUnlockAnimationComplete(*feature);
+    };
+    unlocker.OnUnlocked.Wire(&page, open);
+    unlocker.OnUnlockedFirstTime.Wire(&page, open);
 }
 
 TabsController& BuildTabs(Builder menu, TabMenuController& bar) {
@@ -124,7 +154,15 @@ void BuildMenu(SceneBuilder& scene) {
     TabsController& tabs = BuildTabs(pagesArea, bar);
     std::vector<Ref<Component>> pages;
     const Builder content(tabs.content->Object());
-    for (const TabDefinition& tab : Tabs()) pages.emplace_back(&BuildPage(content, tab, AddTabButton(row, tab.look)));
+    // On an object shown from the first frame, so that each checks its feature as the menu starts.
+    const Builder unlockers = canvas.Box("unlockers");
+    for (const TabDefinition& tab : Tabs()) {
+        TabMenu& button = AddTabButton(row, tab.look);
+        TabScreen& page = BuildPage(content, tab, button);
+        pages.emplace_back(&page);
+        if (tab.feature) AddUnlocker(unlockers, tab, button, static_cast<FeatureLockedTabScreen&>(page));
+    }
+    unlockers.Box("missions_unlocker").Add<MissionFeatureUnlocker>().featureUnlockData = &channels.missions;
 
     auto& routes = canvas.Add<RouteSystem>();
     BuildSubMenuLayer(canvas.Box("sub_menus"), channels);
