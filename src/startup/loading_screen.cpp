@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/canvas/canvas_group.h"
+#include "engine/core/immortal.h"
 #include "engine/core/log.h"
 #include "engine/routine/routines.h"
 #include "engine/routine/wait.h"
@@ -64,7 +65,7 @@ void LoadingScreen::ResetState() {
 }
 
 void LoadingScreen::ConnectAudio() {
-    static AudioReceiver& receiver = *new AudioReceiver();
+    AudioReceiver& receiver = Immortal<AudioReceiver>();
     const Ref<AudioManager> audio = AudioManager::instance;
     if (!audio || receiver.audio == audio) return;
     receiver.audio = audio;

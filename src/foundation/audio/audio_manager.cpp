@@ -1,5 +1,6 @@
 #include "foundation/audio/audio_manager.h"
 
+#include "engine/core/immortal.h"
 #include "engine/time/time.h"
 #include "engine/tween/tweens.h"
 #include "foundation/audio/audio_extensions.h"
@@ -29,7 +30,7 @@ void AudioManager::OnCreated() {
     instance = this;
     audioCueUniqueDict.reserve(4);
     if (!audioMixer) {
-        static GameSnapshots& game = *new GameSnapshots();
+        GameSnapshots& game = Immortal<GameSnapshots>();
         audioMixer = AudioMixer::Main();
         if (!snapshotDefault) snapshotDefault = game.play;
         if (!snapshotTransition) snapshotTransition = game.loading;
