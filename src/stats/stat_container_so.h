@@ -26,6 +26,7 @@ public:
     Stat& GetStatByType(const Ref<StatTypeSO>& statType);
     /// In authored order.
     const std::deque<Stat>& GetAllStats() const { return stats; }
+    std::deque<Stat>& GetAllStats() { return stats; }
 
     /// A heading, then every stat's own text, one after another.
     std::string ToString() const;
