@@ -1,0 +1,61 @@
+#pragma once
+
+#include "combat/damage/killable_object.h"
+#include "engine/routine/routine.h"
+
+namespace rm {
+
+class PlayerShield;
+class Stat;
+class StatContainerSO;
+class StatTypeSO;
+
+/// The hero's damageable side, one in a run scene. His health follows his health stat; defense and dodge are read
+/// from his stats at every hit; every enemy killed anywhere heals him by his life steal. A hit is ignored while he is
+/// dead, and while invincible unless it ignores that; the pick-up shield absorbs it unless it ignores shields. There
+/// is no block list on the hero.
+///
+/// A killing hit plays his death, and once the death margin has passed the game freezes (time scale 0) until the
+/// revive or the end of the run takes over.
+class Player final : public KillableObject {
+public:
+    static inline Ref<Player> instance;
+
+    Ref<PlayerShield> playerShield;
+    Ref<StatContainerSO> playerStatContainer;
+    Ref<StatTypeSO> healthType;
+    Ref<StatTypeSO> defenseType;
+    Ref<StatTypeSO> dodgeType;
+    Ref<StatTypeSO> lifeStealStatType;
+
+    /// The hero's life state; `DEAD` when there is no hero.
+    static State GetState();
+    static Ref<SceneObject> GetTransform();
+    static Ref<KillableObject> GetKillableObject();
+    /// The source of the last hit that reached him.
+    static Ref<IDamageResponsible> GetResponsibleForKilling();
+
+    void SetAlive() override;
+    void SetDead() override;
+    void Damage(Vec3 collisionPoint, Vec3 hitDirection, IDamageResponsible& source,
+                const IDamageStrategy& damageStrategy) override;
+    void PlayKillAnimation(Vec3 collisionPoint, Vec3 hitDirection) override;
+
+private:
+    void OnCreated() override;
+    void OnStarted() override;
+    void OnHealthStatChanged(float oldValue, float newValue) const;
+    void OnEnemyKilled(const Ref<KillableObject>& enemy) const;
+    /// Whether this hit reaches the health at all.
+    bool IsShielded(const IDamageResponsible& source) const;
+    /// The hero's colliders take part only while he lives.
+    void SetCollisions(bool on) const;
+    Routine DeathRoutine();
+
+    Ref<Stat> healthStat;
+    Ref<Stat> defenseStat;
+    Ref<Stat> dodgeStat;
+    Ref<Stat> lifeStealStat;
+};
+
+}  // namespace rm
