@@ -1,10 +1,12 @@
 #include "combat/player/player.h"
 #include "combat/enemies/enemy_killable.h"
+#include "combat/player/player_revive.h"
 #include "combat/player/player_shield.h"
 #include "combat/player/player_trigger_collision.h"
 #include "combat_fixture.h"
 #include "engine/physics/box_collider.h"
 #include "engine/time/time.h"
+#include "profile/player_information.h"
 #include "stats/stat_container_so.h"
 
 namespace rm {
@@ -13,7 +15,8 @@ namespace {
 using State = KillableObject::State;
 
 // Assets outlive the scene objects that read them.
-StatTypeSO healthKind{"health"}, defenseKind{"defense"}, dodgeKind{"dodge"}, lifeStealKind{"life_steal"};
+StatTypeSO healthKind{"health"}, defenseKind{"defense"}, dodgeKind{"dodge"}, lifeStealKind{"life_steal"},
+    attackKind{"attack"};
 
 class PlayerTest : public CombatTest {
 protected:
@@ -22,6 +25,7 @@ protected:
         stats.AddStat(&defenseKind, 0);
         stats.AddStat(&dodgeKind, 0);
         stats.AddStat(&lifeStealKind, 0);
+        stats.AddStat(&attackKind, 40);
         SceneObject& object = SceneObject::Create("hero");
         object.SetActive(false);
         HealthComponent& health = object.Add<HealthComponent>();
@@ -155,6 +159,59 @@ TEST_F(PlayerTest, TheBodyHurtsWhatItRunsIntoAndPushesItUp) {
     // The enemy stands up and to the left of the body: the hit goes (-0.71, 0.71), away from the body and up.
     EXPECT_LT(left.lastHitDirection.x, 0);
     EXPECT_GT(left.lastHitDirection.y, 0);
+}
+
+/// An enemy that writes down the hits it takes.
+class StruckEnemy final : public EnemyKillable {
+public:
+    std::vector<float> hits;
+
+    void Damage(Vec3, Vec3, IDamageResponsible& source, const IDamageStrategy&) override {
+        hits.push_back(source.Damage());
+    }
+};
+
+TEST_F(PlayerTest, ARevivalByAdWaitsInTheFreezeThenBlastsEveryActiveEnemyAndEndsItsInvincibilityLater) {
+    Ref<StruckEnemy> standing, asleep;
+    LoadScene(
+        [&](SceneBuilder& scene) {
+            standing = &scene.Root("standing").Add<StruckEnemy>();
+            Builder sleeper = scene.Root("asleep");
+            asleep = &sleeper.Add<StruckEnemy>();
+            sleeper.Object().SetActive(false);
+        },
+        std::string(PlayerRevive::enemiesScene));
+    PlayerRevive& revive = hero->Object().Add<PlayerRevive>();
+    revive.player = hero;
+    revive.playerStatContainer = &stats;
+    revive.attackStatType = &attackKind;
+    revive.playerDamageMultiplier = 5;
+    GameEvent revived{"revived"};
+    revive.OnPlayerRevived = &revived;
+    int revivedCount = 0;
+    EventListener listener;
+    listener.event = &revived;
+    listener.response.Add(this, [&] { ++revivedCount; });
+    listener.RegisterToEvent();
+    PlayerInformation::battleSpeedUpState.multiplier = 2;
+
+    hero->SetDead();
+    Time::SetScale(0);
+    revive.Revive(true);
+    EXPECT_EQ(Player::GetState(), State::INVINCIBLE);
+    RunFrames(24, 0.02);  // Not yet half a second of real time in the freeze.
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_TRUE(standing->hits.empty());
+    RunFrames(2, 0.02);
+    EXPECT_EQ(Time::Scale(), 2) << "the battle's speed-up again";
+    EXPECT_EQ(standing->hits, std::vector<float>{200}) << "attack 40 x 5";
+    EXPECT_TRUE(asleep->hits.empty());
+    EXPECT_EQ(revivedCount, 0) << "only after the blink";
+
+    RunFor(1.1);  // 2 s of game time at double speed.
+    EXPECT_EQ(revivedCount, 1);
+    EXPECT_EQ(Player::GetState(), State::ALIVE);
+    PlayerInformation::battleSpeedUpState.multiplier = 0;
 }
 
 }  // namespace

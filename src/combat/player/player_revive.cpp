@@ -1,0 +1,56 @@
+#include "combat/player/player_revive.h"
+
+#include "combat/enemies/enemy_killable.h"
+#include "combat/player/player.h"
+#include "engine/routine/wait.h"
+#include "engine/scene/scenes.h"
+#include "engine/time/time.h"
+#include "profile/player_information.h"
+#include "stats/stat_container_so.h"
+
+namespace rm {
+
+void PlayerRevive::Revive(bool byAd) {
+    StartRoutine(Revival(byAd));
+}
+
+void PlayerRevive::OnCompleteInvincibleAnimation() const {
+    player->SetAlive();
+    if (OnPlayerRevived) OnPlayerRevived->Raise();
+}
+
+std::vector<Ref<EnemyKillable>> PlayerRevive::FindEnemyKillableInScene(std::string_view scene) {
+    const Ref<Scene> found = Scenes::Find(scene);
+    std::vector<Ref<EnemyKillable>> enemies;
+    if (!found) return enemies;
+    for (const Ref<EnemyKillable>& enemy : Scenes::FindAll<EnemyKillable>()) {
+        if (&enemy->Object().OwnScene() == found.Get()) enemies.push_back(enemy);
+    }
+    return enemies;
+}
+
+Routine PlayerRevive::Revival(bool byAd) {
+    player->SetAlive();
+    player->SetInvincible();
+    if (byAd) co_await RealSeconds(afterAdSeconds);
+    const float speedUp = PlayerInformation::battleSpeedUpState.multiplier;
+    Time::SetScale(speedUp > 0 ? speedUp : 1);
+    if (OnPlayerWillRevive) OnPlayerWillRevive->Raise();
+    StartRoutine(Invincibility());
+    Blast();
+}
+
+Routine PlayerRevive::Invincibility() const {
+    // The hero's blink lasts this long; its end ends the invincibility.
+    co_await Seconds(invincibleSeconds);
+    OnCompleteInvincibleAnimation();
+}
+
+void PlayerRevive::Blast() {
+    values.damage = playerStatContainer->GetStatByType(attackStatType).CurrentValue() * playerDamageMultiplier;
+    for (const Ref<EnemyKillable>& enemy : FindEnemyKillableInScene(enemiesScene)) {
+        if (enemy) enemy->Damage(Vec3(0), Vec3(0), *this, damageStrategy);
+    }
+}
+
+}  // namespace rm
