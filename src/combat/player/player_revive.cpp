@@ -10,6 +10,13 @@
 
 namespace rm {
 
+PlayerRevive::PlayerRevive() {
+    // The blast reaches every enemy, whatever guards it.
+    values.ignoreInvincibility = true;
+    values.ignoreShield = true;
+    values.killerName = "Revive";
+}
+
 void PlayerRevive::Revive(bool byAd) {
     StartRoutine(Revival(byAd));
 }

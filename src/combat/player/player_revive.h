@@ -3,8 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "combat/damage/default_damage_strategy.h"
-#include "combat/damage/i_damage_responsible.h"
+#include "combat/damage/authored_damage_source.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/component.h"
 #include "foundation/channels/game_event.h"
@@ -19,7 +18,7 @@ class StatTypeSO;
 /// Brings the hero back after his death, when the player takes the revive offer: alive again, the game at its pace,
 /// invincible for a while, and a blast from the hero that hits every enemy on the stage once. This component is that
 /// blast's source; the hero's health is refilled by the scene, not here.
-class PlayerRevive final : public Component, public IDamageResponsible {
+class PlayerRevive final : public AuthoredDamageSource {
 public:
     static constexpr std::string_view enemiesScene = "Gameplay_Enemies";
     /// The wait after an ad, in real time, while the game is still frozen.
@@ -34,7 +33,8 @@ public:
     Ref<StatTypeSO> attackStatType;
     /// The blast's damage per point of attack.
     float playerDamageMultiplier = 1;
-    DamageSourceValues values{.ignoreInvincibility = true, .ignoreShield = true, .killerName = "Revive"};
+
+    PlayerRevive();
 
     /// Bound by the scene to the revive offer: by an ad, or at once.
     void Revive(bool byAd);
@@ -42,17 +42,10 @@ public:
     /// The active enemies of `scene`'s objects, in order.
     static std::vector<Ref<EnemyKillable>> FindEnemyKillableInScene(std::string_view scene);
 
-    SceneObject& Transform() const override { return Object(); }
-    const DamageSourceValues& SourceValues() const override { return values; }
-    DamageSourceValues& SourceValues() override { return values; }
-    void SetValuesFrom(const IDamageResponsible& /*other*/) override {}
-
 private:
     Routine Revival(bool byAd);
     Routine Invincibility() const;
     void Blast();
-
-    const DefaultDamageStrategy damageStrategy;
 };
 
 }  // namespace rm
