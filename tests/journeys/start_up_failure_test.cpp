@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,10 @@ struct Case {
     std::vector<std::string> causes;
     const char* code;
 };
+
+void PrintTo(const Case& failure, std::ostream* out) {
+    *out << failure.what;
+}
 
 class StartUpFailureJourney : public testing::TestWithParam<Case> {};
 
