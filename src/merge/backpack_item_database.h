@@ -47,7 +47,9 @@ struct CellPieceData {
 class BackpackItemDatabase {
 public:
     static constexpr std::string_view file = "data/backpack.json";
-    /// What items fire, each the skill and projectile kind that its casters are built from.
+    /// What items fire. The first eight are projectile kinds that the projectile shooter launches; heal and currency
+    /// are the hero's own helper skills; aura, meteor and explosion are area skills. Content builds each tier's
+    /// caster from the name.
     static constexpr std::string_view skillNames[] = {"bullet",   "bolt",      "shuriken", "slash", "ricochet",
                                                       "tracking", "boomerang", "bomb",     "heal",  "currency",
                                                       "aura",     "meteor",    "explosion"};

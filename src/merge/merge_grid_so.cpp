@@ -38,7 +38,8 @@ const MergeGridCell* MergeGridSO::GetCell(Vec2Int pos) const {
 }
 
 bool MergeGridSO::IsItemPlaced(const MergeItem& item) const {
-    return std::ranges::find(placedItems, Ref<MergeItem>(const_cast<MergeItem&>(item))) != placedItems.end();
+    return std::ranges::any_of(placedItems,
+                               [&](const Ref<MergeItem>& placed) { return placed.Lifetime() == item.Lifetime(); });
 }
 
 void MergeGridSO::UnlockCells(int quantity) {
