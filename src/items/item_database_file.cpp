@@ -8,6 +8,7 @@
 #include "engine/core/immortal.h"
 #include "engine/render/sprite.h"
 #include "engine/texts/localization.h"
+#include "foundation/authored_art.h"
 #include "foundation/constants.h"
 #include "stats/stat_types.h"
 
@@ -21,13 +22,7 @@ constexpr std::string_view storesFile = "data/title/stores.json";
 constexpr std::string_view titleDataFile = "data/title/title_data.json";
 
 const Sprite* Art(const JsonNode& name) {
-    try {
-        return &Sprite::Get(name.String());
-    } catch (const DataError&) {
-        throw;
-    } catch (const std::exception& error) {
-        name.Fail(fmt::format("no art '{}': {}", name.String(), error.what()));
-    }
+    return &AuthoredArt(name);
 }
 
 const Sprite* OptionalArt(const JsonNode& entry, std::string_view key) {

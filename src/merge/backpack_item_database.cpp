@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "engine/assets/json_node.h"
-#include "engine/render/sprite.h"
+#include "foundation/authored_art.h"
 
 namespace rm {
 namespace {
@@ -45,16 +45,6 @@ T Named(const JsonNode& field, const std::array<std::pair<std::string_view, T>, 
     std::vector<std::string_view> known;
     for (const auto& entry : names) known.push_back(entry.first);
     field.Fail(fmt::format("'{}' is none of {}", name, fmt::join(known, ", ")));
-}
-
-const Sprite* Art(const JsonNode& name) {
-    try {
-        return &Sprite::Get(name.String());
-    } catch (const DataError&) {
-        throw;
-    } catch (const std::exception& error) {
-        name.Fail(fmt::format("no art '{}': {}", name.String(), error.what()));
-    }
 }
 
 bool InOpenBlock(Vec2Int p) {
@@ -123,8 +113,8 @@ BackpackItemData ReadItem(const JsonNode& entry) {
     BackpackItemData item;
     item.id = entry["id"].String();
     if (item.id.empty()) entry["id"].Fail("must not be empty");
-    item.art = Art(entry["art"]);
-    item.icon = entry.Has("icon") ? Art(entry["icon"]) : item.art;
+    item.art = &AuthoredArt(entry["art"]);
+    item.icon = entry.Has("icon") ? &AuthoredArt(entry["icon"]) : item.art;
     item.shape = ReadShape(entry["shape"], BackpackItemDatabase::maxItemCells);
     const JsonNode skill = entry["skill"];
     item.skill = skill.String();

@@ -69,13 +69,15 @@ void MergeItem::SetUnlocked() {
 
 void MergeItem::TryShowLucky(float delayToStartAnimation) {
     if (!luckyTextCanvasGroup) return;
-    CanvasGroup& label = *luckyTextCanvasGroup;
+    const Ref<CanvasGroup> label = luckyTextCanvasGroup;
     Sequence lucky = Sequence::Create(this);
-    lucky.AppendCallback([&label] { label.alpha = 1; });
+    lucky.AppendCallback([label] {
+        if (label) label->alpha = 1;
+    });
     lucky.Append(
-        Tween::PunchScale(label.Object(), luckyPunch, luckyPunchSeconds, luckyPunchVibrato, luckyPunchElasticity));
+        Tween::PunchScale(label->Object(), luckyPunch, luckyPunchSeconds, luckyPunchVibrato, luckyPunchElasticity));
     lucky.AppendInterval(luckyHoldSeconds);
-    lucky.Append(Tween::Fade(label, 0, luckyFadeSeconds));
+    lucky.Append(Tween::Fade(*label, 0, luckyFadeSeconds));
     lucky.SetDelay(delayToStartAnimation);
 }
 

@@ -61,7 +61,7 @@ void MergeableMergeItem::OnDrag(const PointerEvent& event) {
 void MergeableMergeItem::OnEndDrag(const PointerEvent& event) {
     MergeItem::OnEndDrag(event);
     if (lastMergeTarget && CanMergeWith(*lastMergeTarget)) {
-        // The screen carries out the merge and clears the target with it.
+        // The target stays set: the screen merges the two, and the next drag lets it go.
         DragEventManager::OnShouldMergeMergeableItems.Raise(this, lastMergeTarget);
         return;
     }

@@ -211,6 +211,25 @@ TEST_F(MergeItemTest, OnlyAnItemWithABadgeIsAdLocked) {
     EXPECT_FALSE(badge.IsActiveSelf());
 }
 
+TEST_F(MergeItemTest, TheLuckyLabelFlashesAfterItsDelayAndFadesAway) {
+    ActiveMergeItem& item = Item("lucky", "bomb", Tier::One);
+    SceneObject& label = SceneObject::Create("label");
+    label.SetParent(item.Object());
+    CanvasGroup& group = label.Add<CanvasGroup>();
+    group.alpha = 0;
+    item.luckyTextCanvasGroup = group;
+    item.TryShowLucky(0.5f);
+    RunFor(0.4);
+    EXPECT_EQ(group.alpha, 0);
+    RunFor(0.2);
+    EXPECT_EQ(group.alpha, 1);
+    RunFor(1.2);
+    EXPECT_EQ(group.alpha, 1) << "held for a second after the punch";
+    RunFor(0.8);
+    EXPECT_EQ(group.alpha, 0);
+    EXPECT_EQ(label.LocalScale(), Vec3(1));
+}
+
 TEST_F(MergeItemTest, AShapeSpansItsOffsetsInCells) {
     EXPECT_EQ(MergeItem::ShapeSize({{0, 0}, {1, 0}, {1, 1}}), Vec2(272, 272));
     EXPECT_EQ(MergeItem::ShapeSize({{0, 0}, {0, 1}, {0, 2}}), Vec2(136, 408));
