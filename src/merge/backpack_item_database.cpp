@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <iterator>
 #include <sstream>
 #include <utility>
@@ -97,10 +98,11 @@ std::unique_ptr<MergeGridSO> ReadGrid(const JsonNode& field) {
                 cell.number = 0;
                 continue;
             }
-            if (token.empty() || !std::ranges::all_of(token, [](char c) { return c >= '0' && c <= '9'; })) {
+            const char* end = token.data() + token.size();
+            const auto [stop, problem] = std::from_chars(token.data(), end, cell.number);
+            if (problem != std::errc() || stop != end || cell.number < 0) {
                 row.Fail(fmt::format("column {}: '{}' is neither \"o\" nor a rank", x, token));
             }
-            cell.number = std::stoi(token);
         }
     }
     if (openCount != MergeGridSO::freshGridOpenCells) {

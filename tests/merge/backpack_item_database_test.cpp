@@ -80,6 +80,7 @@ TEST(BackpackItemDatabaseTest, ABadFieldIsNamedWithItsFile) {
         {R"("0 2 1 1 1 2 0")", R"("o 2 1 1 1 2 0")", "grid.rows[0]: column 0: columns 2 to 4"},
         {R"("0 2 1 1 1 2 0")", R"("0 2 1")", "grid.rows[0]: needs 7 cells"},
         {R"("0 2 1 1 1 2 0")", R"("0 x 1 1 1 2 0")", "grid.rows[0]: column 1: 'x' is neither"},
+        {R"("0 2 1 1 1 2 0")", R"("0 99999999999 1 1 1 2 0")", "grid.rows[0]: column 1: '99999999999' is neither"},
         {R"("width":7)", R"("width":3)", "grid.rows[0]: needs 3 cells"},
         {R"({"id":"cell","shape":[[0,0]]})", R"({"id":"cell","shape":[[0,0],[1,0]]})",
          "cellPieces: cells of rank 0 need a one-cell piece"},
