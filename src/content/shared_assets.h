@@ -5,6 +5,7 @@
 #include "profile/feature_unlock_data.h"
 #include "profile/feature_unlock_database.h"
 #include "profile/stage_database.h"
+#include "run/stage/stage_so.h"
 #include "startup/scene_loader.h"
 #include "startup/scene_loader_cache.h"
 #include "ui/actions/action_channel_so.h"

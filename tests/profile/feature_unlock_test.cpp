@@ -2,6 +2,7 @@
 #include "profile/feature_unlock_database.h"
 #include "profile/stage_information.h"
 #include "profile_test.h"
+#include "run/stage/stage_so.h"
 
 namespace rm {
 namespace {

@@ -20,6 +20,7 @@
 #include "profile/player_information.h"
 #include "profile/stage_database.h"
 #include "profile/stage_information.h"
+#include "run/stage/stage_so.h"
 #include "startup/display_settings.h"
 #include "startup/error_handler_behaviour.h"
 #include "startup/loading_group_five.h"
