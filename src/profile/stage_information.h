@@ -10,7 +10,8 @@ class StageInformation {
 public:
     static inline Ref<StageDatabase> stageDatabase;
 
-    /// Throws an argument error naming "stageDatabase" for none.
+    /// Throws an argument error naming "stageDatabase" for none. Drops the database's empty entries, so that ids stay
+    /// the positions of real stages.
     static void InitializeData(Ref<StageDatabase> database);
     static bool IsInitialized() { return isInitialized; }
     /// For a soft restart: the database stays until the next pass sets it again.

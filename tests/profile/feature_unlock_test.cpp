@@ -92,7 +92,10 @@ TEST_F(FeatureUnlockTest, ATutorialGatedFeatureAsksTheTutorials) {
 TEST_F(FeatureUnlockTest, TheStageDatabaseIsRequiredAndKeptThroughARestart) {
     EXPECT_THROW(StageInformation::InitializeData(nullptr), std::invalid_argument);
     EXPECT_FALSE(StageInformation::IsInitialized());
+    // A stage left out of the authored list leaves no gap in the ids.
+    stages.stages.insert(stages.stages.begin() + 1, nullptr);
     StageInformation::InitializeData(&stages);
+    EXPECT_EQ(stages.GetStageById(1), &second);
     StageInformation::ResetState();
     EXPECT_FALSE(StageInformation::IsInitialized());
     EXPECT_EQ(StageInformation::stageDatabase->GetStageById(2), &third);
