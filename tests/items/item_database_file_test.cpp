@@ -6,6 +6,7 @@
 #include "foundation/game_assets.h"
 #include "items/item.h"
 #include "items/reward_system.h"
+#include "support/replaced.h"
 
 namespace rm {
 namespace {
@@ -45,13 +46,6 @@ constexpr std::string_view stores = R"([{"StoreId": "gems", "Store": [{"ItemId":
 constexpr std::string_view titleData = R"({"chests_configs": {"chest_t1": {"keyItemId": "", "reward": {
     "guaranteed": {"items": {"resource_sc": {"min": 1}},
                    "itemSets": [{"sets": {"tier": ["t1"], "category": ["gun"]}, "min": 1}]}}}}})";
-
-std::string Replaced(std::string_view text, std::string_view from, std::string_view to) {
-    std::string result(text);
-    const std::size_t at = result.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    return at == std::string::npos ? result : result.replace(at, from.size(), to);
-}
 
 class ItemDatabaseFileTest : public testing::Test {
 protected:

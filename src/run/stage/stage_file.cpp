@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/render/sprite.h"
+#include "foundation/authored_art.h"
 #include "run/stage/stage_days_so.h"
 #include "run/stage/theme_enum.h"
 
@@ -17,16 +17,6 @@ using DayStage = DayNightCycleSystem::DayStage;
 /// Runs pay in coins and gems only; energy would bypass the stage's own cost.
 constexpr std::array rewardCurrencies{std::string_view("SC"), std::string_view("HC")};
 constexpr int dayStageCount = 4;
-
-const Sprite* Art(const JsonNode& name) {
-    try {
-        return &Sprite::Get(name.String());
-    } catch (const DataError&) {
-        throw;
-    } catch (const std::exception& error) {
-        name.Fail(fmt::format("no art '{}': {}", name.String(), error.what()));
-    }
-}
 
 DayStage DayStageOf(const JsonNode& node) {
     const std::string name = node.String();
@@ -72,8 +62,8 @@ StageFile::~StageFile() = default;
 void StageFile::ReadThemes(const JsonNode& list) {
     for (const auto& [name, entry] : list.Members()) {
         auto& theme = Own(std::make_unique<ThemeEnum>(name));
-        theme.background = Art(entry["background"]);
-        theme.mask = Art(entry["mask"]);
+        theme.background = &AuthoredArt(entry["background"]);
+        theme.mask = &AuthoredArt(entry["mask"]);
         themes.Add(name, &theme);
     }
 }

@@ -7,6 +7,7 @@
 #include "run/stage/day_events_controller.h"
 #include "run/stage/stage_days_so.h"
 #include "run/stage/theme_enum.h"
+#include "support/replaced.h"
 
 namespace rm {
 namespace {
@@ -34,13 +35,6 @@ constexpr std::string_view sound = R"({
         ]
     }]
 })";
-
-std::string Replaced(std::string_view text, std::string_view from, std::string_view to) {
-    std::string result(text);
-    const std::size_t at = result.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    return at == std::string::npos ? result : result.replace(at, from.size(), to);
-}
 
 class StageFileTest : public testing::Test {
 protected:
