@@ -6,8 +6,6 @@
 #include <array>
 
 #include "foundation/authored_art.h"
-#include "run/stage/stage_days_so.h"
-#include "run/stage/theme_enum.h"
 
 namespace rm {
 namespace {
@@ -61,7 +59,7 @@ StageFile::~StageFile() = default;
 
 void StageFile::ReadThemes(const JsonNode& list) {
     for (const auto& [name, entry] : list.Members()) {
-        auto& theme = Own(std::make_unique<ThemeEnum>(name));
+        ThemeEnum& theme = ownedThemes.emplace_back(name);
         theme.background = &AuthoredArt(entry["background"]);
         theme.mask = &AuthoredArt(entry["mask"]);
         themes.Add(name, &theme);
@@ -91,7 +89,7 @@ const StageFile::AuthoredEvent& StageFile::EventOf(const JsonNode& name) const {
 }
 
 StageSO& StageFile::ReadStage(const JsonNode& entry) {
-    auto& stage = Own(std::make_unique<StageSO>(entry["name"].String()));
+    StageSO& stage = ownedStages.emplace_back(entry["name"].String());
     ThemeEnum* const* theme = themes.Find(entry["theme"].String());
     if (!theme) entry["theme"].Fail(fmt::format("no theme '{}' among the file's themes", entry["theme"].String()));
     stage.theme = *theme;
@@ -101,7 +99,7 @@ StageSO& StageFile::ReadStage(const JsonNode& entry) {
     stage.stageEnemyBaseDamage = NonNegative(entry, "stageEnemyBaseDamage");
     stage.victoryReward = RewardOf(entry["victoryReward"]);
 
-    auto& preset = Own(std::make_unique<StageDaysSO>(stage.name + " days"));
+    StageDaysSO& preset = ownedDays.emplace_back(stage.name + " days");
     stage.daysPreset = &preset;
     int waves = 0;
     for (const JsonNode& name : entry["expeditions"].Items()) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,13 +8,12 @@
 #include "engine/assets/json_node.h"
 #include "engine/core/ordered_map.h"
 #include "profile/stage_database.h"
+#include "run/stage/stage_days_so.h"
 #include "run/stage/stage_so.h"
 #include "run/stage/system_definition.h"
+#include "run/stage/theme_enum.h"
 
 namespace rm {
-
-class StageDaysSO;
-class ThemeEnum;
 
 /// The stages as authored in assets/data/stages.json: their costs, enemy strength, rewards, themes and days. It owns
 /// every asset it makes for as long as it lives; the game's copy lives as long as the process.
@@ -68,14 +67,10 @@ private:
     const AuthoredEvent& EventOf(const JsonNode& name) const;
     StageSO::Day ReadDay(const JsonNode& day, bool hasExpeditions, std::string& sleepEvent, int& waves) const;
 
-    template <class T>
-    T& Own(std::unique_ptr<T> asset) {
-        T& kept = *asset;
-        owned.push_back(std::move(asset));
-        return kept;
-    }
-
-    std::vector<std::unique_ptr<DataAsset>> owned;
+    // Deques, so that what the stages point at stays where it is as more is read.
+    std::deque<ThemeEnum> ownedThemes;
+    std::deque<StageSO> ownedStages;
+    std::deque<StageDaysSO> ownedDays;
     OrderedMap<std::string, ThemeEnum*> themes;
     OrderedMap<std::string, AuthoredEvent> authoredEvents;
     StageDatabase database{"stages"};
