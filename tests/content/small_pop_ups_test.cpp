@@ -99,6 +99,15 @@ TEST_F(SmallPopUpsTest, AGrantSummaryClosedBeforeItsStampsCreditsOnce) {
     EXPECT_EQ(Energy(), energy + 5);
 }
 
+TEST_F(SmallPopUpsTest, AGrantSummaryWithNothingToStampCanStillBeClosed) {
+    popUps.RequestPush(Grants(), ItemGrantedSummaryPopUpScreeen::InfoParams{});
+    RunFor(settleSeconds);
+    EXPECT_TRUE(Showing("guide"));
+    TapBeside();
+    RunFrames();
+    EXPECT_EQ(Open(), 0);
+}
+
 TEST_F(SmallPopUpsTest, OnlyConfirmingRunsTheResult) {
     int results = 0;
     const auto params = ConfirmPopUpScreen::InfoParams{.OnResult = [&] { ++results; }};
