@@ -90,6 +90,15 @@ TEST_F(EnemyMovementTest, WithoutSpeedEnemiesStandButOneAtItsPointStillAttacks) 
     EXPECT_EQ(far.Object().Position(), Vec3(0, 5, 0));
 }
 
+TEST_F(EnemyMovementTest, AFastEnemyOnSlowFramesStopsOnItsPointInsteadOfSteppingOverIt) {
+    // 40 units a second on quarter-second frames: each step is ten units, far longer than the way left.
+    ZombieAI& zombie = Zombie({1.5f, -2, 0});
+    zombie.config.chaseSpeed = 40;
+    RunFrames(4, 0.25);
+    EXPECT_EQ(zombie.GetState(), State::Attacking);
+    EXPECT_NEAR(glm::length(zombie.Object().Position() - zombie.AttackingPoint()), 0, 1e-4f);
+}
+
 TEST_F(EnemyMovementTest, ADeadBossStopsWhereItIs) {
     SceneObject& object = SceneObject::Create("boss");
     object.SetPosition({0, 5, 0});

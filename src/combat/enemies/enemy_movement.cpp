@@ -60,8 +60,10 @@ void EnemyMovement::WalkDown() {
 
 void EnemyMovement::ApproachPlayer() {
     const Vec3 local = Object().LocalPosition();
-    const Vec2 direction = Normalized(Vec2(attackingPoint) - Vec2(local));
-    Object().Translate(Vec3(direction * Speed() * Time::Delta(), 0));
+    const Vec2 toPoint = Vec2(attackingPoint) - Vec2(local);
+    // Never further than the point: a fast enemy or a slow frame would otherwise step over it and back for ever.
+    const float step = std::min(Speed() * Time::Delta(), glm::length(toPoint));
+    Object().Translate(Vec3(Normalized(toPoint) * step, 0));
     if (SquaredLength(Object().Position() - attackingPoint) >= arrivalDistanceSquared) return;
     OnArrived();
     state = State::Attacking;
