@@ -1,0 +1,89 @@
+#include "combat/enemies/enemy_killable.h"
+
+#include "combat/damage/health_component.h"
+#include "combat/enemies/coin_drop_controller.h"
+#include "combat/enemies/enemy_animation.h"
+#include "combat/pickups/pick_up_coin.h"
+#include "engine/core/random.h"
+#include "engine/physics/collider.h"
+#include "foundation/channels/variables.h"
+#include "profile/stage_database.h"
+
+namespace rm {
+
+void EnemyKillable::OnEnabled() {
+    Initialize(State::ALIVE);
+    if (coll) coll->SetEnabled(true);
+    canTakeExtraDamage = true;
+    if (healthComponent) {
+        const float health =
+            static_cast<float>(RoundToInt(enemyMaxHealthMultiplierVariable->Value() *
+                                          currentStageSO->Value()->stageEnemyBaseHealth * healthMultiplier));
+        healthComponent->Initialize(health, health);
+    }
+}
+
+void EnemyKillable::Damage(Vec3 collisionPoint, Vec3 hitDirection, IDamageResponsible& source,
+                           const IDamageStrategy& damageStrategy) {
+    if (GetState() == State::DEAD || IsDamageBlockedFrom(source.EntityType(), source.DamageType())) return;
+    SetDamageResponsible(source);
+    if (!healthComponent) {
+        Kill(collisionPoint, hitDirection);
+        return;
+    }
+    defense = 0;
+    const DamageOutcome outcome = damageStrategy.Calculate(source, *this);
+    if (outcome.isDodged) return;
+    source.OnDamageTarget(*this);
+    healthComponent->Decrease(outcome.damage, true);
+    if (healthComponent->Current() <= 0) {
+        Kill(collisionPoint, hitDirection);
+    } else {
+        PlayDamageAnimation(collisionPoint, hitDirection);
+    }
+}
+
+void EnemyKillable::PlayDamageAnimation(Vec3 /*collisionPoint*/, Vec3 /*hitDirection*/) {
+    const Ref<IDamageResponsible>& source = DamageResponsible();
+    if (anim)
+        anim->PlayDamageAnimation(source ? source->EntityType() : nullptr, source ? source->DamageType() : nullptr);
+}
+
+void EnemyKillable::PlayKillAnimation(Vec3 /*collisionPoint*/, Vec3 /*hitDirection*/) {
+    const Ref<IDamageResponsible>& source = DamageResponsible();
+    if (anim)
+        anim->PlayDeathAnimation(source ? source->EntityType() : nullptr, source ? source->DamageType() : nullptr);
+}
+
+void EnemyKillable::Kill(Vec3 collisionPoint, Vec3 hitDirection) {
+    SetDead();
+    TryDropCoin();
+    PlayKillAnimation(collisionPoint, hitDirection);
+    if (const Ref<IDamageResponsible> killer = DamageResponsible()) killer->OnKilledTarget(*this);
+    OnEnemyKilled.Raise(Ref<KillableObject>(this));
+}
+
+void EnemyKillable::SetDead() {
+    if (releaseToPoolWhenDead) TryReleaseToPool();
+    if (disableWhenDead) Object().SetActive(false);
+    KillableObject::SetDead();
+    if (coll) coll->SetEnabled(false);
+}
+
+void EnemyKillable::TryReleaseToPool() {
+    if (!enemyChannel || GetState() == State::DEAD) return;
+    enemyChannel->Pool()->Release(*this);
+}
+
+void EnemyKillable::TryDropCoin() const {
+    if (!CoinDropController::CanDropCoin() || !coinPickUpChannel) return;
+    if (!CoinDropController::GuaranteeCoinDrop() && Random::Float(0, 1) > coinDropChance) return;
+    const Ref<PickUp> pickUp = coinPickUpChannel->Pool()->Get();
+    const auto coin = dynamic_cast<PickUpCoin*>(pickUp.Get());
+    if (!coin) return;
+    coin->poolChannel = coinPickUpChannel;
+    coin->Object().SetPosition(Object().Position());
+    ++CoinDropController::CoinsDroppedThisBattle;
+}
+
+}  // namespace rm

@@ -1,0 +1,195 @@
+#include <string>
+#include <vector>
+
+#include "combat/enemies/boss_item_drop_manager.h"
+#include "combat/enemies/coin_drop_controller.h"
+#include "combat/enemies/enemy_killable.h"
+#include "combat/pickups/pick_up_animation_coin.h"
+#include "combat/pickups/pick_up_coin.h"
+#include "enemy_fixture.h"
+#include "engine/core/random.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/scene/template.h"
+#include "foundation/channels/variables.h"
+#include "foundation/pools/scene_object_pool.h"
+#include "profile/stage_database.h"
+#include "run/events/battle_system.h"
+
+namespace rm {
+namespace {
+
+using State = KillableObject::State;
+
+void BuildCoin(Builder root) {
+    auto& coin = root.Add<PickUpCoin>();
+    auto& animation = root.Add<PickUpAnimationCoin>();
+    animation.visual = root.Child("visual");
+    coin.animationOnPickup = &animation;
+    coin.col = &root.Add<SphereCollider>();
+}
+
+const Template coinTemplate{"test_coin", BuildCoin};
+const Template gemTemplate{"test_gem", BuildCoin};
+
+struct KillableValues {
+    StageSO stage{"stage"};
+    CustomVariables::StageSOVariable currentStage{"current_stage"};
+    FloatVariable healthFactor{"enemy_health", 1};
+    ObjectPoolBehaviourChannel<PickUp> coinChannel{"coins"};
+    ObjectPoolBehaviourChannel<EnemyKillable> enemyChannel{"zombies"};
+};
+
+class EnemyKillableTest : public EnemyTest<KillableValues> {
+protected:
+    EnemyKillableTest() {
+        Random::Seed(7);
+        CoinDropController::ResetCoinsDropped();
+        stage.stageEnemyBaseHealth = 10;
+        currentStage.SetValue(&stage);
+        MakePool("coins", coinTemplate, coinChannel);
+        MakePool("enemies", enemyTemplate, enemyChannel);
+        EnemyKillable::OnEnemyKilled.Add(this, &EnemyKillableTest::Heard);
+        RunFrames();
+    }
+    ~EnemyKillableTest() override { EnemyKillable::OnEnemyKilled.Remove(this); }
+
+    /// A zombie from the pool, alive at full health.
+    EnemyKillable& Take(Vec3 at = Vec3(0)) {
+        EnemyKillable& enemy = *enemyChannel.Pool()->Get();
+        enemy.Object().SetPosition(at);
+        return enemy;
+    }
+    void Hit(EnemyKillable& enemy, float damage) {
+        source.values.damage = damage;
+        enemy.Damage(enemy.Object().Position(), Vec3(0, 1, 0), source, strategy);
+    }
+    int CoinsOut() const { return coinChannel.Pool()->CountActive(); }
+
+    void Heard(const Ref<KillableObject>& enemy) { killed.push_back(enemy); }
+
+    float healthMultiplier = 1;
+    float coinDropChance = 0;
+    const Template enemyTemplate{"test_zombie", [this](Builder root) {
+                                     auto& killable = root.Add<EnemyKillable>();
+                                     killable.healthComponent = &root.Add<HealthComponent>();
+                                     killable.coll = &root.Add<SphereCollider>();
+                                     killable.currentStageSO = &currentStage;
+                                     killable.enemyMaxHealthMultiplierVariable = &healthFactor;
+                                     killable.healthMultiplier = healthMultiplier;
+                                     killable.coinDropChance = coinDropChance;
+                                     killable.coinPickUpChannel = &coinChannel;
+                                     killable.enemyChannel = &enemyChannel;
+                                 }};
+    RecordingSource& source = AddSource("gun");
+    std::vector<Ref<KillableObject>> killed;
+};
+
+TEST_F(EnemyKillableTest, HealthIsTheStagesTimesBothFactorsRoundedHalfToEven) {
+    struct Case {
+        float factor;
+        float multiplier;
+        float expected;
+    };
+    for (const Case& c : {Case{1.25f, 1, 12}, Case{1.35f, 1, 14}, Case{2, 0.5f, 10}}) {
+        healthFactor.SetValue(c.factor);
+        healthMultiplier = c.multiplier;
+        enemyChannel.Pool()->Clear();
+        EnemyKillable& enemy = Take();
+        EXPECT_EQ(enemy.healthComponent->Max(), c.expected) << c.factor << " x 10 x " << c.multiplier;
+        EXPECT_EQ(enemy.healthComponent->Current(), c.expected);
+        enemy.TryReleaseToPool();
+    }
+}
+
+TEST_F(EnemyKillableTest, AKillSendsTheEnemyBackToItsPoolDropsACoinWhereItFellAndTellsEveryone) {
+    EnemyKillable& enemy = Take({1, 2, 0});
+    Hit(enemy, 4);
+    EXPECT_EQ(enemy.healthComponent->Current(), 6);
+    EXPECT_THAT(source.heard, testing::ElementsAre("damage test_zombie"));
+    Hit(enemy, 6);
+
+    EXPECT_EQ(enemy.GetState(), State::DEAD);
+    EXPECT_FALSE(enemy.Object().IsActiveSelf()) << "back in its pool";
+    EXPECT_FALSE(enemy.coll->IsEnabled());
+    EXPECT_THAT(source.heard, testing::ElementsAre("damage test_zombie", "damage test_zombie", "killed test_zombie"));
+    EXPECT_THAT(killed, testing::ElementsAre(Ref<KillableObject>(enemy)));
+    ASSERT_EQ(CoinsOut(), 1);
+    EXPECT_EQ(CoinDropController::CoinsDroppedThisBattle, 1);
+
+    Hit(enemy, 10);
+    EXPECT_EQ(killed.size(), 1u) << "a dead enemy ignores hits";
+
+    EnemyKillable& again = Take();
+    EXPECT_EQ(&again, &enemy) << "the pool hands the same zombie out again";
+    EXPECT_EQ(again.GetState(), State::ALIVE);
+    EXPECT_EQ(again.healthComponent->Current(), 10);
+    EXPECT_TRUE(again.coll->IsEnabled());
+}
+
+TEST_F(EnemyKillableTest, TenCoinsABattleAreSureTheNextTenTakeTheirChanceAndThenThereAreNoMore) {
+    const auto killMany = [this](int count) {
+        for (int i = 0; i < count; ++i) Hit(Take(), 100);
+    };
+    killMany(12);
+    EXPECT_EQ(CoinDropController::CoinsDroppedThisBattle, 10) << "a drop chance of 0 past the sure ones";
+
+    coinDropChance = 1;
+    enemyChannel.Pool()->Clear();
+    killMany(15);
+    EXPECT_EQ(CoinDropController::CoinsDroppedThisBattle, 20) << "no more than 20 in a battle";
+
+    CoinDropController::ResetCoinsDropped();
+    coinDropChance = 0;
+    enemyChannel.Pool()->Clear();
+    killMany(10);
+    EXPECT_EQ(CoinDropController::CoinsDroppedThisBattle, 10) << "a new battle has its sure coins again";
+}
+
+TEST_F(EnemyKillableTest, ADodgedHitChangesNothing) {
+    EnemyKillable& enemy = Take();
+    enemy.dodgeChance = 1;
+    Hit(enemy, 5);
+    EXPECT_EQ(enemy.healthComponent->Current(), 10);
+    EXPECT_TRUE(source.heard.empty());
+}
+
+TEST_F(EnemyKillableTest, AnEnemyWithoutHealthDiesAtTheFirstHitAndOneFromATemplateSwitchesOff) {
+    SceneObject& object = SceneObject::Create("wisp");
+    auto& wisp = object.Add<EnemyKillable>();
+    wisp.disableWhenDead = true;
+    RunFrames();
+    Hit(wisp, 0);
+    EXPECT_EQ(wisp.GetState(), State::DEAD);
+    EXPECT_FALSE(object.IsActiveSelf());
+    EXPECT_THAT(source.heard, testing::ElementsAre("killed wisp"));
+    EXPECT_EQ(CoinsOut(), 0) << "no coin pool, no coin";
+}
+
+TEST_F(EnemyKillableTest, ABossSpillsItsLootInARingAndHoldsTheBattleUntilItHasLanded) {
+    const int pendingBefore = BattleSystem::PendingEndConditions();
+    SceneObject& boss = SceneObject::Create("boss");
+    boss.SetPosition({0, 4, 0});
+    auto& loot = boss.Add<BossItemDropManager>();
+    loot.drops = {{.amountMinMax = {1, 3}, .pickUpPrefab = &coinTemplate},
+                  {.amountMinMax = {2, 2}, .pickUpPrefab = &gemTemplate}};
+    RunFrames();
+    EXPECT_EQ(BattleSystem::PendingEndConditions(), pendingBefore + 1);
+
+    loot.DropItems();
+    const auto spilled = Scenes::FindAll<PickUpCoin>();
+    EXPECT_GE(spilled.size(), 3u);
+    EXPECT_LE(spilled.size(), 5u);
+    EXPECT_LE(loot.LongestSpillSequenceDuration(), 0.75f);
+    RunFor(loot.LongestSpillSequenceDuration() + 0.05f);
+    EXPECT_EQ(BattleSystem::PendingEndConditions(), pendingBefore + 1);
+    for (const Ref<PickUpCoin>& piece : spilled) {
+        const float distance = glm::length(Vec2(piece->Object().Position()) - Vec2(0, 4));
+        EXPECT_GE(distance, 2 - 1e-3f);
+        EXPECT_LE(distance, 3.5f + 1e-3f);
+    }
+    RunFor(0.1f);
+    EXPECT_EQ(BattleSystem::PendingEndConditions(), pendingBefore);
+}
+
+}  // namespace
+}  // namespace rm
