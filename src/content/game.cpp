@@ -1,5 +1,6 @@
 #include "content/game.h"
 
+#include "content/fight/gameplay_enemies_scene.h"
 #include "content/kit/inline_glyphs.h"
 #include "content/loading_scene.h"
 #include "content/main_menu/main_menu_scene.h"
@@ -15,6 +16,7 @@ void Game::DefineScenes() {
     DefineLoadingScene();
     DefineMainMenuScene();
     DefineShowcaseScene();
+    DefineGameplayEnemiesScene();
 }
 
 std::string Game::FirstScene() {

@@ -1,7 +1,7 @@
-#include "combat/enemies/enemy_killable.h"
 #include "combat/enemies/enemy_spawner_old.h"
-#include "engine/core/random.h"
+#include "combat/enemies/enemy_killable.h"
 #include "enemy_fixture.h"
+#include "engine/core/random.h"
 #include "foundation/channels/variables.h"
 
 namespace rm {

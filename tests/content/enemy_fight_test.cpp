@@ -16,6 +16,7 @@
 #include "content/fight/actor_rigs.h"
 #include "content/fight/enemy_balance.h"
 #include "content/fight/enemy_templates.h"
+#include "content/fight/gameplay_enemies_scene.h"
 #include "content/fight/road.h"
 #include "content/fight/road_scroll.h"
 #include "content/shared_assets.h"
@@ -72,16 +73,17 @@ protected:
                 scene.Root("camera").At(0, 0, -10).Add<Camera>().SetOrthographicSize(orthographicSize);
                 BuildRoad(scene.Root("road"), RoadTheme::Moor).speed = roadSpeed;
                 BuildActor(scene.Root("hero").At(0, heroY), Actor::Hero);
-                BuildEnemyPools(scene.Root("pools"));
-                scene.Root("enemy_manager").Add<EnemyManager>().killCount = &Enemies().killCount;
                 gun = &scene.Root("gun").At(0, heroY).Add<TestGun>();
-                spawner = &scene.Root("spawner").Inactive().Add<EnemySpawner>();
-                spawner->topScreenHeightWorldUnit = &Enemies().topScreenHeightWorldUnit;
             },
-            "Gameplay_Enemies");
+            "Fight");
+        DefineGameplayEnemiesScene();
+        Scenes::Load(gameplayEnemiesSceneName, LoadSceneMode::Additive);
+        RunFrames();
+        spawner = Scenes::FindFirst<EnemySpawner>(Search::IncludeInactive);
     }
     ~EnemyFightTest() override {
-        Scenes::Unload("Gameplay_Enemies");
+        Scenes::Unload(gameplayEnemiesSceneName);
+        Scenes::Unload("Fight");
         RunFrames(2);
     }
 
@@ -89,7 +91,7 @@ protected:
         spawner->SetWaves({{.startTime = 0, .enemy = &zombies, .spawnIntervalRange = {0.4f, 0.8f}},
                            {.startTime = 1, .enemy = &spitters, .spawnIntervalRange = {0.8f, 1.2f}},
                            {.startTime = 1.5f, .enemy = &brutes, .spawnIntervalRange = {0.5f, 0.5f}}});
-        spawner->Object().SetActive(true);
+        spawner->SetEnabled(true);
     }
     /// Shoots the lowest living enemy for `damage`.
     bool ShootLowest(float damage) {
@@ -148,7 +150,7 @@ TEST_F(EnemyFightTest, TheWaveBossFallsSpillsHisCoinsAndLetsTheBattleEndOnceThey
     king.spawnPositionBoundsX = {0, 0};
     king.enemyPrefab = &Enemies().moorKing;
     spawner->SetWaves({{.startTime = 0, .enemy = &king, .spawnIntervalRange = {0.1f, 0.1f}}});
-    spawner->Object().SetActive(true);
+    spawner->SetEnabled(true);
     RunFor(0.2);
     EXPECT_EQ(BattleSystem::PendingEndConditions(), pendingBefore + 2) << "his fall and his loot";
     RunFor(6);
