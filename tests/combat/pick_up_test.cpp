@@ -8,6 +8,7 @@
 #include "combat/player/player_pick_up.h"
 #include "enemy_fixture.h"
 #include "engine/core/random.h"
+#include "engine/physics/body.h"
 #include "engine/physics/sphere_collider.h"
 #include "foundation/channels/variables.h"
 
@@ -85,6 +86,24 @@ TEST_F(PickUpTest, ACoinFliesIntoTheHeroForLongerTheHigherItLayThenGoesBackToIts
     below.PickedUp(hero);
     RunFrames(2);
     EXPECT_EQ(collected.size(), 2u) << "a coin below the hero lands at once";
+}
+
+TEST_F(PickUpTest, TheHerosSphereCollectsACoinItTouchesAndCanReachFurther) {
+    // Contacts need a moving side; the hero's is his body.
+    hero.Object().Add<Body>();
+    auto& sphere = hero.Object().Add<SphereCollider>();
+    sphere.radius = 1;
+    hero.pickupCollider = &sphere;
+    PickUpCoin& far = DropCoin({0, -3, 0});
+    RunFrames(3);
+    EXPECT_TRUE(far.col->IsEnabled()) << "4 units off, out of reach";
+    PickUpCoin& near = DropCoin({0.5f, -7, 0});
+    RunFrames(3);
+    EXPECT_THAT(collected, testing::ElementsAre(Ref<PickUp>(near))) << "level with the hero, it lands at once";
+
+    hero.DOExpandPickupRadius(5, 0.5f);
+    RunFor(0.8);
+    EXPECT_EQ(collected.size(), 2u) << "reached at last";
 }
 
 TEST_F(PickUpTest, AReusedCoinShowsItsVisualAgainWhereItBelongs) {

@@ -4,14 +4,12 @@
 #include <memory>
 
 #include "combat/helpers/i_collectable_piece.h"
+#include "combat/player/player_pick_up.h"
 #include "engine/core/data_asset.h"
 
 namespace rm {
 
 class Sprite;
-
-/// The timed effects a pick-up can put on the hero.
-enum class PickUpProcessorType : std::int32_t { Multiplier = 0, Shield = 1, Magnet = 2 };
 
 /// What one kind of pick-up is worth. Authored for the designers; nothing in play reads them yet.
 class PickUpSettings : public DataAsset {

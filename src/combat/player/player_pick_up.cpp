@@ -1,12 +1,18 @@
 #include "combat/player/player_pick_up.h"
 
 #include "combat/pickups/pick_up_coin.h"
-#include "engine/physics/collider.h"
+#include "engine/physics/sphere_collider.h"
 
 namespace rm {
 
 void PlayerPickUp::OnFinishedPickingUpCoin(PickUpCoin& pickupCoin) {
     OnPickUpNonProcessable.Raise(Ref<PickUp>(pickupCoin));
+}
+
+Tween PlayerPickUp::DOExpandPickupRadius(float targetRadius, float duration) {
+    return Tween::To<float>(
+        this, [this] { return pickupCollider->radius; }, [this](float radius) { pickupCollider->radius = radius; },
+        targetRadius, duration);
 }
 
 void PlayerPickUp::OnCreated() {
