@@ -6,6 +6,7 @@
 #include "combat/enemies/enemy_killable.h"
 #include "combat/pickups/pick_up_animation_coin.h"
 #include "combat/pickups/pick_up_coin.h"
+#include "combat/pickups/pick_up_sounding.h"
 #include "enemy_fixture.h"
 #include "engine/core/random.h"
 #include "engine/physics/sphere_collider.h"
@@ -30,6 +31,7 @@ void BuildCoin(Builder root) {
 
 const Template coinTemplate{"test_coin", BuildCoin};
 const Template gemTemplate{"test_gem", BuildCoin};
+const Template healTemplate{"test_heal", [](Builder root) { root.Add<PickUpHeal>(); }};
 
 struct KillableValues {
     StageSO stage{"stage"};
@@ -37,6 +39,7 @@ struct KillableValues {
     FloatVariable healthFactor{"enemy_health", 1};
     ObjectPoolBehaviourChannel<PickUp> coinChannel{"coins"};
     ObjectPoolBehaviourChannel<EnemyKillable> enemyChannel{"zombies"};
+    ObjectPoolBehaviourChannel<PickUp> mixedUp{"mixed up"};
 };
 
 class EnemyKillableTest : public EnemyTest<KillableValues> {
@@ -163,6 +166,16 @@ TEST_F(EnemyKillableTest, AnEnemyWithoutHealthDiesAtTheFirstHitAndOneFromATempla
     EXPECT_FALSE(object.IsActiveSelf());
     EXPECT_THAT(source.heard, testing::ElementsAre("killed wisp"));
     EXPECT_EQ(CoinsOut(), 0) << "no coin pool, no coin";
+}
+
+TEST_F(EnemyKillableTest, AnythingButACoinInTheCoinPoolGoesBackUncounted) {
+    MakePool("mixed_up", healTemplate, mixedUp);
+    EnemyKillable& enemy = Take();
+    enemy.coinPickUpChannel = &mixedUp;
+    Hit(enemy, 100);
+    EXPECT_EQ(CoinDropController::CoinsDroppedThisBattle, 0);
+    EXPECT_EQ(mixedUp.Pool()->CountActive(), 0);
+    EXPECT_EQ(mixedUp.Pool()->CountAll(), 1);
 }
 
 TEST_F(EnemyKillableTest, ABossSpillsItsLootInARingAndHoldsTheBattleUntilItHasLanded) {

@@ -80,7 +80,11 @@ void EnemyKillable::TryDropCoin() const {
     if (!CoinDropController::GuaranteeCoinDrop() && Random::Float(0, 1) > coinDropChance) return;
     const Ref<PickUp> pickUp = coinPickUpChannel->Pool()->Get();
     const auto coin = dynamic_cast<PickUpCoin*>(pickUp.Get());
-    if (!coin) return;
+    if (!coin) {
+        // A stray kind in the coin pool goes back unseen rather than lie wherever it was made.
+        coinPickUpChannel->Pool()->Release(*pickUp);
+        return;
+    }
     coin->poolChannel = coinPickUpChannel;
     coin->Object().SetPosition(Object().Position());
     ++CoinDropController::CoinsDroppedThisBattle;
