@@ -87,18 +87,25 @@ BlinkVisuals& BlinkOf(const Animator& animator) {
     return animator.Object().Get<BlinkVisuals>();
 }
 
-/// A common zombie: the melee one, or the spitter when `ranged`.
-void BuildCommon(Builder root, Actor actor, ObjectPoolBehaviourChannel<EnemyKillable>& channel) {
-    Animator& animator = BuildActor(root, actor);
-    auto& audio = root.Add<EnemyAudio>();
-    auto& killable = BuildKillable<EnemyKillable>(root, actor, audio);
-    killable.enemyChannel = &channel;
-    auto& animation = root.Add<ZombieAnimation>();
+/// The looks of the zombie's and the elite's kind, which leave a puff where they fall.
+template <class Animation>
+Animation& AddCutoutAnimation(Builder root, Animator& animator, EnemyAudio& audio, EnemyKillable& killable) {
+    auto& animation = root.Add<Animation>();
     animation.anim = &animator;
     animation.enemyAudio = &audio;
     animation.deathFXChannel = &Enemies().deathPuffs;
     animation.blinkVisuals = &BlinkOf(animator);
     killable.anim = &animation;
+    return animation;
+}
+
+/// A common zombie: the melee one, or the spitter, whose arc lies far enough off to make it ranged.
+void BuildCommon(Builder root, Actor actor, ObjectPoolBehaviourChannel<EnemyKillable>& channel) {
+    Animator& animator = BuildActor(root, actor);
+    auto& audio = root.Add<EnemyAudio>();
+    auto& killable = BuildKillable<EnemyKillable>(root, actor, audio);
+    killable.enemyChannel = &channel;
+    auto& animation = AddCutoutAnimation<ZombieAnimation>(root, animator, audio, killable);
     auto& movement = AddMovement<ZombieAI>(root, actor, killable);
     movement.visualTransform = root;
     movement.animation = &animation;
@@ -129,13 +136,8 @@ void BuildBrute(Builder root) {
     auto& audio = root.Add<EnemyAudio>();
     auto& killable = BuildKillable<EnemyKillable>(root, Actor::Brute, audio);
     killable.enemyChannel = &Enemies().brutes;
-    auto& animation = root.Add<EliteAnimation>();
-    animation.anim = &animator;
-    animation.enemyAudio = &audio;
-    animation.deathFXChannel = &Enemies().deathPuffs;
-    animation.blinkVisuals = &BlinkOf(animator);
-    killable.anim = &animation;
-    AddMovement<EliteAI>(root, Actor::Brute, killable).anim = &animation;
+    AddMovement<EliteAI>(root, Actor::Brute, killable).anim =
+        &AddCutoutAnimation<EliteAnimation>(root, animator, audio, killable);
     AddMeleeBlow(root, Actor::Brute, animator);
 }
 
