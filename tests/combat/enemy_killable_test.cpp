@@ -13,8 +13,8 @@
 #include "engine/scene/template.h"
 #include "foundation/channels/variables.h"
 #include "foundation/pools/scene_object_pool.h"
-#include "profile/stage_database.h"
 #include "run/events/battle_system.h"
+#include "run/stage/stage_so.h"
 
 namespace rm {
 namespace {

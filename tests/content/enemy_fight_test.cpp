@@ -25,6 +25,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "run/events/battle_system.h"
+#include "run/stage/stage_so.h"
 #include "support/engine_test.h"
 #include "support/offscreen_display.h"
 
@@ -34,6 +35,11 @@ namespace {
 constexpr float orthographicSize = 8.89f;
 constexpr float heroY = -7.6f;
 constexpr float roadSpeed = 1.5f;
+constexpr int stageHealth = 40;
+constexpr int stageDamage = 6;
+
+// The fight's stage outlives every enemy that reads it.
+StageSO stage{"test_stage"};
 
 /// The gun's stand-in: it hits whatever it is pointed at for as much as it is told.
 class TestGun final : public Component, public IDamageResponsible {
@@ -54,7 +60,9 @@ std::filesystem::path PictureOf(const std::string& name) {
 class EnemyFightTest : public EngineTest {
 protected:
     EnemyFightTest() : display(1080, 1920) {
-        Assets().currentStage.SetValue(&Assets().tutorialFirstRun);
+        stage.stageEnemyBaseHealth = stageHealth;
+        stage.stageEnemyBaseDamage = stageDamage;
+        Assets().currentStage.SetValue(&stage);
         CoinDropController::ResetCoinsDropped();
         EnemyContent& enemies = Enemies();
         enemies.playerPositionY.SetValue(heroY);

@@ -7,7 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "foundation/channels/variables.h"
-#include "profile/stage_database.h"
+#include "run/stage/stage_so.h"
 
 namespace rm {
 
@@ -16,9 +16,9 @@ void EnemyKillable::OnEnabled() {
     if (coll) coll->SetEnabled(true);
     canTakeExtraDamage = true;
     if (healthComponent) {
-        const float health =
-            static_cast<float>(RoundToInt(enemyMaxHealthMultiplierVariable->Value() *
-                                          currentStageSO->Value()->stageEnemyBaseHealth * healthMultiplier));
+        const float health = static_cast<float>(
+            RoundToInt(enemyMaxHealthMultiplierVariable->Value() *
+                       static_cast<float>(currentStageSO->Value()->StageEnemyBaseHealth()) * healthMultiplier));
         healthComponent->Initialize(health, health);
     }
 }
