@@ -119,6 +119,15 @@ TEST_F(EntryFlowTest, ALoginClaimedForTodayWaitsForTomorrow) {
     EXPECT_FALSE(DailyLoginDotLit());
 }
 
+TEST_F(EntryFlowTest, WithoutTheMissionsPopUpTheLoginOnlyLightsItsDotAndHoldsNoLaterEntry) {
+    flow->missionsPopUpScreen = nullptr;
+    Start();
+    Executor::TryExecute(Entry(), 200, "rate_us");
+    LetTheQueueRun();
+    EXPECT_THAT(started, testing::ElementsAre("rate_us"));
+    EXPECT_TRUE(DailyLoginDotLit());
+}
+
 TEST_F(EntryFlowTest, LockedMissionsOfferNothing) {
     MissionManager::ResetState();
     Start();

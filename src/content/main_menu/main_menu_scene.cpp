@@ -16,6 +16,7 @@
 #include "engine/scene/scenes.h"
 #include "foundation/audio/audio_cue_so.h"
 #include "startup/main_menu_scene_name.h"
+#include "ui/main_menu/meta_game_entry_flow.h"
 #include "ui/routes/route_system.h"
 #include "ui/stack/back_ground_container.h"
 #include "ui/stack/event_system_singleton.h"
@@ -154,6 +155,9 @@ void BuildMenu(SceneBuilder& scene) {
     TabsController& tabs = BuildTabs(pagesArea, bar);
     std::vector<Ref<Component>> pages;
     const Builder content(tabs.content->Object());
+    // Added ahead of the unlockers, so that it starts after the pages and before them. The missions pop-up is not
+    // in the menu yet: the day's reset of the missions runs, and the login reward shows as a red dot only.
+    canvas.Box("entry_flow").Add<MetaGameEntryFlow>().popUpChannelSO = &channels.popUps;
     // On an object shown from the first frame, so that each checks its feature as the menu starts.
     const Builder unlockers = canvas.Box("unlockers");
     for (const TabDefinition& tab : Tabs()) {

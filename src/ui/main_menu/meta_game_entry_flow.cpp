@@ -62,7 +62,9 @@ void MetaGameEntryFlow::HandleDailyLogin() {
     const auto today = std::chrono::floor<Days>(DateTimeTracker::ServerTime);
     const auto claimDay = std::chrono::floor<Days>(PlayerInformation::dailyLoginProgress.nextClaim);
     if (today < claimDay) return;
-    if (!dailyLoginQueued && RouteSystem::IsAtRoute({worldRoute})) {
+    // A menu without the missions pop-up could neither open the login nor have it complete its queue entry, which
+    // would hold back every entry screen after it; the red dot still tells of the reward.
+    if (missionsPopUpScreen && !dailyLoginQueued && RouteSystem::IsAtRoute({worldRoute})) {
         dailyLoginQueued = SequentialActionExecutor::TryExecute(DailyLoginRoutine(), queueOrder, queueId);
     }
     AlertBubbleManager::RegisterPath(AlertBubblePathName(AlertBubblePath::MainMenu),

@@ -20,6 +20,11 @@ Vec3 Mirrored(Vec3 value, float side) {
     return {value.x * side, value.y, value.z};
 }
 
+/// The right arrow swells evenly; the left one only widens, mirrored.
+Vec3 ArrowOvershoot(float side) {
+    return side < 0 ? Vec3{-arrowOvershootScale, 1, 1} : Vec3(arrowOvershootScale);
+}
+
 }  // namespace
 
 void TabMenu::OnCreated() {
@@ -63,7 +68,7 @@ void TabMenu::PlaySelected(const Ref<SceneObject>& arrow, float side, ArrowAnima
     SceneObject& object = *arrow;
     object.SetLocalScale(Vec3(0));
     animations.selectAnimation = Sequence::Create(this);
-    animations.selectAnimation.Append(Tween::Scale(object, Mirrored(Vec3(arrowOvershootScale), side), arrowStepSeconds))
+    animations.selectAnimation.Append(Tween::Scale(object, ArrowOvershoot(side), arrowStepSeconds))
         .Append(Tween::Scale(object, Mirrored(Vec3(1), side), arrowStepSeconds))
         .Join(
             Tween::PunchPosition(object, Mirrored(arrowSelectPunch, side), punchSeconds, punchVibrato, punchElasticity))
