@@ -47,6 +47,17 @@ TEST_F(TabsTest, TheSelectedTabsArrowsPopInAndBounceWhenItIsTappedAgain) {
     tabs->ChangePage(0, false, true);
     EXPECT_FLOAT_EQ(scaleX(worldTab, true), 0);
     EXPECT_FALSE(buttons[worldTab]->description->IsActiveSelf());
+
+    // As they pop in, the right arrow swells evenly and the left one only widens.
+    Vec3 rightPeak{0}, leftPeak{0};
+    for (int frame = 0; frame < 12; ++frame) {
+        RunFrames(1);
+        rightPeak = glm::max(rightPeak, buttons[0]->rightArrow->LocalScale());
+        leftPeak = glm::max(leftPeak, glm::abs(buttons[0]->leftArrow->LocalScale()));
+    }
+    EXPECT_GT(rightPeak.y, 1.1f);
+    EXPECT_GT(leftPeak.x, 1.1f);
+    EXPECT_LE(leftPeak.y, 1.0f);
 }
 
 TEST_F(TabsTest, ADragEndsOnThePageNearestInItsDirectionOrOnANextOneWhenQuick) {
