@@ -138,6 +138,31 @@ TEST_F(DamageSkillsTest, AnAuraHitsItsOccupantsEveryIntervalAndTwiceWhenEnteredT
     EXPECT_FALSE(aura.col->IsEnabled());
 }
 
+TEST_F(DamageSkillsTest, AnAuraForgetsWhoDiedInItAndWhoStoodInItWhenItEnded) {
+    SkillDamageAura& aura = AddSkill<SkillDamageAura>("aura");
+    aura.ignoreDuration = true;
+    aura.damageInterval = 0.1f;
+    aura.col = &aura.Object().Add<SphereCollider>();
+    aura.col->SetEnabled(false);
+    TrainingDummy& dying = Enemy("dying", Vec3(0));
+    TrainingDummy& standing = Enemy("standing", Vec3(0));
+
+    aura.StartCasting(caster);
+    RunFrames(1, frame);
+    ASSERT_EQ(aura.KillableObjectsInRange().size(), 2u);
+    dying.SetDead();
+    RunFrames(1, frame);
+    EXPECT_EQ(aura.KillableObjectsInRange().size(), 1u) << "the dead are not hit again";
+
+    aura.CompleteSkill();
+    EXPECT_TRUE(aura.KillableObjectsInRange().empty());
+    const std::size_t hits = standing.hitsTaken.size();
+    standing.Object().SetPosition({50, 0, 0});
+    aura.StartCasting(caster);
+    RunFrames(7, frame);
+    EXPECT_EQ(standing.hitsTaken.size(), hits) << "an enemy that left while the aura was off is hit nowhere";
+}
+
 TEST_F(DamageSkillsTest, AProjectileSkillShootsAlongItsUpAxisOrAtItsTarget) {
     SceneObject& poolObject = SceneObject::Create("pool");
     poolObject.SetActive(false);

@@ -15,6 +15,11 @@ void SkillDamageAura::OnCreated() {
 
 void SkillDamageAura::OnUsingUpdate() {
     if (objectToFollow) Object().SetPosition(objectToFollow->Position());
+    // One that died here, or went back to its pool, must not be hit again when it comes back elsewhere.
+    std::erase_if(killableObjectsInRange, [](const Ref<KillableObject>& occupant) {
+        return !occupant || !occupant->Object().IsActiveInHierarchy() ||
+               occupant->GetState() == KillableObject::State::DEAD;
+    });
     if (Time::Now() < nextDamageTime) return;
     // A copy: a hit may kill an occupant, whose leaving changes the list.
     const std::vector<Ref<KillableObject>> occupants = killableObjectsInRange;
@@ -36,9 +41,11 @@ void SkillDamageAura::OnTriggerExit(Collider& other) {
     if (killable && found != killableObjectsInRange.end()) killableObjectsInRange.erase(found);
 }
 
-void SkillDamageAura::Show(bool shown) const {
+void SkillDamageAura::Show(bool shown) {
     if (spriteRenderer) spriteRenderer->SetEnabled(shown);
     if (col) col->SetEnabled(shown);
+    // Whoever stood in it when it ended is not in it the next time it is cast.
+    if (!shown) killableObjectsInRange.clear();
 }
 
 }  // namespace rm

@@ -10,7 +10,8 @@ class Collider;
 class SpriteRenderer;
 
 /// An area that follows an object while in use and hurts whatever stands in it every `damageInterval` seconds. It
-/// keeps its occupants from trigger contacts: one that entered twice without leaving is hit twice a tick.
+/// keeps its occupants from trigger contacts: one that entered twice without leaving is hit twice a tick. An occupant
+/// that dies or is switched off leaves at once, and the list empties when the aura ends.
 class SkillDamageAura final : public SkillDamage {
 public:
     Ref<SpriteRenderer> spriteRenderer;
@@ -32,7 +33,7 @@ private:
     void OnUsingUpdate() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
-    void Show(bool shown) const;
+    void Show(bool shown);
 
     std::vector<Ref<KillableObject>> killableObjectsInRange;
     float nextDamageTime = 0;
