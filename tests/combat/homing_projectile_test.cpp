@@ -40,6 +40,21 @@ const Template bombTemplate("bomb", [](Builder root) { root.Add<ProjectileBomb>(
 
 using HomingProjectileTest = ProjectileTest;
 
+/// Where the bombs' explosions come from.
+struct ExplosionPool {
+    ExplosionPool() {
+        SceneObject& explosions = SceneObject::Create("explosions");
+        explosions.SetActive(false);
+        pool = &explosions.Add<SkillPool>();
+        pool->itemTemplate = &explosionTemplate;
+        pool->channel = &channel;
+        explosions.SetActive(true);
+    }
+
+    ObjectPoolSkillChannel channel{"explosions"};
+    Ref<SkillPool> pool;
+};
+
 TEST_F(HomingProjectileTest, ARicochetBouncesToTheNearestOtherEnemyLosingATenthEachTime) {
     // From A the nearest others are B and C, equally far: the earlier found, B. From B the nearest other is A again.
     ProjectileRicochetFactory& factory = Factory<ProjectileRicochetFactory>(ricochetTemplate);
@@ -131,20 +146,14 @@ TEST_F(HomingProjectileTest, ABoomerangFollowsItsCurveAndIsCaughtByItsSkill) {
 }
 
 TEST_F(HomingProjectileTest, ABombWithoutATargetLandsFiveUnitsOnAndBlastsAtOnce) {
-    SceneObject& explosions = SceneObject::Create("explosions");
-    explosions.SetActive(false);
-    ObjectPoolSkillChannel explosionChannel{"explosions"};
-    SkillPool& explosionPool = explosions.Add<SkillPool>();
-    explosionPool.itemTemplate = &explosionTemplate;
-    explosionPool.channel = &explosionChannel;
-    explosions.SetActive(true);
+    ExplosionPool explosions;
     ProjectileBombFactory& factory = Factory<ProjectileBombFactory>(bombTemplate);
     factory.duration = 0.5f;
     factory.radius = 1;
     TrainingDummy& victim = Enemy("victim", {3, -1, 0});
 
     const Ref<ProjectileBomb> bomb = Fire(&factory, Vec3(0), Vec3(1, 0, 0)).As<ProjectileBomb>();
-    bomb->explosionPoolChannel = &explosionChannel;
+    bomb->explosionPoolChannel = &explosions.channel;
     bomb->layersToHit = LayerMask::Of({enemyLayer});
     // Launched one unit below the throw, it lands at (5, -1) in 0.5 s: at 10 a second, 0.2 a frame.
     EXPECT_EQ(bomb->TargetPosition(), Vec3(5, -1, 0));
@@ -156,7 +165,25 @@ TEST_F(HomingProjectileTest, ABombWithoutATargetLandsFiveUnitsOnAndBlastsAtOnce)
     RunFrames(1, frame);
     EXPECT_EQ(victim.hitsTaken, std::vector<float>{100});
     EXPECT_FALSE(bomb->Object().IsActiveSelf());
-    EXPECT_EQ(explosionPool.CountInactive(), 1);
+    EXPECT_EQ(explosions.pool->CountInactive(), 1);
+}
+
+TEST_F(HomingProjectileTest, ABombAimedAtWhereItLandsBlastsAtOnce) {
+    ExplosionPool explosions;
+    ProjectileBombFactory& factory = Factory<ProjectileBombFactory>(bombTemplate);
+    factory.duration = 0.5f;
+    factory.radius = 1;
+    // It drops one unit below the throw before it flies: a target there leaves it no way to go.
+    SceneObject& spot = SceneObject::Create("spot");
+    spot.SetPosition({0, -1, 0});
+    TrainingDummy& victim = Enemy("victim", {0, -1, 0});
+
+    const Ref<ProjectileBomb> bomb = Fire(&factory, Vec3(0), Vec3(1, 0, 0), &spot).As<ProjectileBomb>();
+    bomb->explosionPoolChannel = &explosions.channel;
+    bomb->layersToHit = LayerMask::Of({enemyLayer});
+    RunFrames(1, frame);
+    EXPECT_EQ(victim.hitsTaken, std::vector<float>{100});
+    EXPECT_FALSE(bomb->Object().IsActiveSelf());
 }
 
 }  // namespace

@@ -34,7 +34,10 @@ void ProjectileBomb::OnCooldownOver(SkillBase& /*skill*/) {
 void ProjectileBomb::OnUpdate() {
     if (!shot) return;
     Object().SetPosition(MoveTowards(Object().Position(), targetPosition, calculatedSpeed * Time::Delta()));
-    const float progress = VectorExtensions::InverseLerp(initialPosition, targetPosition, Object().Position());
+    // A flight of no length has nowhere to go: it has landed.
+    const float progress = totalDistance <= noFlight
+                               ? 1.0f
+                               : VectorExtensions::InverseLerp(initialPosition, targetPosition, Object().Position());
     if (bombVisualRenderer) {
         SceneObject& bomb = bombVisualRenderer->Object();
         Vec3 local = bomb.LocalPosition();

@@ -20,6 +20,8 @@ public:
     static constexpr float throwWithoutTarget = 5;
     /// The share of the flight after which it has landed.
     static constexpr float landedProgress = 0.98f;
+    /// A throw shorter than this counts as landed where it starts.
+    static constexpr float noFlight = 1e-5f;
 
     /// Seconds of flight.
     float duration = 1;
