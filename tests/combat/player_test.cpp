@@ -214,5 +214,27 @@ TEST_F(PlayerTest, ARevivalByAdWaitsInTheFreezeThenBlastsEveryActiveEnemyAndEnds
     PlayerInformation::battleSpeedUpState.multiplier = 0;
 }
 
+TEST_F(PlayerTest, AHeroKilledWhileHisRevivalBlinksStaysDead) {
+    PlayerRevive& revive = hero->Object().Add<PlayerRevive>();
+    revive.player = hero;
+    revive.playerStatContainer = &stats;
+    revive.attackStatType = &attackKind;
+    GameEvent revived{"revived"};
+    revive.OnPlayerRevived = &revived;
+    int revivedCount = 0;
+    EventListener listener;
+    listener.event = &revived;
+    listener.response.Add(this, [&] { ++revivedCount; });
+    listener.RegisterToEvent();
+
+    hero->SetDead();
+    revive.Revive(false);
+    RunFor(0.5);
+    hero->SetDead();
+    RunFor(3);
+    EXPECT_EQ(Player::GetState(), State::DEAD);
+    EXPECT_EQ(revivedCount, 0);
+}
+
 }  // namespace
 }  // namespace rm

@@ -22,6 +22,8 @@ void PlayerRevive::Revive(bool byAd) {
 }
 
 void PlayerRevive::OnCompleteInvincibleAnimation() const {
+    // Killed again while blinking: the end of the blink must not stand him up at no health.
+    if (!player || static_cast<const KillableObject&>(*player).GetState() == KillableObject::State::DEAD) return;
     player->SetAlive();
     if (OnPlayerRevived) OnPlayerRevived->Raise();
 }
