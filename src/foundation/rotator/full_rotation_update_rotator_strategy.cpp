@@ -4,14 +4,8 @@
 
 namespace rm {
 
-namespace {
-
-constexpr float fullTurn = 360;
-
-}  // namespace
-
 void FullRotationUpdateRotatorStrategy::Execute(SceneObjectRotator& target) {
-    target.Turn(fullTurn / duration * Time::Delta());
+    target.Turn(SceneObjectRotator::fullTurn / duration * Time::Delta());
 }
 
 }  // namespace rm

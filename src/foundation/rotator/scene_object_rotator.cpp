@@ -11,7 +11,6 @@ namespace rm {
 
 namespace {
 
-constexpr float fullTurn = 360;
 constexpr float halfTurn = 180;
 
 }  // namespace

@@ -25,6 +25,7 @@ public:
     class IStartStrategy : public IStrategy {};
     class IUpdateStrategy : public IStrategy {};
 
+    static constexpr float fullTurn = 360;
     static constexpr float defaultHangSeconds = 2;
     static constexpr float defaultSwingSeconds = 2;
     static constexpr float defaultSensitivity = 0.2f;
