@@ -64,10 +64,7 @@ void PlaceTitle(Builder canvas) {
 /// The bar, its percent, and the tip above it; hidden until the loading begins.
 void PlaceLoadingBar(Builder canvas, SplashLoading& splash) {
     const Builder container = canvas.Box("loading").Pin(Anchor::Bottom, {0, barFromBottom}).Size(barSize).Inactive();
-    Image& back = container.Box("back").Stretch().Add<Image>();
-    back.sprite = &Sprite::Get("splash/loading_back");
-    back.kind = Image::Kind::Sliced;
-    back.raycastTarget = false;
+    kit::Backing(container.Box("back").Stretch(), "splash/loading_back");
     Image& fill = container.Box("fill").Stretch(Insets::All(barInset)).Add<Image>();
     fill.sprite = &Sprite::Get("splash/loading_fill");
     fill.kind = Image::Kind::Filled;

@@ -1,5 +1,6 @@
 #include "content/fight/fight_effects.h"
 
+#include "content/kit/palette.h"
 #include "engine/core/color.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite.h"
@@ -12,8 +13,8 @@ using Range = ParticleSystem::Range;
 /// Above the actors and their scenery.
 constexpr int effectOrder = 40;
 
-constexpr Color gold = Color::Hex(0xffc53d);
-constexpr Color cream = Color::Hex(0xfff8e6);
+using kit::Palette::cream;
+using kit::Palette::gold;
 constexpr Color smoke = Color::Hex(0xd8d0e6);
 
 /// One burst of particles, all at the moment it is played.

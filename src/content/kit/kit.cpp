@@ -48,15 +48,6 @@ Image& SlicedImage(Builder box, const char* art) {
     return image;
 }
 
-/// A picture inside its box at its own aspect, which takes no taps.
-Image& Picture(Builder box, std::string_view art) {
-    Image& image = box.Add<Image>();
-    image.sprite = &Sprite::Get(art);
-    image.preserveAspect = true;
-    image.raycastTarget = false;
-    return image;
-}
-
 /// Outlined white text that takes no taps, so that it never hides the control it labels.
 Text& Label(Builder box, std::string content, float size, HorizontalAlignment horizontal) {
     Text& text = box.Add<Text>();
@@ -97,6 +88,22 @@ void TextModule(ModularSceneObject& slot, Builder part, const std::string& id, f
 }
 
 }  // namespace
+
+Image& Picture(Builder box, std::string_view art) {
+    Image& image = box.Add<Image>();
+    image.sprite = &Sprite::Get(art);
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    return image;
+}
+
+Image& Backing(Builder box, std::string_view art) {
+    Image& image = box.Add<Image>();
+    image.sprite = &Sprite::Get(art);
+    image.kind = Image::Kind::Sliced;
+    image.raycastTarget = false;
+    return image;
+}
 
 rm::Button& Pressable(Builder box, Image& face) {
     KeepTouchable(box);

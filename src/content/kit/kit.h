@@ -48,6 +48,11 @@ rm::Button& Button(Builder box, Tone tone, std::string label);
 /// The same with a picture instead of a label: `icon` names a sprite, such as "icons/close".
 rm::Button& IconButton(Builder box, Tone tone, std::string_view icon);
 
+/// A picture inside its box at its own aspect, which takes no taps.
+Image& Picture(Builder box, std::string_view art);
+/// Nine-sliced art stretched over its box, which takes no taps: a toast's plate, a bar's back, a ribbon.
+Image& Backing(Builder box, std::string_view art);
+
 /// Makes a drawn control take taps: the button on `face`, its give under the finger and its click. The box grows to
 /// the smallest touch size.
 rm::Button& Pressable(Builder box, Image& face);

@@ -36,7 +36,7 @@ constexpr Vec2 timerSize{220, 44};
 constexpr Vec2 powerSize{250, 60};
 constexpr float belowBand = 12;
 constexpr int flyersKept = 15;
-constexpr Color bandColor = Color::Hex(0x2d2748);
+constexpr Color bandColor = kit::Palette::panelShade;
 
 /// Over the tab pages but under the pop-ups, which sort 20 above their screen; the one that changes the power lifts it.
 constexpr int toastSortingOrder = 19;
@@ -44,8 +44,8 @@ constexpr Vec2 toastSize{520, 150};
 constexpr float toastTop = 240;
 constexpr Vec2 arrowSize{56, 56};
 constexpr float arrowTurn = 180;
-constexpr Color gain = Color::Hex(0x5fcf65);
-constexpr Color loss = Color::Hex(0xe8505b);
+constexpr Color gain = kit::Palette::green;
+constexpr Color loss = kit::Palette::red;
 
 /// The pools' channels live as long as the process, like every channel.
 ObjectPoolHeaderCurrencyChannel& FlyerChannel(std::string_view icon) {
@@ -194,10 +194,7 @@ void BuildCombatPowerToast(Builder& root) {
     toast.lossColor = loss;
 
     const Builder panel = root.Box("toast").Pin(Anchor::Top, {0, -toastTop}).Size(toastSize);
-    Image& back = panel.Add<Image>();
-    back.sprite = &Sprite::Get("ui/toast");
-    back.kind = Image::Kind::Sliced;
-    back.raycastTarget = false;
+    kit::Backing(panel, "ui/toast");
     toast.toastRect = &panel.Get<RectLayout>();
     panel.Object().SetLocalScale(0);
 

@@ -56,10 +56,7 @@ TabBarParts BuildTabBar(Builder bar) {
     controller.unselectedSizeDelta = unselectedSize;
     const Builder row = bar.Box("row").Stretch();
     const Builder slot = row.Box("selection_slot").Size({selectedSize.x, barHeight + 2 * highlightRise});
-    Image& highlight = slot.Add<Image>();
-    highlight.sprite = &Sprite::Get("ui/tab_selected");
-    highlight.kind = Image::Kind::Sliced;
-    highlight.raycastTarget = false;
+    kit::Backing(slot, "ui/tab_selected");
     controller.selectionSlotRect = &slot.Layout();
     return {controller, row};
 }

@@ -25,14 +25,6 @@ constexpr Vec2 toastSize{900, 132};
 constexpr Vec2 missionToastSize{940, 140};
 constexpr float checkSide = 84;
 
-Image& Sliced(Builder box, const char* art) {
-    Image& image = box.Add<Image>();
-    image.sprite = &Sprite::Get(art);
-    image.kind = Image::Kind::Sliced;
-    image.raycastTarget = false;
-    return image;
-}
-
 /// A completed mission: a tick, what it asked, and its count in full.
 void BuildMissionToast(Builder root) {
     root.Size(missionToastSize);
@@ -64,7 +56,7 @@ void BuildToastLayer(Builder layer, SharedAssets& channels) {
     canvas.overrideSorting = true;
     canvas.sortingOrder = toastSortingOrder;
     const Builder toast = layer.Box("toast").Pin(Anchor::Top, {0, -toastFromTop}).Size(toastSize);
-    Sliced(toast, "ui/toast");
+    kit::Backing(toast, "ui/toast");
     auto& group = toast.Add<CanvasGroup>();
     group.blocksRaycasts = false;
     Text& text = kit::Paragraph(toast.Box("text").Stretch({40, 10, 40, 14}), "");

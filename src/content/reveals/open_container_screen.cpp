@@ -128,20 +128,13 @@ void BuildCard(Builder root, OpenContainerActionScreen& screen) {
     tier.style.horizontal = HorizontalAlignment::Left;
     reveal.tagTierText = &tier;
 
-    using kit::Palette::cream;
-    const Color steel = Color::Hex(0x9aa7bd), green = Color::Hex(0x5fcf65), blue = Color::Hex(0x4fa8ff);
-    const Color violet = Color::Hex(0xd66bff);
-    reveal.defaultConfiguration =
-        Look(kit::Palette::panel, cream, Color::Hex(0x2d2748), card, "default", "card_reveal");
-    reveal.commonConfiguration = Look(steel, Color::Hex(0xd5dbe8), Color::Hex(0x6a7594), card, "common", "card_reveal");
-    reveal.rareConfiguration =
-        Look(green, Color::Hex(0xa6ecab), Color::Hex(0x35994a), card, "rare", "card_reveal_rare");
-    reveal.excelentConfiguration =
-        Look(blue, Color::Hex(0xa9d3ff), Color::Hex(0x2f6fd1), card, "excellent", "card_reveal_rare");
-    reveal.epicConfiguration =
-        Look(violet, Color::Hex(0xeec2ff), Color::Hex(0x9b3fd1), card, "epic", "card_reveal_epic");
-    reveal.legendaryConfiguration =
-        Look(kit::Palette::gold, Color::Hex(0xffe49a), Color::Hex(0xd98a16), card, "legendary", "card_reveal_epic");
+    using namespace kit::Palette;
+    reveal.defaultConfiguration = Look(panel, cream, panelShade, card, "default", "card_reveal");
+    reveal.commonConfiguration = Look(steel, Color::Hex(0xd5dbe8), steelShade, card, "common", "card_reveal");
+    reveal.rareConfiguration = Look(green, Color::Hex(0xa6ecab), greenShade, card, "rare", "card_reveal_rare");
+    reveal.excelentConfiguration = Look(blue, Color::Hex(0xa9d3ff), blueShade, card, "excellent", "card_reveal_rare");
+    reveal.epicConfiguration = Look(violet, Color::Hex(0xeec2ff), violetShade, card, "epic", "card_reveal_epic");
+    reveal.legendaryConfiguration = Look(gold, Color::Hex(0xffe49a), goldShade, card, "legendary", "card_reveal_epic");
 
     // Every card turns over in a flash of white, which its clip fades.
     RevealArt(card.Box("flash").Stretch(), "ui/rounded", true).color = Color::White().WithAlpha(0);

@@ -1,5 +1,6 @@
 #include "content/reveals/reveal_parts.h"
 
+#include "content/kit/kit.h"
 #include "content/kit/palette.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
@@ -10,12 +11,7 @@
 namespace rm {
 
 Image& RevealArt(Builder box, std::string_view sprite, bool sliced) {
-    Image& image = box.Add<Image>();
-    image.sprite = &Sprite::Get(sprite);
-    image.raycastTarget = false;
-    image.preserveAspect = !sliced;
-    if (sliced) image.kind = Image::Kind::Sliced;
-    return image;
+    return sliced ? kit::Backing(box, sprite) : kit::Picture(box, sprite);
 }
 
 rm::Button& TapAnywhere(Builder root, float shade) {

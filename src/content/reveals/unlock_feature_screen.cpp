@@ -61,10 +61,7 @@ void BuildUnlockFeatureScreen(Builder root, ActionChannelSO& channel) {
     // no size at all.
     const Builder banner = root.Box("banner").Place(Anchor::Center, {0, 400}).Size({640, 150});
     banner.Add<CanvasGroup>();
-    Image& ribbon = banner.Add<Image>();
-    ribbon.sprite = &Sprite::Get("ui/ribbon");
-    ribbon.kind = Image::Kind::Sliced;
-    ribbon.raycastTarget = false;
+    kit::Backing(banner, "ui/ribbon");
     kit::Title(banner.Box("text").Stretch({90, 14, 90, 44}),
                Localization::Get(Constants::LOCALIZATION_TABLE_SYSTEM, "sys_unlock_new"))
         .style.maxSize = kit::TextSize::heading;
