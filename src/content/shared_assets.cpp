@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "content/global_systems.h"
+#include "content/hero_progress.h"
 #include "content/info_pop_up.h"
 #include "content/reveals/unlock_feature_screen.h"
 #include "engine/core/immortal.h"
@@ -41,6 +42,8 @@ SharedAssets::SharedAssets()
     }
     features.Load();
     stages.stages = {&tutorialFirstRun};
+    LoadHeroStats(heroStats);
+    LoadTalentTree(talentTree);
 
     mainMenu.scenesToLoad = {mainMenuSceneName};
     mainMenu.loadingFadeInTime = mainMenu.loadingFadeOutTime = coverFadeSeconds;

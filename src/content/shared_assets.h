@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/records/talent_config.h"
 #include "engine/scene/template.h"
 #include "foundation/channels/variables.h"
 #include "profile/feature_unlock_data.h"
@@ -8,6 +9,7 @@
 #include "run/stage/stage_so.h"
 #include "startup/scene_loader.h"
 #include "startup/scene_loader_cache.h"
+#include "stats/stat_container_so.h"
 #include "ui/actions/action_channel_so.h"
 #include "ui/popups/pop_up_channel_so.h"
 #include "ui/submenus/sub_menu_channel_so.h"
@@ -46,6 +48,10 @@ struct SharedAssets {
     StageSO tutorialFirstRun{"stage_tutorial"};
     StageDatabase stages{"stages"};
     CustomVariables::StageSOVariable currentStage{"current stage"};
+    /// The hero's stats, from his base values up through talents and gear; the menu weighs them as combat power and
+    /// a run fights with them.
+    StatContainerSO heroStats{"hero stats"};
+    ServerResponseModel::TalentConfig talentTree{"talent tree"};
 
     SceneLoaderSO mainMenu;
     SceneLoaderSO tutorialRun;

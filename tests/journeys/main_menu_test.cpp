@@ -34,6 +34,8 @@ TEST(MainMenuJourney, TheMenuOpensOnTheWorldWithTheOtherTabsLocked) {
         EXPECT_TRUE(game.IsTappable(tab)) << tab;
     }
     EXPECT_TRUE(game.Exists("header_slot"));
+    // The hero's stats are filled before the header weighs them, so a new player sees his base strength.
+    EXPECT_THAT(game.Text("power/count"), testing::ContainsRegex("[1-9][0-9]*$"));
 }
 
 TEST(MainMenuJourney, SwipesAndTapsGlideBetweenTheTabsAndTheBarFollows) {

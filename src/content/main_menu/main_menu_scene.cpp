@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "combat/player/player_stat_manager.h"
 #include "content/kit/palette.h"
 #include "content/main_menu/header.h"
 #include "content/main_menu/screen_layers.h"
@@ -16,6 +17,7 @@
 #include "engine/scene/scenes.h"
 #include "foundation/audio/audio_cue_so.h"
 #include "startup/main_menu_scene_name.h"
+#include "stats/stat_types.h"
 #include "ui/main_menu/meta_game_entry_flow.h"
 #include "ui/routes/route_system.h"
 #include "ui/stack/back_ground_container.h"
@@ -149,8 +151,20 @@ void BuildMenu(SceneBuilder& scene) {
 
     // Built in drawing order: the pages, the header's strip, then the bar above them.
     const Builder pagesArea = menu.Box("tabs_holder").Stretch();
+    // The hero's stats are filled from talents and gear before the header weighs them.
+    auto& heroStats = scene.Root("hero_stats").Add<PlayerStatManager>();
+    heroStats.statContainer = &channels.heroStats;
+    heroStats.talentConfig = &channels.talentTree;
+    heroStats.statTypeAttack = StatTypes::Get("attack");
+    heroStats.statTypeHealth = StatTypes::Get("health");
+    heroStats.statTypeDefense = StatTypes::Get("defense");
     Builder header = menu.Box("header_slot");
-    BuildHeader(header, {.popUps = &channels.popUps, .toasts = &channels.toasts});
+    BuildHeader(header, {.popUps = &channels.popUps,
+                         .toasts = &channels.toasts,
+                         .playerStats = &channels.heroStats,
+                         .attack = heroStats.statTypeAttack,
+                         .health = heroStats.statTypeHealth,
+                         .defense = heroStats.statTypeDefense});
     auto [bar, row] = BuildTabBar(menu.Box("tab_bar").BottomBand(barHeight));
     TabsController& tabs = BuildTabs(pagesArea, bar);
     std::vector<Ref<Component>> pages;
@@ -179,7 +193,7 @@ void BuildMenu(SceneBuilder& scene) {
 
     // The route system takes the tab controller as it is made; the pages check their locks once it has started.
     scene.CreateFirst({&tabs, &routes});
-    scene.StartFirst({&tabs, pages[0], pages[1], pages[2], pages[3]});
+    scene.StartFirst({&heroStats, &tabs, pages[0], pages[1], pages[2], pages[3]});
 }
 
 }  // namespace
