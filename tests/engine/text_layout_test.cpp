@@ -265,5 +265,27 @@ TEST_F(TextTest, MeasuresAfterSetTextAndFollowsTheRectangle) {
     EXPECT_GT(text.LineCount(), 1);
 }
 
+TEST_F(TextTest, GrowingFromNothingSetsTheTextOnceAndRasterisesNothingMore) {
+    Text& text = MakeText("a line that wraps in two");
+    text.Object().Layout().SetSize({300, 200});
+    text.style.autoSize = true;
+    text.style.minSize = 10;
+    text.style.maxSize = 60;
+    DrawList list;
+    text.Populate(list, 1);
+    const int lines = text.LineCount();
+    const float size = text.FontSizeUsed();
+    const std::int64_t packed = TextureAtlas::PackedCount();
+    // A pop-in clip: every step of the scale would otherwise be a new pixel size to rasterise.
+    for (float scale = 0; scale <= 1; scale += 0.02f) {
+        text.Object().SetLocalScale({scale, scale, 1});
+        list.Clear();
+        text.Populate(list, 1);
+        EXPECT_EQ(text.LineCount(), lines) << scale;
+        EXPECT_FLOAT_EQ(text.FontSizeUsed(), size) << scale;
+    }
+    EXPECT_EQ(TextureAtlas::PackedCount(), packed);
+}
+
 }  // namespace
 }  // namespace rm

@@ -95,6 +95,7 @@ AtlasRegion TextureAtlas::Pack(Vec2Int size, std::span<const std::uint32_t> pixe
         throw std::invalid_argument("TextureAtlas: the pixels do not match the size");
     }
     Atlas& atlas = State();
+    ++packed;
     for (int page = 0; page < PageCount(); ++page) {
         if (const auto region = atlas.Place(page, size, pixels)) return *region;
     }

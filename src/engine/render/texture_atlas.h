@@ -30,6 +30,11 @@ public:
     static void Clear();
     /// Raised by `Clear`, so that whoever holds regions rasterises again.
     static inline Event<> OnCleared;
+    /// Pictures packed since the process began: a stretch of frames that leaves it unchanged rasterised no art.
+    static std::int64_t PackedCount() { return packed; }
+
+private:
+    static inline std::int64_t packed = 0;
 };
 
 }  // namespace rm

@@ -2,6 +2,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
+
 #include "engine/canvas/canvas.h"
 #include "engine/render/screen.h"
 #include "engine/scene/rect_layout.h"
@@ -20,13 +22,23 @@ Mat4 Text::LocalToWindowPixels() const {
     return canvasToWindow * Object().WorldMatrix();
 }
 
+float Text::LayoutPixelsPerUnit() const {
+    const float drawn = TextMesh::PixelsPerUnit(LocalToWindowPixels());
+    // Text is set at no less than its root canvas's own resolution. Under a parent that a clip scales up from 0 the
+    // glyphs keep their size and are only drawn smaller: set at the drawn size they would be measured at a pixel or
+    // two (so wrapping and fitting go wrong) and rasterised afresh at every step of the clip.
+    Canvas* canvas = Canvas::Of(Object());
+    if (canvas == nullptr) return std::max(drawn, Screen::PixelsPerUnit());
+    Canvas& root = canvas->RootCanvas();
+    return std::max(drawn, TextMesh::PixelsPerUnit(root.LocalToWindow(root.Object())));
+}
+
 const TextLayout& Text::Arranged() {
-    return mesh.Arrange(content, style, Object().Layout().LocalRect(), TextMesh::PixelsPerUnit(LocalToWindowPixels()));
+    return mesh.Arrange(content, style, Object().Layout().LocalRect(), LayoutPixelsPerUnit());
 }
 
 Vec2 Text::Preferred() {
-    return mesh.PreferredSize(content, style, Object().Layout().LocalRect(),
-                              TextMesh::PixelsPerUnit(LocalToWindowPixels()));
+    return mesh.PreferredSize(content, style, Object().Layout().LocalRect(), LayoutPixelsPerUnit());
 }
 
 void Text::Populate(DrawList& list, float alpha) {

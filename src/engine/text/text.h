@@ -34,6 +34,8 @@ private:
     Vec2 Preferred();
     /// From the rectangle's local space to window pixels.
     Mat4 LocalToWindowPixels() const;
+    /// The resolution the text is set and rasterised at.
+    float LayoutPixelsPerUnit() const;
 
     std::string content;
     TextMesh mesh;
