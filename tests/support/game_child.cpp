@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -24,8 +25,10 @@
 #include "engine/device/scripted_ads.h"
 #include "engine/frame_loop.h"
 #include "engine/input/pointer.h"
+#include "engine/input/pointer_handlers.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/screen.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/rect_layout.h"
 #include "engine/scene/scenes.h"
@@ -128,19 +131,34 @@ SceneObject& Tappable(std::string_view name) {
 /// A finger of a touch screen, so that the mouse stays free for a person watching.
 constexpr int driverFinger = 1;
 
+void TapAt(Vec2 point);
+void DragAt(Vec2 start, Vec2 end);
+
 void Tap(std::string_view name) {
-    const Vec2 point = CentreInWindow(Tappable(name));
+    TapAt(CentreInWindow(Tappable(name)));
+}
+
+/// Moves in small steps, a frame apart, as a finger would, so that drag thresholds and velocities see a real drag.
+void Drag(std::string_view from, std::string_view to) {
+    DragAt(CentreInWindow(Tappable(from)), CentreInWindow(FindObject(to)));
+}
+
+/// A window point from a fraction of the window's width and height, from the top left.
+Vec2 WindowPoint(const Json& fraction) {
+    const PixelRect viewport = Screen::Viewport();
+    return {viewport.x + fraction.at(0).get<float>() * viewport.width,
+            viewport.y + fraction.at(1).get<float>() * viewport.height};
+}
+
+void TapAt(Vec2 point) {
     Pointer::Down(driverFinger, point);
     RunFrames(1);
     Pointer::Up(driverFinger, point);
     RunFrames(1);
 }
 
-/// Moves in small steps, a frame apart, as a finger would, so that drag thresholds and velocities see a real drag.
-void Drag(std::string_view from, std::string_view to) {
+void DragAt(Vec2 start, Vec2 end) {
     constexpr int steps = 12;
-    const Vec2 start = CentreInWindow(Tappable(from));
-    const Vec2 end = CentreInWindow(FindObject(to));
     Pointer::Down(driverFinger, start);
     RunFrames(1);
     for (int step = 1; step <= steps; ++step) {
@@ -149,6 +167,22 @@ void Drag(std::string_view from, std::string_view to) {
     }
     Pointer::Up(driverFinger, end);
     RunFrames(1);
+}
+
+/// The paths of everything on screen that answers a tap and that a tap at its centre would reach now: what a player
+/// could press.
+Json Pressables() {
+    Json paths = Json::array();
+    Scenes::Walk(Search::ActiveOnly, [&](SceneObject& object) {
+        if (!object.HasRect()) return true;
+        const bool answersTaps = std::ranges::any_of(object.Components(), [](const auto& component) {
+            return dynamic_cast<PointerClickHandler*>(component.get()) != nullptr ||
+                   dynamic_cast<PointerPressHandler*>(component.get()) != nullptr;
+        });
+        if (answersTaps && !WhyNotTappable(object)) paths.push_back(object.Path());
+        return true;
+    });
+    return paths;
 }
 
 bool Exists(std::string_view name) {
@@ -180,6 +214,18 @@ const std::map<std::string, Handler, std::less<>>& Handlers() {
              Drag(command.at("from").get<std::string>(), command.at("to").get<std::string>());
              return Json(true);
          }},
+        {"tap_at",
+         [](const Json& command) {
+             TapAt(WindowPoint(command.at("at")));
+             return Json(true);
+         }},
+        {"drag_at",
+         [](const Json& command) {
+             DragAt(WindowPoint(command.at("from")), WindowPoint(command.at("to")));
+             return Json(true);
+         }},
+        {"pressables", [](const Json&) { return Pressables(); }},
+        {"input_locked", [](const Json&) { return Json(!Pointer::InterfaceInputEnabled()); }},
         {"ads",
          [](const Json& command) {
              static const std::map<std::string, ScriptedAds::Ending, std::less<>> endings = {

@@ -222,6 +222,24 @@ GameDriver& GameDriver::Drag(std::string_view from, std::string_view to) {
     return *this;
 }
 
+GameDriver& GameDriver::TapAt(float x, float y) {
+    Send(Json{{"do", "tap_at"}, {"at", {x, y}}}.dump());
+    return *this;
+}
+
+GameDriver& GameDriver::DragAt(float fromX, float fromY, float toX, float toY) {
+    Send(Json{{"do", "drag_at"}, {"from", {fromX, fromY}}, {"to", {toX, toY}}}.dump());
+    return *this;
+}
+
+std::vector<std::string> GameDriver::Pressables() {
+    return Json::parse(Send(R"({"do":"pressables"})")).get<std::vector<std::string>>();
+}
+
+bool GameDriver::IsInputLocked() {
+    return Send(R"({"do":"input_locked"})") == "true";
+}
+
 bool GameDriver::Exists(std::string_view name) {
     return Send(Json{{"do", "exists"}, {"name", name}}.dump()) == "true";
 }

@@ -61,6 +61,12 @@ public:
     /// the object or input is locked. A name is an object's name or the end of its path ("shop/chest_1/buy").
     GameDriver& Tap(std::string_view name);
     GameDriver& Drag(std::string_view from, std::string_view to);
+    /// A tap or drag wherever it lands, at fractions of the window's width and height from its top left.
+    GameDriver& TapAt(float x, float y);
+    GameDriver& DragAt(float fromX, float fromY, float toX, float toY);
+    /// The paths of what a player could press now: on screen, answering taps, and reached by a tap at its centre.
+    std::vector<std::string> Pressables();
+    bool IsInputLocked();
 
     bool Exists(std::string_view name);
     /// Active in the hierarchy and not hidden by a switched-off canvas, a transparent group or a scale of 0.
