@@ -1,0 +1,286 @@
+#include "content/gameplay/backpack_screen.h"
+
+#include <fmt/format.h>
+
+#include "content/gameplay/merge_extra_item_pop_up.h"
+#include "content/kit/kit.h"
+#include "content/kit/palette.h"
+#include "content/reveals/small_pop_ups.h"
+#include "content/shared_assets.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_group.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/rect_mask.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/template.h"
+#include "engine/text/text.h"
+#include "engine/texts/localization.h"
+#include "foundation/audio/audio_cue_so.h"
+#include "foundation/constants.h"
+#include "foundation/pools/particle_system_pool.h"
+#include "foundation/pools/scene_object_pool.h"
+#include "merge/backpack_tutorial_ui.h"
+#include "merge/backpack_ui.h"
+#include "merge/merge_grid_cell_ui.h"
+#include "merge/merge_grid_so.h"
+#include "merge/merge_manager_ui.h"
+#include "merge/merge_staging_area.h"
+
+namespace rm {
+namespace {
+
+constexpr float cell = MergeManagerUI::CELL_SIZE;
+constexpr int columns = MergeGridSO::defaultWidth;
+constexpr int rows = MergeGridSO::defaultHeight;
+constexpr Vec2 gridSize{cell * columns, cell* rows};
+/// The day-event panel's buttons keep the bottom of the screen.
+constexpr float buttonsReserve = 250;
+constexpr float stripHeight = 300;
+constexpr float stripWellInset = 40;
+constexpr float stagingMargin = 0.06f;
+constexpr float bagCentre = buttonsReserve + stripHeight + 30 + BagExpansion::fullSize.y / 2;
+/// Between the bag frame and the outermost open cell: the frame at full size is the grid and this on each side.
+constexpr Vec2 bagPadding = (BagExpansion::fullSize - gridSize) / 2.0f;
+/// The bag of a new run shows the middle three columns and rows.
+constexpr Vec2 bagStartSize = Vec2(3 * cell) + bagPadding * 2.0f;
+constexpr Insets startMask{BagExpansion::maxSideInset, BagExpansion::maxEndInset, BagExpansion::maxSideInset,
+                           BagExpansion::maxEndInset};
+constexpr Vec2 containerSize{300, 300};
+/// The cells' well, which a light cell art takes through its tint.
+constexpr Color cellRest = Color::Hex(0x7a4626);
+/// Above the interface: merge sparks burst over the items.
+constexpr int effectsOrder = 30;
+constexpr int effectPoolSize = 8;
+constexpr int textPoolSize = 4;
+
+std::string Say(const std::string& key) {
+    return Localization::Get(Constants::LOCALIZATION_TABLE_SYSTEM, key);
+}
+
+struct MergeEffectLook {
+    const char* name;
+    Color color;
+    int count;
+};
+
+constexpr MergeEffectLook tierTwo{"t2", kit::Palette::green, 10};
+constexpr MergeEffectLook tierThree{"t3", kit::Palette::blue, 14};
+constexpr MergeEffectLook tierFour{"t4", kit::Palette::violet, 20};
+
+/// Stars bursting out of a merged cell in the colour of the tier it reached, with a soft flash behind them.
+void BuildMergeBurst(Builder root, const MergeEffectLook& look) {
+    auto& flash = root.Child("flash").Add<ParticleSystem>();
+    flash.sprite = &Sprite::Get("effects/soft");
+    flash.looping = false;
+    flash.playOnEnable = false;
+    flash.duration = 0.25f;
+    flash.emissionRate = 0;
+    flash.bursts = {{0, 1}};
+    flash.lifetime = {0.25f, 0.25f};
+    flash.speed = {0, 0};
+    flash.size = {1.6f, 1.6f};
+    flash.sizeOverLife = {0.6f, 1.4f};
+    flash.startColor = kit::Palette::cream.WithAlpha(0.9f);
+    flash.endColor = look.color.WithAlpha(0);
+    flash.blend = BlendMode::Additive;
+    flash.sortingLayer = Canvas::interfaceLayer;
+    flash.sortingOrder = effectsOrder;
+
+    auto& stars = root.Add<ParticleSystem>();
+    stars.sprite = &Sprite::Get("effects/star");
+    stars.looping = false;
+    stars.playOnEnable = false;
+    stars.duration = 0.6f;
+    stars.emissionRate = 0;
+    stars.bursts = {{0, look.count}};
+    stars.lifetime = {0.35f, 0.6f};
+    stars.speed = {1.5f, 3.2f};
+    stars.size = {0.3f, 0.5f};
+    stars.sizeOverLife = {1, 0};
+    stars.startColor = kit::Palette::cream;
+    stars.endColor = look.color.WithAlpha(0);
+    stars.sortingLayer = Canvas::interfaceLayer;
+    stars.sortingOrder = effectsOrder + 1;
+}
+
+void BuildLevelUpText(Builder root) {
+    root.Size({420, 90});
+    Text& text = kit::Paragraph(root, Say("sys_backpack_levelup"));
+    text.style.weight = FontWeight::Black;
+    text.style.fontSize = kit::TextSize::label;
+    text.style.wrap = false;
+    text.color = kit::Palette::gold;
+}
+
+struct EffectAssets {
+    Template levelUpText{"backpack level-up text", BuildLevelUpText};
+    Template burstT2{"merge burst t2", [](Builder root) { BuildMergeBurst(root, tierTwo); }};
+    Template burstT3{"merge burst t3", [](Builder root) { BuildMergeBurst(root, tierThree); }};
+    Template burstT4{"merge burst t4", [](Builder root) { BuildMergeBurst(root, tierFour); }};
+    ObjectPoolBehaviourChannel<Text> levelUpTexts{"backpack level-up texts"};
+    ObjectPoolBehaviourChannel<ParticleSystem> burstsT2{"merge bursts t2"};
+    ObjectPoolBehaviourChannel<ParticleSystem> burstsT3{"merge bursts t3"};
+    ObjectPoolBehaviourChannel<ParticleSystem> burstsT4{"merge bursts t4"};
+};
+
+EffectAssets& Effects() {
+    static EffectAssets assets;
+    return assets;
+}
+
+void AddBurstPool(Builder effects, const char* name, const Template& burst,
+                  ObjectPoolBehaviourChannel<ParticleSystem>& channel) {
+    auto& pool = effects.Child(name).Add<ParticleSystemPool>();
+    pool.itemTemplate = &burst;
+    pool.channel = &channel;
+    pool.maxPoolSize = effectPoolSize;
+}
+
+void BuildEffects(Builder screen, MergeManagerUI& hands) {
+    EffectAssets& assets = Effects();
+    const Builder effects = screen.Child("merge_effects");
+    AddBurstPool(effects, "t2", assets.burstT2, assets.burstsT2);
+    AddBurstPool(effects, "t3", assets.burstT3, assets.burstsT3);
+    AddBurstPool(effects, "t4", assets.burstT4, assets.burstsT4);
+    auto& texts = screen.Box("level_up_texts").Stretch().Add<SceneObjectPool<Text>>();
+    texts.itemTemplate = &assets.levelUpText;
+    texts.channel = &assets.levelUpTexts;
+    texts.maxPoolSize = textPoolSize;
+    hands.levelUpTextChannel = &assets.levelUpTexts;
+    hands.levelUpFXChannelT2 = &assets.burstsT2;
+    hands.levelUpFXChannelT3 = &assets.burstsT3;
+    hands.levelUpFXChannelT4 = &assets.burstsT4;
+    hands.canvasRT = screen.Object();
+}
+
+Builder BuildCells(Builder grid, MergeManagerUI& hands) {
+    const Builder cells = grid.Box("cells").Stretch();
+    cells.Add<RectMask>().insets = startMask;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const Builder box = cells.Box(fmt::format("cell_{}_{}", column, row))
+                                    .Size(Vec2(cell))
+                                    .Place(Anchor::Center, {cell * static_cast<float>(column - columns / 2),
+                                                            cell * static_cast<float>(rows / 2 - row)});
+            auto& view = box.Add<MergeGridCellUI>();
+            view.canvasGroup = box.Add<CanvasGroup>();
+            Image& frame = box.Add<Image>();
+            frame.raycastTarget = false;
+            frame.color = cellRest;
+            view.frameImage = frame;
+            view.restColor = cellRest;
+            view.unlockedSprite = &Sprite::Get("backpack/cell_open");
+            view.lockedSprite = &Sprite::Get("backpack/cell_shut");
+            hands.gridCells.emplace_back(view);
+        }
+    }
+    return cells;
+}
+
+/// The bag: its border pieces behind the frame, the frame, the masked cells and the items placed on them.
+void BuildBag(Builder backpack, BackpackUI& screen, MergeManagerUI& hands) {
+    BagExpansion& bag = screen.bagExpansion;
+    bag.padding = bagPadding;
+    const Builder handle = backpack.Box("handle").Size({300, 110}).Pivot({0.5f, 0.2f});
+    kit::Picture(handle, "backpack/handle");
+    const Builder left = backpack.Box("pocket_left").Size({96, 300}).Pivot({0.75f, 0.5f});
+    kit::Picture(left, "backpack/side_pocket");
+    const Builder right = backpack.Box("pocket_right").Size({96, 300}).Pivot({0.25f, 0.5f}).Scale({-1, 1, 1});
+    kit::Picture(right, "backpack/side_pocket");
+    bag.topPiece = handle.Object();
+    bag.leftPiece = left.Object();
+    bag.rightPiece = right.Object();
+
+    const Builder frame = backpack.Box("frame").Size(bagStartSize);
+    kit::Backing(frame, "backpack/bag");
+    bag.frame = frame.Object();
+
+    const Builder grid = backpack.Box("grid").Size(gridSize);
+    bag.rectMask2D = BuildCells(grid, hands).Get<RectMask>();
+    hands.mergeGridRT = grid.Object();
+    hands.placedItemsArea = grid.Box("placed").Stretch().Object();
+}
+
+void BuildStagingRow(Builder ui, BackpackUI& screen, MergeManagerUI& hands) {
+    const Builder strip = ui.Box("staging_strip")
+                              .Pin(Anchor::Bottom, {0, buttonsReserve})
+                              .Size({BackpackUI::stagingAreaWidth, stripHeight});
+    strip.Pivot(Anchor::Bottom);
+    kit::Panel(strip.Box("well").Stretch({stripWellInset, 0, stripWellInset, 0}));
+    screen.stagingAreaVisualRT = strip.Object();
+
+    const Builder row =
+        ui.Box("staging").Pin(Anchor::Bottom, {0, buttonsReserve}).Size({MergeStagingArea::screenWidth, stripHeight});
+    row.Pivot(Anchor::Bottom);
+    auto& staging = row.Add<MergeStagingArea>();
+    staging.marginPercentage = stagingMargin;
+    hands.stagingArea = staging;
+}
+
+}  // namespace
+
+void BuildBackpackScreen(Builder root, const BackpackScreenLinks& links) {
+    root.Stretch();
+    auto& canvas = root.Add<Canvas>();
+    auto& screen = root.Add<BackpackUI>();
+    auto& hands = root.Add<MergeManagerUI>();
+    screen.canvas = canvas;
+    screen.mergeManagerUI = hands;
+    screen.increaseRandomWeaponTier = links.increaseRandomWeaponTier;
+    screen.openAudio = AudioCueSO::Named("backpack_open");
+    screen.closeAudio = AudioCueSO::Named("backpack_close");
+    hands.popUpChannelSO = &links.popUps;
+    hands.mergeExtraItemPopUpScreen = links.extraItemPopUp;
+    hands.grabItemAudio = AudioCueSO::Named("backpack_grab");
+    hands.itemActivePlaceAudio = AudioCueSO::Named("backpack_place");
+    hands.itemSlotPlaceAudio = AudioCueSO::Named("backpack_piece_place");
+    hands.itemActiveMergeT2Audio = AudioCueSO::Named("backpack_merge_t2");
+    hands.itemActiveMergeT3Audio = AudioCueSO::Named("backpack_merge_t3");
+    hands.itemActiveMergeT4Audio = AudioCueSO::Named("backpack_merge_t4");
+    auto& hint = root.Add<BackpackTutorialUI>();
+    hint.popUpChannelSO = &links.popUps;
+    hint.backpackTutorialPopUpScreen = links.tutorialPopUp;
+
+    BuildStagingRow(root, screen, hands);
+    const Builder backpack =
+        root.Box("backpack").Place(Anchor::Bottom, {0, bagCentre}).Size(BagExpansion::fullSize).Scale(0);
+    screen.backpackRectTransform = backpack.Object();
+    BuildBag(backpack, screen, hands);
+
+    const Builder container = root.Box("item_container")
+                                  .Place(Anchor::Bottom, {0, bagCentre + BagExpansion::fullSize.y / 2 + 120})
+                                  .Size(containerSize)
+                                  .Scale(0);
+    Image& containerImage = container.Add<Image>();
+    containerImage.preserveAspect = true;
+    containerImage.raycastTarget = false;
+    screen.itemContainerImage = containerImage;
+
+    BuildEffects(root, hands);
+    hands.holdingItemArea = root.Box("holding").Stretch().Object();
+    // A run starts with the backpack shut; the battle opens it.
+    canvas.SetEnabled(false);
+}
+
+const Template& BackpackScreenTemplate() {
+    static const Template extraItem("merge extra item pop-up", [](Builder root) {
+        BuildMergeExtraItemPopUp(root, Assets().popUps, Assets().toasts, Assets().privilegeCards);
+    });
+    static const Template hint("backpack hint pop-up",
+                               [](Builder root) { BuildBackpackTutorialPopUp(root, Assets().popUps); });
+    static const Template screen("backpack screen", [](Builder root) {
+        BuildBackpackScreen(root, {.popUps = Assets().popUps,
+                                   .extraItemPopUp = &extraItem,
+                                   .tutorialPopUp = &hint,
+                                   .increaseRandomWeaponTier = &IncreaseRandomWeaponTierVariable()});
+    });
+    return screen;
+}
+
+CustomVariables::IntVariable& IncreaseRandomWeaponTierVariable() {
+    static CustomVariables::IntVariable variable{"increase random weapon tier"};
+    return variable;
+}
+
+}  // namespace rm

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/scene/builder.h"
+#include "foundation/channels/variables.h"
+
+namespace rm {
+
+class PopUpChannelSO;
+class Template;
+
+/// What the backpack screen reaches outside itself.
+struct BackpackScreenLinks {
+    PopUpChannelSO& popUps;
+    /// Asks for an ad before an ad-locked offer is used; its root carries a `MergeExtraItemPopUpScreen`.
+    const Template* extraItemPopUp = nullptr;
+    /// The backpack hint; its root carries a `BackpackTutorialPopUpScreen`.
+    const Template* tutorialPopUp = nullptr;
+    /// The merchant's tier raise, which the hero's shop skills write.
+    CustomVariables::IntVariable* increaseRandomWeaponTier = nullptr;
+};
+
+/// The backpack screen of a run, on a canvas of its own over the whole of `root`'s parent: the bag with its 7 x 5
+/// cells, the staging row's strip below it, the chest's item container above it, the area the dragged item is held
+/// in, the merge effects and the tier-up texts, and the backpack hint. The bottom of the screen is left to the
+/// day-event panel's buttons. It starts closed: the battle and the scavenge open it.
+void BuildBackpackScreen(Builder root, const BackpackScreenLinks& links);
+
+/// The screen for the gameplay scene, with the shared pop-up channel and its pop-ups.
+const Template& BackpackScreenTemplate();
+/// The shared tier raise that the backpack screen of `BackpackScreenTemplate` reads.
+CustomVariables::IntVariable& IncreaseRandomWeaponTierVariable();
+
+}  // namespace rm
