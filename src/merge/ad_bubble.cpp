@@ -6,7 +6,8 @@
 namespace rm {
 
 void AdBubble::Lock(const std::string& adQty, const Sprite* icon) {
-    if (iconImage) iconImage->sprite = icon;
+    // Without an ad service's icon the badge keeps its own, rather than showing a blank.
+    if (iconImage && icon) iconImage->sprite = icon;
     if (adQtyText) adQtyText->SetText(adQty);
     if (!Object().IsActiveSelf()) Object().SetActive(true);
 }

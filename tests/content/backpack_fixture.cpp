@@ -8,10 +8,13 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_points.h"
 #include "engine/input/pointer.h"
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/rect_layout.h"
 #include "engine/texts/localization.h"
 #include "engine/time/time.h"
+#include "foundation/camera/player_camera.h"
+#include "foundation/scene_helpers/player_camera_reference_to_canvas.h"
 #include "merge/backpack_item_database.h"
 #include "merge/backpack_tutorial_ui.h"
 #include "merge/backpack_ui.h"
@@ -35,8 +38,9 @@ const std::string sceneName = "Backpack";
 constexpr int popUpOrder = 40;
 constexpr int maxOffersByAd = 3;
 constexpr int dragSteps = 8;
-/// The opening, the row's layout and a pop-up's show, with room to spare.
-constexpr double settleSeconds = 0.6;
+/// A backpack cell of 1.26 world units is 136 canvas units.
+constexpr float runOrthographicSize = 8.89f;
+constexpr float cameraDepth = -10;
 
 }  // namespace
 
@@ -55,6 +59,7 @@ BackpackTest::BackpackTest() {
 BackpackTest::~BackpackTest() {
     Scenes::Unload(sceneName);
     RunFrames(2);
+    Screen::SetWindow({1080, 1920});
     CanvasController::ClearAll();
     Pointer::SetInterfaceInput(true);
     Time::SetScale(1);
@@ -69,8 +74,15 @@ void BackpackTest::Load(bool hintSeen) {
         templates.emplace_back("hint", [this](Builder root) { BuildBackpackTutorialPopUp(root, popUps); });
     LoadScene(
         [&](SceneBuilder& scene) {
+            // The run's camera, whose space the run's interface lives in, as in the gameplay scene.
+            Builder eye = scene.Root("camera").At(0, 0, cameraDepth);
+            eye.Add<Camera>().SetOrthographicSize(runOrthographicSize);
+            auto& camera = eye.Add<PlayerCamera>();
+            camera.topScreenHeightWorldUnit = &screenTop;
+            camera.bottomScreenHeightWorldUnit = &screenBottom;
             const Builder ui = scene.Root("ui").Size({1, 1});
             ui.Add<Canvas>();
+            ui.Add<PlayerCameraReferenceToCanvas>();
             ui.Add<EventSystemSingleton>();
             const Builder backpack = ui.Box("backpack");
             BuildBackpackScreen(backpack, {.popUps = popUps,
@@ -138,9 +150,9 @@ void BackpackTest::PickUpAndMoveFinger(MergeItem& item, Vec2 point) {
     held = point;
 }
 
-void BackpackTest::Release() {
+void BackpackTest::Release(double seconds) {
     Pointer::Up(1, held);
-    RunFor(settleSeconds);
+    RunFor(seconds);
 }
 
 void BackpackTest::DragTo(MergeItem& item, Vec2Int cell) {

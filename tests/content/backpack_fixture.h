@@ -26,6 +26,9 @@ class MergeableMergeItem;
 /// says otherwise before it opens the screen.
 class BackpackTest : public DataFolderTest {
 protected:
+    /// The opening, the row's layout and a pop-up's show, with room to spare.
+    static constexpr double settleSeconds = 0.6;
+
     BackpackTest();
     ~BackpackTest() override;
 
@@ -46,7 +49,8 @@ protected:
     void PickUpAndMove(MergeItem& item, Vec2Int cell);
     /// Presses the item and moves the finger to `point`.
     void PickUpAndMoveFinger(MergeItem& item, Vec2 point);
-    void Release();
+    /// Lifts the finger and lets what follows play for `seconds`.
+    void Release(double seconds = settleSeconds);
     void DragTo(MergeItem& item, Vec2Int cell);
     /// Drags the item onto the other item's hot spot.
     void DragOnto(MergeItem& item, MergeItem& partner);
@@ -69,6 +73,8 @@ protected:
     ToastChannelSO toasts{"toasts"};
     FeatureUnlockAfterStage privilegeCards{"privilege_cards"};
     CustomVariables::IntVariable tierRaise{"tier raise"};
+    FloatVariable screenTop{"screen top"};
+    FloatVariable screenBottom{"screen bottom"};
     std::unique_ptr<MergeGridSO> gridTemplate;
     MergeSystemSettingsSO settings{"stage backpack"};
     std::deque<Template> templates;

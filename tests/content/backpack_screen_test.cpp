@@ -170,7 +170,7 @@ TEST_F(BackpackScreenTest, ACellPieceOpensLockedCellsOrGoesBack) {
     EXPECT_EQ(Grid().CellsUnlocked(), open + 2);
     EXPECT_FALSE(Grid().GetCell({5, 2})->isLocked);
     EXPECT_FALSE(Grid().GetCell({6, 2})->isLocked);
-    EXPECT_EQ(screen->bagExpansion.frame->Layout().Size().x, 5 * MergeManagerUI::CELL_SIZE + 2 * 37)
+    EXPECT_NEAR(screen->bagExpansion.frame->Layout().Size().x, 5 * MergeManagerUI::CELL_SIZE + 2 * 37, 0.01f)
         << "the bag shrinks back to columns 2 to 6";
     EXPECT_EQ(CellView({6, 1})->canvasGroup->alpha, 0);
     EXPECT_EQ(screen->bagExpansion.rectMask2D->insets, (Insets{272, 136, 0, 136}));
@@ -321,7 +321,8 @@ TEST_F(BackpackOpeningTest, TheFirstOpeningFitsTheBagToTheOpenCellsAndLaterOnesD
     const BagExpansion& bag = screen->bagExpansion;
     constexpr float cell = MergeManagerUI::CELL_SIZE;
     EXPECT_EQ(bag.rectMask2D->insets, (Insets{cell, cell, cell, cell})) << "columns 1 to 5 of rows 1 to 3 show";
-    EXPECT_EQ(bag.frame->Layout().Size(), Vec2(5 * cell + 74, 3 * cell + 70));
+    EXPECT_NEAR(bag.frame->Layout().Size().x, 5 * cell + 74, 0.01f);
+    EXPECT_NEAR(bag.frame->Layout().Size().y, 3 * cell + 70, 0.01f);
     screen->Close();
     Grid().UnlockCells(2);
     Open();

@@ -145,7 +145,9 @@ void BuildItem(Builder root, const BackpackItemData& data, int tier) {
     const Vec2 corner = CellCentre(box, {0, 0}) + Vec2(cell / 2 - numberSize / 2 - 8, -cell / 2 + numberSize / 2 + 4);
     Outlined(root.Box("tier").Size(Vec2(numberSize)).Place(Anchor::BottomLeft, corner), std::to_string(tier),
              numberSize);
-    const Builder max = root.Box("max").Pin(Anchor::TopRight, {12, 16}).Size({badgeSize * 1.6f, badgeSize}).Inactive();
+    Builder max = root.Box("max").Pin(Anchor::TopRight, {12, 16}).Size({badgeSize * 1.6f, badgeSize});
+    // A tier-four item wears its badge from the start, whether merged or offered.
+    if (tier < highestTier) max = max.Inactive();
     kit::Picture(max, "backpack/max_tag");
     item.maxTag = max.Object();
 

@@ -36,7 +36,11 @@ constexpr int rows = MergeGridSO::defaultHeight;
 constexpr Vec2 gridSize{cell * columns, cell* rows};
 /// The day-event panel's buttons keep the bottom of the screen.
 constexpr float buttonsReserve = 250;
-constexpr float stripHeight = 300;
+/// Tall enough for an item three cells tall, which the row lowers by a quarter of its height.
+constexpr float stripHeight = 420;
+constexpr float rowBelowStripCentre = 30;
+/// What the hand holds lets the lit cells beneath show through.
+constexpr float heldAlpha = 0.8f;
 constexpr float stripWellInset = 40;
 constexpr float stagingMargin = 0.06f;
 constexpr float bagCentre = buttonsReserve + stripHeight + 30 + BagExpansion::fullSize.y / 2;
@@ -79,7 +83,7 @@ void BuildMergeBurst(Builder root, const MergeEffectLook& look) {
     flash.bursts = {{0, 1}};
     flash.lifetime = {0.25f, 0.25f};
     flash.speed = {0, 0};
-    flash.size = {1.6f, 1.6f};
+    flash.size = {2.2f, 2.2f};
     flash.sizeOverLife = {0.6f, 1.4f};
     flash.startColor = kit::Palette::cream.WithAlpha(0.9f);
     flash.endColor = look.color.WithAlpha(0);
@@ -96,9 +100,9 @@ void BuildMergeBurst(Builder root, const MergeEffectLook& look) {
     stars.bursts = {{0, look.count}};
     stars.lifetime = {0.35f, 0.6f};
     stars.speed = {1.5f, 3.2f};
-    stars.size = {0.3f, 0.5f};
+    stars.size = {0.45f, 0.7f};
     stars.sizeOverLife = {1, 0};
-    stars.startColor = kit::Palette::cream;
+    stars.startColor = look.color;
     stars.endColor = look.color.WithAlpha(0);
     stars.sortingLayer = Canvas::interfaceLayer;
     stars.sortingOrder = effectsOrder + 1;
@@ -186,7 +190,8 @@ void BuildBag(Builder backpack, BackpackUI& screen, MergeManagerUI& hands) {
     kit::Picture(handle, "backpack/handle");
     const Builder left = backpack.Box("pocket_left").Size({96, 300}).Pivot({0.75f, 0.5f});
     kit::Picture(left, "backpack/side_pocket");
-    const Builder right = backpack.Box("pocket_right").Size({96, 300}).Pivot({0.25f, 0.5f}).Scale({-1, 1, 1});
+    // Mirrored, so that its pivot too lies a quarter in from the bag's side.
+    const Builder right = backpack.Box("pocket_right").Size({96, 300}).Pivot({0.75f, 0.5f}).Scale({-1, 1, 1});
     kit::Picture(right, "backpack/side_pocket");
     bag.topPiece = handle.Object();
     bag.leftPiece = left.Object();
@@ -210,8 +215,9 @@ void BuildStagingRow(Builder ui, BackpackUI& screen, MergeManagerUI& hands) {
     kit::Panel(strip.Box("well").Stretch({stripWellInset, 0, stripWellInset, 0}));
     screen.stagingAreaVisualRT = strip.Object();
 
-    const Builder row =
-        ui.Box("staging").Pin(Anchor::Bottom, {0, buttonsReserve}).Size({MergeStagingArea::screenWidth, stripHeight});
+    const Builder row = ui.Box("staging")
+                            .Pin(Anchor::Bottom, {0, buttonsReserve - rowBelowStripCentre})
+                            .Size({MergeStagingArea::screenWidth, stripHeight});
     row.Pivot(Anchor::Bottom);
     auto& staging = row.Add<MergeStagingArea>();
     staging.marginPercentage = stagingMargin;
@@ -258,7 +264,9 @@ void BuildBackpackScreen(Builder root, const BackpackScreenLinks& links) {
     screen.itemContainerImage = containerImage;
 
     BuildEffects(root, hands);
-    hands.holdingItemArea = root.Box("holding").Stretch().Object();
+    const Builder holding = root.Box("holding").Stretch();
+    holding.Add<CanvasGroup>().alpha = heldAlpha;
+    hands.holdingItemArea = holding.Object();
     // A run starts with the backpack shut; the battle opens it.
     canvas.SetEnabled(false);
 }
