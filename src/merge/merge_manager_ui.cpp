@@ -165,24 +165,7 @@ void MergeManagerUI::OnDragMergeableItem(Ref<MergeableMergeItem> item) {
 }
 
 void MergeManagerUI::OnEndDragMergeableItem(Ref<MergeableMergeItem> item) {
-    if (!item->LockedByAD) {
-        DropMergeableItem(*item);
-        return;
-    }
-    const Ref<MergeManagerUI> self = this;
-    UnlockByAdThen(
-        itemAdRequest,
-        [self, item] {
-            if (!self || !item) return;
-            item->SetUnlocked();
-            self->DropMergeableItem(*item);
-        },
-        [self, item] {
-            if (!self || !item) return;
-            self->ResetHighlightedCells();
-            self->ReturnToStagingArea(*item);
-            self->ResetDraggingItemState();
-        });
+    DropUnlockingByAd(item, itemAdRequest, &MergeManagerUI::DropMergeableItem, &MergeManagerUI::EndDeclinedDrop);
 }
 
 void MergeManagerUI::OnOverlapEnterMergeableItem(Ref<MergeableMergeItem> /*dragged*/, Ref<MergeableMergeItem> hovered) {
@@ -230,24 +213,38 @@ void MergeManagerUI::OnDragCellMergeItem(Ref<CellMergeItem> piece) {
 }
 
 void MergeManagerUI::OnEndDragCellMergeItem(Ref<CellMergeItem> piece) {
-    if (!piece->LockedByAD) {
-        DropCellPiece(*piece);
+    DropUnlockingByAd(piece, pieceAdRequest, &MergeManagerUI::DropCellPiece, &MergeManagerUI::EndDeclinedPieceDrop);
+}
+
+template <class Item>
+void MergeManagerUI::DropUnlockingByAd(Ref<Item> item, AdRequestOptions options, void (MergeManagerUI::*drop)(Item&),
+                                       void (MergeManagerUI::*endDeclined)(Item&)) {
+    if (!item->LockedByAD) {
+        (this->*drop)(*item);
         return;
     }
     const Ref<MergeManagerUI> self = this;
     UnlockByAdThen(
-        pieceAdRequest,
-        [self, piece] {
-            if (!self || !piece) return;
-            piece->SetUnlocked();
-            self->DropCellPiece(*piece);
+        options,
+        [self, item, drop] {
+            if (!self || !item) return;
+            item->SetUnlocked();
+            ((*self).*drop)(*item);
         },
-        [self, piece] {
-            if (!self || !piece) return;
+        [self, item, endDeclined] {
+            if (!self || !item) return;
             self->ResetHighlightedCells();
-            self->ReturnToStagingArea(*piece);
-            OnEndDragCellMergeItemEvt.Raise(piece);
+            self->ReturnToStagingArea(*item);
+            ((*self).*endDeclined)(*item);
         });
+}
+
+void MergeManagerUI::EndDeclinedDrop(MergeableMergeItem& /*item*/) {
+    ResetDraggingItemState();
+}
+
+void MergeManagerUI::EndDeclinedPieceDrop(CellMergeItem& piece) {
+    OnEndDragCellMergeItemEvt.Raise(piece);
 }
 
 // Lighting

@@ -130,6 +130,13 @@ private:
     /// Asks for an ad before an ad-locked item is used, and runs `use` once it may be; `cancel` when the player
     /// declines. With the no-ads card it is used at once.
     void UnlockByAdThen(AdRequestOptions options, std::function<void()> use, std::function<void()> cancel);
+    /// Drops the item, first asking for an ad when it is ad-locked. Declined, the item goes back to the row and
+    /// `endDeclined` finishes the drag.
+    template <class Item>
+    void DropUnlockingByAd(Ref<Item> item, AdRequestOptions options, void (MergeManagerUI::*drop)(Item&),
+                           void (MergeManagerUI::*endDeclined)(Item&));
+    void EndDeclinedDrop(MergeableMergeItem& item);
+    void EndDeclinedPieceDrop(CellMergeItem& piece);
     void DropMergeableItem(MergeableMergeItem& item);
     void Merge(Ref<MergeableMergeItem> dragged, MergeableMergeItem& partner);
     void PlayMergeEffects(MergeableMergeItem& result) const;
