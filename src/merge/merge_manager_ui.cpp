@@ -151,7 +151,7 @@ bool MergeManagerUI::IsHighlighted(const MergeGridCellUI& cell) const {
 
 void MergeManagerUI::OnBeginDragMergeableItem(Ref<MergeableMergeItem> item) {
     ResetHighlightedCells();
-    item->Object().SetParent(holdingItemArea);
+    Hold(*item);
     const bool placed = runtimeMergeGridSO && runtimeMergeGridSO->IsItemPlaced(*item);
     // A placed item keeps its cells until it is dropped: dropped back where it was, it never left.
     if (!placed) stagingArea->RemoveItem(*item);
@@ -161,10 +161,12 @@ void MergeManagerUI::OnBeginDragMergeableItem(Ref<MergeableMergeItem> item) {
 }
 
 void MergeManagerUI::OnDragMergeableItem(Ref<MergeableMergeItem> item) {
+    FollowWithShadow(*item);
     HighlightCellsUnder(*item, DragKind::Mergeable);
 }
 
 void MergeManagerUI::OnEndDragMergeableItem(Ref<MergeableMergeItem> item) {
+    LetGo(*item);
     DropUnlockingByAd(item, itemAdRequest, &MergeManagerUI::DropMergeableItem, &MergeManagerUI::EndDeclinedDrop);
 }
 
@@ -180,6 +182,7 @@ void MergeManagerUI::OnOverlapExitMergeableItem(Ref<MergeableMergeItem> hovered)
 }
 
 void MergeManagerUI::OnShouldMergeMergeableItems(Ref<MergeableMergeItem> dragged, Ref<MergeableMergeItem> partner) {
+    if (dragged) LetGo(*dragged);
     if (!partner) return;
     if (!dragged || (!dragged->LockedByAD && !partner->LockedByAD)) {
         Merge(dragged, *partner);
@@ -203,16 +206,18 @@ void MergeManagerUI::OnShouldMergeMergeableItems(Ref<MergeableMergeItem> dragged
 
 void MergeManagerUI::OnBeginDragCellMergeItem(Ref<CellMergeItem> piece) {
     ResetHighlightedCells();
-    piece->Object().SetParent(holdingItemArea);
+    Hold(*piece);
     stagingArea->RemoveItem(*piece);
     OnBeginDragCellMergeItemEvt.Raise(piece);
 }
 
 void MergeManagerUI::OnDragCellMergeItem(Ref<CellMergeItem> piece) {
+    FollowWithShadow(*piece);
     HighlightCellsUnder(*piece, DragKind::CellPiece);
 }
 
 void MergeManagerUI::OnEndDragCellMergeItem(Ref<CellMergeItem> piece) {
+    LetGo(*piece);
     DropUnlockingByAd(piece, pieceAdRequest, &MergeManagerUI::DropCellPiece, &MergeManagerUI::EndDeclinedPieceDrop);
 }
 
@@ -245,6 +250,30 @@ void MergeManagerUI::EndDeclinedDrop(MergeableMergeItem& /*item*/) {
 
 void MergeManagerUI::EndDeclinedPieceDrop(CellMergeItem& piece) {
     OnEndDragCellMergeItemEvt.Raise(piece);
+}
+
+void MergeManagerUI::Hold(MergeItem& item) {
+    item.Object().SetParent(holdingItemArea);
+    item.Object().SetLocalAngle(heldTiltDegrees);
+    if (!dragShadow) return;
+    RectLayout& shadow = dragShadow->Layout();
+    shadow.SetPivot(item.Object().Layout().Pivot());
+    shadow.SetSize(item.Object().Layout().Size());
+    dragShadow->SetAsFirstSibling();
+    dragShadow->SetActive(true);
+    FollowWithShadow(item);
+}
+
+void MergeManagerUI::FollowWithShadow(const MergeItem& item) const {
+    if (!dragShadow) return;
+    const float scale = item.Object().WorldScale().x;
+    dragShadow->SetRotation(item.Object().Rotation());
+    dragShadow->SetPosition(item.Object().Position() + Vec3(dragShadowOffset * scale, 0));
+}
+
+void MergeManagerUI::LetGo(MergeItem& item) const {
+    item.Object().SetLocalAngle(0);
+    if (dragShadow) dragShadow->SetActive(false);
 }
 
 // Lighting

@@ -39,12 +39,17 @@ public:
     static constexpr float CELL_SIZE = 136;
     static constexpr Color defaultPositiveColor = Color::Bytes(144, 255, 168, 255);
     static constexpr Color defaultNegativeColor = Color::Bytes(255, 158, 234, 255);
+    /// The held item leans a little and its shadow falls this far down and to the right, in canvas units.
+    static constexpr float heldTiltDegrees = 3;
+    static constexpr Vec2 dragShadowOffset{12, -16};
 
     using ItemSet = std::vector<Ref<MergeItem>>;
 
     Ref<SceneObject> placedItemsArea;
     /// Above everything, so that the dragged item is never hidden.
     Ref<SceneObject> holdingItemArea;
+    /// A soft shadow that lies under the held item, as if lifted off the bag; none draws no shadow.
+    Ref<SceneObject> dragShadow;
     Ref<MergeStagingArea> stagingArea;
     /// Cell (0, 0) is its top-left cell.
     Ref<SceneObject> mergeGridRT;
@@ -121,6 +126,9 @@ private:
     void OnDragCellMergeItem(Ref<CellMergeItem> piece);
     void OnEndDragCellMergeItem(Ref<CellMergeItem> piece);
 
+    void Hold(MergeItem& item);
+    void FollowWithShadow(const MergeItem& item) const;
+    void LetGo(MergeItem& item) const;
     /// Lights the cells under the dragged item and puts out those it has left.
     void HighlightCellsUnder(MergeItem& item, DragKind kind);
     void UnlightFlagged();

@@ -39,8 +39,7 @@ constexpr float buttonsReserve = 250;
 /// Tall enough for an item three cells tall, which the row lowers by a quarter of its height.
 constexpr float stripHeight = 420;
 constexpr float rowBelowStripCentre = 30;
-/// What the hand holds lets the lit cells beneath show through.
-constexpr float heldAlpha = 0.8f;
+constexpr Color dragShadowColor = kit::Palette::ink.WithAlpha(0.4f);
 constexpr float stripWellInset = 40;
 constexpr float stagingMargin = 0.06f;
 constexpr float bagCentre = buttonsReserve + stripHeight + 30 + BagExpansion::fullSize.y / 2;
@@ -265,8 +264,11 @@ void BuildBackpackScreen(Builder root, const BackpackScreenLinks& links) {
 
     BuildEffects(root, hands);
     const Builder holding = root.Box("holding").Stretch();
-    holding.Add<CanvasGroup>().alpha = heldAlpha;
     hands.holdingItemArea = holding.Object();
+    const Builder shadow = holding.Box("drag_shadow").Inactive();
+    Image& shade = kit::Backing(shadow, "ui/rounded");
+    shade.color = dragShadowColor;
+    hands.dragShadow = shadow.Object();
     // A run starts with the backpack shut; the battle opens it.
     canvas.SetEnabled(false);
 }
