@@ -2,12 +2,16 @@
 
 #include "content/backpack_fixture.h"
 #include "content/gameplay/backpack_items.h"
+#include "content/gameplay/backpack_screen.h"
+#include "content/gameplay/run_variables.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_mask.h"
 #include "engine/input/pointer.h"
 #include "engine/scene/rect_layout.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
 #include "engine/text/text.h"
 #include "merge/ad_bubble.h"
 #include "merge/backpack_tutorial_ui.h"
@@ -353,6 +357,24 @@ TEST_F(BackpackOpeningTest, ASeenHintNeverShowsNorHoldsInput) {
     EXPECT_TRUE(Pointer::InterfaceInputEnabled());
     RunFor(0.6);
     EXPECT_EQ(OpenPopUps(), 0);
+}
+
+TEST_F(BackpackOpeningTest, TheGameplaySceneTakesTheScreenShutFromItsTemplate) {
+    Ref<SceneObject> ui;
+    LoadScene(
+        [&ui](SceneBuilder& scene) {
+            const Builder root = scene.Root("ui").Size({1, 1});
+            root.Add<Canvas>();
+            ui = root;
+        },
+        "Gameplay");
+    SceneObject& made = BackpackScreenTemplate().Instantiate(ui);
+    RunFrames();
+    ASSERT_EQ(BackpackUI::Instance, Ref(made.Get<BackpackUI>()));
+    EXPECT_FALSE(made.Get<Canvas>().IsEnabled()) << "the battle opens it";
+    EXPECT_EQ(made.Get<MergeManagerUI>().GetGridCells().size(), 35u);
+    EXPECT_EQ(made.Get<BackpackUI>().increaseRandomWeaponTier, Ref(RunValues().increaseRandomWeaponTier));
+    Scenes::Unload("Gameplay");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/gameplay/merge_extra_item_pop_up.h"
+#include "content/gameplay/run_variables.h"
 #include "content/kit/kit.h"
 #include "content/kit/palette.h"
 #include "content/reveals/small_pop_ups.h"
@@ -283,14 +284,9 @@ const Template& BackpackScreenTemplate() {
         BuildBackpackScreen(root, {.popUps = Assets().popUps,
                                    .extraItemPopUp = &extraItem,
                                    .tutorialPopUp = &hint,
-                                   .increaseRandomWeaponTier = &IncreaseRandomWeaponTierVariable()});
+                                   .increaseRandomWeaponTier = &RunValues().increaseRandomWeaponTier});
     });
     return screen;
-}
-
-CustomVariables::IntVariable& IncreaseRandomWeaponTierVariable() {
-    static CustomVariables::IntVariable variable{"increase random weapon tier"};
-    return variable;
 }
 
 }  // namespace rm

@@ -25,9 +25,7 @@ struct BackpackScreenLinks {
 /// day-event panel's buttons. It starts closed: the battle and the scavenge open it.
 void BuildBackpackScreen(Builder root, const BackpackScreenLinks& links);
 
-/// The screen for the gameplay scene, with the shared pop-up channel and its pop-ups.
+/// The screen for the gameplay scene, with the shared pop-up channel, its pop-ups and the run's tier raise.
 const Template& BackpackScreenTemplate();
-/// The shared tier raise that the backpack screen of `BackpackScreenTemplate` reads.
-CustomVariables::IntVariable& IncreaseRandomWeaponTierVariable();
 
 }  // namespace rm
