@@ -124,9 +124,10 @@ MergeItem& BackpackUI::InstantiateToStagingArea(const MergeItemToInstantiate& re
     MergeStagingArea& row = *mergeManagerUI->GetStagingArea();
     auto& item = Instantiate<MergeItem>(record.mergeItemTemplate, Ref<SceneObject>(row.Object()));
     if (record.lockedByAD) {
-        const int allowed = mergeGridSettingsSO ? mergeGridSettingsSO->maxItemBubbleAds : 0;
-        const int watched = MergeSystemRuntime::instance ? MergeSystemRuntime::instance->itemBubbleAdsWatched : 0;
-        item.SetLockedByAD(fmt::format("<color=green>{}</color>/{}", allowed - watched, allowed));
+        // The run's own count and limit: offers may come before the backpack first opens.
+        const MergeSystemRuntime& run = *MergeSystemRuntime::instance;
+        const int allowed = run.settings->maxItemBubbleAds;
+        item.SetLockedByAD(fmt::format("<color=green>{}</color>/{}", allowed - run.itemBubbleAdsWatched, allowed));
     } else {
         item.SetUnlocked();
     }

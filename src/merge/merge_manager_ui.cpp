@@ -142,11 +142,6 @@ void MergeManagerUI::DestroyAllFromStagingArea() {
     stagingArea->DestroyAll();
 }
 
-bool MergeManagerUI::IsHighlighted(const MergeGridCellUI& cell) const {
-    return std::ranges::any_of(cellsHighlightingSet,
-                               [&](const Ref<MergeGridCellUI>& lit) { return lit.Get() == &cell; });
-}
-
 // Picking up, moving and dropping
 
 void MergeManagerUI::OnBeginDragMergeableItem(Ref<MergeableMergeItem> item) {

@@ -108,7 +108,6 @@ public:
     Ref<SceneObject> GetPlacedItemsArea() const { return placedItemsArea; }
     Ref<MergeStagingArea> GetStagingArea() const { return stagingArea; }
     const ItemSet& ItemsBeingHighlighted() const { return mergeItemsBeingHighlighted; }
-    bool IsHighlighted(const MergeGridCellUI& cell) const;
 
 private:
     enum class DragKind { Mergeable, CellPiece };
