@@ -34,16 +34,16 @@ namespace {
 constexpr float cell = MergeManagerUI::CELL_SIZE;
 constexpr int columns = MergeGridSO::defaultWidth;
 constexpr int rows = MergeGridSO::defaultHeight;
-constexpr Vec2 gridSize{cell * columns, cell* rows};
+constexpr Vec2 gridSize = Vec2(columns, rows) * cell;
 /// The day-event panel's buttons keep the bottom of the screen.
 constexpr float buttonsReserve = 250;
 /// Tall enough for an item three cells tall, which the row lowers by a quarter of its height.
 constexpr float stripHeight = 420;
 constexpr float rowBelowStripCentre = 30;
-constexpr Color dragShadowColor = kit::Palette::ink.WithAlpha(0.4f);
 constexpr float stripWellInset = 40;
 constexpr float stagingMargin = 0.06f;
-constexpr float bagCentre = buttonsReserve + stripHeight + 30 + BagExpansion::fullSize.y / 2;
+constexpr float bagAboveStrip = 30;
+constexpr float bagCentre = buttonsReserve + stripHeight + bagAboveStrip + BagExpansion::fullSize.y / 2;
 /// Between the bag frame and the outermost open cell: the frame at full size is the grid and this on each side.
 constexpr Vec2 bagPadding = (BagExpansion::fullSize - gridSize) / 2.0f;
 /// The bag of a new run shows the middle three columns and rows.
@@ -53,6 +53,7 @@ constexpr Insets startMask{BagExpansion::maxSideInset, BagExpansion::maxEndInset
 constexpr Vec2 containerSize{300, 300};
 /// The cells' well, which a light cell art takes through its tint.
 constexpr Color cellRest = Color::Hex(0x7a4626);
+constexpr Color dragShadowColor = kit::Palette::ink.WithAlpha(0.4f);
 /// Above the interface: merge sparks burst over the items.
 constexpr int effectsOrder = 30;
 constexpr int effectPoolSize = 8;
@@ -62,15 +63,15 @@ std::string Say(const std::string& key) {
     return Localization::Get(Constants::LOCALIZATION_TABLE_SYSTEM, key);
 }
 
+/// A merge's burst takes the colour of the tier it reached, and grows with it.
 struct MergeEffectLook {
-    const char* name;
     Color color;
-    int count;
+    int stars;
 };
 
-constexpr MergeEffectLook tierTwo{"t2", kit::Palette::green, 10};
-constexpr MergeEffectLook tierThree{"t3", kit::Palette::blue, 14};
-constexpr MergeEffectLook tierFour{"t4", kit::Palette::violet, 20};
+constexpr MergeEffectLook tierTwo{kit::Palette::green, 10};
+constexpr MergeEffectLook tierThree{kit::Palette::blue, 14};
+constexpr MergeEffectLook tierFour{kit::Palette::violet, 20};
 
 /// Stars bursting out of a merged cell in the colour of the tier it reached, with a soft flash behind them.
 void BuildMergeBurst(Builder root, const MergeEffectLook& look) {
@@ -97,7 +98,7 @@ void BuildMergeBurst(Builder root, const MergeEffectLook& look) {
     stars.playOnEnable = false;
     stars.duration = 0.6f;
     stars.emissionRate = 0;
-    stars.bursts = {{0, look.count}};
+    stars.bursts = {{0, look.stars}};
     stars.lifetime = {0.35f, 0.6f};
     stars.speed = {1.5f, 3.2f};
     stars.size = {0.45f, 0.7f};
