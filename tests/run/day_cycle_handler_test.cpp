@@ -9,25 +9,12 @@
 #include "engine/core/random.h"
 #include "run/i_day_night_cycle_control.h"
 #include "support/engine_test.h"
+#include "support/still_cycle.h"
 
 namespace rm {
 namespace {
 
 using testing::ElementsAre;
-
-/// A cycle held still at whatever stage and percent the test sets.
-class StillCycle final : public Trackable, public IDayNightCycleControl {
-public:
-    int ElapsedPercentage() const override { return percent; }
-    bool IsPaused() const override { return paused; }
-    DayStage Stage() const override { return stage; }
-    void PauseCycle() override { paused = true; }
-    void ResumeCycle() override { paused = false; }
-
-    DayStage stage = DayStage::Morning;
-    int percent = 0;
-    bool paused = false;
-};
 
 DayStageBorrower Manual(std::string id, DayStage stage, int min, int max) {
     return {.id = std::move(id), .manualDayStage = true, .dayStage = stage, .dayStagePercentageMinMax = {min, max}};

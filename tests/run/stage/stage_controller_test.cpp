@@ -33,6 +33,7 @@
 #include "run/outcomes/outcome_modifier_in_game_currency.h"
 #include "run/outcomes/outcome_so.h"
 #include "run/stage/stage_days_so.h"
+#include "run/stage/stage_global_effects.h"
 #include "run/stage/stage_so.h"
 #include "run/stage/theme_enum.h"
 #include "runui/daycycle/day_night_cycle_rotator_ui.h"
@@ -61,6 +62,7 @@ class StageControllerTest : public EngineTest {
 protected:
     StageControllerTest() {
         theme.mask = &Sprite::Get("ui/circle");
+        theme.globalEffects = {&mist, nullptr};
         grid = std::make_unique<MergeGridSO>("grid");
         backpack.grid = grid.get();
         stage.theme = &theme;
@@ -97,6 +99,8 @@ protected:
 
     void Open(float startingCoinsValue = 0) {
         stats.GetStatByType(&startingCoins).Initialize(startingCoinsValue);
+        // Another scene is active while the gameplay scene loads beside it, as in a run.
+        Scenes::SetActive(LoadScene([](SceneBuilder&) {}, "World"));
         LoadScene([this](SceneBuilder& scene) { Build(scene); });
     }
 
@@ -180,6 +184,7 @@ protected:
     Template meeting{"meeting", [this](Builder root) { BuildEncounterEvent(root).OnStarted = &meetingStarted; }};
     Template fight{"fight", [this](Builder root) { BuildFight(root, fightStarted, "icons/swords"); }};
     Template tent{"tent", [this](Builder root) { BuildFight(root, tentStarted, "icons/tent"); }};
+    Template mist{"mist", [](Builder root) { root.Add<StageGlobalEffects>(); }};
 
     ThemeEnum theme{"moor"};
     std::unique_ptr<MergeGridSO> grid;
@@ -215,6 +220,7 @@ TEST_F(StageControllerTest, TheRunStartsWithDayOnePlannedAndTheCycleIdle) {
     EXPECT_EQ(display->BackupRotator().slotNight->IconImage().sprite, &Sprite::Get("icons/tent"));
     EXPECT_THAT(logLines, ElementsAre("You set off across the moor. Stay on the path.")) << "no starting coins";
     EXPECT_EQ(MergeSystemRuntime::instance->settings, Ref(backpack));
+    EXPECT_EQ(Scenes::FindFirst<StageGlobalEffects>()->Object().OwnScene().Name(), "Test") << "the theme's effects";
 
     RunFor(stageSeconds * 2);
     EXPECT_EQ(cycle->ElapsedPercentage(), 0) << "the first press starts the cycle";
