@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "content/gameplay/day_cycle.h"
 #include "content/gameplay/day_night_cycle_display.h"
 #include "content/gameplay/stage_events.h"
 #include "engine/app/app.h"
@@ -49,10 +50,6 @@ namespace {
 using testing::ElementsAre;
 
 constexpr float stageSeconds = 2;
-
-DayStageBorrower Point(std::string id, DayStage stage, int min, int max) {
-    return {.id = std::move(id), .manualDayStage = true, .dayStage = stage, .dayStagePercentageMinMax = {min, max}};
-}
 
 /// A gameplay scene cut down to the run's spine: the cycle with its hand-over points as the game authors them, the
 /// stage events, the controller and the day-cycle display, over a stage of two days. Each day is a walk, a fight
@@ -113,42 +110,28 @@ protected:
         path.color = Color::Hex(0xc9a878);
         display = BuildDayNightCycleDisplay(ui.Box("day cycle"));
 
-        Builder world = scene.Root("cycle");
-        auto& dayCycle = world.Add<DayNightCycleSystem>();
-        dayCycle.mask = world.Add<SpriteRenderer>();
-        dayCycle.currentStageSO = &currentStage;
-        dayCycle.transitionDuration = stageSeconds;
-        cycle = dayCycle;
-        auto& points = world.Add<DayCycleHandler>();
-        points.dayStageBorrower = {Point("morning", DayStage::Morning, 30, 70),
-                                   Point("afternoon", DayStage::Afternoon, 30, 70),
-                                   Point("evening", DayStage::Evening, 30, 70), Point("night", DayStage::Night, 1, 1)};
-
-        auto& events = scene.Root("stage systems").Add<StageSystemsInitializer>();
-        events.currentStage = &currentStage;
-        events.OnEndEventEnded = &ended;
-        events.OnEndEventEnded_LastSystem = &lastEnded;
-        initializer = events;
-
-        auto& run = scene.Root("stage").Add<StageController>();
-        run.stageSystemsInitializer = events;
-        run.dayNightCycleSystem = dayCycle;
-        run.dayCycleHandler = points;
-        run.currentStageSO = &currentStage;
-        run.initialIGCOutcome = &coins;
-        run.playerStatContainer = &stats;
-        run.initialInGameCurrencyStatType = &startingCoins;
+        DayCycleBalance balance = DayCycleValues();
+        balance.stageSeconds = stageSeconds;
+        const RunSpine spine = BuildRunSpine(scene.Root("run"), balance,
+                                             {.currentStage = &currentStage,
+                                              .onEndEventEnded = &ended,
+                                              .onEndEventEndedLastSystem = &lastEnded,
+                                              .initialInGameCurrencyOutcome = &coins,
+                                              .playerStats = &stats,
+                                              .initialInGameCurrencyStat = &startingCoins});
+        cycle = spine.cycle;
+        initializer = spine.events;
+        StageController& run = spine.controller;
         run.OnNewLog.Add(this, [this](const DayStageLog& log) { logLines.push_back(log.description); });
         run.OnNewAnimatedLog.Add(this, [this](const DayStageLogOutcomeModifier& log, float) {
             logLines.push_back(fmt::format("{} x{}", log.description, log.modifiers.size()));
         });
-        points.OnDayStageBorrowed.Wire(run, &StageController::OnDayStageBorrowed);
         controller = run;
     }
 
     /// Runs the game until the running event is one of the test's own, pressing on whenever an event has ended.
     void PlayUntilTheTestsTurn() {
-        for (int frame = 0; frame < 2000; ++frame) {
+        for (int frame = 0; frame < 5000; ++frame) {
             if (runsEnded > 0 || initializer->CurrentEventSystem()) return;
             if (pressOn) {
                 pressOn = false;
