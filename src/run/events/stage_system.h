@@ -25,7 +25,8 @@ public:
     /// dots.
     bool advanceButtonLuckLoad = false;
     bool advanceButtonDotsAnimation = false;
-    /// Optional; the scene's listeners turn them into the event's staging.
+    /// Optional; the scene's listeners turn them into the event's staging. `OnStarted` shares its name with the
+    /// engine's start hook: a kind that overrides the hook reaches this as `StageSystem::OnStarted`.
     Ref<GameEvent> OnStarted;
     Ref<GameEvent> OnEnded;
     /// Called with `IsLastSystem` after `OnEnded`, so the run knows whether this was its last event.

@@ -12,10 +12,8 @@
 #include "content/gameplay/day_cycle.h"
 #include "content/gameplay/day_night_cycle_display.h"
 #include "content/gameplay/stage_events.h"
-#include "engine/app/app.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
-#include "engine/render/draw_list.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
@@ -23,7 +21,6 @@
 #include "engine/text/text.h"
 #include "foundation/channels/game_event.h"
 #include "merge/merge_system_runtime.h"
-#include "platform/window.h"
 #include "run/day_cycle_handler.h"
 #include "run/day_night_cycle_system.h"
 #include "run/events/encounter_system.h"
@@ -273,12 +270,10 @@ protected:
     // Half size: the offscreen display has no room for a full-size phone screen.
     StageControllerPictureTest() : picture(static_cast<int>(Screen::canvasWidth) / 2, GetParam() / 2) {}
 
-    static void Shoot(const std::string& name) {
-        DrawList list;
-        App::DrawFrame(list);
+    void Shoot(const std::string& name) const {
         const auto folder = std::filesystem::current_path() / "screens";
         std::filesystem::create_directories(folder);
-        Window::SaveFrame(folder / fmt::format("{}_{}.png", name, GetParam()));
+        picture.SavePicture(folder / fmt::format("{}_{}.png", name, GetParam()));
     }
 
     OffscreenDisplay picture;
