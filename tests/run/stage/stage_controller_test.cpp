@@ -264,7 +264,8 @@ TEST_F(StageControllerTest, PressingOnWithNothingLeftTodayIsRefused) {
     EXPECT_THROW(controller->AdvanceDay(), std::out_of_range);
 }
 
-/// The display mid-morning and mid-afternoon on the narrowest and widest screens, to hold beside the mock-up.
+/// The display mid-morning, mid-afternoon and as the next day slides in, on the narrowest and widest screens, to hold
+/// beside the mock-up.
 class StageControllerPictureTest : public StageControllerTest, public testing::WithParamInterface<int> {
 protected:
     // Half size: the offscreen display has no room for a full-size phone screen.
@@ -287,6 +288,11 @@ TEST_P(StageControllerPictureTest, TheDayCycleDisplayMidDay) {
     PlayUntilTheTestsTurn();
     RunFor(0.5);
     Shoot("day_cycle_fight");
+    initializer->CurrentEventSystem()->EndSystem();
+    PlayUntilTheTestsTurn();
+    Sleep();
+    RunFor(0.8);
+    Shoot("day_cycle_new_day");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, StageControllerPictureTest, testing::Values(1920, 2520));
