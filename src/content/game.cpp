@@ -1,6 +1,7 @@
 #include "content/game.h"
 
 #include "content/fight/gameplay_enemies_scene.h"
+#include "content/gameplay/run_exits_wiring.h"
 #include "content/kit/inline_glyphs.h"
 #include "content/loading_scene.h"
 #include "content/main_menu/main_menu_scene.h"
@@ -12,6 +13,7 @@ namespace rm {
 
 void Game::DefineScenes() {
     kit::SetInlineGlyphs();
+    ConnectRunExits();
     DefineSplashScene();
     DefineLoadingScene();
     DefineMainMenuScene();

@@ -1,0 +1,52 @@
+#include "runui/pause_ui.h"
+
+#include "engine/time/time.h"
+#include "foundation/channels/game_event.h"
+#include "profile/player_information.h"
+#include "run/run_exits.h"
+#include "run/stage_run_result.h"
+#include "ui/popups/pop_up_channel_so.h"
+
+namespace rm {
+
+void PauseUI::OnCreated() {
+    instance = this;
+    if (endRunCustomButton) endRunCustomButton->SetActive(PlayerInformation::playerStageProgress.stageId > 0);
+}
+
+void PauseUI::ShowPauseScreen() {
+    if (isPaused) return;
+    isPaused = true;
+    if (OnPlayerPaused) OnPlayerPaused->Raise();
+    CanvasController::Enable(*this);
+    Time::SetScale(0);
+}
+
+void PauseUI::Resume() {
+    if (!isPaused) return;
+    isPaused = false;
+    if (OnPlayerResumed) OnPlayerResumed->Raise();
+    CanvasController::Disable(*this);
+}
+
+void PauseUI::ResetTimeScale() {
+    // An unloaded profile holds no multiplier, and 0 would keep the game frozen.
+    const float multiplier = PlayerInformation::battleSpeedUpState.multiplier;
+    Time::SetScale(multiplier > 0 ? multiplier : 1);
+}
+
+void PauseUI::ConfirmToMainMenu() {
+    if (popUpChannelSO && returnMainMenuConfirmPopUp) {
+        popUpChannelSO->RequestPush(returnMainMenuConfirmPopUp);
+    } else {
+        ToMainMenu();
+    }
+}
+
+void PauseUI::ToMainMenu() {
+    if (RunExits::IsLoading()) return;
+    StageRunResult::Clear();
+    RunExits::ToMainMenu();
+}
+
+}  // namespace rm

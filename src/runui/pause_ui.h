@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "ui/stack/canvas_controller.h"
+
+namespace rm {
+
+class Canvas;
+class GameEvent;
+class PopUpChannelSO;
+class Template;
+
+/// The pause screen. Pausing stops the game's time and lays the screen over the run; resuming takes it off, and the
+/// scene then calls `ResetTimeScale`, which returns to the speed-up's multiplier. Leaving abandons the run with no
+/// result and goes to the main menu; the first stage cannot be left this way.
+class PauseUI final : public Component, public CanvasController::ICanvasStacker {
+public:
+    Ref<Canvas> canvas;
+    Ref<SceneObject> pauseButton;
+    /// The button that leaves the run, shown from the second stage on.
+    Ref<SceneObject> endRunCustomButton;
+    Ref<GameEvent> OnPlayerPaused;
+    Ref<GameEvent> OnPlayerResumed;
+    /// The leave-run question that `ConfirmToMainMenu` asks first, when set; its answer calls `ToMainMenu`.
+    Ref<PopUpChannelSO> popUpChannelSO;
+    const Template* returnMainMenuConfirmPopUp = nullptr;
+
+    /// The one created last, which the end-of-run screen puts away.
+    static inline Ref<PauseUI> instance;
+
+    bool IsPaused() const { return isPaused; }
+
+    void ShowPauseScreen();
+    void Resume();
+    void ResetTimeScale();
+    /// The end-run button: asks before leaving.
+    void ConfirmToMainMenu();
+    void ToMainMenu();
+
+    Canvas& OwnCanvas() const override { return *canvas; }
+    bool HideAllPreviousCanvas() const override { return false; }
+    void OnUnfocus() override {}
+    void OnFocus() override {}
+
+private:
+    void OnCreated() override;
+
+    bool isPaused = false;
+};
+
+}  // namespace rm

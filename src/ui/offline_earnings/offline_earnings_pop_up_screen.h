@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "ui/popups/pop_up_screen.h"
+
+namespace rm {
+
+class Template;
+class Text;
+
+/// What the player earned while away, in soft currency, with an ad that doubles it. The amount goes to the client's
+/// balance only. It shows at once, without the pop-ups' scale-in, and completes its queue action as it closes unless
+/// the player went for the double-up, whose confirmation completes it instead.
+class OfflineEarningsPopUpScreen final : public PopUpScreen {
+public:
+    struct InfoParams {
+        int amountEarned = 0;
+        std::string manualCompletionID;
+    };
+
+    Ref<Text> amountText;
+    Ref<SceneObject> doubleUpButton;
+    const Template* pleaseWaitPopUpScreen = nullptr;
+    const Template* offlineEarningsDoubleUpConfirmPopUpScreen = nullptr;
+
+    void OnShow(const std::any& parameter) override;
+    void OnWillDestroy(Completion completion) override;
+
+    void Continue();
+    void OnWatchedAdDoubleUp();
+    void OnConfirmDoubleUpPopUp() { Credit(true); }
+    bool DoubledUp() const { return doubledUp; }
+
+    /// Adds the amount, or twice it, to the client's soft balance; nothing before the profile is loaded.
+    static void Credit(int amount);
+
+private:
+    void Credit(bool doubled) const { Credit(doubled ? 2 * infoParams.amountEarned : infoParams.amountEarned); }
+
+    InfoParams infoParams;
+    bool doubledUp = false;
+};
+
+}  // namespace rm
