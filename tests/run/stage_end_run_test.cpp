@@ -2,24 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include "backend/local_backend.h"
-#include "backend/title_information.h"
 #include "engine/device/device.h"
 #include "engine/device/scripted_analytics.h"
 #include "engine/scene/lifecycle.h"
 #include "foundation/channels/game_event.h"
-#include "items/item.h"
-#include "items/item_database_file.h"
 #include "profile/feature_unlock_data.h"
-#include "profile/feature_unlock_database.h"
-#include "profile/player_information.h"
 #include "run/drop_container_so.h"
 #include "run/events/battle_system.h"
 #include "run/run_exits.h"
 #include "run/run_session_manager.h"
 #include "run/stage/stage_so.h"
 #include "run/stage_run_result.h"
-#include "support/data_folder_test.h"
+#include "support/player_test.h"
 
 namespace rm {
 namespace {
@@ -27,29 +21,10 @@ namespace {
 using Parameters = std::vector<AnalyticsParameter>;
 
 /// A player on a back end of the test's own, and a gameplay scene's end-of-run component with its counters.
-class StageEndRunTest : public DataFolderTest {
+class StageEndRunTest : public PlayerTest {
 protected:
     StageEndRunTest() : analytics(Device::Install<ScriptedAnalytics>()) {
-        Item::ClearRegistry();
-        ItemDatabaseFile::Shipped().Initialize();
-        LocalBackend::ResetForTests();
-        TitleInformation::Clear();
-        PlayerInformation::ResetForTests();
         StageRunResult::Clear();
-        config.jsonTitleData =
-            R"({"tutorial_config":"{}",)"
-            R"("energy_info":"{\"max\":30,\"extraInitialEnergy\":0,\"rechargeRateMinutes\":10}",)"
-            R"("mission_config":"{\"dailyMissions\":[],\"weeklyMissions\":[],\"achievements\":[],)"
-            R"(\"milestones\":{\"daily\":[],\"weekly\":[]}}","features_to_unlock":"[]"})";
-        config.jsonCatalog = R"({"Catalog":[]})";
-        config.jsonCatalogStores = "null";
-        config.jsonInitialCurrency =
-            R"([{"CurrencyCode":"SC","InitialDeposit":400},{"CurrencyCode":"HC","InitialDeposit":20}])";
-        Routine start = LocalBackend::Initialize(&config);
-        while (start.Step()) {
-        }
-        TitleInformation::InitializeData(LocalBackend::TitleCtx.TitleData, features);
-        PlayerInformation::Initialize();
         FeatureUnlockTutorialData::IsTutorialComplete = [this](const std::string&) { return tutorialDone; };
         RunExits::EnableAutoSave = [this] { ++autoSaveSwitchedOn; };
         finished.RegisterListener(onFinished);
@@ -62,10 +37,6 @@ protected:
         RunExits::EnableAutoSave = [] {};
         FeatureUnlockTutorialData::IsTutorialComplete = nullptr;
         StageRunResult::Clear();
-        PlayerInformation::ResetForTests();
-        LocalBackend::ResetForTests();
-        TitleInformation::Clear();
-        Item::ClearRegistry();
         Device::Restore<Analytics>();
     }
 
@@ -88,7 +59,7 @@ protected:
         RunFrames();
         return endRun;
     }
-    static int Coins() { return LocalBackend::PlayerCtx->UserVirtualCurrency().At("SC"); }
+    static int Coins() { return BackendBalance("SC"); }
     const ScriptedAnalytics::LoggedEvent* Event(const std::string& name) const {
         for (const auto& event : analytics.events) {
             if (event.name == name) return &event;
@@ -104,8 +75,6 @@ protected:
 
     ScriptedAnalytics& analytics;
     std::vector<Ref<SceneObject>> opened;
-    TitleConfig config{"test_title"};
-    FeatureUnlockDatabase features{"features"};
     CustomVariables::IntVariable coins{"coins", 7};
     CustomVariables::IntVariable kills{"kills", 7};
     CustomVariables::IntVariable gemsSpent{"gems spent", 7};
