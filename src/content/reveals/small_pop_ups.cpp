@@ -5,6 +5,7 @@
 #include "content/kit/kit.h"
 #include "content/kit/palette.h"
 #include "content/kit/pop_up_frame.h"
+#include "content/kit/screen_pop_up.h"
 #include "content/reveals/reveal_parts.h"
 #include "content/reveals/reward_slot.h"
 #include "engine/anim/animation_clip.h"
@@ -36,40 +37,8 @@ namespace {
 constexpr Vec2 buttonSize{340, 130};
 constexpr int grantColumns = 5;
 
-std::string Say(const std::string& key) {
-    return Localization::Get(Constants::LOCALIZATION_TABLE_SYSTEM, key);
-}
-
-/// The pop-up's frame with the screen on its root, and the dimmed screen behind the panel as its background.
-template <class Screen>
-std::pair<Screen&, kit::PopUpParts> Frame(Builder root, PopUpChannelSO& channel, const std::string& titleKey,
-                                          Vec2 panelSize) {
-    kit::PopUpParts parts = kit::PopUp(root, Say(titleKey), panelSize);
-    auto& screen = root.Add<Screen>();
-    screen.canvas = root.Object().Find<Canvas>();
-    screen.popUpChannelSO = &channel;
-    const Builder background = root.Box("background").Stretch();
-    background.Object().SetSiblingIndex(0);
-    Image& catcher = background.Add<Image>();
-    catcher.color = Color::Clear();
-    background.Add<Button>().onClick.Wire(&screen, &Screen::OnTouchBackground);
-    return {screen, parts};
-}
-
-void HideClose(Builder root) {
-    root.Object().FindChild("panel/close")->SetActive(false);
-}
-
-Builder ButtonRow(Builder body) {
-    const Builder row = body.Box("buttons").BottomBand(buttonSize.y);
-    auto& layout = row.Add<RowLayout>();
-    layout.spacing = 40;
-    layout.childAlignment = Anchor::Center;
-    return row;
-}
-
 Text& Guide(Builder body) {
-    Text& guide = kit::Paragraph(body.Box("guide").BottomBand(70), Say("sys_action_tapcontinue"));
+    Text& guide = kit::Paragraph(body.Box("guide").BottomBand(70), kit::SystemText("sys_action_tapcontinue"));
     guide.style.fontSize = kit::TextSize::label;
     guide.Object().SetActive(false);
     return guide;
@@ -89,28 +58,28 @@ const AnimatorController& Lesson(const char* clip) {
 
 void BuildConfirmPopUp(Builder root, PopUpChannelSO& channel, const std::string& titleKey,
                        const std::string& messageKey) {
-    auto [screen, parts] = Frame<ConfirmPopUpScreen>(root, channel, titleKey, {880, 640});
+    auto [screen, parts] = kit::ScreenPopUp<ConfirmPopUpScreen>(root, channel, titleKey, {880, 640});
     parts.frame.onClosed.Wire(&screen, &ConfirmPopUpScreen::OnTouchBackground);
-    kit::Paragraph(parts.body.Box("text").Stretch({0, 0, 0, buttonSize.y + 30}), Say(messageKey));
-    const Builder row = ButtonRow(parts.body);
-    kit::Button(row.Box("no").Size(buttonSize), kit::Tone::Red, Say("sys_confirm_no"))
+    kit::Paragraph(parts.body.Box("text").Stretch({0, 0, 0, buttonSize.y + 30}), kit::SystemText(messageKey));
+    const Builder row = kit::ButtonRow(parts.body, buttonSize.y);
+    kit::Button(row.Box("no").Size(buttonSize), kit::Tone::Red, kit::SystemText("sys_confirm_no"))
         .onClick.Wire(&screen, &ConfirmPopUpScreen::OnTouchBackground);
-    kit::Button(row.Box("yes").Size(buttonSize), kit::Tone::Green, Say("sys_confirm_yes"))
+    kit::Button(row.Box("yes").Size(buttonSize), kit::Tone::Green, kit::SystemText("sys_confirm_yes"))
         .onClick.Wire(&screen, &ConfirmPopUpScreen::OnClickConfirm);
 }
 
 void BuildDropRatePopUp(Builder root, PopUpChannelSO& channel) {
-    auto [screen, parts] = Frame<DropRatePopUpScreen>(root, channel, "sys_droprate_title", {880, 700});
+    auto [screen, parts] = kit::ScreenPopUp<DropRatePopUpScreen>(root, channel, "sys_droprate_title", {880, 700});
     parts.frame.onClosed.Wire(&screen, &DropRatePopUpScreen::OnTouchBackground);
     const Builder note = kit::Panel(parts.body.Box("rates").Stretch(), kit::PanelStyle::Cream);
     screen.descriptionText =
-        &kit::Paragraph(note.Box("text").Stretch({36, 24, 36, 36}), Say("sys_droprate_text"), kit::Surface::Cream);
+        &kit::Paragraph(note.Box("text").Stretch({36, 24, 36, 36}), kit::SystemText("sys_droprate_text"), kit::Surface::Cream);
 }
 
 void BuildItemGrantedSummaryPopUp(Builder root, PopUpChannelSO& channel) {
-    auto [screen, parts] = Frame<ItemGrantedSummaryPopUpScreeen>(root, channel, "sys_grant_title", {960, 780});
+    auto [screen, parts] = kit::ScreenPopUp<ItemGrantedSummaryPopUpScreeen>(root, channel, "sys_grant_title", {960, 780});
     // Only a tap closes it, and only once every reward is in; the header's buttons wait too.
-    HideClose(root);
+    kit::HideClose(root);
     screen.preventHeaderButtonsInteraction = true;
     const float width = grantColumns * summarySlotSide + (grantColumns - 1) * 22;
     screen.summary =
@@ -120,9 +89,9 @@ void BuildItemGrantedSummaryPopUp(Builder root, PopUpChannelSO& channel) {
 
 void BuildBackpackTutorialPopUp(Builder root, PopUpChannelSO& channel) {
     auto [screen, parts] =
-        Frame<BackpackTutorialPopUpScreen>(root, channel, "sys_tutorial_backpack_title", {900, 1000});
-    HideClose(root);
-    kit::Paragraph(parts.body.Box("text").TopBand(140), Say("sys_tutorial_backpack_text"));
+        kit::ScreenPopUp<BackpackTutorialPopUpScreen>(root, channel, "sys_tutorial_backpack_title", {900, 1000});
+    kit::HideClose(root);
+    kit::Paragraph(parts.body.Box("text").TopBand(140), kit::SystemText("sys_tutorial_backpack_text"));
     const Builder demo = parts.body.Box("demo").Place(Anchor::Center, {0, -20}).Size({760, 420});
     RevealArt(demo.Box("bag").Place(Anchor::Center, {150, 0}).Size({380, 380}), "backpack/bag");
     kit::Slot(demo.Box("item").Place(Anchor::Center, {-230, 0}).Size(Vec2(136)), "items/bomb", 2);
@@ -136,9 +105,9 @@ void BuildBackpackTutorialPopUp(Builder root, PopUpChannelSO& channel) {
 }
 
 void BuildBattleAimTutorialPopUp(Builder root, PopUpChannelSO& channel) {
-    auto [screen, parts] = Frame<BattleAimTutorialPopUpScreen>(root, channel, "sys_tutorial_aim_title", {900, 1000});
+    auto [screen, parts] = kit::ScreenPopUp<BattleAimTutorialPopUpScreen>(root, channel, "sys_tutorial_aim_title", {900, 1000});
     parts.frame.onClosed.Wire(&screen, &BattleAimTutorialPopUpScreen::OnTouchBackground);
-    kit::Paragraph(parts.body.Box("text").TopBand(140), Say("sys_tutorial_aim_text"));
+    kit::Paragraph(parts.body.Box("text").TopBand(140), kit::SystemText("sys_tutorial_aim_text"));
     const Builder demo = parts.body.Box("demo").Place(Anchor::Center, {0, -40}).Size({760, 420});
     RevealArt(demo.Box("hero").Place(Anchor::Center, {-220, 60}).Size(Vec2(220)), "actors/hero");
     RevealArt(demo.Box("hand").Place(Anchor::Center, {-220, -60}).Size(Vec2(150)), "ui/hand");
@@ -151,31 +120,31 @@ void BuildBattleAimTutorialPopUp(Builder root, PopUpChannelSO& channel) {
 
 void BuildTutorialInfoPopUp(Builder root, PopUpChannelSO& channel) {
     auto [screen, parts] =
-        Frame<TutorialGrandPrixInfoPopUpScreen>(root, channel, "sys_tutorial_info_title", {880, 760});
+        kit::ScreenPopUp<TutorialGrandPrixInfoPopUpScreen>(root, channel, "sys_tutorial_info_title", {880, 760});
     parts.frame.onClosed.Wire(&screen, &TutorialGrandPrixInfoPopUpScreen::OnTouchBackground);
     RevealArt(parts.body.Box("picture").TopBand(200), "icons/compass");
-    kit::Paragraph(parts.body.Box("text").Stretch({0, 220, 0, buttonSize.y + 30}), Say("sys_tutorial_info_text"));
-    kit::Button(ButtonRow(parts.body).Box("ok").Size(buttonSize), kit::Tone::Green, Say("sys_confirm_ok"))
+    kit::Paragraph(parts.body.Box("text").Stretch({0, 220, 0, buttonSize.y + 30}), kit::SystemText("sys_tutorial_info_text"));
+    kit::Button(kit::ButtonRow(parts.body, buttonSize.y).Box("ok").Size(buttonSize), kit::Tone::Green, kit::SystemText("sys_confirm_ok"))
         .onClick.Wire(&screen, &TutorialGrandPrixInfoPopUpScreen::OnTouchBackground);
 }
 
 void BuildBattleSpeedUpPopUp(Builder root, PopUpChannelSO& channel, ToastChannelSO& toasts,
                              FeatureUnlockData& privilegeCards) {
-    auto [screen, parts] = Frame<BattleSpeedUpPopUpScreen>(root, channel, "sys_speedup_title", {900, 980});
+    auto [screen, parts] = kit::ScreenPopUp<BattleSpeedUpPopUpScreen>(root, channel, "sys_speedup_title", {900, 980});
     parts.frame.onClosed.Wire(&screen, &BattleSpeedUpPopUpScreen::OnTouchBackground);
     screen.toastChannelSO = &toasts;
     screen.featurePrivilegeCards = &privilegeCards;
     RevealArt(parts.body.Box("picture").TopBand(220), "icons/speed");
-    kit::Paragraph(parts.body.Box("text").TopBand(140, {0, 230, 0, 0}), Say("sys_speedup_text"));
+    kit::Paragraph(parts.body.Box("text").TopBand(140, {0, 230, 0, 0}), kit::SystemText("sys_speedup_text"));
 
     const Builder card =
         kit::Panel(parts.body.Box("no_ads").Pin(Anchor::Top, {0, -390}).Size({780, 170}), kit::PanelStyle::Cream);
     RevealArt(card.Box("icon").Pin(Anchor::Left, {20, 0}).Size(Vec2(130)), "icons/no_ads");
-    kit::Paragraph(card.Box("text").Stretch({170, 10, 20, 10}), Say("sys_speedup_noads"), kit::Surface::Cream);
+    kit::Paragraph(card.Box("text").Stretch({170, 10, 20, 10}), kit::SystemText("sys_speedup_noads"), kit::Surface::Cream);
     screen.privilegeCardNoAdsContextual = card.Object();
 
-    kit::Button(ButtonRow(parts.body).Box("watch").Size({460, buttonSize.y}), kit::Tone::Green,
-                Say("sys_speedup_watch"))
+    kit::Button(kit::ButtonRow(parts.body, buttonSize.y).Box("watch").Size({460, buttonSize.y}), kit::Tone::Green,
+                kit::SystemText("sys_speedup_watch"))
         .onClick.Wire(&screen, &BattleSpeedUpPopUpScreen::WatchAd);
 }
 

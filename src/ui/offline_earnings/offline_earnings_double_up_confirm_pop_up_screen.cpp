@@ -1,5 +1,7 @@
 #include "ui/offline_earnings/offline_earnings_double_up_confirm_pop_up_screen.h"
 
+#include <utility>
+
 #include "engine/text/text.h"
 #include "engine/texts/number_format.h"
 #include "foundation/localization/text_mapping.h"
@@ -18,6 +20,7 @@ void OfflineEarningsDoubleUpConfirmPopUpScreen::OnShow(const std::any& parameter
 }
 
 void OfflineEarningsDoubleUpConfirmPopUpScreen::OnClickConfirm() {
+    if (std::exchange(confirmed, true)) return;
     const std::function<void()> result = infoParams.OnResult;
     if (popUpChannelSO) popUpChannelSO->RequestPop();
     if (result) result();

@@ -23,10 +23,13 @@ public:
 
     void OnShow(const std::any& parameter) override;
     void OnWillDestroy(Completion completion) override;
+    /// A tap beside it collects too: the ad has been watched for these coins.
+    void OnTouchBackground() override { OnClickConfirm(); }
     void OnClickConfirm();
 
 private:
     InfoParams infoParams;
+    bool confirmed = false;
 };
 
 }  // namespace rm

@@ -1,5 +1,7 @@
 #include "ui/offline_earnings/offline_earnings_pop_up_screen.h"
 
+#include <utility>
+
 #include "engine/text/text.h"
 #include "engine/texts/number_format.h"
 #include "foundation/constants.h"
@@ -7,6 +9,7 @@
 #include "foundation/sequential_action_executor.h"
 #include "profile/player_information.h"
 #include "ui/header/header_controller.h"
+#include "ui/offline_earnings/offline_earnings_double_up_confirm_pop_up_screen.h"
 #include "ui/popups/pop_up_channel_so.h"
 
 namespace rm {
@@ -26,13 +29,24 @@ void OfflineEarningsPopUpScreen::OnShow(const std::any& parameter) {
 }
 
 void OfflineEarningsPopUpScreen::Continue() {
+    if (std::exchange(collected, true) || doubledUp) return;
     if (popUpChannelSO) popUpChannelSO->RequestPop();
     Credit(false);
 }
 
 void OfflineEarningsPopUpScreen::OnWatchedAdDoubleUp() {
+    if (collected || doubledUp) return;
     doubledUp = true;
-    if (popUpChannelSO && pleaseWaitPopUpScreen) popUpChannelSO->RequestPush(pleaseWaitPopUpScreen);
+    if (!popUpChannelSO) return;
+    const int doubled = 2 * infoParams.amountEarned;
+    popUpChannelSO->RequestPop();
+    if (offlineEarningsDoubleUpConfirmPopUpScreen) {
+        popUpChannelSO->RequestPush(offlineEarningsDoubleUpConfirmPopUpScreen,
+                                    OfflineEarningsDoubleUpConfirmPopUpScreen::InfoParams{
+                                        .value = doubled,
+                                        .OnResult = [doubled] { Credit(doubled); },
+                                        .manualCompletionID = infoParams.manualCompletionID});
+    }
 }
 
 void OfflineEarningsPopUpScreen::Credit(int amount) {

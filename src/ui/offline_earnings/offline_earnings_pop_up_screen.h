@@ -11,7 +11,8 @@ class Text;
 
 /// What the player earned while away, in soft currency, with an ad that doubles it. The amount goes to the client's
 /// balance only. It shows at once, without the pop-ups' scale-in, and completes its queue action as it closes unless
-/// the player went for the double-up, whose confirmation completes it instead.
+/// the player went for the double-up: then it gives way to the confirmation of the doubled amount, which credits it
+/// and completes the action instead.
 class OfflineEarningsPopUpScreen final : public PopUpScreen {
 public:
     struct InfoParams {
@@ -21,11 +22,12 @@ public:
 
     Ref<Text> amountText;
     Ref<SceneObject> doubleUpButton;
-    const Template* pleaseWaitPopUpScreen = nullptr;
     const Template* offlineEarningsDoubleUpConfirmPopUpScreen = nullptr;
 
     void OnShow(const std::any& parameter) override;
     void OnWillDestroy(Completion completion) override;
+    /// A tap beside it collects too: the coins are the player's whichever way it closes.
+    void OnTouchBackground() override { Continue(); }
 
     void Continue();
     void OnWatchedAdDoubleUp();
@@ -40,6 +42,7 @@ private:
 
     InfoParams infoParams;
     bool doubledUp = false;
+    bool collected = false;
 };
 
 }  // namespace rm

@@ -1,0 +1,29 @@
+#include "content/gameplay/stage_intro_banner.h"
+
+#include "content/kit/kit.h"
+#include "content/kit/palette.h"
+#include "content/kit/screen_pop_up.h"
+#include "engine/text/text.h"
+#include "runui/stage_intro_ui.h"
+
+namespace rm {
+namespace {
+
+constexpr Vec2 ribbonSize{640, 170};
+constexpr float iconSide = 150;
+
+}  // namespace
+
+StageIntroUI& BuildStageIntroBanner(Builder box) {
+    box.Place(Anchor::Center, {0, 200}).Size({ribbonSize.x, ribbonSize.y + iconSide});
+    auto& intro = box.Add<StageIntroUI>();
+    kit::Picture(box.Box("sun").Pin(Anchor::Top).Size(Vec2(iconSide)), "icons/sunrise");
+    const Builder ribbon = box.Box("ribbon").Pin(Anchor::Bottom).Size(ribbonSize);
+    kit::Backing(ribbon, "ui/ribbon");
+    Text& day = kit::Title(ribbon.Box("day").Stretch({100, 16, 100, 52}), kit::SystemText("sys_run_day", "1"));
+    day.style.maxSize = kit::TextSize::heading;
+    intro.dayNumberText = &day;
+    return intro;
+}
+
+}  // namespace rm

@@ -1,0 +1,144 @@
+#include "content/gameplay/stage_over_screen.h"
+
+#include "content/kit/kit.h"
+#include "content/kit/palette.h"
+#include "content/kit/screen_pop_up.h"
+#include "content/reveals/reward_slot.h"
+#include "foundation/channels/game_event.h"
+#include "engine/anim/animation_clip.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
+#include "engine/canvas/button.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
+#include "engine/text/text.h"
+#include "foundation/audio/audio_cue_so.h"
+#include "runui/stage_over_ui.h"
+#include "services/ads/rewarded_video_ad_component.h"
+#include "ui/rewards/reward_grant_summary.h"
+
+namespace rm {
+namespace {
+
+constexpr int sortingOrder = 80;
+constexpr float shadeAlpha = 0.94f;
+constexpr float headerHeight = 430;
+constexpr float raysSide = 1000;
+constexpr float glowSide = 820;
+constexpr Vec2 ribbonSize{760, 190};
+/// The victory ribbon lands from this size, stamped down to its own.
+constexpr float stampStartScale = 2.2f;
+constexpr Vec2 killsSize{380, 100};
+constexpr float killsHeight = 250;
+constexpr float lootTitleHeight = 140;
+constexpr Vec2 lootSize{920, 540};
+constexpr float lootHeight = -140;
+constexpr int lootColumns = 5;
+constexpr Vec2 buttonSize{420, 150};
+constexpr float buttonsHeight = 180;
+const std::string doubleLootPlacement = "end_run_double_loot";
+
+const AnimatorController& EndRunController() {
+    static const AnimatorController controller = [] {
+        AnimatorController built;
+        built.AddState("Idle", AnimationClip::Load("end_run_idle"));
+        built.AddState(StageOverUI::winStep1, AnimationClip::Load("end_run_win"));
+        built.AddState(StageOverUI::winStep2, AnimationClip::Load("end_run_loot"));
+        built.AddState(StageOverUI::loseStep1, AnimationClip::Load("end_run_lose"));
+        built.AddState(StageOverUI::loseStep2, AnimationClip::Load("end_run_loot"));
+        return built;
+    }();
+    return controller;
+}
+
+Builder Header(Builder root, const char* name, std::string_view ribbon, const std::string& textKey) {
+    const Builder header = root.Box(name).Place(Anchor::Center, {0, headerHeight}).Size(ribbonSize);
+    kit::Backing(header, ribbon);
+    kit::Title(header.Box("text").Stretch({120, 18, 120, 60}), kit::SystemText(textKey)).style.maxSize =
+        kit::TextSize::heading;
+    header.Object().SetActive(false);
+    return header;
+}
+
+Builder Buttons(Builder root, StageOverUI& screen) {
+    const Builder row = kit::ButtonRow(root.Box("bottom").BottomBand(buttonsHeight + buttonSize.y), buttonSize.y);
+    row.Layout().SetAnchoredPosition({0, buttonsHeight});
+
+    const Builder adButton = row.Box("double").Size(buttonSize);
+    auto& ad = adButton.Add<RewardedVideoAdComponent>();
+    ad.placementId = doubleLootPlacement;
+    ad.adRequestOptions = {.Primary = AdType::Rewarded, .AllowFallback = false};
+    ad.OnAdWatched.Wire(&screen, &StageOverUI::OnRewardedVideoAdRewarded);
+    kit::Button(adButton, kit::Tone::Gold, kit::SystemText("sys_endrun_double"))
+        .onClick.Wire(&ad, &RewardedVideoAdComponent::WatchAd);
+    adButton.Object().SetActive(false);
+    screen.rewardedAdComponent = adButton.Object();
+
+    const Builder home = row.Box("home").Size(buttonSize);
+    kit::Button(home, kit::Tone::Blue, kit::SystemText("sys_endrun_home")).onClick.Wire(&screen, &StageOverUI::ToMainMenu);
+    home.Object().SetActive(false);
+    screen.homeButton = home.Object();
+    return row;
+}
+
+}  // namespace
+
+StageOverUI& BuildStageOverScreen(Builder root, PopUpChannelSO& popUps, const Template& revivePopUp,
+                                  GameEvent& didNotRevive) {
+    root.Stretch();
+    auto& screen = root.Add<StageOverUI>();
+    Canvas& canvas = root.Add<Canvas>();
+    canvas.overrideSorting = true;
+    canvas.sortingOrder = sortingOrder;
+    canvas.SetEnabled(false);
+    screen.canvas = &canvas;
+    screen.popUpChannelSO = &popUps;
+    screen.reviveAdPopUp = &revivePopUp;
+    screen.OnPlayerDidNotRevive = &didNotRevive;
+    screen.victoryGlowColor = kit::Palette::gold.WithAlpha(0.8f);
+    screen.defeatGlowColor = kit::Palette::blue.WithAlpha(0.45f);
+    screen.victoryStampAudio = &AudioCueSO::Named("victory_stamp");
+    screen.buttonClickAccept = &AudioCueSO::Named("ui_click");
+    // The run stays faintly there behind, and takes no taps.
+    root.Add<Image>().color = kit::Palette::panelShade.WithAlpha(shadeAlpha);
+
+    Image& rays = kit::Picture(root.Box("rays").Place(Anchor::Center, {0, headerHeight}).Size(Vec2(raysSide)), "ui/rays");
+    rays.color = Color::White().WithAlpha(0.25f);
+    screen.glowBGImage =
+        &kit::Picture(root.Box("glow").Place(Anchor::Center, {0, headerHeight}).Size(Vec2(glowSide)), "ui/glow");
+
+    Text& chapter = kit::Title(root.Box("chapter").Pin(Anchor::Top, {0, -150}).Size({900, 120}), "");
+    chapter.style.maxSize = kit::TextSize::heading;
+    screen.chapterNameText = &chapter;
+
+    const Builder victory = Header(root, "victory", "ui/ribbon_gold", "sys_endrun_victory");
+    victory.Object().SetLocalScale(stampStartScale);
+    screen.victoryLabel = victory.Object();
+    Header(root, "defeat", "ui/ribbon_steel", "sys_endrun_defeat");
+
+    const Builder kills = root.Box("kills").Place(Anchor::Center, {0, killsHeight}).Size(killsSize);
+    kit::Backing(kills, "ui/pill");
+    Text& killCount = kit::Title(kills.Box("count").Stretch({30, 8, 30, 8}), "");
+    killCount.style.maxSize = kit::TextSize::label;
+    screen.killCountText = &killCount;
+
+    const Builder loot = root.Box("loot").Place(Anchor::Center, {0, lootHeight}).Size(lootSize);
+    kit::Title(loot.Box("title").Pin(Anchor::Top, {0, lootTitleHeight - 20}).Size({600, lootTitleHeight}),
+               kit::SystemText("sys_endrun_loot"))
+        .style.maxSize = kit::TextSize::heading;
+    const Builder well = kit::Panel(loot.Box("well").Stretch(), kit::PanelStyle::Dark);
+    screen.rewardGrantSummary = &BuildRewardGrid(well.Box("grid").Stretch({40, 40, 40, 40}), lootColumns);
+    loot.Object().SetActive(false);
+
+    Buttons(root, screen);
+
+    auto& animator = root.Add<Animator>();
+    animator.controller = &EndRunController();
+    animator.unscaledTime = true;
+    animator.SetEnabled(false);
+    animator.Events("ShowVictoryLabel").Wire(&screen, &StageOverUI::ShowVictoryLabel);
+    screen.animator = &animator;
+    return screen;
+}
+
+}  // namespace rm
