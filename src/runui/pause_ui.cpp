@@ -11,12 +11,17 @@ namespace rm {
 
 void PauseUI::OnCreated() {
     instance = this;
+    ShowEndRunButton();
+}
+
+void PauseUI::ShowEndRunButton() const {
     if (endRunCustomButton) endRunCustomButton->SetActive(PlayerInformation::playerStageProgress.stageId > 0);
 }
 
 void PauseUI::ShowPauseScreen() {
     if (isPaused) return;
     isPaused = true;
+    ShowEndRunButton();
     if (OnPlayerPaused) OnPlayerPaused->Raise();
     CanvasController::Enable(*this);
     Time::SetScale(0);

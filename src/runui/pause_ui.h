@@ -44,6 +44,8 @@ public:
 
 private:
     void OnCreated() override;
+    /// Only from the second stage on: the first stage cannot be abandoned.
+    void ShowEndRunButton() const;
 
     bool isPaused = false;
 };
