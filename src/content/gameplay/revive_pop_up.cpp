@@ -13,10 +13,11 @@
 namespace rm {
 namespace {
 
-constexpr Vec2 panelSize{900, 1080};
+constexpr Vec2 panelSize{900, 980};
 constexpr Vec2 buttonSize{360, 140};
 constexpr float ringSide = 380;
 constexpr float ringWidth = 44;
+constexpr float rim = 6;
 constexpr float countdownSize = 150;
 const std::string revivePlacement = "revive_continue";
 
@@ -39,14 +40,16 @@ void BuildRevivePopUp(Builder root, PopUpChannelSO& channel, RevivePopUpEvents e
     screen.reviveFailAudio = &AudioCueSO::Named("revive_fail");
     screen.reviveSuccessAudio = &AudioCueSO::Named("revive_success");
 
-    // The ring: a dark track, the gold time left over it, and the heart inside with the seconds on it.
+    // The ring: an inked rim, a dark track, the gold time left over it, and the heart inside with the seconds on it.
     const Builder ring = parts.body.Box("ring").Pin(Anchor::Top, {0, -10}).Size(Vec2(ringSide));
+    Ring(ring.Box("rim").Stretch(Insets::All(-rim)), kit::Palette::ink);
     Ring(ring.Box("track").Stretch(), kit::Palette::panelShade);
     Image& fill = Ring(ring.Box("time").Stretch(), kit::Palette::gold);
     fill.kind = Image::Kind::Filled;
     fill.fillMethod = Image::FillMethod::Radial;
     fill.fillOrigin = Image::FillOrigin::Top;
     screen.cdImage = &fill;
+    Ring(ring.Box("inner_rim").Stretch(Insets::All(ringWidth - rim)), kit::Palette::ink);
     Ring(ring.Box("hole").Stretch(Insets::All(ringWidth)), kit::Palette::panel);
     kit::Picture(ring.Box("heart").Stretch(Insets::All(ringWidth + 40)), "icons/heart");
     Text& seconds = kit::Title(ring.Box("seconds").Stretch(Insets::All(ringWidth)), "5");

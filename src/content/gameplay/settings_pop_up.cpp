@@ -12,7 +12,7 @@
 namespace rm {
 namespace {
 
-constexpr Vec2 panelSize{880, 940};
+constexpr Vec2 panelSize{880, 860};
 constexpr float rowHeight = 150;
 constexpr float iconSide = 100;
 constexpr Vec2 switchSize{190, 110};

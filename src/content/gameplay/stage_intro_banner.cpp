@@ -19,7 +19,7 @@ StageIntroUI& BuildStageIntroBanner(Builder box) {
     auto& intro = box.Add<StageIntroUI>();
     kit::Picture(box.Box("sun").Pin(Anchor::Top).Size(Vec2(iconSide)), "icons/sunrise");
     const Builder ribbon = box.Box("ribbon").Pin(Anchor::Bottom).Size(ribbonSize);
-    kit::Backing(ribbon, "ui/ribbon");
+    kit::Backing(ribbon, "ui/ribbon_gold");
     Text& day = kit::Title(ribbon.Box("day").Stretch({100, 16, 100, 52}), kit::SystemText("sys_run_day", "1"));
     day.style.maxSize = kit::TextSize::heading;
     intro.dayNumberText = &day;

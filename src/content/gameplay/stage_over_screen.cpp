@@ -22,17 +22,17 @@ namespace {
 
 constexpr int sortingOrder = 80;
 constexpr float shadeAlpha = 0.94f;
-constexpr float headerHeight = 430;
+constexpr float headerHeight = 480;
 constexpr float raysSide = 1000;
 constexpr float glowSide = 820;
 constexpr Vec2 ribbonSize{760, 190};
 /// The victory ribbon lands from this size, stamped down to its own.
 constexpr float stampStartScale = 2.2f;
 constexpr Vec2 killsSize{380, 100};
-constexpr float killsHeight = 250;
-constexpr float lootTitleHeight = 140;
+constexpr float killsHeight = 320;
+constexpr float lootTitleHeight = 110;
 constexpr Vec2 lootSize{920, 540};
-constexpr float lootHeight = -140;
+constexpr float lootHeight = -130;
 constexpr int lootColumns = 5;
 constexpr Vec2 buttonSize{420, 150};
 constexpr float buttonsHeight = 180;
@@ -123,7 +123,7 @@ StageOverUI& BuildStageOverScreen(Builder root, PopUpChannelSO& popUps, const Te
     screen.killCountText = &killCount;
 
     const Builder loot = root.Box("loot").Place(Anchor::Center, {0, lootHeight}).Size(lootSize);
-    kit::Title(loot.Box("title").Pin(Anchor::Top, {0, lootTitleHeight - 20}).Size({600, lootTitleHeight}),
+    kit::Title(loot.Box("title").Pin(Anchor::Top, {0, lootTitleHeight}).Size({600, lootTitleHeight}),
                kit::SystemText("sys_endrun_loot"))
         .style.maxSize = kit::TextSize::heading;
     const Builder well = kit::Panel(loot.Box("well").Stretch(), kit::PanelStyle::Dark);
