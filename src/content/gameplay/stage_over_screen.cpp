@@ -25,11 +25,11 @@ constexpr float shadeAlpha = 0.94f;
 constexpr float headerHeight = 480;
 constexpr float raysSide = 1000;
 constexpr float glowSide = 820;
-constexpr Vec2 ribbonSize{760, 190};
+constexpr Vec2 ribbonSize{760, 170};
 /// The victory ribbon lands from this size, stamped down to its own.
 constexpr float stampStartScale = 2.2f;
 constexpr Vec2 killsSize{380, 100};
-constexpr float killsHeight = 320;
+constexpr float killsHeight = 290;
 constexpr float lootTitleHeight = 110;
 constexpr Vec2 lootSize{920, 540};
 constexpr float lootHeight = -130;
@@ -104,6 +104,8 @@ StageOverUI& BuildStageOverScreen(Builder root, PopUpChannelSO& popUps, const Te
 
     Image& rays = kit::Picture(root.Box("rays").Place(Anchor::Center, {0, headerHeight}).Size(Vec2(raysSide)), "ui/rays");
     rays.color = Color::White().WithAlpha(0.25f);
+    // Only a win shines.
+    rays.Object().SetActive(false);
     screen.glowBGImage =
         &kit::Picture(root.Box("glow").Place(Anchor::Center, {0, headerHeight}).Size(Vec2(glowSide)), "ui/glow");
 
