@@ -128,10 +128,8 @@ void BattleSpeedUpUI::TryActivateX2() {
     }
     if (speedUpConfig && speedUpConfig->showAdPopUp && Saved().adsWatched > speedUpConfig->showAdPopUpAfterAdsWatched &&
         popUpChannelSO && battleSpeedUpPopUpScreen) {
-        popUpChannelSO->RequestPush(battleSpeedUpPopUpScreen,
-                                    BattleSpeedUpPopUpScreen::InfoParams{.OnWatchedAd = [this] {
-                                        ApplyX2AndCountAd();
-                                    }});
+        popUpChannelSO->RequestPush(battleSpeedUpPopUpScreen, BattleSpeedUpPopUpScreen::InfoParams{
+                                                                  .OnWatchedAd = [this] { ApplyX2AndCountAd(); }});
         return;
     }
     if (AdManager::IsVideoAvailable(adRequestOptions)) {

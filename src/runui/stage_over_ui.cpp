@@ -130,8 +130,8 @@ Routine StageOverUI::PlayAndWait(std::string state, float timeout) {
     while (!(animator->IsInState(state) && !animator->IsInTransition() &&
              animator->NormalisedTime() >= doneNormalisedTime)) {
         if (waited >= timeout) {
-            Log::Warning("End Animation Timeout info: timeScale: {} | EventSystemSingleton.IsEnabled {}",
-                         Time::Scale(), EventSystemSingleton::IsEnabled());
+            Log::Warning("End Animation Timeout info: timeScale: {} | EventSystemSingleton.IsEnabled {}", Time::Scale(),
+                         EventSystemSingleton::IsEnabled());
             Log::Crash("Timeout in end run animation: {}", state);
             co_return;
         }
@@ -169,15 +169,10 @@ void StageOverUI::ShowVictoryLabel() {
     if (!victoryLabel) return;
     SceneObject& label = *victoryLabel;
     label.SetActive(true);
-    Tween::Scale(label, 1, stampSeconds)
-        .SetEase(Ease::InOutElastic)
-        .SetUnscaled()
-        .OnComplete([&label] {
-            Tweens::Complete(&label);
-            Tween::Scale(label, stampPulseScale, stampPulseSeconds)
-                .SetUnscaled()
-                .SetLoops(Tween::endless, LoopType::Yoyo);
-        });
+    Tween::Scale(label, 1, stampSeconds).SetEase(Ease::InOutElastic).SetUnscaled().OnComplete([&label] {
+        Tweens::Complete(&label);
+        Tween::Scale(label, stampPulseScale, stampPulseSeconds).SetUnscaled().SetLoops(Tween::endless, LoopType::Yoyo);
+    });
     if (AudioManager::instance && victoryStampAudio) {
         AudioManager::instance->PlayDelayed(victoryStampAudio, stampSeconds);
     }

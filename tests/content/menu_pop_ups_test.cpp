@@ -155,8 +155,7 @@ TEST_P(MenuPopUpPictureTest, EachMenuPopUp) {
         {"pop_up_rate_us_feedback",
          {Make("feedback", [this](Builder root) { BuildRateUsFeedbackPopUp(root, popUps); }), {}}},
         {"pop_up_offline_earnings", {Offline(), OfflineEarningsPopUpScreen::InfoParams{1250}}},
-        {"pop_up_offline_doubled",
-         {Doubled(), OfflineEarningsDoubleUpConfirmPopUpScreen::InfoParams{.value = 2500}}},
+        {"pop_up_offline_doubled", {Doubled(), OfflineEarningsDoubleUpConfirmPopUpScreen::InfoParams{.value = 2500}}},
     };
     for (const auto& [name, push] : shown) {
         popUps.RequestPush(push.first, push.second);

@@ -49,8 +49,8 @@ RunScreensTest::RunScreensTest(int height)
     RunExits::ToMainMenu = [this] { exits.emplace_back("menu"); };
     RunExits::SaveAndSendToSplash = [this] { exits.emplace_back("splash"); };
     RunExits::EnableAutoSave = [] {};
-    Assets().toasts.OnRequestPushToast.Add(
-        this, [this](const std::string& key, const std::any&) { toasts.push_back(key); });
+    Assets().toasts.OnRequestPushToast.Add(this,
+                                           [this](const std::string& key, const std::any&) { toasts.push_back(key); });
     RunEvents().playerContinuedByAd.RegisterListener(gotUp);
     gotUp.response.Add(this, [this] { ++heroGotUp; });
     currentStage.SetValue(&stage);
@@ -69,8 +69,7 @@ void RunScreensTest::Build(SceneBuilder& scene) {
     ui.Add<Canvas>();
     ui.Add<EventSystemSingleton>();
     const Builder end = ui.Box("end_of_run");
-    endRun = &BuildEndOfRun(end, {coins, kills, gemsSpent, drops, currentStage},
-                            RunEvents().finishedCalculatingEndRun);
+    endRun = &BuildEndOfRun(end, {coins, kills, gemsSpent, drops, currentStage}, RunEvents().finishedCalculatingEndRun);
     endRun->currentDay = [] { return 3; };
     screens.emplace(BuildRunScreens(ui.Box("run").Stretch(), *endRun));
     roots.push_back(ui.Object());

@@ -35,7 +35,8 @@ protected:
         Clock::Stop(Clock::UtcNow());
         PlayerInformation::playerStageProgress.stageId = 2;
         toasts.OnRequestPushToast.Add(this, [this](const std::string& key, const std::any&) { shown.push_back(key); });
-        popUps.OnRequestPushPopUpScreen.Add(this, [this](const Template*, const std::any&) { shown.push_back("pop-up"); });
+        popUps.OnRequestPushPopUpScreen.Add(this,
+                                            [this](const Template*, const std::any&) { shown.push_back("pop-up"); });
         SceneObject::Create("clock").Add<DateTimeTracker>();
         button = &Build();
         RunFrames();

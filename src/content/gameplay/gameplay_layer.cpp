@@ -29,8 +29,8 @@ GameplayLayerParts BuildGameplayLayer(Builder root, PauseUI& pause, PopUpChannel
     pause.pauseButton = pauseButton.Object();
 
     BattleSpeedUpUI& speedUp =
-        BuildSpeedUpButton(root.Box("speed_up").Pin(Anchor::BottomLeft, {0, speedUpHeight}).Pivot({0.5f, 0.5f}),
-                           popUps, toasts, speedUpPopUp);
+        BuildSpeedUpButton(root.Box("speed_up").Pin(Anchor::BottomLeft, {0, speedUpHeight}).Pivot({0.5f, 0.5f}), popUps,
+                           toasts, speedUpPopUp);
     return {layer, speedUp, hud};
 }
 

@@ -1,8 +1,8 @@
 #include "content/gameplay/leave_run_pop_up.h"
 
 #include "content/kit/pop_up_frame.h"
-#include "foundation/channels/game_event.h"
 #include "content/kit/screen_pop_up.h"
+#include "foundation/channels/game_event.h"
 #include "ui/popups/return_main_menu_confirm_pop_up_screen.h"
 
 namespace rm {

@@ -3,10 +3,10 @@
 #include "content/kit/kit.h"
 #include "content/kit/palette.h"
 #include "content/kit/screen_pop_up.h"
-#include "foundation/channels/game_event.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/text/text.h"
+#include "foundation/channels/game_event.h"
 #include "runui/pause_ui.h"
 
 namespace rm {

@@ -36,8 +36,8 @@ std::vector<Ref<Image>> BuildStarRow(Builder box, bool filled) {
     row.childAlignment = Anchor::Center;
     std::vector<Ref<Image>> stars;
     for (int star = 1; star <= starCount; ++star) {
-        stars.emplace_back(
-            &kit::Picture(box.Box("star_" + std::to_string(star)).Size(Vec2(starSide)), filled ? "icons/star" : "icons/star_off"));
+        stars.emplace_back(&kit::Picture(box.Box("star_" + std::to_string(star)).Size(Vec2(starSide)),
+                                         filled ? "icons/star" : "icons/star_off"));
     }
     return stars;
 }

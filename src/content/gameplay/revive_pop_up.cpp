@@ -1,12 +1,12 @@
 #include "content/gameplay/revive_pop_up.h"
 
 #include "content/kit/palette.h"
-#include "foundation/channels/game_event.h"
 #include "content/kit/screen_pop_up.h"
 #include "engine/canvas/image.h"
 #include "engine/render/sprite.h"
 #include "engine/text/text.h"
 #include "foundation/audio/audio_cue_so.h"
+#include "foundation/channels/game_event.h"
 #include "runui/revive_pop_up_screen.h"
 #include "services/ads/rewarded_video_ad_component.h"
 

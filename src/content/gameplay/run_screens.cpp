@@ -54,8 +54,8 @@ RunScreens BuildRunScreens(Builder ui, StageEndRunMain& endRun) {
     const RunPopUps& popUps = Immortal<RunPopUps>();
 
     StartUI& start = BuildStartScreen(ui.Box("start"), events.playerTappedStart);
-    PauseUI& pause = BuildPauseScreen(ui.Box("pause"),
-                                      {events.playerPaused, events.playerResumed, assets.popUps, popUps.leaveRun});
+    PauseUI& pause =
+        BuildPauseScreen(ui.Box("pause"), {events.playerPaused, events.playerResumed, assets.popUps, popUps.leaveRun});
     const GameplayLayerParts gameplay =
         BuildGameplayLayer(ui.Box("gameplay"), pause, assets.popUps, assets.toasts, popUps.speedUp);
     const StageInfoBannerParts stageInfo = BuildStageInfoBanner(ui.Box("stage_info"));
@@ -76,8 +76,8 @@ RunScreens BuildRunScreens(Builder ui, StageEndRunMain& endRun) {
     Answer(answers, events.finishedCalculatingEndRun, stageOver, &StageOverUI::StartEndRunAnimation);
     Answer(answers, events.playerEndedRun, pause, &PauseUI::ToMainMenu);
 
-    return {start,          gameplay.layer, gameplay.hud, gameplay.speedUp, stageInfo.banner, stageInfo.progress,
-            stageIntro,     pause,          stageOver};
+    return {start,      gameplay.layer, gameplay.hud, gameplay.speedUp, stageInfo.banner, stageInfo.progress,
+            stageIntro, pause,          stageOver};
 }
 
 }  // namespace rm

@@ -4,7 +4,6 @@
 #include "content/kit/palette.h"
 #include "content/kit/screen_pop_up.h"
 #include "content/reveals/reward_slot.h"
-#include "foundation/channels/game_event.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
@@ -13,6 +12,7 @@
 #include "engine/canvas/image.h"
 #include "engine/text/text.h"
 #include "foundation/audio/audio_cue_so.h"
+#include "foundation/channels/game_event.h"
 #include "runui/stage_over_ui.h"
 #include "services/ads/rewarded_video_ad_component.h"
 #include "ui/rewards/reward_grant_summary.h"
@@ -75,7 +75,8 @@ Builder Buttons(Builder root, StageOverUI& screen) {
     screen.rewardedAdComponent = adButton.Object();
 
     const Builder home = row.Box("home").Size(buttonSize);
-    kit::Button(home, kit::Tone::Blue, kit::SystemText("sys_endrun_home")).onClick.Wire(&screen, &StageOverUI::ToMainMenu);
+    kit::Button(home, kit::Tone::Blue, kit::SystemText("sys_endrun_home"))
+        .onClick.Wire(&screen, &StageOverUI::ToMainMenu);
     home.Object().SetActive(false);
     screen.homeButton = home.Object();
     return row;
@@ -102,7 +103,8 @@ StageOverUI& BuildStageOverScreen(Builder root, PopUpChannelSO& popUps, const Te
     // The run stays faintly there behind, and takes no taps.
     root.Add<Image>().color = kit::Palette::panelShade.WithAlpha(shadeAlpha);
 
-    Image& rays = kit::Picture(root.Box("rays").Place(Anchor::Center, {0, headerHeight}).Size(Vec2(raysSide)), "ui/rays");
+    Image& rays =
+        kit::Picture(root.Box("rays").Place(Anchor::Center, {0, headerHeight}).Size(Vec2(raysSide)), "ui/rays");
     rays.color = Color::White().WithAlpha(0.25f);
     // Only a win shines.
     rays.Object().SetActive(false);

@@ -3,7 +3,6 @@
 #include "content/kit/kit.h"
 #include "content/kit/palette.h"
 #include "content/kit/screen_pop_up.h"
-#include "foundation/channels/game_event.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
@@ -11,6 +10,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/text/text.h"
+#include "foundation/channels/game_event.h"
 #include "runui/start_ui.h"
 
 namespace rm {

@@ -72,12 +72,13 @@ void BuildDropRatePopUp(Builder root, PopUpChannelSO& channel) {
     auto [screen, parts] = kit::ScreenPopUp<DropRatePopUpScreen>(root, channel, "sys_droprate_title", {880, 700});
     parts.frame.onClosed.Wire(&screen, &DropRatePopUpScreen::OnTouchBackground);
     const Builder note = kit::Panel(parts.body.Box("rates").Stretch(), kit::PanelStyle::Cream);
-    screen.descriptionText =
-        &kit::Paragraph(note.Box("text").Stretch({36, 24, 36, 36}), kit::SystemText("sys_droprate_text"), kit::Surface::Cream);
+    screen.descriptionText = &kit::Paragraph(note.Box("text").Stretch({36, 24, 36, 36}),
+                                             kit::SystemText("sys_droprate_text"), kit::Surface::Cream);
 }
 
 void BuildItemGrantedSummaryPopUp(Builder root, PopUpChannelSO& channel) {
-    auto [screen, parts] = kit::ScreenPopUp<ItemGrantedSummaryPopUpScreeen>(root, channel, "sys_grant_title", {960, 780});
+    auto [screen, parts] =
+        kit::ScreenPopUp<ItemGrantedSummaryPopUpScreeen>(root, channel, "sys_grant_title", {960, 780});
     // Only a tap closes it, and only once every reward is in; the header's buttons wait too.
     kit::HideClose(root);
     screen.preventHeaderButtonsInteraction = true;
@@ -105,7 +106,8 @@ void BuildBackpackTutorialPopUp(Builder root, PopUpChannelSO& channel) {
 }
 
 void BuildBattleAimTutorialPopUp(Builder root, PopUpChannelSO& channel) {
-    auto [screen, parts] = kit::ScreenPopUp<BattleAimTutorialPopUpScreen>(root, channel, "sys_tutorial_aim_title", {900, 1000});
+    auto [screen, parts] =
+        kit::ScreenPopUp<BattleAimTutorialPopUpScreen>(root, channel, "sys_tutorial_aim_title", {900, 1000});
     parts.frame.onClosed.Wire(&screen, &BattleAimTutorialPopUpScreen::OnTouchBackground);
     kit::Paragraph(parts.body.Box("text").TopBand(140), kit::SystemText("sys_tutorial_aim_text"));
     const Builder demo = parts.body.Box("demo").Place(Anchor::Center, {0, -40}).Size({760, 420});
@@ -123,8 +125,10 @@ void BuildTutorialInfoPopUp(Builder root, PopUpChannelSO& channel) {
         kit::ScreenPopUp<TutorialGrandPrixInfoPopUpScreen>(root, channel, "sys_tutorial_info_title", {880, 760});
     parts.frame.onClosed.Wire(&screen, &TutorialGrandPrixInfoPopUpScreen::OnTouchBackground);
     RevealArt(parts.body.Box("picture").TopBand(200), "icons/compass");
-    kit::Paragraph(parts.body.Box("text").Stretch({0, 220, 0, buttonSize.y + 30}), kit::SystemText("sys_tutorial_info_text"));
-    kit::Button(kit::ButtonRow(parts.body, buttonSize.y).Box("ok").Size(buttonSize), kit::Tone::Green, kit::SystemText("sys_confirm_ok"))
+    kit::Paragraph(parts.body.Box("text").Stretch({0, 220, 0, buttonSize.y + 30}),
+                   kit::SystemText("sys_tutorial_info_text"));
+    kit::Button(kit::ButtonRow(parts.body, buttonSize.y).Box("ok").Size(buttonSize), kit::Tone::Green,
+                kit::SystemText("sys_confirm_ok"))
         .onClick.Wire(&screen, &TutorialGrandPrixInfoPopUpScreen::OnTouchBackground);
 }
 
@@ -140,7 +144,8 @@ void BuildBattleSpeedUpPopUp(Builder root, PopUpChannelSO& channel, ToastChannel
     const Builder card =
         kit::Panel(parts.body.Box("no_ads").Pin(Anchor::Top, {0, -390}).Size({780, 170}), kit::PanelStyle::Cream);
     RevealArt(card.Box("icon").Pin(Anchor::Left, {20, 0}).Size(Vec2(130)), "icons/no_ads");
-    kit::Paragraph(card.Box("text").Stretch({170, 10, 20, 10}), kit::SystemText("sys_speedup_noads"), kit::Surface::Cream);
+    kit::Paragraph(card.Box("text").Stretch({170, 10, 20, 10}), kit::SystemText("sys_speedup_noads"),
+                   kit::Surface::Cream);
     screen.privilegeCardNoAdsContextual = card.Object();
 
     kit::Button(kit::ButtonRow(parts.body, buttonSize.y).Box("watch").Size({460, buttonSize.y}), kit::Tone::Green,

@@ -96,8 +96,8 @@ void StageEndRunMain::StartRun() const {
     ResetCounter(hardCurrencySpent);
     if (dropContainer) dropContainer->ResetState();
     RunSessionManager::Start(TalentTutorialComplete());
-    Device::Get<Analytics>().LogEvent("stage_start", {{"stage_id", CurrentStageId()},
-                                                      {"run_id", RunSessionManager::CurrentRunId}});
+    Device::Get<Analytics>().LogEvent("stage_start",
+                                      {{"stage_id", CurrentStageId()}, {"run_id", RunSessionManager::CurrentRunId}});
 }
 
 void StageEndRunMain::CalculateEndRun() {
@@ -116,8 +116,8 @@ void StageEndRunMain::CalculateEndRun() {
 }
 
 void StageEndRunMain::CombineRewards() {
-    combinedGrantResult = dropContainer && dropContainer->grantResult ? *dropContainer->grantResult
-                                                                      : RewardSystem::GrantResult{};
+    combinedGrantResult =
+        dropContainer && dropContainer->grantResult ? *dropContainer->grantResult : RewardSystem::GrantResult{};
     if (isVictory && stage && HasReward(stage->VictoryReward())) {
         Reward reward = stage->VictoryReward().ToReward();
         auto merged = RewardSystem::Merge(std::make_shared<RewardSystem::GrantResult>(combinedGrantResult),

@@ -41,11 +41,11 @@ void OfflineEarningsPopUpScreen::OnWatchedAdDoubleUp() {
     const int doubled = 2 * infoParams.amountEarned;
     popUpChannelSO->RequestPop();
     if (offlineEarningsDoubleUpConfirmPopUpScreen) {
-        popUpChannelSO->RequestPush(offlineEarningsDoubleUpConfirmPopUpScreen,
-                                    OfflineEarningsDoubleUpConfirmPopUpScreen::InfoParams{
-                                        .value = doubled,
-                                        .OnResult = [doubled] { Credit(doubled); },
-                                        .manualCompletionID = infoParams.manualCompletionID});
+        popUpChannelSO->RequestPush(
+            offlineEarningsDoubleUpConfirmPopUpScreen,
+            OfflineEarningsDoubleUpConfirmPopUpScreen::InfoParams{.value = doubled,
+                                                                  .OnResult = [doubled] { Credit(doubled); },
+                                                                  .manualCompletionID = infoParams.manualCompletionID});
     }
 }
 

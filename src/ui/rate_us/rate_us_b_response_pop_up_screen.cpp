@@ -17,8 +17,9 @@ void RateUsBResponsePopUpScreen::OnShow(const std::any& parameter) {
 }
 
 void RateUsBResponsePopUpScreen::SendFeedback() {
-    Device::Get<Analytics>().LogEvent("app_review", {{"review_stars", std::int64_t{stars}},
-                                                     {"review_feedback", inputField ? inputField->Value() : std::string()}});
+    Device::Get<Analytics>().LogEvent(
+        "app_review",
+        {{"review_stars", std::int64_t{stars}}, {"review_feedback", inputField ? inputField->Value() : std::string()}});
     if (popUpChannelSO) popUpChannelSO->RequestPop();
 }
 
