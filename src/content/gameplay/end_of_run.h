@@ -18,6 +18,10 @@ struct EndOfRunCounters {
     CustomVariables::StageSOVariable& currentStage;
 };
 
+/// The counters' shared homes: the run's coins and gems, the fight's kills, the stage being played, and the one
+/// drop container.
+EndOfRunCounters SharedEndOfRunCounters();
+
 /// The gameplay scene's end-of-run component, which raises `finished` once the run's end is calculated. The first
 /// run uses it too.
 StageEndRunMain& BuildEndOfRun(Builder root, EndOfRunCounters counters, GameEvent& finished);
