@@ -1,11 +1,9 @@
 #pragma once
 
-#include "engine/scene/component.h"
-#include "ui/stack/canvas_controller.h"
+#include "runui/run_layer.h"
 
 namespace rm {
 
-class Canvas;
 class GameEvent;
 class PopUpChannelSO;
 class Template;
@@ -13,9 +11,8 @@ class Template;
 /// The pause screen. Pausing stops the game's time and lays the screen over the run; resuming takes it off, and the
 /// scene then calls `ResetTimeScale`, which returns to the speed-up's multiplier. Leaving abandons the run with no
 /// result and goes to the main menu; the first stage cannot be left this way.
-class PauseUI final : public Component, public CanvasController::ICanvasStacker {
+class PauseUI final : public RunLayer {
 public:
-    Ref<Canvas> canvas;
     Ref<SceneObject> pauseButton;
     /// The button that leaves the run, shown from the second stage on.
     Ref<SceneObject> endRunCustomButton;
@@ -37,10 +34,7 @@ public:
     void ConfirmToMainMenu();
     void ToMainMenu();
 
-    Canvas& OwnCanvas() const override { return *canvas; }
     bool HideAllPreviousCanvas() const override { return false; }
-    void OnUnfocus() override {}
-    void OnFocus() override {}
 
 private:
     void OnCreated() override;

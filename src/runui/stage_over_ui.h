@@ -5,15 +5,13 @@
 
 #include "engine/core/color.h"
 #include "engine/routine/routine.h"
-#include "engine/scene/component.h"
+#include "runui/run_layer.h"
 #include "ui/rewards/roll_display.h"
-#include "ui/stack/canvas_controller.h"
 
 namespace rm {
 
 class Animator;
 class AudioCueSO;
-class Canvas;
 class GameEvent;
 class Image;
 class PopUpChannelSO;
@@ -27,7 +25,7 @@ class Text;
 /// the rewards a second time, and the way home. A stuck animator step is cut short and reported, and input is forced
 /// on, so that the player is never left without a button. It also makes the revive offer when the hero falls, once
 /// per run and never after the run has ended.
-class StageOverUI final : public Component, public CanvasController::ICanvasStacker {
+class StageOverUI final : public RunLayer {
 public:
     static inline const std::string winStep1 = "EndRun_Win_Step01";
     static inline const std::string winStep2 = "EndRun_Win_Step02";
@@ -55,7 +53,6 @@ public:
     Ref<PopUpChannelSO> popUpChannelSO;
     const Template* reviveAdPopUp = nullptr;
     Ref<GameEvent> OnPlayerDidNotRevive;
-    Ref<Canvas> canvas;
 
     void StartEndRunAnimation();
     void ShowContinueOrTriggerOnPlayerDidNotReviveEvent();
@@ -68,10 +65,7 @@ public:
     const std::vector<RollDisplay>& RollDisplays() const { return rollDisplays; }
     const std::string& CurrentAnimation() const { return currentAnimation; }
 
-    Canvas& OwnCanvas() const override { return *canvas; }
     bool HideAllPreviousCanvas() const override { return true; }
-    void OnUnfocus() override {}
-    void OnFocus() override {}
 
 private:
     struct Steps {

@@ -1,7 +1,6 @@
 #include "content/reveals_fixture.h"
 
 #include "backend/local_backend.h"
-#include "backend/title_information.h"
 #include "content/kit/inline_glyphs.h"
 #include "content/main_menu/header.h"
 #include "engine/canvas/canvas.h"
@@ -14,9 +13,6 @@
 #include "engine/time/time.h"
 #include "foundation/clock/date_time_tracker.h"
 #include "foundation/sequential_action_executor.h"
-#include "items/item.h"
-#include "items/item_database_file.h"
-#include "profile/mission_manager.h"
 #include "profile/player_information.h"
 #include "profile/stage_information.h"
 #include "ui/pop_up_layer.h"
@@ -36,30 +32,9 @@ const std::string sceneName = "Reveals";
 
 RevealsTest::RevealsTest() {
     Screen::SetWindow({screenWidth, tallestCommonHeight});
-    Item::ClearRegistry();
-    ItemDatabaseFile::Shipped().Initialize();
-    LocalBackend::ResetForTests();
-    TitleInformation::Clear();
-    PlayerInformation::ResetForTests();
-    MissionManager::ResetState();
     SequentialActionExecutor::ResetState();
     Localization::Load();
     kit::SetInlineGlyphs();
-    features.Load();
-    config.jsonTitleData = R"({"tutorial_config":"{}",)"
-                           R"("energy_info":"{\"max\":30,\"extraInitialEnergy\":0,\"rechargeRateMinutes\":10}",)"
-                           R"("mission_config":"{\"dailyMissions\":[],\"weeklyMissions\":[],\"achievements\":[],)"
-                           R"(\"milestones\":{\"daily\":[],\"weekly\":[]}}",)"
-                           R"("features_to_unlock":"[]"})";
-    config.jsonCatalog = R"({"Catalog":[]})";
-    config.jsonCatalogStores = "null";
-    config.jsonInitialCurrency =
-        R"([{"CurrencyCode":"SC","InitialDeposit":400},{"CurrencyCode":"HC","InitialDeposit":20}])";
-    Routine start = LocalBackend::Initialize(&config);
-    while (start.Step()) {
-    }
-    TitleInformation::InitializeData(LocalBackend::TitleCtx.TitleData, features);
-    PlayerInformation::Initialize();
 
     toasts.OnRequestPushToast.Add(this,
                                   [this](const std::string& key, const std::any&) { toastsShown.push_back(key); });
@@ -99,16 +74,7 @@ RevealsTest::~RevealsTest() {
     Pointer::SetInterfaceInput(true);
     Time::SetScale(1);
     SequentialActionExecutor::ResetState();
-    MissionManager::ResetState();
-    PlayerInformation::ResetForTests();
     StageInformation::ResetState();
-    LocalBackend::ResetForTests();
-    TitleInformation::Clear();
-    Item::ClearRegistry();
-}
-
-int RevealsTest::BackendBalance(const std::string& code) {
-    return LocalBackend::PlayerCtx->UserVirtualCurrency().At(code);
 }
 
 int RevealsTest::ClientBalance(const std::string& code) {

@@ -6,13 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "backend/title_config.h"
 #include "engine/scene/template.h"
 #include "items/item_instance.h"
 #include "items/reward_system.h"
-#include "profile/feature_unlock_database.h"
-#include "support/data_folder_test.h"
 #include "support/offscreen_display.h"
+#include "support/player_test.h"
 #include "ui/actions/action_channel_so.h"
 #include "ui/actions/action_controller.h"
 #include "ui/actions/action_screen.h"
@@ -24,14 +22,12 @@ namespace rm {
 
 /// The menu's layers with a player behind them: a back end and profile on a data folder of the test's own, the
 /// game's items and English texts, and a canvas with the input lock, the header, the action screens and the pop-ups.
-class RevealsTest : public DataFolderTest {
+class RevealsTest : public PlayerTest {
 protected:
     RevealsTest();
     ~RevealsTest() override;
 
     void BuildLayers(SceneBuilder& scene);
-    /// The back end's balance of a currency.
-    static int BackendBalance(const std::string& code);
     static int ClientBalance(const std::string& code);
     static int Energy();
     /// Grants on the back end, as a chest opening would, and answers the instances granted.
@@ -42,8 +38,6 @@ protected:
     bool Showing(const std::string& name) const;
     SceneObject& Find(const std::string& name) const;
 
-    TitleConfig config{"test_title"};
-    FeatureUnlockDatabase features{"features"};
     ActionChannelSO actions{"actions"};
     PopUpChannelSO popUps{"pop-ups"};
     ToastChannelSO toasts{"toasts"};

@@ -2,11 +2,10 @@
 
 #include <string>
 
+#include "content/kit/clip_controller.h"
 #include "content/kit/pop_up_frame.h"
 #include "content/kit/screen_pop_up.h"
-#include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
-#include "engine/anim/animator_controller.h"
 #include "engine/canvas/layout_group.h"
 #include "ui/rate_us/rate_us_pop_up_screen.h"
 
@@ -18,15 +17,6 @@ constexpr Vec2 buttonSize{340, 130};
 constexpr int starCount = 5;
 constexpr float starSide = 130;
 constexpr float starSpacing = 14;
-
-const AnimatorController& Twinkle() {
-    static const AnimatorController controller = [] {
-        AnimatorController built;
-        built.AddState("Twinkle", AnimationClip::Load("rate_us_stars"));
-        return built;
-    }();
-    return controller;
-}
 
 }  // namespace
 
@@ -56,7 +46,7 @@ void BuildRateUsPopUp(Builder root, PopUpChannelSO& channel) {
 
     // Off until the pop-up has scaled in; the screen starts it then.
     auto& animator = root.Add<Animator>();
-    animator.controller = &Twinkle();
+    animator.controller = &kit::ClipController("rate_us_stars");
     animator.unscaledTime = true;
     animator.SetEnabled(false);
     screen.animator = &animator;

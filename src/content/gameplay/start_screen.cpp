@@ -1,11 +1,10 @@
 #include "content/gameplay/start_screen.h"
 
+#include "content/kit/clip_controller.h"
 #include "content/kit/kit.h"
 #include "content/kit/palette.h"
 #include "content/kit/screen_pop_up.h"
-#include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
-#include "engine/anim/animator_controller.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
@@ -20,15 +19,6 @@ constexpr Vec2 hintSize{900, 130};
 constexpr float hintHeight = 520;
 constexpr float handSide = 170;
 constexpr float shadeAlpha = 0.35f;
-
-const AnimatorController& Beckon() {
-    static const AnimatorController controller = [] {
-        AnimatorController built;
-        built.AddState("Beckon", AnimationClip::Load("start_beckon"));
-        return built;
-    }();
-    return controller;
-}
 
 }  // namespace
 
@@ -47,7 +37,7 @@ StartUI& BuildStartScreen(Builder root, GameEvent& tapped) {
     kit::Picture(root.Box("hand").Pin(Anchor::Bottom, {40, hintHeight - handSide - 10}).Size(Vec2(handSide)),
                  "ui/hand");
     auto& animator = root.Add<Animator>();
-    animator.controller = &Beckon();
+    animator.controller = &kit::ClipController("start_beckon");
     animator.unscaledTime = true;
     return start;
 }

@@ -1,16 +1,13 @@
 #include "content/reveals/small_pop_ups.h"
 
-#include <map>
-
+#include "content/kit/clip_controller.h"
 #include "content/kit/kit.h"
 #include "content/kit/palette.h"
 #include "content/kit/pop_up_frame.h"
 #include "content/kit/screen_pop_up.h"
 #include "content/reveals/reveal_parts.h"
 #include "content/reveals/reward_slot.h"
-#include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
-#include "engine/anim/animator_controller.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
@@ -42,16 +39,6 @@ Text& Guide(Builder body) {
     guide.style.fontSize = kit::TextSize::label;
     guide.Object().SetActive(false);
     return guide;
-}
-
-const AnimatorController& Lesson(const char* clip) {
-    // One controller per lesson clip, built on first use and kept, as animators point at them.
-    static std::map<std::string, AnimatorController, std::less<>> controllers;
-    auto found = controllers.find(clip);
-    if (found != controllers.end()) return found->second;
-    AnimatorController& built = controllers[clip];
-    built.AddState("Lesson", AnimationClip::Load(clip));
-    return built;
 }
 
 }  // namespace
@@ -99,7 +86,7 @@ void BuildBackpackTutorialPopUp(Builder root, PopUpChannelSO& channel) {
     RevealArt(demo.Box("hand").Place(Anchor::Center, {-230, -40}).Size(Vec2(150)), "ui/hand");
     screen.guideText = &Guide(parts.body);
     auto& animator = root.Add<Animator>();
-    animator.controller = &Lesson("backpack_tutorial");
+    animator.controller = &kit::ClipController("backpack_tutorial");
     screen.animator = &animator;
     animator.Events("CompleteDisplayingAnimation")
         .Wire(&screen, &BackpackTutorialPopUpScreen::CompleteDisplayingAnimation);
@@ -116,7 +103,7 @@ void BuildBattleAimTutorialPopUp(Builder root, PopUpChannelSO& channel) {
     screen.guideText = &Guide(parts.body);
     screen.guideText->Object().SetActive(true);
     auto& animator = root.Add<Animator>();
-    animator.controller = &Lesson("battle_aim_tutorial");
+    animator.controller = &kit::ClipController("battle_aim_tutorial");
     screen.animator = &animator;
 }
 
