@@ -12,10 +12,12 @@
 #include "engine/input/pointer.h"
 #include "engine/render/screen.h"
 #include "engine/text/text.h"
+#include "foundation/audio/audio_manager.h"
 #include "foundation/localization/text_mapping.h"
 #include "foundation/sequential_action_executor.h"
 #include "foundation/widgets/custom_toggle.h"
 #include "platform/preferences.h"
+#include "profile/player_information.h"
 #include "ui/offline_earnings/offline_earnings_double_up_confirm_pop_up_screen.h"
 #include "ui/offline_earnings/offline_earnings_pop_up_screen.h"
 #include "ui/rate_us/rate_us_g_response_pop_up_screen.h"
@@ -134,6 +136,30 @@ TEST_F(MenuPopUpsTest, DoubledOfflineEarningsAreCreditedOnceByTheConfirmation) {
     RunFrames(2);
     EXPECT_EQ(ClientBalance("SC"), before + 600);
     EXPECT_EQ(completed, std::vector<std::string>{"offline"});
+}
+
+TEST_F(MenuPopUpsTest, TheSwitchesShowAndKeepWhetherSoundAndMusicPlay) {
+    AudioManager& audio = SceneObject::Create("audio").Add<AudioManager>();
+    audio.MuteMusic(true, false);
+    popUps.RequestPush(Make("settings", [this](Builder root) { BuildSettingsPopUp(root, popUps); }));
+    RunFor(showSeconds);
+    const auto& settings = Top().Get<SettingsPopUpScreen>();
+    EXPECT_TRUE(settings.soundToggle->State());
+    EXPECT_FALSE(settings.musicToggle->State());
+    EXPECT_EQ(settings.languageButton->Content(), "English");
+    EXPECT_EQ(settings.playerIdText->Content(), "ID: " + PlayerInformation::GetID());
+
+    Tap("sound/control");
+    Tap("music/control");
+    EXPECT_TRUE(audio.IsSoundEffectsMuted());
+    EXPECT_FALSE(audio.IsMusicMuted());
+    EXPECT_EQ(Preferences::GetInt(AudioManager::FX_VOLUME, 1), 0) << "Kept for the next launch";
+    EXPECT_EQ(Preferences::GetInt(AudioManager::MUSIC_VOLUME, 0), 1);
+
+    audio.MuteSoundEffects(false, false);
+    Preferences::DeleteKey(AudioManager::FX_VOLUME);
+    Preferences::DeleteKey(AudioManager::MUSIC_VOLUME);
+    Destroy(audio.Object());
 }
 
 TEST(SettingsPopUpScreenTest, NamesTheLanguageByItsFirstWordWithACapital) {
