@@ -9,6 +9,7 @@
 #include "foundation/modules/modular_scene_object.h"
 #include "profile/player_information.h"
 #include "run/end/stage_end_run_main.h"
+#include "run/run_exits.h"
 #include "run/stage_run_result.h"
 #include "runui/pause_ui.h"
 #include "runui/revive_pop_up_screen.h"
@@ -176,6 +177,12 @@ TEST_F(RunEndingTest, LeavingFromThePauseScreenAsksThenAbandonsTheRunWithNothing
     Tap("buttons/stay");
     RunFor(popUpSeconds);
     EXPECT_TRUE(exits.empty());
+    Tap("panel/leave");
+    RunFor(popUpSeconds);
+    RunExits::IsLoading = [] { return true; };
+    Tap("buttons/leave");
+    EXPECT_TRUE(exits.empty()) << "Not while another screen change runs";
+    RunExits::IsLoading = [] { return false; };
     Tap("panel/leave");
     RunFor(popUpSeconds);
     Tap("buttons/leave");
