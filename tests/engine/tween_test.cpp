@@ -293,6 +293,17 @@ TEST_F(TweenTest, NestedStepsKeepTheirCallbacksAndAnEmptySequenceCompletes) {
                                    "inner kill", "empty kill", "outer kill"));
 }
 
+TEST_F(TweenTest, ANestedLastStepCompletesWhateverItsStartRoundsTo) {
+    // The steps' float lengths add up, in doubles, to a sum that is a hair off from the last step's own span.
+    Sequence inner = Sequence::Create(this);
+    inner.Append(Slide(1, 0.2f));
+    Traced(inner, "inner");
+    Sequence outer = Sequence::Create(this);
+    outer.Append(Slide(0.5f, 0.3f)).Append(Slide(0.2f, 0.2f)).Append(inner);
+    RunFor(1);
+    EXPECT_THAT(trace, ElementsAre("inner start", "inner step", "inner complete", "inner kill"));
+}
+
 TEST_F(TweenTest, ACallbackMayPauseKillOrReplaceItsOwnSequence) {
     Sequence sequence;
     const auto build = [&](const std::string& name, std::function<void()> midway) {

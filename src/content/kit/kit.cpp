@@ -19,6 +19,7 @@
 #include "engine/render/sprite.h"
 #include "engine/text/text.h"
 #include "foundation/modules/modular_scene_object.h"
+#include "foundation/widgets/custom_button.h"
 #include "items/item_slot_renderer.h"
 
 namespace rm::kit {
@@ -148,6 +149,17 @@ rm::Button& Button(Builder box, Tone tone, std::string label) {
     const float size = std::clamp(height * 0.42f, TextSize::small, TextSize::heading);
     Label(box.Box("label").Stretch({16, 0, 16, height * lipShare}), std::move(label), size,
           HorizontalAlignment::Center);
+    return button;
+}
+
+CustomButton& ChoiceButton(Builder box, Tone tone, std::string label) {
+    KeepTouchable(box);
+    CustomButton& button = box.Add<CustomButton>();
+    button.targetImage = &SlicedImage(box, ButtonArt(tone));
+    const float height = box.Layout().SizeDelta().y;
+    const float size = std::clamp(height * 0.42f, TextSize::small, TextSize::heading);
+    button.mainText = &Label(box.Box("label").Stretch({16, 0, 16, height * lipShare}), std::move(label), size,
+                             HorizontalAlignment::Center);
     return button;
 }
 

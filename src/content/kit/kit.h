@@ -8,6 +8,7 @@
 
 namespace rm {
 class Button;
+class CustomButton;
 class Image;
 class ModularSceneObject;
 class ScrollView;
@@ -45,6 +46,9 @@ Text& Paragraph(Builder box, std::string text, Surface on = Surface::Picture);
 
 /// A nine-sliced button with an outlined label on its face, which shrinks under the finger and clicks.
 rm::Button& Button(Builder box, Tone tone, std::string label);
+/// The same look as a `CustomButton`, for choices that code sets up at run time: its label and whether it refuses
+/// are changed there, and a refused click answers with its own event.
+CustomButton& ChoiceButton(Builder box, Tone tone, std::string label);
 /// The same with a picture instead of a label: `icon` names a sprite, such as "icons/close".
 rm::Button& IconButton(Builder box, Tone tone, std::string_view icon);
 

@@ -30,7 +30,9 @@ void SequenceCore::Show(int loop, double from, double to) {
         for (std::size_t i = 0; i < steps.size() && !IsHalted(); ++i) {
             TweenCore& step = *steps[i].tween;
             if (Skips(step) || step.completed || end < steps[i].start) continue;
-            step.Seek(end - steps[i].start);
+            // At the sequence's end every step ends too: the sum of the steps' starts and spans may round a hair
+            // short of a step's own span, which would leave it, and its callbacks, unfinished for good.
+            step.Seek(end >= duration ? step.Span() : end - steps[i].start);
         }
         return;
     }

@@ -4,6 +4,7 @@
 
 #include "engine/scene/template.h"
 #include "foundation/game_assets.h"
+#include "run/events/sleep_config_file.h"
 #include "run/stage/day_events_controller.h"
 #include "run/stage/stage_days_so.h"
 #include "run/stage/theme_enum.h"
@@ -121,9 +122,14 @@ TEST_F(StageFileTest, ReportsEachMistakeWithItsField) {
 
 TEST_F(StageFileTest, TheShippedStagesLoadAndKeepTheirRules) {
     const JsonNode shipped = JsonNode::Load(StageFile::file);
+    const SleepConfigFile nights(JsonNode::Load(SleepConfigFile::file));
+    for (const auto& [name, config] : nights.Configs()) events.configs.Add(name, config);
     for (const auto& [name, entry] : shipped["events"].Members()) {
         ASSERT_TRUE(events.templatesByKind.Contains(entry["kind"].String())) << name;
-        ASSERT_FALSE(entry.Has("config")) << name << ": give the test its configuration";
+        if (entry.Has("config")) {
+            ASSERT_TRUE(events.configs.Contains(entry["config"].String()))
+                << name << ": give the test its configuration";
+        }
     }
     StageFile file(shipped, events);
 

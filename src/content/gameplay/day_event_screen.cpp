@@ -1,0 +1,117 @@
+#include "content/gameplay/day_event_screen.h"
+
+#include "content/gameplay/casino_button.h"
+#include "content/gameplay/casino_luck_animator.h"
+#include "content/gameplay/choice_panel.h"
+#include "content/gameplay/day_event_tuning.h"
+#include "content/kit/kit.h"
+#include "engine/anim/animation_clip.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
+#include "engine/canvas/canvas.h"
+#include "foundation/widgets/pressable_button.h"
+#include "runui/choice_event_ui.h"
+#include "runui/day_event_main_ui.h"
+#include "runui/dots_text_animator.h"
+#include "runui/expedition_outcome_event_ui.h"
+#include "runui/expedition_scavenge_event_ui.h"
+#include "runui/idle_detector.h"
+#include "runui/sleep_event_ui.h"
+
+namespace rm {
+namespace {
+
+/// The panel's height above the screen's bottom edge; the road has the rest.
+constexpr float panelHeight = 1130;
+/// How far the panel's frame runs on past the screen's edges, so that only its rounded top shows.
+constexpr float overhang = 60;
+constexpr Vec2 buttonSlot{820, 250};
+constexpr float choicesY = 440;
+constexpr Vec2 choicesSize{1000, 200};
+constexpr Vec2 tabSize{1000, 520};
+constexpr float tabTop = -44;
+constexpr Vec2 handSize{190, 190};
+constexpr Vec2 handOffset{250, -70};
+
+const AnimatorController& HandController() {
+    static const AnimatorController controller = [] {
+        AnimatorController built;
+        built.AddState("Hand_Control_Pointing_NOBG", AnimationClip::Load("idle_hand_pointing"));
+        return built;
+    }();
+    return controller;
+}
+
+/// One casino button in its frame, which slides it between the shown and the hidden height.
+PressableButton& ButtonInFrame(Builder panel, const char* name, float y, PressableButtonConfig& look) {
+    const Builder frame = panel.Box(std::string(name) + "_frame").Place(Anchor::Bottom, {0, y}).Size(buttonSlot);
+    return BuildCasinoButton(frame.Box(name).Stretch(), look);
+}
+
+/// The pointing hand over the button slot, shown at the idle hint's hand step.
+Animator& BuildIdleHand(Builder panel) {
+    const Builder hint = panel.Box("idle_hand")
+                             .Place(Anchor::Bottom, {handOffset.x, DayEventMainUI::shownButtonY + handOffset.y})
+                             .Size(handSize)
+                             .Inactive();
+    kit::Picture(hint.Box("ring").Stretch().Scale(0), "effects/ring");
+    kit::Picture(hint.Box("hand").Stretch(), "ui/hand");
+    Animator& animator = hint.Add<Animator>();
+    animator.controller = &HandController();
+    return animator;
+}
+
+/// The sliding frame of the day log: a sunken well whose "log" box takes the log's template.
+RectLayout& BuildLogTab(Builder panel) {
+    const Builder tab = panel.Box("log_tab").Pin(Anchor::Top, {0, tabTop}).Size(tabSize);
+    kit::Backing(tab, "ui/well");
+    tab.Box("log").Stretch(Insets::All(20));
+    return tab.Layout();
+}
+
+}  // namespace
+
+DayEventMainUI& BuildDayEventScreen(Builder canvas) {
+    const Builder panel = canvas.Box("day_event")
+                              .Span(Anchor::BottomLeft, Anchor::BottomRight)
+                              .Pivot(Anchor::Bottom)
+                              .Size({0, panelHeight});
+    kit::Panel(panel.Box("backing")
+                   .Span(Anchor::BottomLeft, Anchor::BottomRight, {-overhang, 0, -overhang, -overhang})
+                   .Pivot(Anchor::Bottom)
+                   .Size({2 * overhang, panelHeight + overhang}));
+
+    DayEventMainUI& screen = panel.Add<DayEventMainUI>();
+    IdleDetector& detector = panel.Add<IdleDetector>();
+    screen.idleDetector = &detector;
+    screen.tabRT = &BuildLogTab(panel);
+    screen.choiceEventUI =
+        &BuildChoicePanel(panel.Box("choices").Place(Anchor::Bottom, {0, choicesY}).Size(choicesSize));
+
+    PressableButton& advance = ButtonInFrame(panel, "advance", DayEventMainUI::shownButtonY, CasinoLookGold());
+    screen.advancePressableButton = &advance;
+    screen.advanceFramer = &advance.Object().Parent()->Layout();
+    screen.advanceDotsTextAnimator = &BuildCasinoButtonDots(advance);
+    PressableButton& action = ButtonInFrame(panel, "action", DayEventMainUI::hiddenButtonY, CasinoLookGreen());
+    screen.actionPressableButton = &action;
+    screen.actionPressableButtonFramer = &action.Object().Parent()->Layout();
+    screen.pressableButtonConfigGreen = &CasinoLookGreen();
+    screen.pressableButtonConfigRed = &CasinoLookRed();
+
+    const Builder luck =
+        panel.Box("casino_luck").Place(Anchor::Bottom, {0, DayEventMainUI::shownButtonY}).Size(buttonSlot);
+    screen.casinoButtonAnimator = &BuildCasinoLuckAnimator(luck);
+    screen.casinoButtonAnimatorCanvas = &luck.Get<Canvas>();
+    detector.handAnim = &BuildIdleHand(panel);
+
+    screen.expeditionScavengeEventUI = &panel.Box("scavenge_panel").Add<ExpeditionScavengeEventUI>();
+    screen.expeditionOutcomeEventUI = &panel.Box("outcome_panel").Add<ExpeditionOutcomeEventUI>();
+    screen.sleepEventUI = &panel.Box("sleep_panel").Add<SleepEventUI>();
+
+    const DayEventTuning& tuning = DayEventTuning::Shipped();
+    tuning.ApplyTo(screen);
+    tuning.ApplyTo(detector);
+    return screen;
+}
+
+}  // namespace rm

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "engine/assets/json_node.h"
+#include "run/outcomes/outcome_so.h"
+
+namespace rm {
+
+/// Reads outcomes as the data files write them, and owns what it reads for as long as it lives. An outcome is the
+/// text its day-log entry shows and the effects it hands the player, each with its chip's text and icon:
+///
+///     {"log": "sys_gameplay_sleep_tent_log",
+///      "modifiers": [{"kind": "health", "value": 0.3, "percentage": true, "text": "sys_outcome_health_percent",
+///                     "icon": "icons/heart"}]}
+///
+/// Kinds: `health` (current health, in points or as a share of the most with `percentage`), `runCoins` and
+/// `merchantCoins` (the run's two purses, whole numbers), and `currency` (a meta currency `id`, "SC" or "HC"). Texts
+/// are keys of the "System" table unless a `table` is named beside them. A mistake throws a `DataError` with its
+/// field.
+class OutcomeReader {
+public:
+    OutcomeSO& Read(const JsonNode& entry, std::string name);
+
+private:
+    Ref<OutcomeModifier> ReadModifier(const JsonNode& entry, std::string name);
+
+    std::deque<OutcomeSO> outcomes;
+    std::deque<std::unique_ptr<OutcomeModifier>> modifiers;
+};
+
+}  // namespace rm

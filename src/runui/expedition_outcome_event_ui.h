@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/core/ref.h"
+#include "engine/scene/component.h"
+#include "run/outcomes/day_stage_log.h"
+
+namespace rm {
+
+class IDayEventControl;
+class ILogCasinoButtonsController;
+
+/// The expedition's luck roll: the luck resolves over the advance button, the outcome's entry goes into the day log,
+/// which applies it, and the advance button comes back for the player to walk on. Nothing may turn input on
+/// meanwhile, so the flow holds the input lock from its start to its end.
+class ExpeditionOutcomeEventUI final : public Component {
+public:
+    static constexpr float modifiersWaitSeconds = 0.5f;
+    /// The flow ends this long before the luck's animation does.
+    static constexpr float endBeforeAnimationSeconds = 0.3f;
+    /// After a luck the hero keeps his emotes for a step longer.
+    static constexpr int idleEmoteStep = 4;
+
+    /// Set by the day-event screen when it is created.
+    Ref<IDayEventControl> dayEventControl;
+    Ref<ILogCasinoButtonsController> casinoButtonsController;
+
+    void Initialize(std::shared_ptr<DayStageLogOutcomeModifierLuck> dayStageLogNumberModifierLuck,
+                    std::function<void()> onComplete);
+
+private:
+    void Finish(LuckType luck, const std::function<void()>& onComplete) const;
+};
+
+}  // namespace rm

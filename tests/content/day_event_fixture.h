@@ -1,0 +1,72 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "runui/i_day_log.h"
+#include "support/engine_test.h"
+
+namespace rm {
+
+class DayEventMainUI;
+class EmoteUI;
+class Text;
+
+/// A day log that keeps what it is told and shows each entry as a line in the tab, so that pictures have a log.
+class KeptDayLog final : public Component, public IDayLog {
+public:
+    static constexpr float pushSeconds = 0.3f;
+
+    struct Entry {
+        std::string description;
+        int modifiers = 0;
+        float modifiersWait = -1;
+    };
+
+    std::vector<Entry> entries;
+    Ref<SceneObject> lines;
+    Ref<RectLayout> overlay;
+    bool shown = true;
+
+    Tween DONewLog(std::shared_ptr<DayStageLog> log) override { return Push(*log, 0, -1); }
+    Tween DONewLog(std::shared_ptr<DayStageLogLuck> log) override { return Push(*log, 0, -1); }
+    Tween DONewLog(std::shared_ptr<DayStageLogOutcomeModifier> log, float wait) override {
+        return Push(*log, static_cast<int>(log->modifiers.size()), wait);
+    }
+    Tween DONewLog(std::shared_ptr<DayStageLogOutcomeModifierLuck> log, float wait) override {
+        return Push(*log, static_cast<int>(log->modifiers.size()), wait);
+    }
+    void ShowLog() override { shown = true; }
+    void HideLog() override { shown = false; }
+    void ShowOverlay() override {}
+    void HideOverlay() override {}
+    RectLayout& GetLogOverlay() override { return *overlay; }
+    float LogOverlayDefaultHeight() const override { return 0; }
+
+private:
+    Tween Push(const DayStageLog& log, int modifiers, float wait);
+};
+
+/// The day-event screen as a run shows it, built by its template on a canvas with the input lock, over the road with
+/// the hero and his emote bubble, with English texts and a kept day log.
+class DayEventTest : public EngineTest {
+protected:
+    explicit DayEventTest(int height = 1920);
+    ~DayEventTest() override;
+
+    /// Taps the centre of the named object through real hit-testing, then runs a frame.
+    void Tap(const std::string& name);
+    bool Tappable(const std::string& name) const;
+    SceneObject& Find(const std::string& name) const;
+    const std::string& Caption(const std::string& button) const;
+
+    DayEventMainUI* screen = nullptr;
+    KeptDayLog* log = nullptr;
+    EmoteUI* emotes = nullptr;
+    Ref<SceneObject> hero;
+    std::vector<Ref<SceneObject>> roots;
+};
+
+}  // namespace rm
