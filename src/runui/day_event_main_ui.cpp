@@ -5,6 +5,7 @@
 #include "engine/canvas/image.h"
 #include "engine/scene/rect_layout.h"
 #include "foundation/widgets/pressable_button.h"
+#include "run/events/stage_system.h"
 #include "runui/casino_button_static_config.h"
 #include "runui/dots_text_animator.h"
 #include "runui/expedition_outcome_event_ui.h"
@@ -44,6 +45,10 @@ void DayEventMainUI::OnStarted() {
     idleDetector->StartDetecting(*advancePressableButton);
     advancePressableButton->SetPressedText(CasinoButtonStaticConfig::EXPLORING_STRING);
     advancePressableButton->SetUnpressedText(CasinoButtonStaticConfig::EXPLORE_STRING);
+}
+
+void DayEventMainUI::OnProceedToExplore(Ref<StageSystem> nextEvent) {
+    ProceedToExplore(nextEvent->advanceButtonLuckLoad, nextEvent->advanceButtonDotsAnimation);
 }
 
 void DayEventMainUI::ProceedToExplore(bool luckLoad, bool dotsAnimation) {

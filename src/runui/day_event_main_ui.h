@@ -91,6 +91,7 @@ public:
 
     /// The controller's announcement of the next event, already pre-started: the advance button fills as if just
     /// pressed, and plays the dots or the luck load when the event asks for them.
+    void OnProceedToExplore(Ref<StageSystem> nextEvent);
     void ProceedToExplore(bool luckLoad, bool dotsAnimation);
 
 private:

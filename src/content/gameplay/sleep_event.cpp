@@ -1,0 +1,46 @@
+#include "content/gameplay/sleep_event.h"
+
+#include "content/fight/enemy_templates.h"
+#include "content/gameplay/run_variables.h"
+#include "content/shared_assets.h"
+#include "engine/core/immortal.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "run/events/sleep_system.h"
+
+namespace rm {
+namespace {
+
+/// Under the hero, who stands in front of it.
+constexpr int tentSortingOrder = 4;
+
+void BuildSleepEvent(Builder root) {
+    SleepSystem& sleep = root.Add<SleepSystem>();
+    sleep.icon = &Sprite::Get("icons/tent");
+    sleep.toastChannelSO = &Assets().toasts;
+    sleep.playerPositionY = &Enemies().playerPositionY;
+    sleep.inGameCurrencyCollected = &RunValues().inGameCurrency;
+    SleepEventChannels& channels = SleepChannels();
+    sleep.OnWillSleep = &channels.onWillSleep;
+    sleep.OnSleep = &channels.onSleep;
+    sleep.OnWakeUp = &channels.onWakeUp;
+
+    const Builder tent = root.Child("tent").Scale(0);
+    SpriteRenderer& renderer = tent.Add<SpriteRenderer>();
+    renderer.sprite = &Sprite::Get("props/tent");
+    renderer.sortingOrder = tentSortingOrder;
+    sleep.tent = tent;
+}
+
+}  // namespace
+
+SleepEventChannels& SleepChannels() {
+    return Immortal<SleepEventChannels>();
+}
+
+const Template& SleepEventTemplate() {
+    static const Template sleep{"sleep", BuildSleepEvent};
+    return sleep;
+}
+
+}  // namespace rm
