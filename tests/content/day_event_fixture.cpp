@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/fight/actor_rigs.h"
+#include "content/fight/enemy_templates.h"
 #include "content/fight/road.h"
 #include "content/fight/road_scroll.h"
 #include "content/gameplay/day_event_screen.h"
@@ -14,6 +15,7 @@
 #include "engine/canvas/canvas_points.h"
 #include "engine/canvas/canvas_raycast.h"
 #include "engine/canvas/graphic.h"
+#include "engine/canvas/layout_group.h"
 #include "engine/input/pointer.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -23,7 +25,6 @@
 #include "engine/texts/localization.h"
 #include "engine/time/time.h"
 #include "engine/tween/ease.h"
-#include "foundation/game_assets.h"
 #include "foundation/widgets/pressable_button.h"
 #include "runui/day_event_main_ui.h"
 #include "runui/emote_ui.h"
@@ -47,8 +48,7 @@ const std::string sceneName = "Day event";
 Tween KeptDayLog::Push(const DayStageLog& log, int modifiers, float wait) {
     entries.push_back({log.description, modifiers, wait});
     if (lines) {
-        const float y = -lineHeight * static_cast<float>(entries.size() - 1);
-        const Builder line = Builder(*lines).Box("entry").Pin(Anchor::TopLeft, {0, y}).Size({960, lineHeight});
+        const Builder line = Builder(*lines).Box("entry").Size({0, lineHeight});
         Text& text = kit::Paragraph(line, log.description);
         text.style.horizontal = HorizontalAlignment::Left;
         text.style.fontSize = kit::TextSize::small;
@@ -62,7 +62,6 @@ Tween KeptDayLog::Push(const DayStageLog& log, int modifiers, float wait) {
 
 DayEventTest::DayEventTest(int height) {
     Screen::SetWindow({screenWidth, height});
-    UseGameAssets();
     Localization::Load();
     kit::SetInlineGlyphs();
     LoadScene(
@@ -75,12 +74,16 @@ DayEventTest::DayEventTest(int height) {
             BuildActor(walker, Actor::Hero);
             emotes = &BuildEmoteBubble(walker);
             hero = walker.Object();
+            Enemies().playerPositionY.SetValue(heroAt.y);
 
             const Builder canvas = scene.Root("canvas").Size({1, 1});
             canvas.Add<Canvas>();
             canvas.Add<EventSystemSingleton>();
             screen = &BuildDayEventScreen(canvas);
-            const Builder lines = Builder(screen->tabRT->Object()).Box("log").Box("lines").Stretch();
+            const Builder lines =
+                Builder(*screen->tabRT->Object().FindChild("log")).Box("lines").Stretch({10, 10, 10, 10});
+            auto& column = lines.Add<ColumnLayout>();
+            column.controlChildWidth = true;
             log = &lines.Add<KeptDayLog>();
             log->lines = lines.Object();
             log->overlay = &lines.Layout();

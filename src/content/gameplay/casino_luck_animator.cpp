@@ -12,6 +12,7 @@ namespace {
 
 /// Above the buttons and their captions.
 constexpr int luckSortingOrder = 5;
+constexpr float raysAlpha = 0.55f;
 
 const AnimatorController& LuckController() {
     static const AnimatorController controller = [] {
@@ -28,8 +29,8 @@ const AnimatorController& LuckController() {
 }
 
 /// A part that every clip keys; it waits unseen at scale 0.
-void Part(Builder parent, const char* name, const char* art, Vec2 at, Vec2 size) {
-    kit::Picture(parent.Box(name).Place(Anchor::Center, at).Size(size).Scale(0), art);
+Image& Part(Builder parent, const char* name, const char* art, Vec2 at, Vec2 size) {
+    return kit::Picture(parent.Box(name).Place(Anchor::Center, at).Size(size).Scale(0), art);
 }
 
 }  // namespace
@@ -45,7 +46,8 @@ Animator& BuildCasinoLuckAnimator(Builder box) {
     canvas.sortingOrder = luckSortingOrder;
     canvas.SetEnabled(false);
     Part(box, "glow", "ui/glow", {0, 0}, {760, 420});
-    Part(box, "rays", "ui/rays", {0, 0}, {520, 520});
+    // Soft enough that the caption still reads through them.
+    Part(box, "rays", "ui/rays", {0, 0}, {520, 520}).color = Color::White().WithAlpha(raysAlpha);
     Part(box, "puff", "effects/smoke", {0, 10}, {300, 260});
     Part(box, "clover", "icons/clover", {300, 40}, {130, 130});
     Part(box, "sparkle_a", "ui/sparkle", {-300, 70}, {110, 110});

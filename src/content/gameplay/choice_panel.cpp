@@ -34,7 +34,8 @@ ModularSceneObject& ChipButton(Builder box, kit::Tone tone) {
 
     const Builder chip = box.Box("chip").Pin(Anchor::Top, {0, chipSize.y / 2}).Size(chipSize);
     kit::Backing(chip, "ui/pill");
-    kit::Picture(chip.Box("icon").Pin(Anchor::Left, {8, 0}).Size(Vec2(chipIcon)), "icons/ad");
+    // Shown only for a modifier with an icon, such as an ad's.
+    kit::Picture(chip.Box("icon").Pin(Anchor::Left, {8, 0}).Size(Vec2(chipIcon)).Inactive(), "icons/ad");
     Text& text = kit::Paragraph(chip.Box("text").Stretch({12, 4, 12, 4}), "");
     text.style.fontSize = kit::TextSize::small;
     text.style.autoSize = true;

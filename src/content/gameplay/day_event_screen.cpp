@@ -45,7 +45,7 @@ const AnimatorController& HandController() {
 /// One casino button in its frame, which slides it between the shown and the hidden height.
 PressableButton& ButtonInFrame(Builder panel, const char* name, float y, PressableButtonConfig& look) {
     const Builder frame = panel.Box(std::string(name) + "_frame").Place(Anchor::Bottom, {0, y}).Size(buttonSlot);
-    return BuildCasinoButton(frame.Box(name).Stretch(), look);
+    return BuildCasinoButton(frame.Box(name).Place(Anchor::Center).Size(buttonSlot), look);
 }
 
 /// The pointing hand over the button slot, shown at the idle hint's hand step.

@@ -11,8 +11,8 @@
 namespace rm {
 namespace {
 
-/// Under the hero, who stands in front of it.
-constexpr int tentSortingOrder = 4;
+/// Behind the hero, who stands in front of it, and above the scenery of the road.
+constexpr int tentSortingOrder = -5;
 
 void BuildSleepEvent(Builder root) {
     SleepSystem& sleep = root.Add<SleepSystem>();
