@@ -9,6 +9,11 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/canvas/canvas.h"
+#include "engine/render/sprite.h"
+#include "engine/texts/localization.h"
+#include "foundation/audio/audio_cue_so.h"
+#include "foundation/constants.h"
+#include "foundation/widgets/custom_button.h"
 #include "foundation/widgets/pressable_button.h"
 #include "runui/choice_event_ui.h"
 #include "runui/day_event_main_ui.h"
@@ -32,6 +37,11 @@ constexpr Vec2 tabSize{1000, 520};
 constexpr float tabTop = -44;
 constexpr Vec2 handSize{190, 190};
 constexpr Vec2 handOffset{250, -70};
+constexpr Vec2 confirmSize{600, 200};
+/// Above the backpack screen, which opens over this one.
+constexpr int overBackpackSortingOrder = 30;
+/// How far the log tab rises while the backpack is open, out of its way.
+constexpr float bagTabRise = 300;
 
 const AnimatorController& HandController() {
     static const AnimatorController controller = [] {
@@ -69,6 +79,26 @@ RectLayout& BuildLogTab(Builder panel) {
     return tab.Layout();
 }
 
+/// The scavenge's panel: the confirm button that ends the packing, on a canvas of its own above the backpack.
+ExpeditionScavengeEventUI& BuildScavengePanel(Builder box) {
+    ExpeditionScavengeEventUI& scavenge = box.Add<ExpeditionScavengeEventUI>();
+    Canvas& canvas = box.Add<Canvas>();
+    canvas.overrideSorting = true;
+    canvas.sortingOrder = overBackpackSortingOrder;
+    scavenge.itemContainerBagSprite = &Sprite::Get("props/crate");
+    scavenge.itemContainerOpenAudioCue = &AudioCueSO::Named("chest_open");
+    scavenge.bagTabAnchorPos = tabTop + bagTabRise;
+    const Builder confirm =
+        box.Box("confirm").Place(Anchor::Bottom, {0, DayEventMainUI::shownButtonY}).Size(confirmSize).Inactive();
+    std::string caption;
+    Localization::TryGet(Constants::LOCALIZATION_TABLE_SYSTEM, "sys_button_scavenge_confirm", {}, caption);
+    CustomButton& button = kit::ChoiceButton(confirm, kit::Tone::Green, caption);
+    button.onClickAcceptAudioCue = &AudioCueSO::Named("ui_click");
+    button.onClickAccept.Wire(&scavenge, &ExpeditionScavengeEventUI::Confirm);
+    scavenge.confirmButton = &button;
+    return scavenge;
+}
+
 }  // namespace
 
 DayEventMainUI& BuildDayEventScreen(Builder canvas) {
@@ -104,7 +134,7 @@ DayEventMainUI& BuildDayEventScreen(Builder canvas) {
     screen.casinoButtonAnimatorCanvas = &luck.Get<Canvas>();
     detector.handAnim = &BuildIdleHand(panel);
 
-    screen.expeditionScavengeEventUI = &panel.Box("scavenge_panel").Add<ExpeditionScavengeEventUI>();
+    screen.expeditionScavengeEventUI = &BuildScavengePanel(panel.Box("scavenge_panel").Stretch().Inactive());
     screen.expeditionOutcomeEventUI = &panel.Box("outcome_panel").Add<ExpeditionOutcomeEventUI>();
     screen.sleepEventUI = &panel.Box("sleep_panel").Add<SleepEventUI>();
 
