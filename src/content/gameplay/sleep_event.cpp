@@ -17,6 +17,8 @@ constexpr int tentSortingOrder = -5;
 void BuildSleepEvent(Builder root) {
     SleepSystem& sleep = root.Add<SleepSystem>();
     sleep.icon = &Sprite::Get("icons/tent");
+    // The hero walks on into the night with the dots after his caption; the night's own panel sets the button again.
+    sleep.advanceButtonDotsAnimation = true;
     sleep.toastChannelSO = &Assets().toasts;
     sleep.playerPositionY = &Enemies().playerPositionY;
     sleep.inGameCurrencyCollected = &RunValues().inGameCurrency;
