@@ -1,5 +1,6 @@
 #include "runui/choice_event_ui.h"
 
+#include "engine/canvas/image.h"
 #include "engine/tween/ease.h"
 #include "foundation/modules/modular_scene_object.h"
 #include "foundation/widgets/custom_button.h"
@@ -10,6 +11,7 @@ namespace {
 
 void Reset(CustomButton& button) {
     button.Object().SetLocalScale(Vec3(0));
+    button.GetImage().color = Color::White();
     button.SetInteractable(true);
     button.SetDenyClick(false);
     button.onClickAccept.RemoveAll();
@@ -44,6 +46,8 @@ Ref<CustomButton> ChoiceEventUI::SetUpSide(const ChoiceButtonSetup& setup, Custo
         OnFillOutcomeChip.Raise(*modular.GetModule<GOModuleOutcomeSlot>(outcomeModule), setup.outcomeModifier);
     }
     button->SetDenyClick(setup.buttonDeny);
+    // A refusing button still answers, with its reason, but looks spent, so that the other side reads as the way on.
+    if (setup.buttonDeny) button->GetImage().color = ChoiceEventUI::deniedTint;
     button->SetText(setup.buttonText);
     if (setup.onClickAccept) button->onClickAccept.Add(this, setup.onClickAccept);
     if (setup.onClickDeny) button->onClickDeny.Add(this, setup.onClickDeny);

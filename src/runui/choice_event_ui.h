@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/color.h"
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
@@ -21,6 +22,7 @@ public:
     /// Module ids of a button with a chip.
     static inline const std::string buttonModule = "button";
     static inline const std::string outcomeModule = "outcome";
+    static constexpr Color deniedTint{0.6f, 0.6f, 0.64f, 1};
 
     /// How a chip shows its modifier: the day log's chip plugs in here.
     static inline Event<GOModuleOutcomeSlot&, Ref<OutcomeModifier>> OnFillOutcomeChip;

@@ -64,6 +64,13 @@ TEST_P(DayEventPicturesTest, EveryPhaseOfTheDay) {
     RunFor(0.2);
     Picture("exploring");
 
+    screen->ProceedToExplore(true, false);
+    RunFor(0.5);
+    screen->DOCasinoButtonLuckAnimation(*screen->advancePressableButton, LuckType::BadOne);
+    RunFor(0.3);
+    Picture("bad_luck");
+    RunFor(settle);
+
     Entry("A lucky find by the old signpost!");
     screen->ProceedToExplore(true, false);
     RunFor(0.5);
@@ -104,6 +111,13 @@ TEST_P(DayEventPicturesTest, EveryPhaseOfTheDay) {
     Tap("right_chip");
     RunFor(settle);
     Picture("new_day");
+
+    Tap("advance");
+    RunFor(settle);
+    Tap("advance");
+    sleep.StartSystem(DayNightCycleSystem::DayStage::Night, 2, false);
+    RunFor(settle);
+    Picture("no_tent_left");
     Destroy(sleep.Object());
 }
 

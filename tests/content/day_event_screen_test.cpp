@@ -11,6 +11,7 @@
 #include "engine/text/text.h"
 #include "engine/time/time.h"
 #include "foundation/modules/go_module.h"
+#include "foundation/modules/modular_scene_object.h"
 #include "foundation/widgets/custom_button.h"
 #include "foundation/widgets/pressable_button.h"
 #include "run/outcomes/outcome_modifier.h"
@@ -228,6 +229,10 @@ void FillChip(GOModuleOutcomeSlot& slot, Ref<OutcomeModifier> modifier) {
     slot.Object().Child(1).SetActive(modifier->GetIcon() != nullptr);
 }
 
+CustomButton& ChipOf(ChoiceEventUI& choice) {
+    return *choice.modularCustomButtonRight->GetModule<GOModuleCustomButton>(ChoiceEventUI::buttonModule)->customButton;
+}
+
 TEST_F(DayEventScreenTest, ASideWithAModifierUsesItsChipButtonAndADeniedSideOnlyRefuses) {
     std::vector<std::string> clicks;
     std::vector<std::string> chips;
@@ -250,6 +255,7 @@ TEST_F(DayEventScreenTest, ASideWithAModifierUsesItsChipButtonAndADeniedSideOnly
     EXPECT_NE(choice.UsedRight(), choice.customButtonRight);
     EXPECT_EQ(choice.customButtonRight->Object().LocalScale(), Vec3(0)) << "the right side's plain button stays away";
     EXPECT_EQ(choice.UsedRight()->CurrentText(), "Tent");
+    EXPECT_EQ(choice.UsedRight()->GetImage().color, ChoiceEventUI::deniedTint) << "a refusing side looks spent";
 
     Tap("right_chip");
     Tap("left");
@@ -260,6 +266,7 @@ TEST_F(DayEventScreenTest, ASideWithAModifierUsesItsChipButtonAndADeniedSideOnly
     choice.Initialize({.buttonText = "Ignore"}, {.buttonText = "Search"});
     EXPECT_EQ(choice.UsedRight(), choice.customButtonRight);
     EXPECT_EQ(choice.UsedLeft()->Object().LocalScale(), Vec3(0)) << "each question brings its buttons in anew";
+    EXPECT_EQ(ChipOf(choice).GetImage().color, Color::White());
     ChoiceEventUI::OnFillOutcomeChip.Remove(this);
 }
 

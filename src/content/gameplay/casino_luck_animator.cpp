@@ -48,7 +48,7 @@ Animator& BuildCasinoLuckAnimator(Builder box) {
     Part(box, "glow", "ui/glow", {0, 0}, {760, 420});
     // Soft enough that the caption still reads through them.
     Part(box, "rays", "ui/rays", {0, 0}, {520, 520}).color = Color::White().WithAlpha(raysAlpha);
-    Part(box, "puff", "effects/smoke", {0, 10}, {300, 260});
+    Part(box, "puff", "effects/luck_puff", {0, 10}, {320, 260});
     Part(box, "clover", "icons/clover", {300, 40}, {130, 130});
     Part(box, "sparkle_a", "ui/sparkle", {-300, 70}, {110, 110});
     Part(box, "sparkle_b", "ui/sparkle", {280, -60}, {90, 90});
