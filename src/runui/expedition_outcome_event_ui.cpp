@@ -15,16 +15,15 @@
 
 namespace rm {
 
-void ExpeditionOutcomeEventUI::Initialize(std::shared_ptr<DayStageLogOutcomeModifierLuck> dayStageLogNumberModifierLuck,
+void ExpeditionOutcomeEventUI::Initialize(const DayStageLogOutcomeModifierLuck& dayStageLogNumberModifierLuck,
                                           std::function<void()> onComplete) {
-    const LuckType luck = dayStageLogNumberModifierLuck->luckType;
+    const LuckType luck = dayStageLogNumberModifierLuck.luckType;
     EventSystemSingleton::DisableInput();
     EventSystemSingleton::PreventInputStateChange = true;
     ILogCasinoButtonsController& buttons = *casinoButtonsController;
     Sequence outcome = Sequence::Create(this);
     outcome.Append(buttons.DOCasinoButtonLuckAnimation(buttons.AdvancePressableButton(), luck));
-    outcome.Append(
-        dayEventControl->GetDayLogManager().DONewLog(std::move(dayStageLogNumberModifierLuck), modifiersWaitSeconds));
+    outcome.Append(dayEventControl->GetDayLogManager().DONewLog(dayStageLogNumberModifierLuck, modifiersWaitSeconds));
     outcome.AppendCallback([this] { casinoButtonsController->AdvanceDotsTextAnimator().StopAnimating(); });
     outcome.AppendInterval(
         std::max(0.0f, buttons.GetLuckAnimationLengthHangTimeDiff(luck) - endBeforeAnimationSeconds));

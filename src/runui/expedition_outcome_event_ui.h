@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
@@ -27,7 +26,7 @@ public:
     Ref<IDayEventControl> dayEventControl;
     Ref<ILogCasinoButtonsController> casinoButtonsController;
 
-    void Initialize(std::shared_ptr<DayStageLogOutcomeModifierLuck> dayStageLogNumberModifierLuck,
+    void Initialize(const DayStageLogOutcomeModifierLuck& dayStageLogNumberModifierLuck,
                     std::function<void()> onComplete);
 
 private:

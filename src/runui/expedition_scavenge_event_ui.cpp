@@ -41,7 +41,7 @@ std::string_view NameOf(LuckType luck) {
 
 }  // namespace
 
-void ExpeditionScavengeEventUI::InitializeContainerOpenQuestionPhase(std::shared_ptr<DayStageLog> containerArrivedLog,
+void ExpeditionScavengeEventUI::InitializeContainerOpenQuestionPhase(const DayStageLog& containerArrivedLog,
                                                                      const ChoiceButtonSetup& leftButtonSetup,
                                                                      const ChoiceButtonSetup& rightButtonSetup) {
     Object().SetActive(true);
@@ -49,7 +49,7 @@ void ExpeditionScavengeEventUI::InitializeContainerOpenQuestionPhase(std::shared
     ChoiceEventUI& choice = dayEventControl->GetChoiceEventUI();
     choice.Initialize(leftButtonSetup, rightButtonSetup);
     Sequence question = Sequence::Create(this);
-    question.Append(dayEventControl->GetDayLogManager().DONewLog(std::move(containerArrivedLog)));
+    question.Append(dayEventControl->GetDayLogManager().DONewLog(containerArrivedLog));
     question.Join(casinoButtonsController->DOHideAdvanceCasinoButton(questionStepSeconds));
     question.Append(choice.DODisplayButtonsToBeUsed(questionStepSeconds));
 }
@@ -61,11 +61,11 @@ void ExpeditionScavengeEventUI::SetUpLeavingButton() const {
     casinoButtonsController->AdvanceDotsTextAnimator().Animate();
 }
 
-void ExpeditionScavengeEventUI::ChoseLeft(std::shared_ptr<DayStageLog> leaveLog, std::function<void()> onComplete) {
+void ExpeditionScavengeEventUI::ChoseLeft(const DayStageLog& leaveLog, std::function<void()> onComplete) {
     dayEventControl->GetChoiceEventUI().Complete();
     SetUpLeavingButton();
     Sequence leave = Sequence::Create(this);
-    leave.Append(dayEventControl->GetDayLogManager().DONewLog(std::move(leaveLog)));
+    leave.Append(dayEventControl->GetDayLogManager().DONewLog(leaveLog));
     leave.Append(casinoButtonsController->DOShowAdvanceCasinoButton(advanceShowSeconds));
     leave.OnComplete([onComplete = std::move(onComplete)] {
         if (onComplete) onComplete();
@@ -76,11 +76,11 @@ void ExpeditionScavengeEventUI::CompleteChoiceEvent() {
     dayEventControl->GetChoiceEventUI().Complete();
 }
 
-void ExpeditionScavengeEventUI::InitializeBadLuckPhase(std::shared_ptr<DayStageLogOutcomeModifier> numberModifierLog,
+void ExpeditionScavengeEventUI::InitializeBadLuckPhase(const DayStageLogOutcomeModifier& numberModifierLog,
                                                        std::function<void()> callback) {
     SetUpLeavingButton();
     Sequence badLuck = Sequence::Create(this);
-    badLuck.Append(dayEventControl->GetDayLogManager().DONewLog(std::move(numberModifierLog), modifiersWaitSeconds));
+    badLuck.Append(dayEventControl->GetDayLogManager().DONewLog(numberModifierLog, modifiersWaitSeconds));
     badLuck.Append(casinoButtonsController->DOShowAdvanceCasinoButton(advanceShowSeconds));
     badLuck.OnComplete([callback = std::move(callback)] {
         if (callback) callback();
@@ -187,12 +187,12 @@ void ExpeditionScavengeEventUI::Confirm() {
         confirm.AppendInterval(saleSeconds);
     }
 
-    auto luck = std::make_shared<DayStageLogLuck>();
-    luck->description = Localization::Get(Constants::LOCALIZATION_TABLE_DIALOGUES,
-                                          fmt::format("log_scavenge_success_{}", NameOf(luckType)));
-    luck->day = currentDay;
-    luck->dayStage = dayStage;
-    luck->luckType = luckType;
+    DayStageLogLuck luck;
+    luck.description = Localization::Get(Constants::LOCALIZATION_TABLE_DIALOGUES,
+                                         fmt::format("log_scavenge_success_{}", NameOf(luckType)));
+    luck.day = currentDay;
+    luck.dayStage = dayStage;
+    luck.luckType = luckType;
 
     confirm.Append(backpack->DOHideStagingArea());
     confirm.AppendCallback([this] { CloseBackpack(); });
@@ -200,7 +200,7 @@ void ExpeditionScavengeEventUI::Confirm() {
     confirm.Join(casinoButtonsController->DOShowAdvanceCasinoButton(advanceShowSeconds));
     confirm.AppendCallback([this] { dayEventControl->GetDayLogManager().ShowLog(); });
     confirm.AppendInterval(luckLogDelay);
-    confirm.Append(dayEventControl->GetDayLogManager().DONewLog(std::move(luck)));
+    confirm.Append(dayEventControl->GetDayLogManager().DONewLog(luck));
     confirm.OnComplete([this] {
         EventSystemSingleton::EnableInput();
         if (OnFlowEnded) OnFlowEnded();

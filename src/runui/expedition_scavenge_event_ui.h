@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 
 #include "engine/core/event.h"
 #include "engine/core/math.h"
@@ -66,13 +65,12 @@ public:
     Ref<ILogCasinoButtonsController> casinoButtonsController;
     Ref<IScavengeBackpack> backpack;
 
-    void InitializeContainerOpenQuestionPhase(std::shared_ptr<DayStageLog> containerArrivedLog,
+    void InitializeContainerOpenQuestionPhase(const DayStageLog& containerArrivedLog,
                                               const ChoiceButtonSetup& leftButtonSetup,
                                               const ChoiceButtonSetup& rightButtonSetup);
-    void ChoseLeft(std::shared_ptr<DayStageLog> leaveLog, std::function<void()> onComplete);
+    void ChoseLeft(const DayStageLog& leaveLog, std::function<void()> onComplete);
     void CompleteChoiceEvent();
-    void InitializeBadLuckPhase(std::shared_ptr<DayStageLogOutcomeModifier> numberModifierLog,
-                                std::function<void()> callback);
+    void InitializeBadLuckPhase(const DayStageLogOutcomeModifier& numberModifierLog, std::function<void()> callback);
     void InitializeOpenPhase();
     void InvokeGreenButtonPressed();
     /// `stageRolledItems` puts the rolled items into the staging row, as the container empties; what it throws is

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <memory>
-
-#include "engine/tween/tween.h"
+#include "engine/tween/sequence.h"
 #include "run/outcomes/day_stage_log.h"
 
 namespace rm {
@@ -16,15 +14,15 @@ class IDayLog {
 public:
     virtual ~IDayLog() = default;
 
-    virtual Tween DONewLog(std::shared_ptr<DayStageLog> log) = 0;
-    virtual Tween DONewLog(std::shared_ptr<DayStageLogLuck> log) = 0;
-    virtual Tween DONewLog(std::shared_ptr<DayStageLogOutcomeModifier> log, float modifiersAnimationWaitTime) = 0;
-    virtual Tween DONewLog(std::shared_ptr<DayStageLogOutcomeModifierLuck> log, float modifiersAnimationWaitTime) = 0;
+    virtual Sequence DONewLog(const DayStageLog& log) = 0;
+    virtual Sequence DONewLog(const DayStageLogLuck& log) = 0;
+    virtual Sequence DONewLog(const DayStageLogOutcomeModifier& log, float modifiersAnimationWaitTime) = 0;
+    virtual Sequence DONewLog(const DayStageLogOutcomeModifierLuck& log, float modifiersAnimationWaitTime) = 0;
     virtual void ShowLog() = 0;
     virtual void HideLog() = 0;
     virtual void ShowOverlay() = 0;
     virtual void HideOverlay() = 0;
-    virtual RectLayout& GetLogOverlay() = 0;
+    virtual RectLayout& GetLogOverlay() const = 0;
     virtual float LogOverlayDefaultHeight() const = 0;
 };
 

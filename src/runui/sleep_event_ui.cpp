@@ -11,12 +11,12 @@
 
 namespace rm {
 
-void SleepEventUI::InitializeChoices(std::shared_ptr<DayStageLog> questionLog, const ChoiceButtonSetup& leftButtonSetup,
+void SleepEventUI::InitializeChoices(const DayStageLog& questionLog, const ChoiceButtonSetup& leftButtonSetup,
                                      const ChoiceButtonSetup& rightButtonSetup) {
     ChoiceEventUI& choice = dayEventControl->GetChoiceEventUI();
     choice.Initialize(leftButtonSetup, rightButtonSetup);
     Sequence question = Sequence::Create(this);
-    question.Append(dayEventControl->GetDayLogManager().DONewLog(std::move(questionLog)));
+    question.Append(dayEventControl->GetDayLogManager().DONewLog(questionLog));
     question.Append(casinoButtonsController->DOHideAdvanceCasinoButton(questionStepSeconds));
     question.Append(choice.DODisplayButtonsToBeUsed(questionStepSeconds));
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
@@ -30,7 +29,7 @@ public:
     Ref<ILogCasinoButtonsController> casinoButtonsController;
 
     /// Logs the question, hides the advance button and brings in the two answers, one step after the other.
-    void InitializeChoices(std::shared_ptr<DayStageLog> questionLog, const ChoiceButtonSetup& leftButtonSetup,
+    void InitializeChoices(const DayStageLog& questionLog, const ChoiceButtonSetup& leftButtonSetup,
                            const ChoiceButtonSetup& rightButtonSetup);
     /// After either answer: the hero sleeps, and the advance button comes back as the new day's.
     void Complete();

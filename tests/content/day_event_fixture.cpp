@@ -45,7 +45,7 @@ const std::string sceneName = "Day event";
 
 }  // namespace
 
-Tween KeptDayLog::Push(const DayStageLog& log, int modifiers, float wait) {
+Sequence KeptDayLog::Push(const DayStageLog& log, int modifiers, float wait) {
     entries.push_back({log.description, modifiers, wait});
     if (lines) {
         const Builder line = Builder(*lines).Box("entry").Size({0, lineHeight});
@@ -57,7 +57,9 @@ Tween KeptDayLog::Push(const DayStageLog& log, int modifiers, float wait) {
         text.style.minSize = kit::TextSize::small * 0.7f;
         text.style.maxSize = kit::TextSize::small;
     }
-    return Tween::To<float>(this, [] { return 0.0f; }, [](float) {}, 1.0f, pushSeconds);
+    Sequence push = Sequence::Create(this);
+    push.AppendInterval(pushSeconds);
+    return push;
 }
 
 DayEventTest::DayEventTest(int height) {

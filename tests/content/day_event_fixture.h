@@ -30,23 +30,23 @@ public:
     Ref<RectLayout> overlay;
     bool shown = true;
 
-    Tween DONewLog(std::shared_ptr<DayStageLog> log) override { return Push(*log, 0, -1); }
-    Tween DONewLog(std::shared_ptr<DayStageLogLuck> log) override { return Push(*log, 0, -1); }
-    Tween DONewLog(std::shared_ptr<DayStageLogOutcomeModifier> log, float wait) override {
-        return Push(*log, static_cast<int>(log->modifiers.size()), wait);
+    Sequence DONewLog(const DayStageLog& log) override { return Push(log, 0, -1); }
+    Sequence DONewLog(const DayStageLogLuck& log) override { return Push(log, 0, -1); }
+    Sequence DONewLog(const DayStageLogOutcomeModifier& log, float wait) override {
+        return Push(log, static_cast<int>(log.modifiers.size()), wait);
     }
-    Tween DONewLog(std::shared_ptr<DayStageLogOutcomeModifierLuck> log, float wait) override {
-        return Push(*log, static_cast<int>(log->modifiers.size()), wait);
+    Sequence DONewLog(const DayStageLogOutcomeModifierLuck& log, float wait) override {
+        return Push(log, static_cast<int>(log.modifiers.size()), wait);
     }
     void ShowLog() override { shown = true; }
     void HideLog() override { shown = false; }
     void ShowOverlay() override {}
     void HideOverlay() override {}
-    RectLayout& GetLogOverlay() override { return *overlay; }
+    RectLayout& GetLogOverlay() const override { return *overlay; }
     float LogOverlayDefaultHeight() const override { return 0; }
 
 private:
-    Tween Push(const DayStageLog& log, int modifiers, float wait);
+    Sequence Push(const DayStageLog& log, int modifiers, float wait);
 };
 
 /// The day-event screen as a run shows it, built by its template on a canvas with the input lock, over the road with

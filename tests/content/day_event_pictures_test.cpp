@@ -46,8 +46,8 @@ protected:
         display.SavePicture(folder / ("day_event_" + phase + "_" + std::to_string(GetParam()) + ".png"));
     }
     void Entry(const std::string& text) {
-        auto entry = std::make_shared<DayStageLog>();
-        entry->description = text;
+        DayStageLog entry;
+        entry.description = text;
         log->DONewLog(entry);
     }
 

@@ -274,8 +274,8 @@ TEST_F(DayEventScreenTest, TheNightAsksThenSleepsUntilTheNewDaysPress) {
     SleepEventUI& sleep = screen->GetSleepEventUI();
     int woken = 0;
     sleep.OnPressedAdvanceButton = [&woken] { ++woken; };
-    auto question = std::make_shared<DayStageLog>();
-    question->description = "Where will you sleep?";
+    DayStageLog question;
+    question.description = "Where will you sleep?";
     Tap("advance");
     sleep.InitializeChoices(question, {.buttonText = "Floor"}, {.buttonText = "Tent"});
     RunFor(settle);
@@ -303,9 +303,9 @@ TEST_F(DayEventScreenTest, TheNightAsksThenSleepsUntilTheNewDaysPress) {
 TEST_F(DayEventScreenTest, TheOutcomeHoldsInputOffFromItsStartToItsEnd) {
     Proceed(true, true);
     RunFor(settle);
-    auto outcome = std::make_shared<DayStageLogOutcomeModifierLuck>();
-    outcome->description = "A lucky find!";
-    outcome->luckType = LuckType::GoodTwo;
+    DayStageLogOutcomeModifierLuck outcome;
+    outcome.description = "A lucky find!";
+    outcome.luckType = LuckType::GoodTwo;
     int completed = 0;
     screen->GetExpeditionOutcomeEventUI().Initialize(outcome, [&completed] { ++completed; });
     const float hang = screen->luckAnimations[2].hangTime;

@@ -72,9 +72,9 @@ private:
     }
 };
 
-std::shared_ptr<DayStageLog> Said(const std::string& text) {
-    auto log = std::make_shared<DayStageLog>();
-    log->description = text;
+DayStageLog Said(const std::string& text) {
+    DayStageLog log;
+    log.description = text;
     return log;
 }
 

@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <memory>
-
 #include "engine/texts/localization.h"
 #include "engine/tween/ease.h"
 #include "foundation/channels/game_event.h"
@@ -62,15 +60,15 @@ void SleepSystem::StartSystem(DayStage stage, int day, bool isLastSystem) {
                                   .onClickAccept = [this] { OnClickRight(); },
                                   .onClickDeny = [this] { OnClickRightDeny(); },
                                   .outcomeModifier = &outcomeModifierCostDynamic};
-    auto question = std::make_shared<DayStageLog>();
-    question->dayStage = dayStage;
-    question->day = currentDay;
-    question->description = Text(configSleep->sleepQuestionLocalized);
+    DayStageLog question;
+    question.dayStage = dayStage;
+    question.day = currentDay;
+    question.description = Text(configSleep->sleepQuestionLocalized);
 
     choiceOpen = true;
     adPending = false;
     Raise(OnWillSleep);
-    DayEventMainUI::Instance->GetSleepEventUI().InitializeChoices(std::move(question), left, right);
+    DayEventMainUI::Instance->GetSleepEventUI().InitializeChoices(question, left, right);
 }
 
 bool SleepSystem::PriceTent() {
@@ -154,12 +152,12 @@ void SleepSystem::SleepOnTent(bool byAd) {
 }
 
 void SleepSystem::LogOutcome(const OutcomeSO& outcome) const {
-    auto record = std::make_shared<DayStageLogOutcomeModifier>();
-    record->dayStage = dayStage;
-    record->day = currentDay;
-    record->description = Text(outcome.logMessage);
-    record->modifiers = outcome.modifiers;
-    DayEventMainUI::Instance->GetDayLogManager().DONewLog(std::move(record), modifiersWaitSeconds);
+    DayStageLogOutcomeModifier record;
+    record.dayStage = dayStage;
+    record.day = currentDay;
+    record.description = Text(outcome.logMessage);
+    record.modifiers = outcome.modifiers;
+    DayEventMainUI::Instance->GetDayLogManager().DONewLog(record, modifiersWaitSeconds);
 }
 
 void SleepSystem::EndSystem() {
