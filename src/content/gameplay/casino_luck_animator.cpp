@@ -6,6 +6,8 @@
 #include "engine/anim/animator_controller.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
+#include "foundation/audio/audio_cue_so.h"
+#include "foundation/audio/audio_manager.h"
 
 namespace rm {
 namespace {
@@ -26,6 +28,11 @@ const AnimatorController& LuckController() {
         return built;
     }();
     return controller;
+}
+
+/// The luck's sound, which its clip calls for as it resolves.
+void PlayCue(const char* cue) {
+    if (AudioManager::instance) AudioManager::instance->PlayOneShot(&AudioCueSO::Named(cue));
 }
 
 /// A part that every clip keys; it waits unseen at scale 0.
@@ -55,6 +62,9 @@ Animator& BuildCasinoLuckAnimator(Builder box) {
     Part(box, "sparkle_c", "ui/sparkle", {-120, 110}, {80, 80});
     Animator& animator = box.Add<Animator>();
     animator.controller = &LuckController();
+    animator.Events("LuckBad").Wire(&animator, [] { PlayCue("luck_bad"); });
+    animator.Events("LuckWin").Wire(&animator, [] { PlayCue("luck_win"); });
+    animator.Events("LuckJackpot").Wire(&animator, [] { PlayCue("luck_jackpot"); });
     animator.SetEnabled(false);
     return animator;
 }
