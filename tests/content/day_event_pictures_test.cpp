@@ -5,6 +5,9 @@
 
 #include "content/day_event_fixture.h"
 #include "content/gameplay/sleep_event.h"
+#include "engine/device/device.h"
+#include "engine/device/scripted_ads.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/template.h"
 #include "engine/text/text.h"
 #include "foundation/modules/go_module.h"
@@ -16,6 +19,7 @@
 #include "runui/choice_event_ui.h"
 #include "runui/day_event_main_ui.h"
 #include "runui/dots_text_animator.h"
+#include "services/ads/ad_manager.h"
 #include "support/offscreen_display.h"
 
 namespace rm {
@@ -34,11 +38,21 @@ void FillChip(GOModuleOutcomeSlot& slot, Ref<OutcomeModifier> modifier) {
 /// a whole one) for a person to hold beside the mock-up.
 class DayEventPicturesTest : public DayEventTest, public testing::WithParamInterface<int> {
 protected:
-    DayEventPicturesTest() : DayEventTest(GetParam()), display(screenWidth / 2, GetParam() / 2) {
+    DayEventPicturesTest()
+        : DayEventTest(GetParam()), display(screenWidth / 2, GetParam() / 2), ads(Device::Install<ScriptedAds>()) {
         ChoiceEventUI::OnFillOutcomeChip.Add(this, &FillChip);
+        AdManager::dependencies = {};
+        manager = SceneObject::Create("ads").Add<AdManager>();
+        manager->adSprite = &Sprite::Get("icons/ad");
         RunFrames();
     }
-    ~DayEventPicturesTest() override { ChoiceEventUI::OnFillOutcomeChip.Remove(this); }
+    ~DayEventPicturesTest() override {
+        ChoiceEventUI::OnFillOutcomeChip.Remove(this);
+        Destroy(manager->Object());
+        RunFrames();
+        RunSessionManager::CanShowAds = false;
+        Device::Restore<Ads>();
+    }
 
     void Picture(const std::string& phase) const {
         const auto folder = std::filesystem::current_path() / "screens";
@@ -52,6 +66,8 @@ protected:
     }
 
     OffscreenDisplay display;
+    ScriptedAds& ads;
+    Ref<AdManager> manager;
 };
 
 TEST_P(DayEventPicturesTest, EveryPhaseOfTheDay) {
@@ -112,12 +128,17 @@ TEST_P(DayEventPicturesTest, EveryPhaseOfTheDay) {
     RunFor(settle);
     Picture("new_day");
 
-    Tap("advance");
-    RunFor(settle);
-    Tap("advance");
-    sleep.StartSystem(DayNightCycleSystem::DayStage::Night, 2, false);
-    RunFor(settle);
-    Picture("no_tent_left");
+    for (const bool ads : {true, false}) {
+        Tap("advance");
+        RunFor(settle);
+        Tap("advance");
+        RunSessionManager::CanShowAds = ads;
+        sleep.StartSystem(DayNightCycleSystem::DayStage::Night, ads ? 2 : 3, false);
+        RunFor(settle);
+        Picture(ads ? "sleep_ad_tent" : "no_tent_left");
+        Tap("left");
+        RunFor(settle);
+    }
     Destroy(sleep.Object());
 }
 
