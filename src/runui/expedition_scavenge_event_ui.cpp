@@ -131,7 +131,7 @@ void ExpeditionScavengeEventUI::InitializeMergePhase(Ref<MergeSystemSettingsSO> 
     Sequence merge = Sequence::Create(this);
     merge.Append(Tween::Fill(*action.fillImage, 1, actionFillSeconds));
     merge.Append(buttons.DOCasinoButtonLuckAnimation(action, luck));
-    merge.AppendInterval(buttons.GetLuckAnimationLengthHangTimeDiff(luck) * 0.5f);
+    merge.AppendInterval(buttons.GetLuckAnimationLengthHangTimeDiff(luck) * openShareOfLuckTail);
     merge.AppendCallback([this] {
         if (itemContainerOpenFX) itemContainerOpenFX->Play();
         if (AudioManager::instance) AudioManager::instance->PlayOneShot(itemContainerOpenAudioCue);

@@ -40,6 +40,8 @@ public:
     static constexpr float tabReturnSeconds = 0.5f;
     /// While the backpack is open the log's overlay reaches this high over it.
     static constexpr float openOverlayHeight = 1458.5f;
+    /// The container bursts open this far into what is left of its luck's animation.
+    static constexpr float openShareOfLuckTail = 0.5f;
     /// The rolled items land this far into the container's slide away.
     static constexpr float stagingShareOfHide = 0.25f;
     static constexpr float saleSpawnRadius = 50;

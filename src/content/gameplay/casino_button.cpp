@@ -21,6 +21,12 @@ constexpr float captionShare = 0.36f;
 constexpr float outline = 6;
 /// The pressed caption ends this far right of the middle, and the dots follow it.
 constexpr float dotsGap = 130;
+/// The captions keep this far from the face's sides.
+constexpr float captionMargin = 24;
+/// The fill's band across the face, as shares of the button: its sides, its top and its bottom.
+constexpr float fillSideShare = 0.05f;
+constexpr float fillTopShare = 0.2f;
+constexpr float fillBottomShare = 0.3f;
 
 PressableButtonConfig& Look(const char* name, const char* unpressed, const char* pressed) {
     static std::deque<PressableButtonConfig> looks;
@@ -85,15 +91,18 @@ PressableButton& BuildCasinoButton(Builder box, PressableButtonConfig& look) {
     button.targetUnpressedImage = &Face(unpressed, look.unpressedSprite);
     button.targetUnpressedImage->raycastTarget = false;
     button.unpressedText =
-        &Caption(unpressed.Box("caption").Stretch({24, 0, 24, size.y * lipShare}), size.y, HorizontalAlignment::Center);
+        &Caption(unpressed.Box("caption").Stretch({captionMargin, 0, captionMargin, size.y * lipShare}), size.y,
+                 HorizontalAlignment::Center);
 
     const Builder pressed = box.Box("pressed").Stretch().Inactive();
     button.targetPressedImage = &Face(pressed, look.pressedSprite);
     button.targetPressedImage->raycastTarget = false;
     const float sunk = size.y * pressShare;
     // A button fills only while it is pressed, so the sweep lies on the pressed face, under its caption.
-    Image& fill =
-        pressed.Box("fill").Stretch({size.x * 0.05f, size.y * 0.2f, size.x * 0.05f, size.y * 0.3f - sunk}).Add<Image>();
+    Image& fill = pressed.Box("fill")
+                      .Stretch({size.x * fillSideShare, size.y * fillTopShare, size.x * fillSideShare,
+                                size.y * fillBottomShare - sunk})
+                      .Add<Image>();
     fill.sprite = &Sprite::Get("backpack/day_button_fill");
     fill.kind = Image::Kind::Filled;
     fill.fillMethod = Image::FillMethod::Horizontal;
@@ -101,8 +110,8 @@ PressableButton& BuildCasinoButton(Builder box, PressableButtonConfig& look) {
     fill.raycastTarget = false;
     button.fillImage = &fill;
     button.pressedText =
-        &Caption(pressed.Box("caption").Stretch({24, sunk, size.x / 2 - dotsGap, size.y * lipShare - sunk}), size.y,
-                 HorizontalAlignment::Right);
+        &Caption(pressed.Box("caption").Stretch({captionMargin, sunk, size.x / 2 - dotsGap, size.y * lipShare - sunk}),
+                 size.y, HorizontalAlignment::Right);
     return button;
 }
 
@@ -110,7 +119,8 @@ DotsTextAnimator& BuildCasinoButtonDots(PressableButton& button) {
     const Builder pressed(button.targetPressedImage->Object());
     const Vec2 size = button.Object().Layout().SizeDelta();
     const float sunk = size.y * pressShare;
-    const Builder box = pressed.Box("dots").Stretch({size.x / 2 + dotsGap, sunk, 24, size.y * lipShare - sunk});
+    const Builder box =
+        pressed.Box("dots").Stretch({size.x / 2 + dotsGap, sunk, captionMargin, size.y * lipShare - sunk});
     DotsTextAnimator& dots = box.Add<DotsTextAnimator>();
     dots.dotsText = &Caption(box, size.y, HorizontalAlignment::Left);
     return dots;

@@ -16,6 +16,10 @@ constexpr Vec2 buttonSize{470, 170};
 constexpr float sideOffset = 250;
 constexpr Vec2 chipSize{250, 64};
 constexpr float chipIcon = 56;
+constexpr float chipIconInset = 8;
+constexpr Insets chipTextInsets{12, 4, 12, 4};
+/// A long chip text, such as the lack of a tent, may shrink this far below the small size.
+constexpr float chipTextShrink = 0.8f;
 
 CustomButton& SideButton(Builder box, kit::Tone tone) {
     CustomButton& button = kit::ChoiceButton(box.Scale(0), tone, "");
@@ -35,11 +39,11 @@ ModularSceneObject& ChipButton(Builder box, kit::Tone tone) {
     const Builder chip = box.Box("chip").Pin(Anchor::Top, {0, chipSize.y / 2}).Size(chipSize);
     kit::Backing(chip, "ui/pill");
     // Shown only for a modifier with an icon, such as an ad's.
-    kit::Picture(chip.Box("icon").Pin(Anchor::Left, {8, 0}).Size(Vec2(chipIcon)).Inactive(), "icons/ad");
-    Text& text = kit::Paragraph(chip.Box("text").Stretch({12, 4, 12, 4}), "");
+    kit::Picture(chip.Box("icon").Pin(Anchor::Left, {chipIconInset, 0}).Size(Vec2(chipIcon)).Inactive(), "icons/ad");
+    Text& text = kit::Paragraph(chip.Box("text").Stretch(chipTextInsets), "");
     text.style.fontSize = kit::TextSize::small;
     text.style.autoSize = true;
-    text.style.minSize = kit::TextSize::small * 0.8f;
+    text.style.minSize = kit::TextSize::small * chipTextShrink;
     text.style.maxSize = kit::TextSize::small;
     text.style.wrap = false;
     auto& slot = chip.Add<GOModuleOutcomeSlot>(ChoiceEventUI::outcomeModule);
