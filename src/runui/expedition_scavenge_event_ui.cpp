@@ -10,12 +10,15 @@
 #include "engine/device/device.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/rect_layout.h"
+#include "engine/scene/template.h"
 #include "engine/texts/localization.h"
 #include "engine/tween/ease.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/constants.h"
+#include "foundation/helpers.h"
 #include "foundation/widgets/custom_button.h"
 #include "foundation/widgets/pressable_button.h"
+#include "merge/backpack_ui.h"
 #include "merge/merge_item.h"
 #include "profile/mission_manager.h"
 #include "run/run_session_manager.h"
@@ -26,7 +29,6 @@
 #include "runui/i_day_log.h"
 #include "runui/i_log_casino_buttons_controller.h"
 #include "runui/i_log_tab_controller.h"
-#include "runui/i_scavenge_backpack.h"
 #include "ui/stack/event_system_singleton.h"
 
 namespace rm {
@@ -88,7 +90,7 @@ void ExpeditionScavengeEventUI::InitializeBadLuckPhase(const DayStageLogOutcomeM
 }
 
 void ExpeditionScavengeEventUI::InitializeOpenPhase() {
-    backpack->DestroyAllFromStagingArea();
+    BackpackUI::Instance->DestroyAllFromStagingArea();
     PressableButton& action = casinoButtonsController->ActionPressableButton();
     action.ResetFillState();
     action.ChangePressableButtonConfig(*CasinoButtonStaticConfig::PRESSABLE_BUTTON_CONFIG_GREEN);
@@ -105,9 +107,9 @@ void ExpeditionScavengeEventUI::InitializeOpenPhase() {
         IDayLog& log = dayEventControl->GetDayLogManager();
         log.HideLog();
         log.ShowOverlay();
-        backpack->ShowStagingArea();
+        BackpackUI::Instance->ShowStagingArea();
     });
-    open.Append(backpack->DOShowItemContainer(itemContainerBagSprite));
+    open.Append(BackpackUI::Instance->DOShowItemContainer(itemContainerBagSprite));
     open.Join(casinoButtonsController->DOShowActionCasinoButton(actionShowSeconds));
     open.OnComplete([] { EventSystemSingleton::EnableInput(); });
 }
@@ -117,8 +119,8 @@ void ExpeditionScavengeEventUI::InvokeGreenButtonPressed() {
 }
 
 void ExpeditionScavengeEventUI::InitializeMergePhase(Ref<MergeSystemSettingsSO> mergeSystemSettingsSO,
-                                                     std::function<void()> stageRolledItems, LuckType luck, int day,
-                                                     DayNightCycleSystem::DayStage stage) {
+                                                     std::vector<MergeItemToInstantiate> mergeItemsToInstantiate,
+                                                     LuckType luck, int day, DayNightCycleSystem::DayStage stage) {
     luckType = luck;
     currentDay = day;
     dayStage = stage;
@@ -136,14 +138,13 @@ void ExpeditionScavengeEventUI::InitializeMergePhase(Ref<MergeSystemSettingsSO> 
         if (itemContainerOpenFX) itemContainerOpenFX->Play();
         if (AudioManager::instance) AudioManager::instance->PlayOneShot(itemContainerOpenAudioCue);
     });
-    const Sequence empty = backpack->DOHideItemContainer();
+    const Sequence empty = BackpackUI::Instance->DOHideItemContainer();
     const float emptyStart = merge.Duration();
     merge.Append(empty);
-    merge.InsertCallback(
-        emptyStart + empty.Duration() * stagingShareOfHide,
-        [this, stageRolledItems = std::move(stageRolledItems)] { StageRolledItems(stageRolledItems); });
+    merge.InsertCallback(emptyStart + empty.Duration() * stagingShareOfHide,
+                         [this, rolled = std::move(mergeItemsToInstantiate)] { StageRolledItems(rolled); });
     merge.Append(buttons.DOHideActionCasinoButton(actionHideSeconds));
-    merge.Join(backpack->DOOpen(mergeSystemSettingsSO));
+    merge.Join(BackpackUI::Instance->DOOpen(mergeSystemSettingsSO));
     merge.Join(Tween::MoveAnchoredY(logTabController->TabRT(), bagTabAnchorPos, tabMoveSeconds));
     merge.Join(DOOverlayHeight(openOverlayHeight, tabMoveSeconds));
     merge.AppendCallback([this] {
@@ -151,15 +152,24 @@ void ExpeditionScavengeEventUI::InitializeMergePhase(Ref<MergeSystemSettingsSO> 
     });
 }
 
-void ExpeditionScavengeEventUI::StageRolledItems(const std::function<void()>& stageRolledItems) const {
+void ExpeditionScavengeEventUI::StageRolledItems(
+    const std::vector<MergeItemToInstantiate>& mergeItemsToInstantiate) const {
     RunSessionManager::Context = "Scavenge System Bag Open";
     if (luckType == LuckType::GoodThree) MissionManager::AddValue(MissionManager::MissionAction::LUCKY_GOODTHREE, 1);
     // A find that cannot be staged must not hold up the run: the player packs what did land.
     try {
-        if (stageRolledItems) stageRolledItems();
+        for (const MergeItemToInstantiate& item : mergeItemsToInstantiate)
+            BackpackUI::Instance->InstantiateToStagingArea(item);
     } catch (const std::exception& error) {
         Analytics& reports = Device::Get<Analytics>();
         reports.SetCustomKey("luckType", std::string(NameOf(luckType)));
+        reports.SetCustomKey("mergeItemsToInstantiate_Count",
+                             static_cast<std::int64_t>(mergeItemsToInstantiate.size()));
+        reports.SetCustomKey("mergeItemsToInstantiate_Content",
+                             Helpers::PrintCollection(&mergeItemsToInstantiate, [](const MergeItemToInstantiate& item) {
+                                 return item.mergeItemTemplate ? item.mergeItemTemplate->Name()
+                                                               : std::string("MergeItemPrefab is NULL");
+                             }));
         reports.RecordError(fmt::format("ExpeditionScavengeEventUI::InitializeMergePhase | Error: {}", error.what()));
     }
 }
@@ -177,11 +187,11 @@ void ExpeditionScavengeEventUI::Confirm() {
     Sequence confirm = Sequence::Create(this);
     confirm.OnStart([] { EventSystemSingleton::DisableInput(); });
     int forSale = 0;
-    for (const Ref<MergeItem>& item : backpack->GetStagingAreaItems()) {
+    for (const Ref<MergeItem>& item : BackpackUI::Instance->GetStagingAreaItems()) {
         if (item && !item->LockedByAD) ++forSale;
     }
     if (forSale == 0) {
-        backpack->DestroyAllFromStagingArea();
+        BackpackUI::Instance->DestroyAllFromStagingArea();
     } else {
         confirm.AppendCallback([this] { SellStagedItems(); });
         confirm.AppendInterval(saleSeconds);
@@ -194,7 +204,7 @@ void ExpeditionScavengeEventUI::Confirm() {
     luck.dayStage = dayStage;
     luck.luckType = luckType;
 
-    confirm.Append(backpack->DOHideStagingArea());
+    confirm.Append(BackpackUI::Instance->DOHideStagingArea());
     confirm.AppendCallback([this] { CloseBackpack(); });
     confirm.Join(logTabController->DOResetTabToDefaultPosition(tabReturnSeconds).SetEase(Ease::InOutSine));
     confirm.Join(casinoButtonsController->DOShowAdvanceCasinoButton(advanceShowSeconds));
@@ -209,19 +219,19 @@ void ExpeditionScavengeEventUI::Confirm() {
 }
 
 void ExpeditionScavengeEventUI::SellStagedItems() const {
-    for (const Ref<MergeItem>& item : backpack->GetStagingAreaItems()) {
+    for (const Ref<MergeItem>& item : BackpackUI::Instance->GetStagingAreaItems()) {
         if (!item || item->LockedByAD) continue;
         OnSellItem.Raise(item->GetSellPrice(), item->Object().Position(), saleSpawnRadius);
     }
-    backpack->DestroyAllFromStagingArea();
+    BackpackUI::Instance->DestroyAllFromStagingArea();
 }
 
 void ExpeditionScavengeEventUI::CloseBackpack() const {
     IDayLog& log = dayEventControl->GetDayLogManager();
     log.HideOverlay();
     log.GetLogOverlay().SetSizeDelta({0, log.LogOverlayDefaultHeight()});
-    backpack->Close();
-    backpack->Deactivate();
+    BackpackUI::Instance->Close();
+    BackpackUI::Instance->Deactivate();
 }
 
 void ExpeditionScavengeEventUI::Complete() {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/core/event.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
+#include "merge/merge_item_to_instantiate.h"
 #include "run/day_night_cycle_system.h"
 #include "run/outcomes/day_stage_log.h"
 #include "runui/choice_button_setup.h"
@@ -18,7 +20,6 @@ class CustomButton;
 class IDayEventControl;
 class ILogCasinoButtonsController;
 class ILogTabController;
-class IScavengeBackpack;
 class MergeSystemSettingsSO;
 class ParticleSystem;
 class Sprite;
@@ -27,7 +28,7 @@ class Sprite;
 /// search it sends him on; on a find it opens the container above the backpack, and the player's press on the green
 /// action button rolls the luck of what it held, which lands in the staging row while the backpack opens; the
 /// confirm button sells whatever the player left in the row and closes the backpack. The scavenge sub-system decides
-/// each step and is called back when the flow is over.
+/// each step and is called back when the flow is over. The backpack is the run's `BackpackUI::Instance`.
 class ExpeditionScavengeEventUI final : public Component {
 public:
     static constexpr float questionStepSeconds = 0.2f;
@@ -65,7 +66,6 @@ public:
     Ref<IDayEventControl> dayEventControl;
     Ref<ILogTabController> logTabController;
     Ref<ILogCasinoButtonsController> casinoButtonsController;
-    Ref<IScavengeBackpack> backpack;
 
     void InitializeContainerOpenQuestionPhase(const DayStageLog& containerArrivedLog,
                                               const ChoiceButtonSetup& leftButtonSetup,
@@ -75,16 +75,17 @@ public:
     void InitializeBadLuckPhase(const DayStageLogOutcomeModifier& numberModifierLog, std::function<void()> callback);
     void InitializeOpenPhase();
     void InvokeGreenButtonPressed();
-    /// `stageRolledItems` puts the rolled items into the staging row, as the container empties; what it throws is
-    /// reported with the luck and the flow goes on with what was staged.
-    void InitializeMergePhase(Ref<MergeSystemSettingsSO> mergeSystemSettingsSO, std::function<void()> stageRolledItems,
-                              LuckType luck, int day, DayNightCycleSystem::DayStage stage);
+    /// The rolled items go into the staging row as the container empties. One that cannot be made is reported, with
+    /// the luck and the whole roll, and the flow goes on with what was staged.
+    void InitializeMergePhase(Ref<MergeSystemSettingsSO> mergeSystemSettingsSO,
+                              std::vector<MergeItemToInstantiate> mergeItemsToInstantiate, LuckType luck, int day,
+                              DayNightCycleSystem::DayStage stage);
     void Confirm();
     void Complete();
 
 private:
     void SetUpLeavingButton() const;
-    void StageRolledItems(const std::function<void()>& stageRolledItems) const;
+    void StageRolledItems(const std::vector<MergeItemToInstantiate>& mergeItemsToInstantiate) const;
     void SellStagedItems() const;
     void CloseBackpack() const;
     Tween DOOverlayHeight(float height, float duration) const;

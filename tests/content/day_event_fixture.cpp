@@ -6,6 +6,7 @@
 #include "content/fight/enemy_templates.h"
 #include "content/fight/road.h"
 #include "content/fight/road_scroll.h"
+#include "content/gameplay/backpack_screen.h"
 #include "content/gameplay/day_event_screen.h"
 #include "content/gameplay/emote_bubble.h"
 #include "content/kit/inline_glyphs.h"
@@ -26,6 +27,10 @@
 #include "engine/time/time.h"
 #include "engine/tween/ease.h"
 #include "foundation/widgets/pressable_button.h"
+#include "merge/backpack_item_database.h"
+#include "merge/backpack_tutorial_ui.h"
+#include "merge/merge_system_runtime.h"
+#include "platform/preferences.h"
 #include "runui/day_event_main_ui.h"
 #include "runui/emote_ui.h"
 #include "runui/idle_detector.h"
@@ -62,12 +67,18 @@ Sequence KeptDayLog::Push(const DayStageLog& log, int modifiers, float wait) {
     return push;
 }
 
-DayEventTest::DayEventTest(int height) {
+DayEventTest::DayEventTest(int height, bool withBackpack) {
     Screen::SetWindow({screenWidth, height});
     Localization::Load();
     kit::SetInlineGlyphs();
+    if (withBackpack) {
+        Preferences::SetInt(BackpackTutorialUI::PREFS_KEY, BackpackTutorialUI::seen);
+        grid = BackpackItemDatabase::Get().Grid().Copy();
+        backpackSettings.grid = *grid;
+        MergeSystemRuntime::Start(backpackSettings);
+    }
     LoadScene(
-        [this, height](SceneBuilder& scene) {
+        [this, height, withBackpack](SceneBuilder& scene) {
             auto& camera = scene.Root("camera").At(0, 0, -10).Add<Camera>();
             const float shape = static_cast<float>(height) / screenWidth;
             camera.SetOrthographicSize(orthographicSize * std::max(1.0f, shape / referenceShape));
@@ -82,6 +93,9 @@ DayEventTest::DayEventTest(int height) {
             canvas.Add<Canvas>();
             canvas.Add<EventSystemSingleton>();
             screen = &BuildDayEventScreen(canvas);
+            if (withBackpack) {
+                BuildBackpackScreen(canvas.Box("backpack"), {.popUps = popUps, .increaseRandomWeaponTier = &tierRaise});
+            }
             const Builder lines =
                 Builder(*screen->tabRT->Object().FindChild("log")).Box("lines").Stretch({10, 10, 10, 10});
             auto& column = lines.Add<ColumnLayout>();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/day_event_fixture.h"
+#include "content/gameplay/backpack_items.h"
 #include "content/gameplay/sleep_event.h"
 #include "engine/device/device.h"
 #include "engine/device/scripted_ads.h"
@@ -19,6 +20,7 @@
 #include "runui/choice_event_ui.h"
 #include "runui/day_event_main_ui.h"
 #include "runui/dots_text_animator.h"
+#include "runui/expedition_scavenge_event_ui.h"
 #include "services/ads/ad_manager.h"
 #include "support/offscreen_display.h"
 
@@ -39,7 +41,9 @@ void FillChip(GOModuleOutcomeSlot& slot, Ref<OutcomeModifier> modifier) {
 class DayEventPicturesTest : public DayEventTest, public testing::WithParamInterface<int> {
 protected:
     DayEventPicturesTest()
-        : DayEventTest(GetParam()), display(screenWidth / 2, GetParam() / 2), ads(Device::Install<ScriptedAds>()) {
+        : DayEventTest(GetParam(), true),
+          display(screenWidth / 2, GetParam() / 2),
+          ads(Device::Install<ScriptedAds>()) {
         ChoiceEventUI::OnFillOutcomeChip.Add(this, &FillChip);
         AdManager::dependencies = {};
         manager = SceneObject::Create("ads").Add<AdManager>();
@@ -140,6 +144,31 @@ TEST_P(DayEventPicturesTest, EveryPhaseOfTheDay) {
         RunFor(settle);
     }
     Destroy(sleep.Object());
+}
+
+TEST_P(DayEventPicturesTest, AScavengeFromTheQuestionToThePacking) {
+    Tap("advance");
+    ExpeditionScavengeEventUI& scavenge = screen->GetExpeditionScavengeEventUI();
+    DayStageLog arrived;
+    arrived.description = "An old crate lies by the road.";
+    scavenge.InitializeContainerOpenQuestionPhase(arrived, {.buttonText = "Ignore"}, {.buttonText = "Search"});
+    RunFor(settle);
+    Picture("scavenge_question");
+
+    scavenge.CompleteChoiceEvent();
+    scavenge.InitializeOpenPhase();
+    RunFor(settle);
+    Picture("scavenge_open");
+
+    Tap("action");
+    scavenge.InitializeMergePhase(&backpackSettings,
+                                  {{.mergeItemTemplate = &BackpackItemTemplate("crossbow", 2), .position = 800},
+                                   {.mergeItemTemplate = &BackpackItemTemplate("bomb", 1), .position = 800}},
+                                  LuckType::GoodTwo, 1, DayNightCycleSystem::DayStage::Afternoon);
+    RunFor(0.8);
+    Picture("scavenge_luck");
+    RunFor(settle * 2);
+    Picture("scavenge_packing");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, DayEventPicturesTest, testing::Values(1920, 2520),

@@ -223,12 +223,6 @@ OutcomeModifier& TentCost() {
     return cost;
 }
 
-/// Shows a chip's text as the day log's chip would, for the pictures.
-void FillChip(GOModuleOutcomeSlot& slot, Ref<OutcomeModifier> modifier) {
-    slot.Object().Child(2).Get<Text>().SetText(modifier->GetDescription());
-    slot.Object().Child(1).SetActive(modifier->GetIcon() != nullptr);
-}
-
 CustomButton& ChipOf(ChoiceEventUI& choice) {
     return *choice.modularCustomButtonRight->GetModule<GOModuleCustomButton>(ChoiceEventUI::buttonModule)->customButton;
 }

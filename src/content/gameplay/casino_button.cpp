@@ -36,6 +36,12 @@ PressableButtonConfig& Look(const char* name, const char* unpressed, const char*
     return look;
 }
 
+/// The pressed face's caption area, which sits lower by the press; `right` is its inset from the face's right side.
+Insets PressedCaptionInsets(Vec2 size, float right) {
+    const float sunk = size.y * pressShare;
+    return {captionMargin, sunk, right, size.y * lipShare - sunk};
+}
+
 Image& Face(Builder box, const Sprite* sprite) {
     Image& face = box.Add<Image>();
     face.sprite = sprite;
@@ -109,9 +115,8 @@ PressableButton& BuildCasinoButton(Builder box, PressableButtonConfig& look) {
     fill.fillAmount = 0;
     fill.raycastTarget = false;
     button.fillImage = &fill;
-    button.pressedText =
-        &Caption(pressed.Box("caption").Stretch({captionMargin, sunk, size.x / 2 - dotsGap, size.y * lipShare - sunk}),
-                 size.y, HorizontalAlignment::Right);
+    button.pressedText = &Caption(pressed.Box("caption").Stretch(PressedCaptionInsets(size, captionMargin)), size.y,
+                                  HorizontalAlignment::Center);
     return button;
 }
 
@@ -119,6 +124,9 @@ DotsTextAnimator& BuildCasinoButtonDots(PressableButton& button) {
     const Builder pressed(button.targetPressedImage->Object());
     const Vec2 size = button.Object().Layout().SizeDelta();
     const float sunk = size.y * pressShare;
+    // The caption makes room: it ends a little right of the middle, and the dots walk on after it.
+    Builder(button.pressedText->Object()).Stretch(PressedCaptionInsets(size, size.x / 2 - dotsGap));
+    button.pressedText->style.horizontal = HorizontalAlignment::Right;
     const Builder box =
         pressed.Box("dots").Stretch({size.x / 2 + dotsGap, sunk, captionMargin, size.y * lipShare - sunk});
     DotsTextAnimator& dots = box.Add<DotsTextAnimator>();

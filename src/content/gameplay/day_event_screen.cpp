@@ -30,7 +30,8 @@ namespace {
 constexpr float panelHeight = 1130;
 /// How far the panel's frame runs on past the screen's edges, so that only its rounded top shows.
 constexpr float overhang = 60;
-constexpr Vec2 buttonSlot{820, 250};
+/// As tall as the mock-up's buttons, which leaves the backpack's staging row clear above the slot.
+constexpr Vec2 buttonSlot{820, 170};
 constexpr float choicesY = 440;
 constexpr Vec2 choicesSize{1000, 200};
 constexpr Vec2 tabSize{1000, 520};
@@ -40,8 +41,6 @@ constexpr Vec2 handOffset{250, -70};
 constexpr Vec2 confirmSize{600, 200};
 /// Above the backpack screen, which opens over this one.
 constexpr int overBackpackSortingOrder = 30;
-/// How far the log tab rises while the backpack is open, out of its way.
-constexpr float bagTabRise = 300;
 
 const AnimatorController& HandController() {
     static const AnimatorController controller = [] {
@@ -87,7 +86,8 @@ ExpeditionScavengeEventUI& BuildScavengePanel(Builder box) {
     canvas.sortingOrder = overBackpackSortingOrder;
     scavenge.itemContainerBagSprite = &Sprite::Get("props/crate");
     scavenge.itemContainerOpenAudioCue = &AudioCueSO::Named("chest_open");
-    scavenge.bagTabAnchorPos = tabTop + bagTabRise;
+    // The tab keeps its place under the open backpack: risen, it would hide the hero above the bag.
+    scavenge.bagTabAnchorPos = tabTop;
     const Builder confirm =
         box.Box("confirm").Place(Anchor::Bottom, {0, DayEventMainUI::shownButtonY}).Size(confirmSize).Inactive();
     std::string caption;
