@@ -6,6 +6,7 @@
 #include "engine/scene/rect_layout.h"
 #include "foundation/widgets/pressable_button.h"
 #include "run/events/stage_system.h"
+#include "run/stage/stage_controller.h"
 #include "runui/casino_button_static_config.h"
 #include "runui/dots_text_animator.h"
 #include "runui/expedition_outcome_event_ui.h"
@@ -25,6 +26,8 @@ const std::array<std::string, 4> luckStates{"ResolveBadLuck", "ResolveMinorWin",
 void DayEventMainUI::OnCreated() {
     Instance = this;
     CasinoButtonStaticConfig::Fill(pressableButtonConfigGreen, pressableButtonConfigRed);
+    // Heard for as long as the screen lives.
+    StageController::OnProceedToExplore.Add(this, &DayEventMainUI::OnProceedToExplore);
     tabDefaultPosY = tabRT->AnchoredPosition().y;
     if (expeditionScavengeEventUI) {
         expeditionScavengeEventUI->dayEventControl = this;

@@ -14,7 +14,9 @@
 #include "foundation/modules/modular_scene_object.h"
 #include "foundation/widgets/custom_button.h"
 #include "foundation/widgets/pressable_button.h"
+#include "run/events/noop_system.h"
 #include "run/outcomes/outcome_modifier.h"
+#include "run/stage/stage_controller.h"
 #include "runui/casino_button_static_config.h"
 #include "runui/choice_event_ui.h"
 #include "runui/day_event_main_ui.h"
@@ -72,7 +74,9 @@ TEST_F(DayEventScreenTest, ProceedingFillsTheAdvanceButtonAndEmptiesItUnlessALuc
     EXPECT_EQ(AdvanceFill().color, Color::White());
     EXPECT_FALSE(screen->casinoButtonAnimatorCanvas->IsEnabled());
 
-    screen->ProceedToExplore(true, false);
+    NoopSystem& next = SceneObject::Create("next event").Add<NoopSystem>();
+    next.advanceButtonLuckLoad = true;
+    StageController::OnProceedToExplore.Raise(&next);
     RunFor(0.45);
     EXPECT_EQ(AdvanceFill().fillAmount, 1) << "kept full for the luck that resolves over it";
     EXPECT_TRUE(screen->casinoButtonAnimatorCanvas->IsEnabled());
