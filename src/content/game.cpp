@@ -1,6 +1,7 @@
 #include "content/game.h"
 
 #include "content/fight/gameplay_enemies_scene.h"
+#include "content/gameplay/gameplay_scene.h"
 #include "content/gameplay/run_exits_wiring.h"
 #include "content/kit/inline_glyphs.h"
 #include "content/loading_scene.h"
@@ -18,6 +19,7 @@ void Game::DefineScenes() {
     DefineLoadingScene();
     DefineMainMenuScene();
     DefineShowcaseScene();
+    DefineGameplayScene();
     DefineGameplayEnemiesScene();
 }
 

@@ -16,10 +16,12 @@
 #include "content/fight/actor_rigs.h"
 #include "content/fight/enemy_balance.h"
 #include "content/fight/fight_effects.h"
+#include "content/fight/fight_layers.h"
 #include "content/fight/spit_skill.h"
 #include "content/shared_assets.h"
 #include "engine/anim/animator.h"
 #include "engine/physics/body.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
@@ -33,6 +35,8 @@ namespace {
 // What a shot must touch, around each figure's middle, in the figure's own units before its look's size.
 constexpr float bodyRadius = 0.45f;
 constexpr float bodyHeight = 0.8f;
+/// The body reaches down to the ground where strikes from the sky land, 2.2 units in front of the road.
+constexpr float bodyDepth = 4.6f;
 constexpr float coinRadius = 0.3f;
 constexpr float coinScale = 0.9f;
 // Coins lie on the road above the scenery and under every figure.
@@ -47,9 +51,11 @@ template <class Killable>
 Killable& BuildKillable(Builder root, Actor actor, EnemyAudio& audio) {
     const EnemyBalance& balance = FightBalance::Get().Of(actor);
     EnemyContent& content = Enemies();
+    root.Object().layer = FightLayers::enemies;
     auto& body = root.Add<Body>();
-    auto& collider = root.Add<SphereCollider>();
-    collider.radius = bodyRadius * LookOf(actor).scale;
+    auto& collider = root.Add<BoxCollider>();
+    const float across = 2 * bodyRadius * LookOf(actor).scale;
+    collider.size = {across, across, bodyDepth};
     collider.center = {0, bodyHeight * LookOf(actor).scale, 0};
     auto& killable = root.Add<Killable>();
     killable.healthComponent = &root.Add<HealthComponent>();

@@ -108,6 +108,17 @@ constexpr Burst glint{.art = "effects/star",
                       .blend = BlendMode::Additive,
                       .sortingOrder = effectOrder + 1};
 
+constexpr Burst blast{.art = "effects/explosion",
+                      .count = 1,
+                      .seconds = 0.3f,
+                      .lifetime = {0.22f, 0.22f},
+                      .speed = {0, 0},
+                      .size = {1.6f, 1.6f},
+                      .sizeOverLife = {0.6f, 1.2f},
+                      .startColor = Color::White(),
+                      .endColor = gold.WithAlpha(0),
+                      .sortingOrder = effectOrder + 1};
+
 ParticleSystem& Add(Builder object, const Burst& burst) {
     auto& particles = object.Add<ParticleSystem>();
     particles.sprite = &Sprite::Get(burst.art);
@@ -147,6 +158,10 @@ ParticleSystem& BuildMuzzleFlash(Builder root) {
 
 ParticleSystem& BuildDeathPuff(Builder root) {
     return Add(root, cloud, "stars", stars);
+}
+
+ParticleSystem& BuildBlast(Builder root) {
+    return Add(root, blast, "smoke", cloud);
 }
 
 ParticleSystem& BuildCoinDrop(Builder root) {

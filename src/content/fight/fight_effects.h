@@ -15,6 +15,8 @@ ParticleSystem& BuildHitSpark(Builder root);
 ParticleSystem& BuildMuzzleFlash(Builder root);
 /// The cloud a zombie leaves as it goes, with a few stars in it.
 ParticleSystem& BuildDeathPuff(Builder root);
+/// A bang and its smoke where a bomb, a stove or a storm lands, one world unit across: scale it to the blast.
+ParticleSystem& BuildBlast(Builder root);
 /// Coins bouncing out of a fallen enemy with a glint.
 ParticleSystem& BuildCoinDrop(Builder root);
 

@@ -1,0 +1,122 @@
+#include "combat/player/player_buff_processor.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "combat/damage/health_component.h"
+#include "engine/core/random.h"
+#include "run/events/shop_skill.h"
+#include "stats/stat_container_so.h"
+
+namespace rm {
+namespace {
+
+// Where over the hero a hand-out's text appears, in his own units; in front of every figure.
+constexpr float textLeft = -0.3f;
+constexpr float textRight = 0.4f;
+constexpr float textLow = 0.2f;
+constexpr float textHigh = 0.7f;
+constexpr float textDepth = -10;
+
+std::shared_ptr<StatModifier> NewModifier(const Stat& stat, const ShopSkillAttackByCurrentHealthModifier& skill,
+                                          std::string_view sourceId) {
+    return std::make_shared<StatModifier>(stat.LastModifierOrder(), skill.value, skill.statModifierType,
+                                          std::string(sourceId));
+}
+
+}  // namespace
+
+void PlayerBuffProcessor::OnSkillsSelected(const std::vector<Ref<ShopSkill>>& bought) {
+    if (!attackStat && attackByCurrentHealthNextBattleModifier) {
+        attackStat = &playerStatContainer->GetStatByType(attackByCurrentHealthNextBattleModifier->attackStatType);
+    }
+    for (const Ref<ShopSkill>& skill : bought) {
+        if (!skill) continue;
+        if (skill.Get() == attackByCurrentHealthNextBattleModifier.Get()) {
+            attackIncreaseNextBattleStatModifier =
+                NewModifier(Attack(), *attackByCurrentHealthNextBattleModifier, BATTLE_NEXT_SOURCE_ID);
+            hasAttackIncreaseNextBattle = true;
+        } else if (skill.Get() == attackByCurrentHealthModifier.Get()) {
+            attackIncreaseAtOrBelowHealthStatModifiers.push_back(
+                NewModifier(Attack(), *attackByCurrentHealthModifier, BATTLE_SOURCE_ID));
+            hasAttackIncreaseHealthAtOrBelowHealth = true;
+        }
+    }
+}
+
+void PlayerBuffProcessor::PrepareAttackBuffs() {
+    initialized = true;
+    if (hasAttackIncreaseNextBattle) {
+        attackIncreaseNextBattleStatModifier->SetOrder(Attack().LastModifierOrder());
+        Attack().AddModifier(attackIncreaseNextBattleStatModifier);
+    }
+    if (hasAttackIncreaseHealthAtOrBelowHealth) {
+        isAttackIncreaseHealthAtOrBelowActivated = healthComponent->Current() < LowHealthThreshold();
+        if (isAttackIncreaseHealthAtOrBelowActivated) AddLowHealthModifiers();
+    }
+}
+
+void PlayerBuffProcessor::ResetAttackBuffs() {
+    initialized = false;
+    if (hasAttackIncreaseNextBattle) {
+        Attack().RemoveModifier(attackIncreaseNextBattleStatModifier);
+        attackIncreaseNextBattleStatModifier.reset();
+        hasAttackIncreaseNextBattle = false;
+    }
+    if (hasAttackIncreaseHealthAtOrBelowHealth) {
+        RemoveLowHealthModifiers();
+        isAttackIncreaseHealthAtOrBelowActivated = false;
+    }
+}
+
+void PlayerBuffProcessor::HealPercentage(float percentage) {
+    const float share = std::clamp(percentage, 0.0f, 1.0f);
+    if (share == 0) return;
+    const int amount = RoundToInt(share * healthComponent->Max());
+    healthComponent->Increase(static_cast<float>(amount));
+    // Shown at full health too: the player sees the item work.
+    ShowText(fmt::format("+{}", amount), healTextColor);
+    OnHealItem.Raise();
+}
+
+void PlayerBuffProcessor::AddInGameCurrency(int quantity) {
+    inGameCurrencyVariable->SetValue(inGameCurrencyVariable->Value() + quantity);
+    ShowText(fmt::format("<sprite=3>{}", quantity), currencyTextColor);
+    OnCurrencyItem.Raise();
+}
+
+void PlayerBuffProcessor::OnUpdate() {
+    if (!initialized || !hasAttackIncreaseHealthAtOrBelowHealth) return;
+    const bool below = healthComponent->Current() < LowHealthThreshold();
+    if (isAttackIncreaseHealthAtOrBelowActivated && !below) {
+        RemoveLowHealthModifiers();
+        isAttackIncreaseHealthAtOrBelowActivated = false;
+    } else if (!isAttackIncreaseHealthAtOrBelowActivated && below) {
+        AddLowHealthModifiers();
+        isAttackIncreaseHealthAtOrBelowActivated = true;
+    }
+}
+
+float PlayerBuffProcessor::LowHealthThreshold() const {
+    return healthComponent->Max() * attackByCurrentHealthModifier->activateAtOrBelowHealth;
+}
+
+void PlayerBuffProcessor::AddLowHealthModifiers() {
+    for (const Stat::Modifier& modifier : attackIncreaseAtOrBelowHealthStatModifiers) {
+        modifier->SetOrder(Attack().LastModifierOrder());
+        Attack().AddModifier(modifier);
+    }
+}
+
+void PlayerBuffProcessor::RemoveLowHealthModifiers() {
+    for (const Stat::Modifier& modifier : attackIncreaseAtOrBelowHealthStatModifiers) Attack().RemoveModifier(modifier);
+}
+
+void PlayerBuffProcessor::ShowText(const std::string& text, Color color) {
+    const float x = Random::Float(textLeft, textRight);
+    const float y = Random::Float(textLow, textHigh);
+    OnFloatingText.Raise(text, color, Vec3(x, y, textDepth));
+}
+
+}  // namespace rm

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/event.h"
+#include "engine/scene/component.h"
+#include "foundation/channels/variables.h"
+#include "stats/stat.h"
+
+namespace rm {
+
+class HealthComponent;
+class ShopSkill;
+class ShopSkillAttackByCurrentHealthModifier;
+class StatContainerSO;
+
+/// On the hero: the merchant's two attack buffs that act only in battle, and the hand-outs of the heal and currency
+/// items. A next-battle buff waits from its purchase to the next battle's start and lasts to that battle's end; the
+/// low-health buffs stay bought for the run and, in every battle, are on the attack stat exactly while the health is
+/// below their share of the maximum, checked every frame. The scene calls `PrepareAttackBuffs` as a fight starts and
+/// `ResetAttackBuffs` as it ends, and hands the merchant's sales to `OnSkillsSelected`.
+class PlayerBuffProcessor final : public Component {
+public:
+    static constexpr std::string_view BATTLE_NEXT_SOURCE_ID = "shop_battle_next_attack_up";
+    static constexpr std::string_view BATTLE_SOURCE_ID = "shop_battle_attack_up_health";
+    static constexpr Color healTextColor{0, 1, 0, 1};
+    static constexpr Color currencyTextColor{1, 188 / 255.0f, 242 / 255.0f, 1};
+
+    Ref<HealthComponent> healthComponent;
+    Ref<CustomVariables::IntVariable> inGameCurrencyVariable;
+    Ref<StatContainerSO> playerStatContainer;
+    /// The two merchant skills, known by identity.
+    Ref<ShopSkillAttackByCurrentHealthModifier> attackByCurrentHealthNextBattleModifier;
+    Ref<ShopSkillAttackByCurrentHealthModifier> attackByCurrentHealthModifier;
+
+    /// A floating text over the hero: (text, colour, position local to the hero). The scene plays it on a combat text.
+    Event<const std::string&, Color, Vec3> OnFloatingText;
+    /// After a heal or a currency hand-out, for the hero's particle effects.
+    Event<> OnHealItem;
+    Event<> OnCurrencyItem;
+
+    /// The merchant's sales, in purchase order.
+    void OnSkillsSelected(const std::vector<Ref<ShopSkill>>& bought);
+    void PrepareAttackBuffs();
+    void ResetAttackBuffs();
+    /// Heals round-half-even(`percentage` x maximum), the share clamped to 0..1; nothing for 0.
+    void HealPercentage(float percentage);
+    void AddInGameCurrency(int quantity);
+
+    bool HasAttackIncreaseNextBattle() const { return hasAttackIncreaseNextBattle; }
+    bool IsAttackIncreaseHealthAtOrBelowActivated() const { return isAttackIncreaseHealthAtOrBelowActivated; }
+
+private:
+    void OnUpdate() override;
+
+    Stat& Attack() const { return *attackStat; }
+    float LowHealthThreshold() const;
+    void AddLowHealthModifiers();
+    void RemoveLowHealthModifiers();
+    void ShowText(const std::string& text, Color color);
+
+    Ref<Stat> attackStat;
+    bool hasAttackIncreaseNextBattle = false;
+    Stat::Modifier attackIncreaseNextBattleStatModifier;
+    bool hasAttackIncreaseHealthAtOrBelowHealth = false;
+    bool isAttackIncreaseHealthAtOrBelowActivated = false;
+    Stat::Modifiers attackIncreaseAtOrBelowHealthStatModifiers;
+    bool initialized = false;
+};
+
+}  // namespace rm

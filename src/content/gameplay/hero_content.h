@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "combat/projectiles/projectile.h"
+#include "combat/skills/skill_pool.h"
+#include "engine/core/ordered_map.h"
+#include "engine/render/particle_system.h"
+#include "engine/scene/template.h"
+#include "foundation/channels/variables.h"
+#include "stats/stat_container_so.h"
+
+namespace rm {
+
+class ActiveMergeItem;
+class StatTypeSO;
+
+/// The hero's side of a fight as content: his stats, the run's shared numbers, his gun, the skill caster of every
+/// backpack item at every tier, and the pools that their shots, blasts and sparks come from. Made once, from the
+/// weapons' and the backpack's files, on first use.
+struct HeroContent {
+    HeroContent();
+    HeroContent(const HeroContent&) = delete;
+    HeroContent& operator=(const HeroContent&) = delete;
+
+    Ref<StatTypeSO> attack, health, defense, dodge, critChance, critDamage, attackSpeed, lifeSteal, gunAmmo,
+        gunReloadTime;
+    StatContainerSO stats{"hero stats"};
+
+    // One shared value each for the whole run.
+    CustomVariables::IntVariable inGameCurrency{"run coins"};
+    CustomVariables::IntVariable inGameCurrencyShop{"merchant coins"};
+    CustomVariables::IntVariable softCurrency{"run soft currency"};
+    FloatVariable bottomScreenHeightWorldUnit{"bottom screen height"};
+
+    ProjectilePoolChannel gunShots{"gun shots"};
+    ObjectPoolSkillChannel blasts{"bomb blasts"};
+    ObjectPoolBehaviourChannel<ParticleSystem> hitSparks{"hit sparks"};
+    /// Each item's own shots, by item id.
+    OrderedMap<std::string, std::unique_ptr<ProjectilePoolChannel>> itemShots;
+
+    Template gun;
+    Template gunShot;
+    Template blast;
+    Template hitSpark;
+    /// What each item throws, by item id; none for the area items.
+    OrderedMap<std::string, const Template*> itemShotTemplates;
+
+    /// The caster of an item at a tier from 1 to 4; throws for an item or a tier the backpack does not have.
+    const Template& Caster(std::string_view itemId, int tier) const;
+
+private:
+    std::deque<Template> made;  // A deque, so that every template keeps its place.
+    OrderedMap<std::string, std::array<const Template*, 4>> casters;
+};
+
+HeroContent& Hero();
+
+/// Makes a plain item the backpack item `itemId` at `tier`: its id, shape, aim, spacing and caster.
+void ArmActiveItem(ActiveMergeItem& item, std::string_view itemId, int tier);
+
+/// The pools of the hero's shots, blasts and sparks under `root`, warmed up front so that a fight instantiates
+/// nothing.
+void BuildHeroPools(Builder root);
+
+}  // namespace rm

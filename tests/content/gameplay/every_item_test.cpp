@@ -1,0 +1,82 @@
+#include <string>
+#include <vector>
+
+#include "combat/projectiles/projectile_pool_behaviour.h"
+#include "combat/skills/skill_level_manager_gun.h"
+#include "combat/skills/skill_orchestrator.h"
+#include "gameplay_fixture.h"
+
+namespace rm {
+namespace {
+
+struct ItemTier {
+    std::string item;
+    std::string skill;
+    int tier;
+};
+
+void PrintTo(const ItemTier& value, std::ostream* out) {
+    *out << value.item << " at tier " << value.tier;
+}
+
+std::vector<ItemTier> EveryItemAtEveryTier() {
+    std::vector<ItemTier> cases;
+    for (const BackpackItemData& item : BackpackItemDatabase::Get().Items()) {
+        for (int tier = 1; tier <= 4; ++tier) cases.push_back({item.id, item.skill, tier});
+    }
+    return cases;
+}
+
+std::string CaseName(const testing::TestParamInfo<ItemTier>& info) {
+    return info.param.item + "_t" + std::to_string(info.param.tier);
+}
+
+constexpr double fightSeconds = 3.5;
+
+/// One item alone in the backpack, with the gun silenced, against three zombies in front of a wounded hero.
+class EveryItemTest : public GameplayTest, public testing::WithParamInterface<ItemTier> {
+protected:
+    EveryItemTest() {
+        PlayerBattleSystem::OnWillUseBagItem.Add(this, [this] { ++casts; });
+        for (const Vec3 at :
+             {Vec3(-1.5f, heroFightY + 3, 0), Vec3(1.5f, heroFightY + 3.5f, 0), Vec3(0.5f, heroFightY + 4.5f, 0)}) {
+            Zombie(at);
+        }
+        HeroHealth().SetCurrent(HeroHealth().Max() / 2);
+    }
+
+    int casts = 0;
+};
+
+TEST_P(EveryItemTest, CastsItsSkillAndLandsWhatItCarries) {
+    const ItemTier& param = GetParam();
+    Place(param.item, param.tier);
+    Battle().Prepare();
+    ASSERT_EQ(Battle().GetActiveItemsSkillLevelManager().size(), 1u);
+    Battle().slmGun->GetCurrentSkill()->SetEnabled(false);  // Whatever lands is the item's.
+    const float healthBefore = HeroHealth().Current();
+    const int coinsBefore = Hero().inGameCurrency.Value();
+
+    Ref<ObjectPoolBehaviour<Projectile>> pool;
+    if (const auto* channel = Hero().itemShots.Find(param.item)) pool = (*channel)->Pool();
+    int mostInFlight = 0;
+    for (double t = 0; t < fightSeconds; t += frameSeconds) {
+        RunFrames();
+        if (pool) mostInFlight = std::max(mostInFlight, pool->CountActive());
+    }
+
+    EXPECT_GE(casts, 1) << "the skill cast";
+    if (pool) EXPECT_GE(mostInFlight, 1) << "its shots flew";
+    if (param.skill == "heal") {
+        EXPECT_GT(HeroHealth().Current(), healthBefore);
+    } else if (param.skill == "currency") {
+        EXPECT_GT(Hero().inGameCurrency.Value(), coinsBefore);
+    } else {
+        EXPECT_GT(DamageTaken(), 0) << "its damage landed";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backpack, EveryItemTest, testing::ValuesIn(EveryItemAtEveryTier()), CaseName);
+
+}  // namespace
+}  // namespace rm

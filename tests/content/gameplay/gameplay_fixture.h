@@ -1,0 +1,90 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "combat/damage/health_component.h"
+#include "combat/enemies/enemy_killable.h"
+#include "combat/player/player.h"
+#include "combat/player/player_battle_system.h"
+#include "content/fight/enemy_templates.h"
+#include "content/fight/gameplay_enemies_scene.h"
+#include "content/gameplay/gameplay_scene.h"
+#include "content/gameplay/hero_content.h"
+#include "content/shared_assets.h"
+#include "engine/scene/scene_object.h"
+#include "merge/active_merge_item.h"
+#include "merge/backpack_item_database.h"
+#include "merge/merge_system_runtime.h"
+#include "run/events/battle_system.h"
+#include "run/stage/stage_so.h"
+#include "support/engine_test.h"
+
+namespace rm {
+
+/// The real gameplay scene with its enemy scene beside it, a run's backpack and a battle on, as a fight has them.
+/// Items go into the backpack through the grid, as the player places them.
+class GameplayTest : public EngineTest {
+public:
+    /// Where every item fits: the lower right of the starting cells, which shapes cover up and to the left of.
+    static constexpr Vec2Int corner{4, 3};
+
+protected:
+    explicit GameplayTest(int enemyHealth = defaultEnemyHealth) {
+        stage.stageEnemyBaseHealth = enemyHealth;
+        stage.stageEnemyBaseDamage = enemyDamage;
+        Assets().currentStage.SetValue(&stage);
+        grid = BackpackItemDatabase::Get().Grid().Copy();
+        settings.grid = grid.get();
+        MergeSystemRuntime::Start(&settings);
+        DefineGameplayScene();
+        DefineGameplayEnemiesScene();
+        Scenes::Load(gameplaySceneName, LoadSceneMode::Additive);
+        Scenes::Load(gameplayEnemiesSceneName, LoadSceneMode::Additive);
+        RunFrames();
+        BattleSystem::IsBattleHappening = true;
+    }
+    ~GameplayTest() override {
+        BattleSystem::IsBattleHappening = false;
+        if (Scenes::Find(gameplayEnemiesSceneName)) Scenes::Unload(gameplayEnemiesSceneName);
+        if (Scenes::Find(gameplaySceneName)) Scenes::Unload(gameplaySceneName);
+        RunFrames(2);
+    }
+
+    PlayerBattleSystem& Battle() const { return *PlayerBattleSystem::instance; }
+    HealthComponent& HeroHealth() const { return *Player::instance->healthComponent; }
+
+    /// An item of the backpack at a tier, placed in the run's grid at `at`.
+    ActiveMergeItem& Place(std::string_view itemId, int tier, Vec2Int at = corner) {
+        SceneObject& object = SceneObject::Create(std::string(itemId) + "_t" + std::to_string(tier));
+        Scenes::Move(object, *Scenes::Find(gameplaySceneName));
+        ActiveMergeItem& item = object.Add<ActiveMergeItem>();
+        ArmActiveItem(item, itemId, tier);
+        EXPECT_TRUE(MergeSystemRuntime::instance->RuntimeGrid().PlaceItem(at, item)) << itemId;
+        return item;
+    }
+    /// A zombie from its pool, standing at `at`.
+    EnemyKillable& Zombie(Vec3 at) {
+        EnemyKillable& zombie = *Enemies().zombies.Pool()->Get();
+        zombie.Object().SetPosition(at);
+        return zombie;
+    }
+    /// How much health the enemies on the road have lost.
+    static float DamageTaken() {
+        float lost = 0;
+        for (const Ref<EnemyKillable>& enemy : Scenes::FindAll<EnemyKillable>()) {
+            lost += enemy->healthComponent->Max() - enemy->healthComponent->Current();
+        }
+        return lost;
+    }
+
+    static constexpr int defaultEnemyHealth = 100000;
+    static constexpr int enemyDamage = 1;
+
+    StageSO stage{"test_stage"};
+    std::unique_ptr<MergeGridSO> grid;
+    MergeSystemSettingsSO settings{"test_backpack"};
+};
+
+}  // namespace rm
