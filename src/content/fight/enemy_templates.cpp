@@ -54,8 +54,8 @@ Killable& BuildKillable(Builder root, Actor actor, EnemyAudio& audio) {
     root.Object().layer = FightLayers::enemies;
     auto& body = root.Add<Body>();
     auto& collider = root.Add<BoxCollider>();
-    const float across = 2 * bodyRadius * LookOf(actor).scale;
-    collider.size = {across, across, bodyDepth};
+    // From the feet, where skills aim, to the head.
+    collider.size = {2 * bodyRadius * LookOf(actor).scale, 2 * bodyHeight * LookOf(actor).scale, bodyDepth};
     collider.center = {0, bodyHeight * LookOf(actor).scale, 0};
     auto& killable = root.Add<Killable>();
     killable.healthComponent = &root.Add<HealthComponent>();

@@ -33,7 +33,6 @@ namespace {
 constexpr float bodyRadius = 0.5f;
 constexpr float bodyHeight = 0.9f;
 constexpr float pickUpRadius = 1.2f;
-constexpr std::string_view muzzlePath = "body/arm_right/gun/muzzle";
 /// The drones hover either side of his head, the turret above it.
 constexpr std::array<Vec2, PlayerSkill::droneSlots> droneOffsets{
     {{-1.1f, 2.2f}, {1.1f, 2.2f}, {-1.4f, 1.2f}, {1.4f, 1.2f}}};
@@ -52,8 +51,12 @@ PlayerBattleSystem& AddBattleSystem(Builder root, TargetFinder& finder, PlayerRa
     battle.critDamageStatType = hero.critDamage;
     battle.gunAmmoStatType = hero.gunAmmo;
     battle.gunReloadTimeStatType = hero.gunReloadTime;
-    // The gun rides in his hand, so its shots leave from the muzzle.
-    battle.slmGun = &Builder(*character.GunTipTransform()).Embed(hero.gun).Get<SkillLevelManagerGun>();
+    // The gun rides in his hand, so its shots leave from the muzzle; beside it, as the muzzle's flash is switched
+    // off between shots.
+    const SceneObject& muzzle = *character.GunTipTransform();
+    const Builder gun = Builder(*muzzle.Parent()).Embed(hero.gun);
+    gun.Object().SetLocalPosition(muzzle.LocalPosition());
+    battle.slmGun = &gun.Get<SkillLevelManagerGun>();
     return battle;
 }
 

@@ -31,9 +31,13 @@ std::string CaseName(const testing::TestParamInfo<ItemTier>& info) {
     return info.param.item + "_t" + std::to_string(info.param.tier);
 }
 
-constexpr double fightSeconds = 3.5;
+/// A cast that finds no target in the fight's first frame, before the finder has looked, waits out its cooldown:
+/// long enough for the slowest item's second cast to land.
+constexpr double fightSeconds = 5;
+/// Long enough for the zombies to reach their points in front of the hero and stand there swinging.
+constexpr double zombiesArrive = 2.5;
 
-/// One item alone in the backpack, with the gun silenced, against three zombies in front of a wounded hero.
+/// One item alone in the backpack, with the gun silenced, against three zombies at a wounded hero.
 class EveryItemTest : public GameplayTest, public testing::WithParamInterface<ItemTier> {
 protected:
     EveryItemTest() {
@@ -42,6 +46,7 @@ protected:
              {Vec3(-1.5f, heroFightY + 3, 0), Vec3(1.5f, heroFightY + 3.5f, 0), Vec3(0.5f, heroFightY + 4.5f, 0)}) {
             Zombie(at);
         }
+        RunFor(zombiesArrive);
         HeroHealth().SetCurrent(HeroHealth().Max() / 2);
     }
 
