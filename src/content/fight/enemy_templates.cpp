@@ -43,7 +43,7 @@ constexpr float coinScale = 0.9f;
 constexpr int coinOrder = -5;
 constexpr float coinFlightSecondsPerUnit = 0.06f;
 constexpr float spitCastSeconds = 0.15f;
-constexpr int puffPoolSize = 12;
+constexpr int puffPoolSize = 20;
 constexpr int coinPoolSize = 40;
 
 /// The parts every enemy shares: its body, its health, its death sound, its killable and its blow's numbers.
@@ -190,13 +190,14 @@ void BuildPuff(Builder root) {
 }
 
 template <class T>
-void AddPool(Builder root, const std::string& name, const Template& item, ObjectPoolBehaviourChannel<T>& channel,
-             int size) {
+SceneObjectPool<T>& AddPool(Builder root, const std::string& name, const Template& item,
+                            ObjectPoolBehaviourChannel<T>& channel, int size) {
     const Builder holder = root.Child(name);
     auto& pool = holder.Add<SceneObjectPool<T>>();
     pool.itemTemplate = &item;
     pool.channel = &channel;
     pool.maxPoolSize = size;
+    return pool;
 }
 
 }  // namespace
@@ -225,12 +226,17 @@ void BuildEnemyPools(Builder root) {
     AddPool(root, "zombies", content.zombie, content.zombies, balance.zombie.pool);
     AddPool(root, "spitters", content.spitter, content.spitters, balance.spitter.pool);
     AddPool(root, "brutes", content.brute, content.brutes, balance.brute.pool);
-    AddPool(root, "coins", content.coin, content.coins, coinPoolSize);
+    auto& coins = AddPool(root, "coins", content.coin, content.coins, coinPoolSize);
+    // Made with the scene, as are the puffs, so that the first kills of a fight make none.
+    coins.prewarm = true;
+    coins.prewarmAmount = coinPoolSize / 2;
     const Builder puffs = root.Child("death_puffs");
     auto& pool = puffs.Add<ParticleSystemPool>();
     pool.itemTemplate = &content.deathPuff;
     pool.channel = &content.deathPuffs;
     pool.maxPoolSize = puffPoolSize;
+    pool.prewarm = true;
+    pool.prewarmAmount = puffPoolSize;
 }
 
 }  // namespace rm

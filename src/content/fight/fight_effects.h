@@ -15,7 +15,7 @@ ParticleSystem& BuildHitSpark(Builder root);
 ParticleSystem& BuildMuzzleFlash(Builder root);
 /// The cloud a zombie leaves as it goes, with a few stars in it.
 ParticleSystem& BuildDeathPuff(Builder root);
-/// A bang and its smoke where a bomb, a stove or a storm lands, one world unit across: scale it to the blast.
+/// A bang and its smoke where a bomb, a stove or a storm lands, as wide as a blast of radius 1: scale it by the radius.
 ParticleSystem& BuildBlast(Builder root);
 /// Coins bouncing out of a fallen enemy with a glint.
 ParticleSystem& BuildCoinDrop(Builder root);

@@ -11,6 +11,8 @@ void FightLayers::Apply() {
     for (int layer = 0; layer < CollisionLayers::count; ++layer) {
         CollisionLayers::SetMeets(heroShots, layer, layer == enemies);
     }
+    // Enemies crowd without touching: nothing of theirs reacts to another.
+    CollisionLayers::SetMeets(enemies, enemies, false);
 }
 
 }  // namespace rm

@@ -3,8 +3,8 @@
 namespace rm {
 
 /// The object layers of a fight, which decide who can hit whom. The hero's shots and areas meet only the enemies,
-/// so a lantern's glow or a stray bolt never touches the hero, a coin or each other; the target finder and every
-/// area blast search the enemies' layer alone.
+/// so a lantern's glow or a stray bolt never touches the hero, a coin or each other, and enemies do not meet one
+/// another; the target finder and every area blast search the enemies' layer alone.
 struct FightLayers {
     static constexpr int hero = 8;
     static constexpr int enemies = 9;

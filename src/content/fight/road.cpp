@@ -15,8 +15,8 @@ constexpr float groundSide = 10.8f;
 /// Enough ground to cover the tallest screen with a picture to spare above and below.
 constexpr int groundPieces = 4;
 constexpr float roadLength = groundSide * groundPieces;
-/// Pieces that only meet leave a hairline of the backdrop between them at some pixel scales; they overlap a little.
-constexpr float groundOverlapScale = 1.004f;
+/// Each picture a hair larger than its place, so that no seam of background shows between two on a tall screen.
+constexpr float groundOverlap = 1.005f;
 
 /// The ground lies beneath the scenery, and both beneath the actors, which sort from 10 up.
 constexpr int groundOrder = -20;
@@ -86,7 +86,7 @@ RoadScroll& BuildRoad(Builder root, RoadTheme theme) {
     const Scenery& scenery = sceneries.at(static_cast<std::size_t>(theme));
     for (int i = 0; i < groundPieces; ++i) {
         const float y = -roadLength / 2 + groundSide * (static_cast<float>(i) + 0.5f);
-        Place(root, "ground_" + std::to_string(i), scenery.ground, {0, y}, groundOverlapScale, groundOrder);
+        Place(root, "ground_" + std::to_string(i), scenery.ground, {0, y}, groundOverlap, groundOrder);
     }
     std::array<int, 4> taken{};
     for (std::size_t i = 0; i < placements.size(); ++i) {

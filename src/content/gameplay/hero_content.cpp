@@ -54,13 +54,13 @@
 namespace rm {
 namespace {
 
-// Shots fly over the figures, which sort from 10 up, and under the effects at 40.
+// Shots fly over the figures, which sort at 0, and under the effects at 40; markers lie on the road beneath them.
 constexpr int shotOrder = 30;
-constexpr int markerOrder = 5;
+constexpr int markerOrder = -4;
 /// Where an item's skill sits above the hero's feet: about his middle, so shots leave from his hands.
 constexpr float launchHeight = 1;
 constexpr float shotLifetime = 3;
-constexpr float shotScale = 0.6f;
+constexpr float shotScale = 0.9f;
 constexpr float shotRadius = 0.15f;
 constexpr float boltLength = 0.6f;
 constexpr float slashInterval = 0.2f;
@@ -70,12 +70,14 @@ constexpr float explosionEdgeShare = 0.3f;
 constexpr float strikeSeconds = 0.15f;
 constexpr float blastSeconds = 0.6f;
 constexpr float boomerangRadius = 0.3f;
-constexpr float auraSpriteDiameter = 2;  // The aura's picture spans two world units at scale 1.
+constexpr float auraSpriteDiameter = 5;  // The aura's picture spans five world units at scale 1.
+/// The ring's picture is 1.28 units across; a marker of scale 1 is two, the size of a blast of radius 1.
+constexpr float ringToMarker = 2 / 1.28f;
 constexpr Color markerColor = kit::Palette::red.WithAlpha(0.55f);
 constexpr int shotPoolSize = 24;
 constexpr int shotPrewarm = 8;
 constexpr int blastPoolSize = 8;
-constexpr int sparkPoolSize = 16;
+constexpr int sparkPoolSize = 24;
 
 SpriteRenderer& AddArt(Builder object, const Sprite* art, int order = shotOrder) {
     auto& renderer = object.Add<SpriteRenderer>();
@@ -267,7 +269,7 @@ void BuildCaster(Builder root, const BackpackItemData& item, int tier) {
             strike.telegraph = &telegraph;
             strike.hitRadius = parts.tier.power;
             strike.hitLayers = LayerMask::Of({FightLayers::enemies});
-            telegraph.Object().SetLocalScale(parts.tier.power * 2);
+            telegraph.Object().SetLocalScale(parts.tier.power);
             effect.Object().SetLocalScale(parts.tier.power);
             PlayOn(strike.OnCompleted, blast);
         } else {

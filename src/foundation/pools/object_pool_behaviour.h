@@ -42,6 +42,8 @@ public:
 
     /// Made and not destroyed.
     int CountAll() const { return countAll; }
+    /// Made since the pool was, whether destroyed since or not: a warm pool makes no more.
+    int CountMade() const { return countMade; }
     int CountInactive() const { return (freshlyReleased ? 1 : 0) + static_cast<int>(list.size()); }
     /// Goes below 0 when items that were out at a `Clear` come back.
     int CountActive() const { return countAll - CountInactive(); }
@@ -56,6 +58,7 @@ public:
         if (!item) {
             item = OnCreateItem();
             ++countAll;
+            ++countMade;
         }
         OnGetItem(*item);
         return item;
@@ -108,6 +111,7 @@ protected:
             for (int i = 0; i < prewarmAmount; ++i) {
                 list.push_back(OnCreateItem());
                 ++countAll;
+                ++countMade;
             }
         }
         if (channel) channel->SetPool(this);
@@ -124,6 +128,7 @@ private:
     std::vector<Ref<T>> list;
     Ref<T> freshlyReleased;
     int countAll = 0;
+    int countMade = 0;
 };
 
 }  // namespace rm

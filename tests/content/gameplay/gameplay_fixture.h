@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,7 @@
 #include "run/events/battle_system.h"
 #include "run/stage/stage_so.h"
 #include "support/engine_test.h"
+#include "support/offscreen_display.h"
 
 namespace rm {
 
@@ -31,7 +33,9 @@ public:
     static constexpr Vec2Int corner{4, 3};
 
 protected:
-    explicit GameplayTest(int enemyHealth = defaultEnemyHealth) {
+    /// With a window of `screen` pixels, when the test takes pictures.
+    explicit GameplayTest(int enemyHealth = defaultEnemyHealth, std::optional<Vec2Int> screen = {}) {
+        if (screen) display = std::make_unique<OffscreenDisplay>(screen->x, screen->y);
         stage.stageEnemyBaseHealth = enemyHealth;
         stage.stageEnemyBaseDamage = enemyDamage;
         Assets().currentStage.SetValue(&stage);
@@ -82,6 +86,7 @@ protected:
     static constexpr int defaultEnemyHealth = 100000;
     static constexpr int enemyDamage = 1;
 
+    std::unique_ptr<OffscreenDisplay> display;
     StageSO stage{"test_stage"};
     std::unique_ptr<MergeGridSO> grid;
     MergeSystemSettingsSO settings{"test_backpack"};

@@ -65,8 +65,12 @@ TEST_F(WorkedNumbersTest, ACasterCastsOnceACooldownAndTheSpacingKeepsTwoOfAKindA
     const float cooldown = WeaponBalance::Get().Of("crossbow").tiers[0].cooldown;
     EXPECT_NE(casts[0].caster, casts[1].caster);
     EXPECT_NEAR(casts[1].at - casts[0].at, 0.1f, step);
-    EXPECT_NEAR(casts[2].at - casts[0].at, cooldown, step);
-    EXPECT_NEAR(casts[4].at - casts[2].at, cooldown, step);
+    // The cooldown, and at most the frame in which it ends, as the battle asks before the skill counts down.
+    for (const std::size_t later : {2u, 4u}) {
+        const float interval = casts[later].at - casts[later - 2].at;
+        EXPECT_GE(interval, cooldown - 1e-4f);
+        EXPECT_LE(interval, cooldown + step + 1e-4f);
+    }
 }
 
 TEST_F(WorkedNumbersTest, ABombFliesStraightToWhereItsTargetStoodAndBlastsWhenItLands) {
