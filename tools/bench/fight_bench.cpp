@@ -11,6 +11,7 @@
 #include "combat/player/player_pick_up.h"
 #include "content/fight/enemy_templates.h"
 #include "content/fight/gameplay_enemies_scene.h"
+#include "content/gameplay/backpack_items.h"
 #include "content/gameplay/fight_census.h"
 #include "content/gameplay/gameplay_scene.h"
 #include "content/gameplay/hero_content.h"
@@ -60,9 +61,7 @@ public:
         FrameLoop::RunFrame(frame);
         int cell = 0;
         for (const char* id : fullBag) {
-            SceneObject& object = SceneObject::Create(id);
-            ActiveMergeItem& item = object.Add<ActiveMergeItem>();
-            ArmActiveItem(item, id, 4);
+            ActiveMergeItem& item = Instantiate<ActiveMergeItem>(&BackpackItemTemplate(id, 4));
             MergeSystemRuntime::instance->RuntimeGrid().PlaceItem({2 + cell % 3, 1 + cell / 3}, item);
             ++cell;
         }

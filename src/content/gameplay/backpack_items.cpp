@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "content/gameplay/hero_content.h"
 #include "content/kit/kit.h"
 #include "content/kit/palette.h"
 #include "engine/assets/json_node.h"
@@ -132,6 +133,7 @@ void BuildItem(Builder root, const BackpackItemData& data, int tier) {
     item.tier = static_cast<MergeableMergeItem::Tier>(tier);
     item.targetType = data.target;
     item.activationBufferCategory = data.spacing;
+    item.skillLevelManagerTemplate = &Hero().Caster(data.id, tier);
     if (tier < highestTier) item.nextTierMeageableMergeItemTemplate = &BackpackItemTemplate(data.id, tier + 1);
 
     Frames(root, data.shape, fmt::format("ui/slot_tier{}", tier).c_str());

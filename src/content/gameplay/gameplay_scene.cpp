@@ -8,6 +8,7 @@
 #include "content/fight/road.h"
 #include "content/gameplay/hero_content.h"
 #include "content/gameplay/hero_template.h"
+#include "content/gameplay/run_variables.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "foundation/camera/player_camera.h"
@@ -27,7 +28,7 @@ void BuildGameplay(SceneBuilder& scene) {
     cameraRoot.Add<Camera>().SetOrthographicSize(gameplayOrthographicSize);
     auto& camera = cameraRoot.Add<PlayerCamera>();
     camera.topScreenHeightWorldUnit = &Enemies().topScreenHeightWorldUnit;
-    camera.bottomScreenHeightWorldUnit = &Hero().bottomScreenHeightWorldUnit;
+    camera.bottomScreenHeightWorldUnit = &RunValues().bottomScreenHeightWorldUnit;
 
     BuildRoad(scene.Root("road"), RoadTheme::Moor);
     const HeroParts hero = BuildHero(scene.Root("hero").At(0, heroFightY));

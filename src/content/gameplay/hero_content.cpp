@@ -39,6 +39,7 @@
 #include "content/fight/enemy_templates.h"
 #include "content/fight/fight_effects.h"
 #include "content/fight/fight_layers.h"
+#include "content/gameplay/run_variables.h"
 #include "content/gameplay/weapon_balance.h"
 #include "content/kit/palette.h"
 #include "engine/physics/body.h"
@@ -47,7 +48,6 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "foundation/pools/particle_system_pool.h"
-#include "merge/active_merge_item.h"
 #include "merge/backpack_item_database.h"
 #include "stats/stat_types.h"
 
@@ -129,7 +129,7 @@ void BuildSlash(Builder root, const ItemBalance& balance) {
     auto& slash = root.Add<ProjectileSlash>();
     slash.lifetime = shotLifetime;
     slash.topScreenHeightWorldUnit = &Enemies().topScreenHeightWorldUnit;
-    slash.bottomScreenHeightWorldUnit = &Hero().bottomScreenHeightWorldUnit;
+    slash.bottomScreenHeightWorldUnit = &RunValues().bottomScreenHeightWorldUnit;
     slash.detectionLayerMask = LayerMask::Of({FightLayers::enemies});
     slash.damageInterval = slashInterval;
     slash.visual = &AddArt(root.Child("visual"), balance.projectile);
@@ -427,7 +427,6 @@ HeroContent::HeroContent()
       gunShot("shot_gun", BuildGunShot),
       blast("shot_bomb_blast", BuildBombBlast),
       hitSpark("effect_hit_spark", [](Builder root) { BuildHitSpark(root); }) {
-    for (const auto& [type, value] : WeaponBalance::Get().heroStats) stats.AddStat(type, value);
     for (const BackpackItemData& item : BackpackItemDatabase::Get().Items()) {
         std::array<const Template*, 4>& tiers = casters[item.id];
         for (int tier = 0; tier < static_cast<int>(tiers.size()); ++tier) {
@@ -450,16 +449,6 @@ const Template& HeroContent::Caster(std::string_view itemId, int tier) const {
 HeroContent& Hero() {
     static HeroContent content;
     return content;
-}
-
-void ArmActiveItem(ActiveMergeItem& item, std::string_view itemId, int tier) {
-    const BackpackItemData& data = BackpackItemDatabase::Get().Item(itemId);
-    item.itemID = data.id;
-    item.tier = static_cast<MergeableMergeItem::Tier>(tier);
-    item.targetType = data.target;
-    item.activationBufferCategory = data.spacing;
-    item.SetShapeOffsets(data.shape);
-    item.skillLevelManagerTemplate = &Hero().Caster(itemId, tier);
 }
 
 void BuildHeroPools(Builder root) {

@@ -11,15 +11,12 @@
 #include "engine/core/ordered_map.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/template.h"
-#include "foundation/channels/variables.h"
-#include "stats/stat_container_so.h"
 
 namespace rm {
 
-class ActiveMergeItem;
 class StatTypeSO;
 
-/// The hero's side of a fight as content: his stats, the run's shared numbers, his gun, the skill caster of every
+/// The hero's side of a fight as content: the kinds of his stats, his gun, the skill caster of every
 /// backpack item at every tier, and the pools that their shots, blasts and sparks come from. Made once, from the
 /// weapons' and the backpack's files, on first use.
 struct HeroContent {
@@ -27,15 +24,9 @@ struct HeroContent {
     HeroContent(const HeroContent&) = delete;
     HeroContent& operator=(const HeroContent&) = delete;
 
+    /// The kinds of the hero's stats that his fight reads; the stats themselves are the shared assets'.
     Ref<StatTypeSO> attack, health, defense, dodge, critChance, critDamage, attackSpeed, lifeSteal, gunAmmo,
         gunReloadTime;
-    StatContainerSO stats{"hero stats"};
-
-    // One shared value each for the whole run.
-    CustomVariables::IntVariable inGameCurrency{"run coins"};
-    CustomVariables::IntVariable inGameCurrencyShop{"merchant coins"};
-    CustomVariables::IntVariable softCurrency{"run soft currency"};
-    FloatVariable bottomScreenHeightWorldUnit{"bottom screen height"};
 
     ProjectilePoolChannel gunShots{"gun shots"};
     ObjectPoolSkillChannel blasts{"bomb blasts"};
@@ -59,9 +50,6 @@ private:
 };
 
 HeroContent& Hero();
-
-/// Makes a plain item the backpack item `itemId` at `tier`: its id, shape, aim, spacing and caster.
-void ArmActiveItem(ActiveMergeItem& item, std::string_view itemId, int tier);
 
 /// The pools of the hero's shots, blasts and sparks under `root`, warmed up front so that a fight instantiates
 /// nothing.

@@ -22,6 +22,8 @@
 #include "content/fight/enemy_templates.h"
 #include "content/fight/fight_layers.h"
 #include "content/gameplay/hero_content.h"
+#include "content/gameplay/run_variables.h"
+#include "content/shared_assets.h"
 #include "engine/anim/animator.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/scene/template.h"
@@ -44,7 +46,7 @@ PlayerBattleSystem& AddBattleSystem(Builder root, TargetFinder& finder, PlayerRa
     battle.targetFinder = &finder;
     battle.range = &range;
     battle.playerMovementY = &Enemies().playerPositionY;
-    battle.playerStatContainer = &hero.stats;
+    battle.playerStatContainer = &Assets().heroStats;
     battle.attackStatType = hero.attack;
     battle.attackSpeedStatType = hero.attackSpeed;
     battle.critChanceStatType = hero.critChance;
@@ -67,7 +69,7 @@ PlayerSkill& AddGateSkills(Builder root, TargetFinder& finder) {
     skills.objectToDronesFollow = root;
     skills.dronesLocalPosition = droneOffsets;
     skills.targetFinder = &finder;
-    skills.playerStatContainer = &hero.stats;
+    skills.playerStatContainer = &Assets().heroStats;
     skills.attackStatType = hero.attack;
     skills.attackSpeedStatType = hero.attackSpeed;
     skills.critChanceStatType = hero.critChance;
@@ -81,7 +83,8 @@ HeroParts BuildHero(Builder root) {
     HeroContent& hero = Hero();
     root.Object().layer = FightLayers::hero;
     auto& stats = root.Add<PlayerStatManager>();
-    stats.statContainer = &hero.stats;
+    stats.statContainer = &Assets().heroStats;
+    stats.talentConfig = &Assets().talentTree;
     stats.statTypeAttack = hero.attack;
     stats.statTypeHealth = hero.health;
     stats.statTypeDefense = hero.defense;
@@ -99,7 +102,7 @@ HeroParts BuildHero(Builder root) {
     auto& player = root.Add<Player>();
     player.healthComponent = &health;
     player.playerShield = &root.Add<PlayerShield>();
-    player.playerStatContainer = &hero.stats;
+    player.playerStatContainer = &Assets().heroStats;
     player.healthType = hero.health;
     player.defenseType = hero.defense;
     player.dodgeType = hero.dodge;
@@ -122,15 +125,18 @@ HeroParts BuildHero(Builder root) {
 
     auto& buffs = root.Add<PlayerBuffProcessor>();
     buffs.healthComponent = &health;
-    buffs.inGameCurrencyVariable = &hero.inGameCurrency;
-    buffs.playerStatContainer = &hero.stats;
+    buffs.inGameCurrencyVariable = &RunValues().inGameCurrency;
+    buffs.playerStatContainer = &Assets().heroStats;
     auto& shopSkills = root.Add<PlayerInGameShopSkills>();
-    shopSkills.statContainerSO = &hero.stats;
+    shopSkills.statContainerSO = &Assets().heroStats;
+    shopSkills.rerollPriceMultiplierVariable = &RunValues().rerollPriceMultiplier;
+    shopSkills.inGameCurrencyPerBattleVariable = &RunValues().inGameCurrencyPerBattle;
+    shopSkills.increaseRandomWeaponTier = &RunValues().increaseRandomWeaponTier;
     auto& outcomes = root.Add<PlayerOutcomeModifier>();
-    outcomes.inGameCurrencyVariable = &hero.inGameCurrency;
-    outcomes.inGameCurrencyShopVariable = &hero.inGameCurrencyShop;
-    outcomes.softCurrencyVariable = &hero.softCurrency;
-    outcomes.statContainerSO = &hero.stats;
+    outcomes.inGameCurrencyVariable = &RunValues().inGameCurrency;
+    outcomes.inGameCurrencyShopVariable = &RunValues().inGameCurrencyShop;
+    outcomes.softCurrencyVariable = &RunValues().softCurrency;
+    outcomes.statContainerSO = &Assets().heroStats;
     return {stats, player, battle, skills, buffs, shopSkills, outcomes, finder};
 }
 

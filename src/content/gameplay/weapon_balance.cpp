@@ -7,7 +7,6 @@
 #include "engine/assets/json_node.h"
 #include "engine/render/sprite.h"
 #include "merge/backpack_item_database.h"
-#include "stats/stat_types.h"
 
 namespace rm {
 namespace {
@@ -15,12 +14,6 @@ namespace {
 float ReadAbove(const JsonNode& node, std::string_view key, float least) {
     const float value = node[key].Float();
     if (!(value > least)) node[key].Fail(fmt::format("must be above {}", least));
-    return value;
-}
-
-float ReadAtLeast(const JsonNode& node, std::string_view key, float least) {
-    const float value = node[key].Float();
-    if (!(value >= least)) node[key].Fail(fmt::format("must be at least {}", least));
     return value;
 }
 
@@ -105,9 +98,6 @@ WeaponBalance WeaponBalance::Parse(std::string_view text) {
 
 WeaponBalance WeaponBalance::Read(const JsonNode& root) {
     WeaponBalance balance;
-    for (const auto& [name, value] : root["hero"].Members()) {
-        balance.heroStats.emplace_back(StatTypes::Get(name), ReadAtLeast(root["hero"], name, 0));
-    }
     const JsonNode gun = root["gun"];
     balance.gunDamage = ReadAbove(gun, "damage", 0);
     balance.gunShotInterval = ReadAbove(gun, "shotInterval", 0);

@@ -44,13 +44,11 @@ struct ItemBalance {
     std::array<ItemTierBalance, 4> tiers{};
 };
 
-/// The hero's and his weapons' numbers, read once from assets/data/weapons.json and checked against the backpack's
+/// The hero's weapons' numbers, read once from assets/data/weapons.json and checked against the backpack's
 /// items as they are read: every item needs its numbers, and a mistake stops the game with the file and the field.
 struct WeaponBalance {
     static constexpr std::string_view file = "data/weapons.json";
 
-    /// The hero's stats before the equipment, the talents and the run add theirs, by kind.
-    std::vector<std::pair<Ref<StatTypeSO>, float>> heroStats;
     float gunDamage = 1;
     /// Seconds between the shots of one magazine.
     float gunShotInterval = 0;

@@ -24,7 +24,7 @@ public:
 
 class BattleSystemTest : public GameplayTest {
 protected:
-    Stat& StatOf(const Ref<StatTypeSO>& type) { return Hero().stats.GetStatByType(type); }
+    Stat& StatOf(const Ref<StatTypeSO>& type) { return Assets().heroStats.GetStatByType(type); }
     static float DamageOf(const Ref<SkillLevelManager>& caster) {
         return caster->GetCurrentSkill().As<SkillDamage>()->SourceValues().damage;
     }

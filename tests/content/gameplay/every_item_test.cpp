@@ -60,7 +60,7 @@ TEST_P(EveryItemTest, CastsItsSkillAndLandsWhatItCarries) {
     ASSERT_EQ(Battle().GetActiveItemsSkillLevelManager().size(), 1u);
     Battle().slmGun->GetCurrentSkill()->SetEnabled(false);  // Whatever lands is the item's.
     const float healthBefore = HeroHealth().Current();
-    const int coinsBefore = Hero().inGameCurrency.Value();
+    const int coinsBefore = RunValues().inGameCurrency.Value();
 
     Ref<ObjectPoolBehaviour<Projectile>> pool;
     if (const auto* channel = Hero().itemShots.Find(param.item)) pool = (*channel)->Pool();
@@ -75,7 +75,7 @@ TEST_P(EveryItemTest, CastsItsSkillAndLandsWhatItCarries) {
     if (param.skill == "heal") {
         EXPECT_GT(HeroHealth().Current(), healthBefore);
     } else if (param.skill == "currency") {
-        EXPECT_GT(Hero().inGameCurrency.Value(), coinsBefore);
+        EXPECT_GT(RunValues().inGameCurrency.Value(), coinsBefore);
     } else {
         EXPECT_GT(DamageTaken(), 0) << "its damage landed";
     }

@@ -11,8 +11,10 @@
 #include "combat/player/player_battle_system.h"
 #include "content/fight/enemy_templates.h"
 #include "content/fight/gameplay_enemies_scene.h"
+#include "content/gameplay/backpack_items.h"
 #include "content/gameplay/gameplay_scene.h"
 #include "content/gameplay/hero_content.h"
+#include "content/gameplay/run_variables.h"
 #include "content/shared_assets.h"
 #include "engine/scene/scene_object.h"
 #include "merge/active_merge_item.h"
@@ -59,12 +61,10 @@ protected:
     PlayerBattleSystem& Battle() const { return *PlayerBattleSystem::instance; }
     HealthComponent& HeroHealth() const { return *Player::instance->healthComponent; }
 
-    /// An item of the backpack at a tier, placed in the run's grid at `at`.
+    /// An item of the backpack at a tier, as the backpack makes it, placed in the run's grid at `at`.
     ActiveMergeItem& Place(std::string_view itemId, int tier, Vec2Int at = corner) {
-        SceneObject& object = SceneObject::Create(std::string(itemId) + "_t" + std::to_string(tier));
-        Scenes::Move(object, *Scenes::Find(gameplaySceneName));
-        ActiveMergeItem& item = object.Add<ActiveMergeItem>();
-        ArmActiveItem(item, itemId, tier);
+        ActiveMergeItem& item = Instantiate<ActiveMergeItem>(&BackpackItemTemplate(itemId, tier));
+        Scenes::Move(item.Object(), *Scenes::Find(gameplaySceneName));
         EXPECT_TRUE(MergeSystemRuntime::instance->RuntimeGrid().PlaceItem(at, item)) << itemId;
         return item;
     }

@@ -35,7 +35,7 @@ protected:
     }
     ~HeroChangesTest() override { Time::SetScale(1); }
 
-    static rm::Stat& Stat(const Ref<StatTypeSO>& type) { return Hero().stats.GetStatByType(type); }
+    static rm::Stat& Stat(const Ref<StatTypeSO>& type) { return Assets().heroStats.GetStatByType(type); }
     static float Attack() { return Stat(Hero().attack).CurrentValue(); }
     PlayerBuffProcessor& Buffs() const { return Player::instance->Object().Get<PlayerBuffProcessor>(); }
     PlayerOutcomeModifier& Outcomes() const { return *PlayerOutcomeModifier::Instance; }
@@ -115,22 +115,22 @@ TEST_F(HeroChangesTest, TheDaysOutcomesChangeHealthCurrenciesAndStatsByKind) {
         flown += amount;
         EXPECT_EQ(radius, 50);
     });
-    Hero().inGameCurrency.SetValue(10);
+    RunValues().inGameCurrency.SetValue(10);
     OutcomeModifierInGameCurrency gain{"coins_up"};
     gain.value = 6;
     Outcomes().Apply(&gain, Vec3(1, 2, 0));
     EXPECT_EQ(flown, 6);
-    EXPECT_EQ(Hero().inGameCurrency.Value(), 10) << "credited by the counter as the coins land";
+    EXPECT_EQ(RunValues().inGameCurrency.Value(), 10) << "credited by the counter as the coins land";
     gain.value = -4;
     Outcomes().Apply(&gain, Vec3(0));
-    EXPECT_EQ(Hero().inGameCurrency.Value(), 6) << "a loss at once";
+    EXPECT_EQ(RunValues().inGameCurrency.Value(), 6) << "a loss at once";
 
     OutcomeModifierCurrency gems{"gems"};
     gems.id = "HC";
     gems.value = -5;
-    Hero().softCurrency.SetValue(3);
+    RunValues().softCurrency.SetValue(3);
     Outcomes().Apply(&gems, Vec3(0));
-    EXPECT_EQ(Hero().softCurrency.Value(), 3) << "only soft currency counts";
+    EXPECT_EQ(RunValues().softCurrency.Value(), 3) << "only soft currency counts";
 
     HeroHealth().SetCurrent(30);
     OutcomeModifierCurrentHealth wound{"wound"};
@@ -173,19 +173,19 @@ TEST_F(HeroChangesTest, AHandOutLandsOnceAsItsHopEndsAndNotWhileTheGameIsFrozen)
 
     auto& coins = HandOut<ProjectileCurrency>("coin_pouch", 1);
     coins.currencyToAdd = 4;
-    const int before = Hero().inGameCurrency.Value();
+    const int before = RunValues().inGameCurrency.Value();
     Time::SetScale(0);
     RunFrames(20, 0.1);
-    EXPECT_EQ(Hero().inGameCurrency.Value(), before) << "held mid-hop";
+    EXPECT_EQ(RunValues().inGameCurrency.Value(), before) << "held mid-hop";
     Time::SetScale(1);
     RunFrames(11, 0.1);
-    EXPECT_EQ(Hero().inGameCurrency.Value(), before + 4);
+    EXPECT_EQ(RunValues().inGameCurrency.Value(), before + 4);
 
     // Launched at something that is not the hero, it gives nothing and still ends.
     auto& astray = HandOut<ProjectileCurrency>("coin_pouch", 0.5f);
     astray.SetTarget(&Zombie(Vec3(0, 0, 0)).Object());
     RunFrames(10, 0.1);
-    EXPECT_EQ(Hero().inGameCurrency.Value(), before + 4);
+    EXPECT_EQ(RunValues().inGameCurrency.Value(), before + 4);
     EXPECT_FALSE(astray.IsShot());
 }
 

@@ -17,8 +17,8 @@ constexpr float attack = 10;
 class WorkedNumbersTest : public GameplayTest {
 protected:
     WorkedNumbersTest() {
-        Hero().stats.GetStatByType(Hero().attack).Initialize(attack);
-        Hero().stats.GetStatByType(Hero().critChance).Initialize(0);
+        Assets().heroStats.GetStatByType(Hero().attack).Initialize(attack);
+        Assets().heroStats.GetStatByType(Hero().critChance).Initialize(0);
         Enemies().enemyMoveSpeedModifier.SetValue(0);
         PlayerBattleSystem::OnWillUseBagItem.Add(this, [this](SkillBase& skill, const Ref<KillableObject>&) {
             casts.push_back({&skill, Time::Now() - start});
