@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "combat/enemies/enemy_killable.h"
+#include "combat/pickups/pick_up.h"
 #include "combat/player/player.h"
 #include "combat/player/player_battle_system.h"
 #include "combat/player/player_pick_up.h"
@@ -19,10 +20,12 @@
 #include "engine/core/random.h"
 #include "engine/frame_loop.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
+#include "foundation/pools/object_pool_behaviour.h"
 #include "merge/active_merge_item.h"
 #include "merge/backpack_item_database.h"
 #include "merge/merge_system_runtime.h"
@@ -65,6 +68,7 @@ public:
             MergeSystemRuntime::instance->RuntimeGrid().PlaceItem({2 + cell % 3, 1 + cell / 3}, item);
             ++cell;
         }
+        RaisePoolCaps();
         BattleSystem::IsBattleHappening = true;
         Player::instance->SetInvincible();
         PlayerBattleSystem::instance->Prepare();
@@ -88,6 +92,20 @@ public:
     const DrawList& List() const { return list; }
 
 private:
+    /// The authored pools keep what an authored battle needs waiting; a road of hundreds lets as many fall, and drop
+    /// coins and puffs, in a frame, so each may keep as many waiting as there are enemies.
+    template <class T>
+    void RaiseCaps() const {
+        for (const Ref<ObjectPoolBehaviour<T>>& pool :
+             Scenes::FindAll<ObjectPoolBehaviour<T>>(Search::IncludeInactive)) {
+            pool->maxPoolSize = std::max(pool->maxPoolSize, enemies);
+        }
+    }
+    void RaisePoolCaps() const {
+        RaiseCaps<EnemyKillable>();
+        RaiseCaps<PickUp>();
+        RaiseCaps<ParticleSystem>();
+    }
     /// Coins lie where zombies fall until the hero's sphere gathers them, as it does after each battle.
     void SweepTheCoinsNowAndThen() {
         if (++sinceSweep < sweepEvery) return;
