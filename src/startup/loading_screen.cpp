@@ -11,6 +11,7 @@
 #include "engine/time/time.h"
 #include "engine/tween/tween.h"
 #include "foundation/audio/audio_manager.h"
+#include "foundation/scene_helpers/loading_cover.h"
 #include "foundation/sequential_action_executor.h"
 #include "services/ads/ad_manager.h"
 #include "startup/loading_scene_name.h"
@@ -162,6 +163,7 @@ Routine LoadingScreen::FinishRoutine() {
     alreadySentFinishedLoadingEvent = true;
     co_await Tween::Fade(*canvasGroup, 0, SceneLoaderParams::fadeOutTime);
     OnFadeOutCompleted.Raise();
+    LoadingCover::OnFadedOut.Raise();
     Scenes::Unload(Ref<Scene>(Object().OwnScene()));
 }
 

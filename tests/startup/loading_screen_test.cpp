@@ -9,6 +9,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/time/time.h"
 #include "foundation/audio/audio_manager.h"
+#include "foundation/scene_helpers/loading_cover.h"
 #include "foundation/sequential_action_executor.h"
 #include "services/ads/ad_manager.h"
 #include "startup/loading_scene_name.h"
@@ -108,6 +109,7 @@ TEST_F(LoadingScreenTest, ChangesScenesBehindTheCoverAndTellsReceiversInOrder) {
     LoadingScreen::OnUnloadedScene.Add(this, [&](const std::string& name) { events.push_back("unloaded " + name); });
     LoadingScreen::OnStartLoadingScenes.Add(this, [&] { events.push_back("start loading"); });
     LoadingScreen::OnFadeOutCompleted.Add(this, [&] { events.push_back("fade out"); });
+    LoadingCover::OnFadedOut.Add(this, [&] { events.push_back("uncovered"); });
 
     menu.StartLoading();
     RunFrames(2);
@@ -133,7 +135,7 @@ TEST_F(LoadingScreenTest, ChangesScenesBehindTheCoverAndTellsReceiversInOrder) {
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(Gameplay::scaleAtStart, 1);
     EXPECT_EQ(told, (std::vector<std::string>{"first", "tutorial", "audio", "late audio"}));
-    EXPECT_EQ(events, (std::vector<std::string>{"fade in", "unloaded Splash", "start loading", "fade out"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"fade in", "unloaded Splash", "start loading", "fade out", "uncovered"}));
     EXPECT_EQ(SceneLoaderParams::sceneNamesToUnloadOnNextSceneLoad, std::vector<std::string>{"Menu"});
 }
 

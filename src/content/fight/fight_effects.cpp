@@ -118,6 +118,65 @@ constexpr Burst blast{.art = "effects/explosion",
                       .startColor = Color::White(),
                       .endColor = gold.WithAlpha(0),
                       .sortingOrder = effectOrder + 1};
+constexpr Color heal = Color::Hex(0x5fcf65);
+constexpr Color runCurrency{1, 188.0f / 255, 242.0f / 255, 1};
+constexpr Color fire = Color::Hex(0xffc53d);
+constexpr Color dust = Color::Hex(0xf0e2c4);
+
+constexpr Burst sparkle{.art = "ui/sparkle",
+                        .count = 5,
+                        .seconds = 0.35f,
+                        .lifetime = {0.2f, 0.35f},
+                        .speed = {1.2f, 2.2f},
+                        .size = {0.3f, 0.45f},
+                        .sizeOverLife = {1, 0},
+                        .startColor = gold,
+                        .endColor = cream.WithAlpha(0),
+                        .blend = BlendMode::Additive,
+                        .sortingOrder = effectOrder + 1};
+constexpr Burst crosses{.art = "effects/plus",
+                        .count = 6,
+                        .seconds = 0.7f,
+                        .lifetime = {0.45f, 0.7f},
+                        .speed = {0.6f, 1.2f},
+                        .size = {0.3f, 0.42f},
+                        .sizeOverLife = {1, 0.4f},
+                        .startColor = heal,
+                        .endColor = heal.WithAlpha(0),
+                        .gravity = -1.5f,  // They float up off him.
+                        .spreadDegrees = 120};
+constexpr Burst twinkle{.art = "effects/star",
+                        .count = 6,
+                        .seconds = 0.5f,
+                        .lifetime = {0.3f, 0.5f},
+                        .speed = {1.0f, 2.0f},
+                        .size = {0.3f, 0.42f},
+                        .sizeOverLife = {1, 0},
+                        .startColor = runCurrency,
+                        .endColor = cream.WithAlpha(0),
+                        .blend = BlendMode::Additive,
+                        .sortingOrder = effectOrder + 1};
+constexpr Burst heroBlast{.art = "effects/explosion",
+                          .count = 1,
+                          .seconds = 0.5f,
+                          .lifetime = {0.35f, 0.35f},
+                          .speed = {0, 0},
+                          .size = {2.6f, 2.6f},
+                          .sizeOverLife = {0.5f, 1.3f},
+                          .startColor = Color::White(),
+                          .endColor = fire.WithAlpha(0),
+                          .sortingOrder = effectOrder + 2};
+constexpr Burst debris{.art = "effects/spark",
+                       .count = 12,
+                       .seconds = 0.6f,
+                       .lifetime = {0.3f, 0.55f},
+                       .speed = {3.0f, 6.0f},
+                       .size = {0.4f, 0.65f},
+                       .sizeOverLife = {1, 0.2f},
+                       .startColor = cream,
+                       .endColor = fire.WithAlpha(0),
+                       .blend = BlendMode::Additive,
+                       .sortingOrder = effectOrder + 3};
 
 ParticleSystem& Add(Builder object, const Burst& burst) {
     auto& particles = object.Add<ParticleSystem>();
@@ -166,6 +225,44 @@ ParticleSystem& BuildBlast(Builder root) {
 
 ParticleSystem& BuildCoinDrop(Builder root) {
     return Add(root, coins, "glint", glint);
+}
+
+ParticleSystem& BuildCoinSparkle(Builder root) {
+    return Add(root, sparkle);
+}
+
+ParticleSystem& BuildHealGlow(Builder root) {
+    return Add(root, crosses);
+}
+
+ParticleSystem& BuildRunCurrencyTwinkle(Builder root) {
+    return Add(root, twinkle);
+}
+
+ParticleSystem& BuildRunningDust(Builder root) {
+    auto& steps = root.Add<ParticleSystem>();
+    steps.sprite = &Sprite::Get("effects/smoke");
+    steps.playOnEnable = false;
+    steps.emissionRate = 6;
+    steps.lifetime = {0.5f, 0.8f};
+    steps.speed = {0.2f, 0.5f};
+    steps.size = {0.25f, 0.4f};
+    steps.directionDegrees = 150;
+    steps.spreadDegrees = 50;
+    steps.sizeOverLife = {0.6f, 1.4f};
+    // Paler than the path, and behind the hero's parts in his sorting group, so that it never hides his feet.
+    steps.startColor = dust.WithAlpha(0.7f);
+    steps.endColor = dust.WithAlpha(0);
+    steps.sortingOrder = -1;
+    return steps;
+}
+
+ParticleSystem& BuildHeroExplosion(Builder root) {
+    auto& main = Add(root, heroBlast, "debris", debris);
+    main.playOnEnable = true;
+    Add(root.Child("smoke"), cloud).playOnEnable = true;
+    root.Object().FindChild("debris")->Get<ParticleSystem>().playOnEnable = true;
+    return main;
 }
 
 }  // namespace rm

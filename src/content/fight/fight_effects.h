@@ -19,5 +19,15 @@ ParticleSystem& BuildDeathPuff(Builder root);
 ParticleSystem& BuildBlast(Builder root);
 /// Coins bouncing out of a fallen enemy with a glint.
 ParticleSystem& BuildCoinDrop(Builder root);
+/// A gold sparkle as the hero picks up a coin.
+ParticleSystem& BuildCoinSparkle(Builder root);
+/// Green crosses floating up off the hero as he is healed.
+ParticleSystem& BuildHealGlow(Builder root);
+/// A pink twinkle as run currency reaches the hero.
+ParticleSystem& BuildRunCurrencyTwinkle(Builder root);
+/// Dust kicked up behind the hero's feet for as long as it plays, unlike the bursts.
+ParticleSystem& BuildRunningDust(Builder root);
+/// The hero's death: a blast, flying sparks and a cloud, which play as soon as it is made.
+ParticleSystem& BuildHeroExplosion(Builder root);
 
 }  // namespace rm

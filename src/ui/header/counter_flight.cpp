@@ -23,8 +23,9 @@ void CounterFlight::Fly(float from, float to, Vec2 start, Vec2 end, const Curve&
     finalValue = to;
     Ref<HeaderCurrency> first;
     float shortest = 0;
-    for (int i = 0; i < AMOUNT_TO_SPAWN; ++i) {
+    for (int i = 0; i < amountToSpawn; ++i) {
         HeaderCurrency& icon = *poolChannel->Pool()->Get();
+        if (spawnRadius) icon.spawnRadius = *spawnRadius;
         // The icons outlive this counter when the header goes first; then they land unseen.
         const Sequence flight =
             icon.DOAnimateToHeader(start, end, fadeEasingCurve, [self = Ref(this)](HeaderCurrency& landed) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/math.h"
@@ -26,6 +27,9 @@ public:
     Ref<ParticleSystem> onAddParticle;
     Ref<AudioCueSO> arrivalAudio;
     Ref<ObjectPoolHeaderCurrencyChannel> poolChannel;
+    int amountToSpawn = AMOUNT_TO_SPAWN;
+    /// When set, how far every icon scatters first, in place of the icon's own radius.
+    std::optional<float> spawnRadius;
     /// The label's text for a value of the count.
     std::function<std::string(float)> format;
 

@@ -1,0 +1,16 @@
+#include "content/gameplay/damage_border.h"
+
+#include "content/kit/kit.h"
+#include "engine/canvas/image.h"
+#include "runui/damage_ui.h"
+
+namespace rm {
+
+DamageUI& BuildDamageBorder(Builder box) {
+    Image& glow = kit::Backing(box.Stretch(), "effects/damage_border");
+    auto& damage = box.Add<DamageUI>();
+    damage.fxGlowBorderDamage = &glow;
+    return damage;
+}
+
+}  // namespace rm
