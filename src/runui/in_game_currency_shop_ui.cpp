@@ -12,7 +12,7 @@ void InGameCurrencyShopUI::OnCreated() {
 }
 
 void InGameCurrencyShopUI::OnDestroyed() {
-    collected->onValueChanged.Remove(this);
+    if (collected) collected->onValueChanged.Remove(this);
 }
 
 void InGameCurrencyShopUI::Paint(int value) const {

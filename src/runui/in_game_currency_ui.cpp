@@ -20,7 +20,7 @@ void InGameCurrencyUI::OnCreated() {
 }
 
 void InGameCurrencyUI::OnDestroyed() {
-    collected->onValueChanged.Remove(this);
+    if (collected) collected->onValueChanged.Remove(this);
 }
 
 void InGameCurrencyUI::OnCollectedChanged(int value) {

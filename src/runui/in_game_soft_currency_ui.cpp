@@ -46,7 +46,7 @@ void InGameSoftCurrencyUI::OnCreated() {
 }
 
 void InGameSoftCurrencyUI::OnDestroyed() {
-    collected->onValueChanged.Remove(this);
+    if (collected) collected->onValueChanged.Remove(this);
 }
 
 void InGameSoftCurrencyUI::ResetState() const {

@@ -37,9 +37,16 @@ void StatTabHealthUI::OnDestroyed() {
 
 void StatTabHealthUI::Initialize() {
     healthSequence.Kill();
-    displayedCurrent = healthComponent->Current();
-    displayedMax = healthComponent->Max();
-    Paint(displayedCurrent, displayedMax);
+    ShowAtOnce(healthComponent->Current(), healthComponent->Max());
+}
+
+void StatTabHealthUI::ShowAtOnce(float current, float max) {
+    displayedCurrent = current;
+    displayedMax = max;
+    lastDisplayedCurrent = RoundToInt(current);
+    lastDisplayedMax = RoundToInt(max);
+    healthText->SetText(HealthText(current, max));
+    healthFillImage->fillAmount = max > 0 ? current / max : 0;
 }
 
 void StatTabHealthUI::OnHealthChanged() {
@@ -47,9 +54,7 @@ void StatTabHealthUI::OnHealthChanged() {
     const float max = healthComponent->Max();
     if (isBattleMode) {
         healthSequence.Kill();
-        displayedCurrent = current;
-        displayedMax = max;
-        Paint(current, max);
+        ShowAtOnce(current, max);
     } else {
         Animate(current, max);
     }
@@ -68,17 +73,13 @@ void StatTabHealthUI::Animate(float current, float max) {
                               .OnUpdate(repaint));
     healthSequence.Join(Tween::To<float>(
         this, [this] { return displayedMax; }, [this](float v) { displayedMax = v; }, max, countSeconds));
-    healthSequence.AppendCallback(repaint);
+    // The count may end on the pair it painted last; the fill still goes to its exact end.
+    healthSequence.AppendCallback([this, current, max] { ShowAtOnce(current, max); });
 }
 
 void StatTabHealthUI::Paint(float current, float max) {
-    const int roundedCurrent = RoundToInt(current);
-    const int roundedMax = RoundToInt(max);
-    if (roundedCurrent == lastDisplayedCurrent && roundedMax == lastDisplayedMax) return;
-    lastDisplayedCurrent = roundedCurrent;
-    lastDisplayedMax = roundedMax;
-    healthText->SetText(HealthText(current, max));
-    healthFillImage->fillAmount = max > 0 ? current / max : 0;
+    if (RoundToInt(current) == lastDisplayedCurrent && RoundToInt(max) == lastDisplayedMax) return;
+    ShowAtOnce(current, max);
 }
 
 }  // namespace rm

@@ -40,6 +40,7 @@ private:
     void Animate(float current, float max);
     /// Only when the rounded pair differs from the one shown.
     void Paint(float current, float max);
+    void ShowAtOnce(float current, float max);
 
     Sequence healthSequence;
     float displayedCurrent = 0;

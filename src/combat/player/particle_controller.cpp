@@ -14,13 +14,19 @@ void ParticleController::StopOne(ParticleSystem& particle, ParticleStopBehavior 
     if (behavior == ParticleStopBehavior::StopEmittingAndClear) particle.Clear(withChildren);
 }
 
+void ParticleController::Restart(ParticleSystem& particle, bool withChildren) {
+    // An effect that plays carries on when played again; stopped first, it starts over and bursts anew.
+    particle.Stop(withChildren);
+    particle.Play(withChildren);
+}
+
 bool OneParticleController::IsPlaying() const {
     return particle->IsPlaying();
 }
 
 void OneParticleController::Play(bool withChildren, bool forcePlay) {
     if (IsPlaying() && !forcePlay) return;
-    particle->Play(withChildren);
+    Restart(*particle, withChildren);
 }
 
 void OneParticleController::Stop(ParticleStopBehavior behavior, bool withChildren) {
@@ -37,8 +43,8 @@ bool TwoParticleController::IsPlaying() const {
 
 void TwoParticleController::Play(bool withChildren, bool forcePlay) {
     if (IsPlaying() && !forcePlay) return;
-    particle->Play(withChildren);
-    secondParticle->Play(withChildren);
+    Restart(*particle, withChildren);
+    Restart(*secondParticle, withChildren);
 }
 
 void TwoParticleController::Stop(ParticleStopBehavior behavior, bool withChildren) {
@@ -47,9 +53,9 @@ void TwoParticleController::Stop(ParticleStopBehavior behavior, bool withChildre
 }
 
 void ThreeParticleController::Play(bool withChildren, bool /*forcePlay*/) {
-    particle->Play(withChildren);
-    secondParticle->Play(withChildren);
-    thirdParticle->Play(withChildren);
+    Restart(*particle, withChildren);
+    Restart(*secondParticle, withChildren);
+    Restart(*thirdParticle, withChildren);
 }
 
 void ThreeParticleController::Stop(ParticleStopBehavior behavior, bool withChildren) {

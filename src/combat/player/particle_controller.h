@@ -20,7 +20,7 @@ public:
     virtual void Enable() { enabled = true; }
     virtual void Disable() { enabled = false; }
     virtual bool IsPlaying() const { return false; }
-    /// Without `forcePlay`, an effect that is playing carries on rather than restarting.
+    /// From the beginning; without `forcePlay`, an effect that is playing carries on instead.
     virtual void Play(bool /*withChildren*/, bool /*forcePlay*/) {}
     virtual void Stop(ParticleStopBehavior /*behavior*/, bool /*withChildren*/) {}
     virtual void Emit(int /*amount*/) {}
@@ -30,6 +30,8 @@ public:
 
 protected:
     static void StopOne(ParticleSystem& particle, ParticleStopBehavior behavior, bool withChildren);
+    /// Plays from the beginning, even when it is playing already.
+    static void Restart(ParticleSystem& particle, bool withChildren);
 
 private:
     float disableSeconds = 0;

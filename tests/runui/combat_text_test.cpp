@@ -1,0 +1,85 @@
+#include "runui/combat_text.h"
+
+#include "engine/scene/template.h"
+#include "engine/text/world_text.h"
+#include "support/engine_test.h"
+
+namespace rm {
+namespace {
+
+void BuildText(Builder root) {
+    root.Add<CombatText>().textMesh = &root.Add<WorldText>();
+}
+
+/// A pool of floating texts, as the fight borrows them.
+class CombatTextTest : public EngineTest {
+protected:
+    CombatTextTest() {
+        SceneObject& object = SceneObject::Create("texts");
+        pool = object.Add<ObjectPoolCombatText>();
+        pool->itemTemplate = &text;
+        RunFrames();
+    }
+    ~CombatTextTest() override {
+        Destroy(pool->Object());
+        RunFrames();
+    }
+
+    CombatText& Borrow(Vec3 at) {
+        CombatText& borrowed = *pool->Get();
+        borrowed.SetPosition(at);
+        return borrowed;
+    }
+
+    const Template text{"text", BuildText};
+    Ref<ObjectPoolCombatText> pool;
+};
+
+TEST_F(CombatTextTest, TheColourSaysWhatKindOfHitItWas) {
+    const struct {
+        bool critical, dodge;
+        Color color;
+    } cases[] = {{false, false, Color::White()},
+                 {true, false, CombatText::CRITICAL_COLOR},
+                 {false, true, CombatText::DODGE_COLOR},
+                 {true, true, CombatText::DODGE_COLOR}};
+    for (const auto& [critical, dodge, color] : cases) {
+        CombatText& shown = Borrow({0, 0, 0});
+        shown.AnimateEnemy(critical, dodge, {0, 0}, {1, 1});
+        EXPECT_EQ(shown.textMesh->color, color) << critical << dodge;
+        RunFor(1);
+    }
+}
+
+TEST_F(CombatTextTest, ACriticalDodgeMovesAsACriticalAndTheTextGoesBackToItsPool) {
+    CombatText& shown = Borrow({1, 2, 0});
+    EXPECT_TRUE(shown.IsEnabled()) << "The pool switches the label on as it lends it";
+    shown.SetText("-{0}", 12.5f);
+    EXPECT_EQ(shown.textMesh->Content(), "-12");
+    shown.AnimateEnemy(true, true, {0.5f, 0.5f}, {1, 1});
+    RunFor(0.25);
+    EXPECT_GT(shown.Object().LocalScale().x, 2.3f) << "The critical's bigger burst";
+    EXPECT_NEAR(shown.Object().Position().x, 1.5f, 0.05f);
+    EXPECT_EQ(pool->CountInactive(), 0);
+    RunFor(0.7);
+    EXPECT_FALSE(shown.IsEnabled());
+    EXPECT_EQ(pool->CountInactive(), 1) << "Back in its pool once faded";
+    EXPECT_EQ(&Borrow({0, 0, 0}), &shown);
+}
+
+TEST_F(CombatTextTest, ATextOverTheHeroRisesAndAnimatingItAgainStartsOver) {
+    CombatText& shown = Borrow({0, -7, 0});
+    shown.AnimatePlayer(Color{0, 1, 0, 1});
+    RunFor(0.2);
+    constexpr Color hurt{1, 0, 0, 1};
+    shown.AnimatePlayer(hurt, 1);
+    EXPECT_EQ(shown.textMesh->color, hurt);
+    const float from = shown.Object().Position().y;
+    RunFor(0.45);
+    EXPECT_NEAR(shown.Object().Position().y, from + 1, 0.02f);
+    RunFor(0.3);
+    EXPECT_EQ(pool->CountInactive(), 1) << "Released once, by the animation that finished";
+}
+
+}  // namespace
+}  // namespace rm
