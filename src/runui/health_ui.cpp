@@ -89,8 +89,8 @@ void HealthUI::OnDecreased(float /*previous*/, float current, float max) {
     if (shakeTween.IsActive()) {
         shakeTween.Restart();
     } else {
-        shakeTween = Tween::ShakePosition(text->Object(), Vec3(shakeStrength, shakeStrength, 0), shakeSeconds,
-                                          shakeVibrato);
+        shakeTween =
+            Tween::ShakePosition(text->Object(), Vec3(shakeStrength, shakeStrength, 0), shakeSeconds, shakeVibrato);
     }
 }
 

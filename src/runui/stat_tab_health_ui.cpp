@@ -67,10 +67,10 @@ void StatTabHealthUI::Animate(float current, float max) {
     healthSequence = Sequence::Create(this);
     healthSequence.Append(Tween::PunchScale(label, Vec3(punch), punchSeconds, 0, 0));
     const auto repaint = [this] { Paint(displayedCurrent, displayedMax); };
-    healthSequence.Append(Tween::To<float>(
-                              this, [this] { return displayedCurrent; }, [this](float v) { displayedCurrent = v; },
-                              current, countSeconds)
-                              .OnUpdate(repaint));
+    healthSequence.Append(
+        Tween::To<float>(
+            this, [this] { return displayedCurrent; }, [this](float v) { displayedCurrent = v; }, current, countSeconds)
+            .OnUpdate(repaint));
     healthSequence.Join(Tween::To<float>(
         this, [this] { return displayedMax; }, [this](float v) { displayedMax = v; }, max, countSeconds));
     // The count may end on the pair it painted last; the fill still goes to its exact end.

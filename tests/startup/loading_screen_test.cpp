@@ -135,7 +135,8 @@ TEST_F(LoadingScreenTest, ChangesScenesBehindTheCoverAndTellsReceiversInOrder) {
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(Gameplay::scaleAtStart, 1);
     EXPECT_EQ(told, (std::vector<std::string>{"first", "tutorial", "audio", "late audio"}));
-    EXPECT_EQ(events, (std::vector<std::string>{"fade in", "unloaded Splash", "start loading", "fade out", "uncovered"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"fade in", "unloaded Splash", "start loading", "fade out", "uncovered"}));
     EXPECT_EQ(SceneLoaderParams::sceneNamesToUnloadOnNextSceneLoad, std::vector<std::string>{"Menu"});
 }
 

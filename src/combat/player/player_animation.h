@@ -101,8 +101,8 @@ public:
     /// What kind of blow killed him does not change how he dies.
     void PlayKillAnimation(const Ref<EntityTypeSO>& entity, const Ref<DamageTypeSO>& damageType, Vec3 collisionPoint,
                            Vec3 hitDirection, const std::function<void()>& callback);
-    void PlayDamageAnimation(const Ref<EntityTypeSO>& entity, const Ref<DamageTypeSO>& damageType,
-                             Vec3 collisionPoint, Vec3 hitDirection) const;
+    void PlayDamageAnimation(const Ref<EntityTypeSO>& entity, const Ref<DamageTypeSO>& damageType, Vec3 collisionPoint,
+                             Vec3 hitDirection) const;
     /// Eleven blinks, a tenth of `duration` apart; the caller may add a completion to the answered sequence.
     Sequence AnimateInvincible(float duration);
     /// Back in sight, where he stands.

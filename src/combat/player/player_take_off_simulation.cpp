@@ -11,8 +11,8 @@ void PlayerTakeOffSimulation::Do() const {
     SceneObject& hero = playerMovement->Object();
     Sequence takeOff = Sequence::Create(this);
     takeOff.AppendCallback([] { PlayerInputSwerve::BlockInput(true); });
-    takeOff.Append(Tween::MoveLocalY(hero, topScreenHeightWorldUnit->Value() + aboveTopEdge, runDuration)
-                       .SetEase(runEase));
+    takeOff.Append(
+        Tween::MoveLocalY(hero, topScreenHeightWorldUnit->Value() + aboveTopEdge, runDuration).SetEase(runEase));
     takeOff.AppendInterval(takeOffAnimationCompleteInterval);
     takeOff.SetUnscaled();
 }

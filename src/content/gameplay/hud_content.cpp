@@ -13,7 +13,7 @@ namespace {
 
 /// Above every figure and effect on the road.
 constexpr int combatTextOrder = 200;
-constexpr float combatTextOutline = 0.11f;
+constexpr float combatTextOutline = 0.05f;
 constexpr Vec2 combatTextBox{3, 1};
 constexpr Vec2 healthBarSize{110, 26};
 constexpr float healthBarInset = 5;

@@ -82,7 +82,8 @@ WarningUI& BuildWarningBanner(Builder box) {
     auto& warning = root.Add<WarningUI>();
     warning.canvas = &canvas;
     warning.warningDescriptionText = &Message(plate);
-    warning.yellowTapeRolls = {Tape(root, "tape_top", plateSize.y * 0.8f), Tape(root, "tape_bottom", -plateSize.y * 0.8f)};
+    warning.yellowTapeRolls = {Tape(root, "tape_top", plateSize.y * 0.8f),
+                               Tape(root, "tape_bottom", -plateSize.y * 0.8f)};
     auto& animator = root.Add<Animator>();
     animator.controller = &BannerController();
     animator.SetEnabled(false);

@@ -86,12 +86,9 @@ TEST_F(HeroPresentationTest, TheHeadLooksTheWayTheGunPoints) {
     const struct {
         float angle;
         const Sprite* head;
-    } cases[] = {{0, ahead},
-                 {20, ahead},
-                 {20.5f, animation->headLookLeft},
-                 {200, ahead},
-                 {250, animation->headLookRight},
-                 {345, ahead}};
+    } cases[] = {
+        {0, ahead},  {20, ahead}, {20.5f, animation->headLookLeft}, {200, ahead}, {250, animation->headLookRight},
+        {345, ahead}};
     for (const auto& [angle, head] : cases) {
         const Quat turned = animation->Aim(angle);
         EXPECT_EQ(Head(), head) << angle;
@@ -176,21 +173,21 @@ TEST_F(HeroPresentationTest, HeDiesInAnExplosionAndComesBackWhereHeStands) {
     EXPECT_EQ(animation->visualTransform->LocalPosition(), Vec3(0));
 }
 
-TEST_F(HeroPresentationTest, OnlyABossOrEliteHitFlashesHimAndTheInvincibleBlinkKeepsTime) {
+TEST_F(HeroPresentationTest, OnlyABossOrEliteHitFlashesHim) {
     EntityTypeSO zombie{"zombie"};
     animation->PlayDamageAnimation(&zombie, nullptr, {}, {});
     EXPECT_EQ(HitTime(), -1);
     animation->PlayDamageAnimation(&boss, nullptr, {}, {});
     EXPECT_EQ(HitTime(), Time::Now());
+}
 
-    RunFrames();
+TEST_F(HeroPresentationTest, WhileHeCannotBeHurtHeBlinksElevenTimesOnAnEvenBeat) {
     std::set<float> blinks;
     animation->AnimateInvincible(2);
     for (int frame = 0; frame < 150; ++frame) {
         RunFrames();
-        blinks.insert(HitTime());
+        if (HitTime() >= 0) blinks.insert(HitTime());
     }
-    blinks.erase(blinks.begin());  // The boss's hit.
     ASSERT_EQ(blinks.size(), 11U);
     EXPECT_NEAR(*std::next(blinks.begin()) - *blinks.begin(), 0.2f, 0.02f);
 }
