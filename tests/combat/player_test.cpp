@@ -5,8 +5,12 @@
 #include "combat/player/player_trigger_collision.h"
 #include "combat_fixture.h"
 #include "engine/physics/box_collider.h"
+#include "engine/scene/template.h"
+#include "engine/text/world_text.h"
+#include "engine/texts/localization.h"
 #include "engine/time/time.h"
 #include "profile/player_information.h"
+#include "runui/combat_text.h"
 #include "stats/stat_container_so.h"
 
 namespace rm {
@@ -84,6 +88,41 @@ TEST_F(PlayerTest, EveryEnemyKilledHealsByTheLifeSteal) {
     Health().Initialize(10, 5);
     EnemyKillable::OnEnemyKilled.Raise(nullptr);
     EXPECT_EQ(Health().Current(), 6) << "0.5 rounds to 0, then the floor of 1";
+}
+
+TEST_F(PlayerTest, EveryHitThatReachesHimShowsItsNumberOverHimAndAShieldedOneNone) {
+    Localization::Load();
+    const Template text("text", [](Builder root) { root.Add<CombatText>().textMesh = &root.Add<WorldText>(); });
+    ObjectPoolCombatTextChannel texts{"texts"};
+    auto& pool = SceneObject::Create("texts").Add<ObjectPoolCombatText>();
+    pool.itemTemplate = &text;
+    pool.channel = &texts;
+    texts.SetPool(&pool);
+    hero->combatTextPoolChannel = &texts;
+    const auto shown = [&]() -> CombatText& {
+        return pool.Object().Child(pool.Object().ChildCount() - 1).Get<CombatText>();
+    };
+
+    zombie.values.damage = 12;
+    hero->Damage(Vec3(0), Vec3(0), zombie, strategy);
+    EXPECT_EQ(shown().textMesh->Content(), "-12");
+    constexpr Color red{1, 0, 0, 1};
+    EXPECT_EQ(shown().textMesh->color, red);
+    const Vec3 above = shown().Object().Position() - hero->Object().Position();
+    EXPECT_GE(above.x, Player::hitTextX.min);
+    EXPECT_LE(above.y, Player::hitTextY.max);
+
+    StatOf(dodgeKind).Initialize(1);
+    hero->Damage(Vec3(0), Vec3(0), zombie, strategy);
+    EXPECT_EQ(shown().textMesh->Content(), "Dodge!");
+    EXPECT_EQ(shown().textMesh->color, CombatText::DODGE_COLOR);
+
+    hero->playerShield->pickupShield = true;
+    const int count = pool.CountAll();
+    hero->Damage(Vec3(0), Vec3(0), zombie, strategy);
+    EXPECT_EQ(pool.CountAll(), count) << "An absorbed hit shows nothing";
+    Destroy(&pool.Object());
+    RunFrames();
 }
 
 TEST_F(PlayerTest, InvincibilityShieldAndDodgeKeepHitsOff) {

@@ -7,7 +7,9 @@
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "foundation/channels/variables.h"
+#include "foundation/localization/string_localizer.h"
 #include "run/stage/stage_so.h"
+#include "runui/combat_text.h"
 
 namespace rm {
 
@@ -33,6 +35,7 @@ void EnemyKillable::Damage(Vec3 collisionPoint, Vec3 hitDirection, IDamageRespon
     }
     defense = 0;
     const DamageOutcome outcome = damageStrategy.Calculate(source, *this);
+    ShowHitText(outcome);
     if (outcome.isDodged) return;
     source.OnDamageTarget(*this);
     healthComponent->Decrease(outcome.damage, true);
@@ -41,6 +44,21 @@ void EnemyKillable::Damage(Vec3 collisionPoint, Vec3 hitDirection, IDamageRespon
     } else {
         PlayDamageAnimation(collisionPoint, hitDirection);
     }
+}
+
+void EnemyKillable::ShowHitText(const DamageOutcome& outcome) const {
+    if (!combatTextPoolChannel || !combatTextPoolChannel->Pool()) return;
+    CombatText& text = *combatTextPoolChannel->Pool()->Get();
+    const Vec3 at = Object().Position();
+    text.SetPosition({at.x + combatTextOffset.x, at.y + combatTextOffset.y, at.z});
+    if (outcome.isDodged) {
+        if (dodgeString.empty())
+            StringLocalizer::GetLocalizedString("System", "sys_battle_dodge", nullptr, dodgeString);
+        text.SetText(dodgeString);
+    } else {
+        text.SetText("-{0}", outcome.damage);
+    }
+    text.AnimateEnemy(outcome.isCritical, outcome.isDodged, combatTextMinMaxX, combatTextMinMaxY);
 }
 
 void EnemyKillable::PlayDamageAnimation(Vec3 /*collisionPoint*/, Vec3 /*hitDirection*/) {

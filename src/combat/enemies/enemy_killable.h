@@ -1,13 +1,17 @@
 #pragma once
 
+#include <string>
+
 #include "combat/damage/killable_object.h"
 #include "engine/core/event.h"
+#include "foundation/min_max_range.h"
 #include "foundation/pools/object_pool_behaviour.h"
 
 namespace rm {
 
 class Body;
 class Collider;
+class CombatText;
 class EnemyAnimation;
 class FloatVariable;
 class PickUp;
@@ -18,7 +22,8 @@ class StageSOVariable;
 /// An enemy of a battle: it takes its health from the stage, drops its loot and returns to its pool when killed.
 ///
 /// Every enable (a spawn, or a reuse from the pool) makes it alive at full health. A kill, in this order: back to its
-/// pool or switched off, dead, a coin perhaps, the death visuals, the killer told, and everyone told.
+/// pool or switched off, dead, a coin perhaps, the death visuals, the killer told, and everyone told. With a pool of
+/// floating texts, every hit that gets past the block list shows its number over the enemy, or the dodge text.
 class EnemyKillable : public KillableObject {
 public:
     /// At the end of every enemy kill, with the enemy. The battle, the hero's life steal and the kill counter listen.
@@ -40,6 +45,12 @@ public:
     bool releaseToPoolWhenDead = true;
     /// The pool it belongs to, or none.
     Ref<ObjectPoolBehaviourChannel<EnemyKillable>> enemyChannel;
+    /// Where its hits' numbers come from; none shows none.
+    Ref<ObjectPoolBehaviourChannel<CombatText>> combatTextPoolChannel;
+    /// Where a number starts, from the enemy's feet, and how far it may hop from there.
+    Vec3 combatTextOffset{0};
+    MinMaxRange combatTextMinMaxX;
+    MinMaxRange combatTextMinMaxY;
 
     const Ref<Body>& Rigidbody() const { return rb; }
 
@@ -57,6 +68,10 @@ protected:
 
 private:
     void TryDropCoin() const;
+    void ShowHitText(const DamageOutcome& outcome) const;
+
+    /// Looked up at the first dodge of any enemy.
+    static inline std::string dodgeString;
 };
 
 /// The wave boss's killable; the boss's walk knows it by this kind.

@@ -4,14 +4,22 @@
 
 #include "combat/damage/health_component.h"
 #include "combat/enemies/enemy_killable.h"
+#include "combat/player/player_animation.h"
 #include "combat/player/player_shield.h"
 #include "engine/core/math.h"
+#include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/routine/wait.h"
 #include "engine/time/time.h"
+#include "foundation/localization/string_localizer.h"
+#include "runui/combat_text.h"
 #include "stats/stat_container_so.h"
 
 namespace rm {
+
+namespace {
+constexpr Color hurtColor{1, 0, 0, 1};
+}  // namespace
 
 KillableObject::State Player::GetState() {
     return instance ? instance->KillableObject::GetState() : State::DEAD;
@@ -52,6 +60,7 @@ void Player::Damage(Vec3 collisionPoint, Vec3 hitDirection, IDamageResponsible& 
         dodgeChance = dodgeStat->CurrentValue();
         const DamageOutcome outcome = damageStrategy.Calculate(source, *this);
         dodged = outcome.isDodged;
+        ShowHitText(outcome);
         if (!dodged) {
             healthComponent->Decrease(outcome.damage, true);
             RaiseIfSet(OnDamaged);
@@ -70,7 +79,34 @@ void Player::Damage(Vec3 collisionPoint, Vec3 hitDirection, IDamageResponsible& 
 
 void Player::PlayKillAnimation(Vec3 /*collisionPoint*/, Vec3 /*hitDirection*/) {
     // The death presentation ends at once, so the routine starts in the frame of the kill.
-    StartRoutine(DeathRoutine());
+    if (!playerAnim) {
+        StartRoutine(DeathRoutine());
+        return;
+    }
+    playerAnim->PlayDeathExplosionAnimation([this] { StartRoutine(DeathRoutine()); });
+}
+
+void Player::PlayDamageAnimation(Vec3 collisionPoint, Vec3 hitDirection) {
+    if (!playerAnim) return;
+    const Ref<IDamageResponsible>& source = DamageResponsible();
+    playerAnim->PlayDamageAnimation(source ? source->EntityType() : nullptr, source ? source->DamageType() : nullptr,
+                                    collisionPoint, hitDirection);
+}
+
+void Player::ShowHitText(const DamageOutcome& outcome) {
+    if (!combatTextPoolChannel || !combatTextPoolChannel->Pool()) return;
+    CombatText& text = *combatTextPoolChannel->Pool()->Get();
+    const float x = Random::Float(hitTextX.min, hitTextX.max);
+    const float y = Random::Float(hitTextY.min, hitTextY.max);
+    text.SetPosition(Object().Position() + Vec3(x, y, 0));
+    if (outcome.isDodged) {
+        // Looked up at the first dodge, once the texts are surely loaded.
+        if (dodgeString.empty())
+            StringLocalizer::GetLocalizedString("System", "sys_battle_dodge", nullptr, dodgeString);
+        text.SetText(dodgeString).AnimatePlayer(CombatText::DODGE_COLOR);
+    } else {
+        text.SetText("-{0}", outcome.damage).AnimatePlayer(hurtColor);
+    }
 }
 
 void Player::OnCreated() {

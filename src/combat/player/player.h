@@ -1,10 +1,15 @@
 #pragma once
 
+#include <string>
+
 #include "combat/damage/killable_object.h"
 #include "engine/routine/routine.h"
+#include "foundation/min_max_range.h"
 
 namespace rm {
 
+class CombatText;
+class PlayerAnimation;
 class PlayerShield;
 class Stat;
 class StatContainerSO;
@@ -15,13 +20,21 @@ class StatTypeSO;
 /// dead, and while invincible unless it ignores that; the pick-up shield absorbs it unless it ignores shields. There
 /// is no block list on the hero.
 ///
+/// Every hit that reaches him shows its number over him, or the dodge text, when a pool of floating texts is set.
 /// A killing hit plays his death, and once the death margin has passed the game freezes (time scale 0) until the
 /// revive or the end of the run takes over.
 class Player final : public KillableObject {
 public:
     static inline Ref<Player> instance;
 
+    /// A hit's number hops this far from his feet, in world units.
+    static constexpr MinMaxRange hitTextX{-0.3f, 0.4f};
+    static constexpr MinMaxRange hitTextY{0.2f, 0.7f};
+
     Ref<PlayerShield> playerShield;
+    /// Plays his hurt and his death; without it they pass unseen.
+    Ref<PlayerAnimation> playerAnim;
+    Ref<ObjectPoolBehaviourChannel<CombatText>> combatTextPoolChannel;
     Ref<StatContainerSO> playerStatContainer;
     Ref<StatTypeSO> healthType;
     Ref<StatTypeSO> defenseType;
@@ -40,11 +53,13 @@ public:
     void Damage(Vec3 collisionPoint, Vec3 hitDirection, IDamageResponsible& source,
                 const IDamageStrategy& damageStrategy) override;
     void PlayKillAnimation(Vec3 collisionPoint, Vec3 hitDirection) override;
+    void PlayDamageAnimation(Vec3 collisionPoint, Vec3 hitDirection) override;
 
 private:
     void OnCreated() override;
     void OnStarted() override;
     void OnHealthStatChanged(float oldValue, float newValue) const;
+    void ShowHitText(const DamageOutcome& outcome);
     void OnEnemyKilled(const Ref<KillableObject>& enemy) const;
     /// Whether this hit reaches the health at all.
     bool IsShielded(const IDamageResponsible& source) const;
@@ -56,6 +71,7 @@ private:
     Ref<Stat> defenseStat;
     Ref<Stat> dodgeStat;
     Ref<Stat> lifeStealStat;
+    std::string dodgeString;
 };
 
 }  // namespace rm

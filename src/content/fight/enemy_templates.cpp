@@ -18,6 +18,7 @@
 #include "content/fight/fight_effects.h"
 #include "content/fight/fight_layers.h"
 #include "content/fight/spit_skill.h"
+#include "content/gameplay/hud_content.h"
 #include "content/shared_assets.h"
 #include "engine/anim/animator.h"
 #include "engine/physics/body.h"
@@ -45,6 +46,10 @@ constexpr float coinFlightSecondsPerUnit = 0.06f;
 constexpr float spitCastSeconds = 0.15f;
 constexpr int puffPoolSize = 20;
 constexpr int coinPoolSize = 40;
+// Where a hit's number starts, over the figure's head in its own units, and how far it hops from there.
+constexpr float hitNumberHeight = 1.5f;
+constexpr MinMaxRange hitNumberHopX{-0.35f, 0.35f};
+constexpr MinMaxRange hitNumberHopY{0.25f, 0.55f};
 
 /// The parts every enemy shares: its body, its health, its death sound, its killable and its blow's numbers.
 template <class Killable>
@@ -66,6 +71,10 @@ Killable& BuildKillable(Builder root, Actor actor, EnemyAudio& audio) {
     killable.coinPickUpChannel = &content.coins;
     killable.currentStageSO = &Assets().currentStage;
     killable.enemyMaxHealthMultiplierVariable = &content.enemyMaxHealthMultiplier;
+    killable.combatTextPoolChannel = &Hud().combatTexts;
+    killable.combatTextOffset = {0, hitNumberHeight * LookOf(actor).scale, 0};
+    killable.combatTextMinMaxX = hitNumberHopX;
+    killable.combatTextMinMaxY = hitNumberHopY;
     audio.deathAudio = &AudioCueSO::Named("zombie_groan");
     return killable;
 }

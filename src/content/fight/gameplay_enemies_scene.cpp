@@ -3,6 +3,7 @@
 #include "combat/enemies/enemy_manager.h"
 #include "combat/enemies/enemy_spawner.h"
 #include "content/fight/enemy_templates.h"
+#include "content/gameplay/combat_text_pool.h"
 #include "engine/scene/scenes.h"
 
 namespace rm {
@@ -11,6 +12,7 @@ namespace {
 void BuildGameplayEnemies(SceneBuilder& scene) {
     EnemyContent& enemies = Enemies();
     BuildEnemyPools(scene.Root("enemy_pools"));
+    BuildCombatTextPool(scene.Root("combat_texts"));
     scene.Root("enemy_manager").Add<EnemyManager>().killCount = &enemies.killCount;
     auto& spawner = scene.Root("enemy_spawner").Add<EnemySpawner>();
     spawner.topScreenHeightWorldUnit = &enemies.topScreenHeightWorldUnit;

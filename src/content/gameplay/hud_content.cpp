@@ -3,6 +3,7 @@
 #include "content/gameplay/hud_balance.h"
 #include "content/kit/palette.h"
 #include "engine/canvas/image.h"
+#include "engine/core/immortal.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/builder.h"
 #include "engine/text/world_text.h"
@@ -64,8 +65,7 @@ HudContent::HudContent()
       coinFlyer("run_coin_flyer", BuildCoinFlyer) {}
 
 HudContent& Hud() {
-    static HudContent content;
-    return content;
+    return Immortal<HudContent>();
 }
 
 }  // namespace rm

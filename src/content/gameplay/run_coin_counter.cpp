@@ -1,6 +1,7 @@
 #include "content/gameplay/run_coin_counter.h"
 
 #include "content/gameplay/hud_content.h"
+#include "content/gameplay/run_variables.h"
 #include "content/kit/currency_chip.h"
 #include "content/kit/kit.h"
 #include "engine/scene/rect_layout.h"
@@ -21,7 +22,7 @@ InGameCurrencyUI& BuildRunCoinCounter(Builder box, Builder flyers) {
     pool.channel = &Hud().runCoinFlyers;
 
     auto& counter = box.Add<InGameCurrencyUI>();
-    counter.collected = &Hud().runCoins;
+    counter.collected = &RunValues().inGameCurrency;
     counter.target = &chip.Object().FindChild("icon")->Get<RectLayout>();
     counter.flight.label = chip.label;
     counter.flight.arrivalAudio = &AudioCueSO::Named("header_coin_land");

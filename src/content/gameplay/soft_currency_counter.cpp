@@ -1,6 +1,7 @@
 #include "content/gameplay/soft_currency_counter.h"
 
 #include "content/gameplay/hud_content.h"
+#include "content/gameplay/run_variables.h"
 #include "content/kit/currency_chip.h"
 #include "content/kit/kit.h"
 #include "engine/scene/rect_layout.h"
@@ -25,7 +26,7 @@ InGameSoftCurrencyUI& BuildSoftCurrencyCounter(Builder box, Builder flyers) {
     auto& counter = slider.Add<InGameSoftCurrencyUI>();
     counter.rectTransform = &slider.Get<RectLayout>();
     counter.collectedText = chip.label;
-    counter.collected = &Hud().runSoftCurrency;
+    counter.collected = &RunValues().softCurrency;
     counter.poolChannel = pool.channel;
     counter.shownX = shownX;
     counter.hiddenX = -shownX;

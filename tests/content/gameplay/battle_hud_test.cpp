@@ -17,6 +17,7 @@
 #include "content/gameplay/missile_danger_icons.h"
 #include "content/gameplay/revival_blink.h"
 #include "content/gameplay/run_coin_counter.h"
+#include "content/gameplay/run_variables.h"
 #include "content/gameplay/soft_currency_counter.h"
 #include "content/gameplay/stat_tabs.h"
 #include "content/gameplay/timed_slots.h"
@@ -119,7 +120,7 @@ protected:
 
     /// The moment of the mock-up: a wave announced, coins coming in, the hero hit, numbers over the zombies.
     void PlayAFight() {
-        Hud().runCoins.SetValue(34);
+        RunValues().inGameCurrency.SetValue(34);
         for (const Ref<SceneObject>& zombie : zombies) {
             Hud().healthBars.Pool()->Get()->FollowTarget(zombie, {0, 2.1f, 0}).SetValue(0.55f);
         }
@@ -172,8 +173,8 @@ protected:
 
 TEST_P(BattleHudTest, TheDisplayStandsOverAFightInViewAndOnTheMockUpsLook) {
     PlayAFight();
-    EXPECT_EQ(Hud().runCoins.Value(), 40);
-    EXPECT_EQ(Hud().runSoftCurrency.Value(), 250);
+    EXPECT_EQ(RunValues().inGameCurrency.Value(), 40);
+    EXPECT_EQ(RunValues().softCurrency.Value(), 250);
     EXPECT_TRUE(warning->canvas->IsEnabled());
     display.SavePicture(PictureOf(fmt::format("battle_hud_{}x{}", GetParam().x, GetParam().y)));
 
