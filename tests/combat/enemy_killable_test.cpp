@@ -11,10 +11,13 @@
 #include "engine/core/random.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/scene/template.h"
+#include "engine/text/world_text.h"
+#include "engine/texts/localization.h"
 #include "foundation/channels/variables.h"
 #include "foundation/pools/scene_object_pool.h"
 #include "run/events/battle_system.h"
 #include "run/stage/stage_so.h"
+#include "runui/combat_text.h"
 
 namespace rm {
 namespace {
@@ -154,6 +157,27 @@ TEST_F(EnemyKillableTest, ADodgedHitChangesNothing) {
     Hit(enemy, 5);
     EXPECT_EQ(enemy.healthComponent->Current(), 10);
     EXPECT_TRUE(source.heard.empty());
+}
+
+TEST_F(EnemyKillableTest, EachHitShowsItsNumberOverTheEnemyAndADodgeSaysSo) {
+    Localization::Load();
+    const Template text("text", [](Builder root) { root.Add<CombatText>().textMesh = &root.Add<WorldText>(); });
+    ObjectPoolCombatTextChannel texts{"texts"};
+    MakePool("texts", text, texts);
+    EnemyKillable& enemy = Take({2, 3, 0});
+    enemy.combatTextPoolChannel = &texts;
+    enemy.combatTextOffset = {0, 1.5f, 0};
+    Hit(enemy, 4);
+    CombatText& number = *texts.Pool()->Object().Child(0).Find<CombatText>();
+    EXPECT_EQ(number.textMesh->Content(), "-4");
+    EXPECT_EQ(number.Object().Position(), Vec3(2, 4.5f, 0));
+
+    enemy.dodgeChance = 1;
+    Hit(enemy, 4);
+    CombatText& dodge = *texts.Pool()->Object().Child(1).Find<CombatText>();
+    EXPECT_EQ(dodge.textMesh->Content(), "Dodge!");
+    EXPECT_EQ(dodge.textMesh->color, CombatText::DODGE_COLOR);
+    EXPECT_EQ(enemy.healthComponent->Current(), 6) << "The dodge took nothing";
 }
 
 TEST_F(EnemyKillableTest, AnEnemyWithoutHealthDiesAtTheFirstHitAndOneFromATemplateSwitchesOff) {
