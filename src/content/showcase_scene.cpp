@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "content/fight/fight_effects.h"
 #include "content/kit/currency_chip.h"
 #include "content/kit/item_slot.h"
 #include "content/kit/kit.h"
@@ -180,19 +181,9 @@ void BuildMoor(SceneBuilder& scene) {
     animator.controller = &HeroController();
     hero.Add<Stroll>();
 
-    Builder dust = hero.Child("dust").At(-0.3f, 0.05f);
-    auto& steps = Particles(dust, "effects/smoke");
-    steps.emissionRate = 6;
-    steps.lifetime = {0.5f, 0.8f};
-    steps.speed = {0.2f, 0.5f};
-    steps.size = {0.25f, 0.4f};
-    steps.directionDegrees = 150;
-    steps.spreadDegrees = 50;
-    steps.sizeOverLife = {0.6f, 1.4f};
-    // Paler than the path, and behind the hero's parts in his sorting group, so that it never hides his feet.
-    steps.startColor = Color::Hex(0xf0e2c4).WithAlpha(0.7f);
-    steps.endColor = Color::Hex(0xf0e2c4).WithAlpha(0);
-    steps.sortingOrder = -1;
+    auto& steps = BuildRunningDust(hero.Child("dust").At(-0.3f, 0.05f));
+    steps.playOnEnable = true;
+    steps.Seed(7);
 
     auto& leaves = Particles(scene.Root("leaves").At(3, 5.2f), "effects/leaf");
     leaves.emissionRate = 3;

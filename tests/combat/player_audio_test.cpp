@@ -1,44 +1,16 @@
 #include "combat/player/player_audio.h"
 
-#include <fmt/format.h>
-
-#include "engine/audio/audio_listener.h"
-#include "engine/audio/audio_mixer.h"
-#include "engine/audio/audio_source.h"
 #include "foundation/audio/audio_cue_so.h"
-#include "foundation/audio/audio_manager.h"
 #include "foundation/audio/sound_emitter.h"
-#include "foundation/audio/sound_emitter_pool.h"
-#include "support/data_folder_test.h"
+#include "support/audio_player_test.h"
 
 namespace rm {
 namespace {
 
-ClipRecipe Beep(float seconds) {
-    return ClipRecipe::Parse(fmt::format(R"({{"layers": [{{"wave": "sine", "frequency": 440, "duration": {},
-        "envelope": {{"attack": 0, "release": 0}}}}]}})",
-                                         seconds),
-                             "beep");
-}
-
 /// The hero's sounds on an audio player with two emitters.
-class PlayerAudioTest : public DataFolderTest {
+class PlayerAudioTest : public AudioPlayerTestBase {
 protected:
-    PlayerAudioTest() {
-        SceneObject& root = SceneObject::Create("audio");
-        root.SetActive(false);
-        SceneObject& pooled = SceneObject::Create("emitters", root);
-        for (int i = 0; i < 2; ++i) {
-            SceneObject& speaker = SceneObject::Create("emitter", pooled);
-            speaker.Add<AudioSource>();
-            speaker.Add<SoundEmitter>();
-        }
-        pool = pooled.Add<SoundEmitterPool>();
-        manager = root.Add<AudioManager>();
-        manager->audioMixer = mixer;
-        manager->snapshotDefault = mixer.AddSnapshot("default");
-        manager->_pool = pool;
-        root.SetActive(true);
+    PlayerAudioTest() : AudioPlayerTestBase(2) {
         hurt._audioClipGroup.audioClips = {ouch};
         music._audioClipGroup.audioClips = {tune};
         audio = SceneObject::Create("hero").Add<PlayerAudio>();
@@ -46,23 +18,18 @@ protected:
         RunFrames();
     }
     ~PlayerAudioTest() override {
-        Destroy(manager->Object());
         Destroy(audio->Object());
-        RunFrames();
-        AudioListener::SetPaused(false);
+        StopAudio();
     }
 
     int EmittersPlaying() const {
         return static_cast<int>(std::ranges::count_if(pool->pool, [](const auto& e) { return e->IsPlaying(); }));
     }
 
-    AudioMixer mixer;
     AudioClip ouch{"ouch", Beep(0.3f)};
     AudioClip tune{"tune", Beep(5)};
     AudioCueSO hurt{"hurt"};
     AudioCueSO music{"music"};
-    Ref<SoundEmitterPool> pool;
-    Ref<AudioManager> manager;
     Ref<PlayerAudio> audio;
 };
 

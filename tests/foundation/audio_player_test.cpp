@@ -1,3 +1,4 @@
+#include "support/audio_player_test.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/time/time.h"
 #include "foundation/audio/audio_cue_for_event.h"
@@ -5,47 +6,17 @@
 #include "foundation/audio/audio_manager.h"
 #include "platform/asset_files.h"
 #include "platform/preferences.h"
-#include "support/data_folder_test.h"
 
 namespace rm {
 namespace {
 
 using Mode = AudioClipsGroup::SequenceMode;
 
-ClipRecipe Beep(float seconds) {
-    return ClipRecipe::Parse(fmt::format(R"({{"layers": [{{"wave": "sine", "frequency": 440, "duration": {},
-        "envelope": {{"attack": 0, "release": 0}}}}]}})",
-                                         seconds),
-                             "beep");
-}
-
 /// An audio player with three emitters, as the global systems hold it.
-class AudioPlayerTest : public DataFolderTest {
+class AudioPlayerTest : public AudioPlayerTestBase {
 protected:
-    AudioPlayerTest() {
-        SceneObject& root = SceneObject::Create("audio");
-        root.SetActive(false);
-        SceneObject& pooled = SceneObject::Create("emitters", root);
-        for (int i = 0; i < 3; ++i) {
-            SceneObject& speaker = SceneObject::Create("emitter", pooled);
-            speaker.Add<AudioSource>();
-            speaker.Add<SoundEmitter>();
-        }
-        pool = pooled.Add<SoundEmitterPool>();
-        manager = root.Add<AudioManager>();
-        manager->audioMixer = mixer;
-        manager->snapshotDefault = mixer.AddSnapshot("default");
-        manager->_pool = pool;
-        root.SetActive(true);
-        RunFrames();
-        cue._audioClipGroup.audioClips = {first, second, third};
-    }
-
-    ~AudioPlayerTest() override {
-        Destroy(manager->Object());
-        RunFrames();
-        AudioListener::SetPaused(false);
-    }
+    AudioPlayerTest() : AudioPlayerTestBase(3) { cue._audioClipGroup.audioClips = {first, second, third}; }
+    ~AudioPlayerTest() override { StopAudio(); }
 
     std::vector<int> Draws(AudioClipsGroup& group, int count) {
         std::vector<int> indices;
@@ -61,13 +32,10 @@ protected:
         return static_cast<int>(std::ranges::count_if(pool->pool, [](const auto& e) { return e->IsInUse(); }));
     }
 
-    AudioMixer mixer;
     AudioClip first{"first", Beep(0.5f)};
     AudioClip second{"second", Beep(0.5f)};
     AudioClip third{"third", Beep(0.5f)};
     AudioCueSO cue{"test cue"};
-    Ref<SoundEmitterPool> pool;
-    Ref<AudioManager> manager;
 };
 
 TEST_F(AudioPlayerTest, DrawsClipsInTheGroupsOrder) {
