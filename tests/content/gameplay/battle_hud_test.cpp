@@ -122,7 +122,7 @@ protected:
     void PlayAFight() {
         RunValues().inGameCurrency.SetValue(34);
         for (const Ref<SceneObject>& zombie : zombies) {
-            Hud().healthBars.Pool()->Get()->FollowTarget(zombie, {0, 2.1f, 0}).SetValue(0.55f);
+            Hud().healthBars.Pool()->Get()->FollowTarget(zombie, {0, 1.95f, 0}).SetValue(0.55f);
         }
         BattleEnemyWarningSO horde{"horde"};
         horde.difficulty = BattleDifficultySO::Type::Boss;
