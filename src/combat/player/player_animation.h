@@ -61,8 +61,8 @@ public:
     const Sprite* headLookLeft = nullptr;
     const Sprite* headLookRight = nullptr;
     const Sprite* headLookIdle = nullptr;
-    /// The idle hint's step at which he turns his head to the player.
-    int headTurningIdleStep = 1;
+    /// The idle hint's step at which he turns his head to the player: its default unless the scene sets it.
+    int headTurningIdleStep = 2;
     /// Hits from these make him flash.
     Ref<EntityTypeSO> bossEntityType;
     Ref<EntityTypeSO> eliteEntityType;
