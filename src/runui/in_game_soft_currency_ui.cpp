@@ -104,9 +104,10 @@ float InGameSoftCurrencyUI::AddCoin(Sequence& sequence, HeaderCurrency& coin, Ve
     coin.image->SetTint(TRANSPARENT_COLOR);
 
     const float popSeconds = chance.Float(popSecondsMin, popSecondsMax);
-    const Vec3 scattered = startPosition + Vec3(chance.InsideUnitCircle() * spawnRadius, 0);
+    // The scatter is measured on the interface, like the header's, whatever the world's scale.
+    const Vec3 scattered = icon.LocalPosition() + Vec3(chance.InsideUnitCircle() * spawnRadius, 0);
     sequence.Insert(0, Tween::Scale(icon, chance.Float(popScaleMin, popScaleMax), popSeconds));
-    sequence.Insert(0, Tween::Move(icon, scattered, popSeconds));
+    sequence.Insert(0, Tween::MoveLocal(icon, scattered, popSeconds));
     sequence.Insert(0, Tween::Fade(*coin.image, 1, popSeconds));
 
     const float flightSeconds = chance.Float(flightSecondsMin, flightSecondsMax);

@@ -137,8 +137,8 @@ protected:
         MissileDangerIconUI& danger = *dangers->RequestLinearObject();
         danger.Object().SetActive(true);
         danger.followPlayerX = true;
-        soft->AddAnimating(250, zombies[1]->Position(), 0.6f);
-        coins->AddAnimating(6, zombies[0]->Position(), 0.6f);
+        soft->AddAnimating(250, zombies[1]->Position(), 90);
+        coins->AddAnimating(6, zombies[0]->Position(), 90);
         RunFor(0.5);
         health->Decrease(45, true);
         Number(zombies[0]->Position() + Vec3(0, 1.2f, 0))
