@@ -17,7 +17,7 @@
 #include "foundation/pools/scene_object_pool.h"
 #include "run/events/battle_system.h"
 #include "run/stage/stage_so.h"
-#include "runui/combat_text.h"
+#include "runui/hud/combat_text.h"
 
 namespace rm {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/texts/localization.h"
 #include "engine/time/time.h"
 #include "profile/player_information.h"
-#include "runui/combat_text.h"
+#include "runui/hud/combat_text.h"
 #include "stats/stat_container_so.h"
 
 namespace rm {

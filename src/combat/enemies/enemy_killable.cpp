@@ -9,7 +9,7 @@
 #include "foundation/channels/variables.h"
 #include "foundation/localization/string_localizer.h"
 #include "run/stage/stage_so.h"
-#include "runui/combat_text.h"
+#include "runui/hud/combat_text.h"
 
 namespace rm {
 

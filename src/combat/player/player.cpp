@@ -12,7 +12,7 @@
 #include "engine/routine/wait.h"
 #include "engine/time/time.h"
 #include "foundation/localization/string_localizer.h"
-#include "runui/combat_text.h"
+#include "runui/hud/combat_text.h"
 #include "stats/stat_container_so.h"
 
 namespace rm {

@@ -2,7 +2,7 @@
 
 #include "content/kit/kit.h"
 #include "engine/canvas/image.h"
-#include "runui/damage_ui.h"
+#include "runui/hud/damage_ui.h"
 
 namespace rm {
 

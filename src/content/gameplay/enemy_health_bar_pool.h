@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/builder.h"
-#include "runui/simple_health_bar.h"
+#include "runui/hud/simple_health_bar.h"
 
 namespace rm {
 

@@ -7,7 +7,7 @@
 #include "engine/canvas/image.h"
 #include "engine/render/sprite.h"
 #include "engine/text/text.h"
-#include "runui/health_ui.h"
+#include "runui/hud/health_ui.h"
 
 namespace rm {
 

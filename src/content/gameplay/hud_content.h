@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/template.h"
-#include "runui/combat_text.h"
-#include "runui/simple_health_bar.h"
+#include "runui/hud/combat_text.h"
+#include "runui/hud/simple_health_bar.h"
 #include "ui/header/header_currency.h"
 
 namespace rm {

@@ -3,7 +3,7 @@
 #include "content/gameplay/run_variables.h"
 #include "content/kit/currency_chip.h"
 #include "content/kit/kit.h"
-#include "runui/in_game_currency_shop_ui.h"
+#include "runui/hud/in_game_currency_shop_ui.h"
 
 namespace rm {
 

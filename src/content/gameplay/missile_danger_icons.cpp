@@ -6,7 +6,7 @@
 #include "content/kit/kit.h"
 #include "engine/canvas/image.h"
 #include "foundation/channels/variables.h"
-#include "runui/missile_danger_pool_ui.h"
+#include "runui/hud/missile_danger_pool_ui.h"
 
 namespace rm {
 

@@ -1,7 +1,7 @@
 #include "content/gameplay/revival_blink.h"
 
 #include "engine/canvas/image.h"
-#include "runui/revival_blink_ui.h"
+#include "runui/hud/revival_blink_ui.h"
 
 namespace rm {
 

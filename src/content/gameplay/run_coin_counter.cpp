@@ -6,7 +6,7 @@
 #include "content/kit/kit.h"
 #include "engine/scene/rect_layout.h"
 #include "foundation/audio/audio_cue_so.h"
-#include "runui/in_game_currency_ui.h"
+#include "runui/hud/in_game_currency_ui.h"
 
 namespace rm {
 

@@ -5,7 +5,7 @@
 #include "content/kit/currency_chip.h"
 #include "content/kit/kit.h"
 #include "engine/scene/rect_layout.h"
-#include "runui/in_game_soft_currency_ui.h"
+#include "runui/hud/in_game_soft_currency_ui.h"
 
 namespace rm {
 

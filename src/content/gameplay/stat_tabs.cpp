@@ -6,9 +6,9 @@
 #include "engine/canvas/layout_group.h"
 #include "engine/render/sprite.h"
 #include "engine/text/text.h"
-#include "runui/attack_stat_color_ui.h"
-#include "runui/stat_tab_health_ui.h"
-#include "runui/stat_tab_ui.h"
+#include "runui/hud/attack_stat_color_ui.h"
+#include "runui/hud/stat_tab_health_ui.h"
+#include "runui/hud/stat_tab_ui.h"
 
 namespace rm {
 

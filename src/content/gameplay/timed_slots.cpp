@@ -8,8 +8,8 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/layout_group.h"
 #include "engine/render/sprite.h"
-#include "runui/timed_slot_item_ui.h"
-#include "runui/timed_slots_ui.h"
+#include "runui/hud/timed_slot_item_ui.h"
+#include "runui/hud/timed_slots_ui.h"
 
 namespace rm {
 

@@ -1,17 +1,16 @@
 #include "content/gameplay/warning_banner.h"
 
+#include "content/kit/clip_controller.h"
 #include "content/kit/kit.h"
 #include "content/kit/palette.h"
-#include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
-#include "engine/anim/animator_controller.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/render/sprite.h"
 #include "engine/text/text.h"
 #include "foundation/audio/audio_cue_so.h"
 #include "foundation/audio/audio_manager.h"
-#include "runui/warning_ui.h"
+#include "runui/hud/warning_ui.h"
 
 namespace rm {
 
@@ -29,15 +28,6 @@ constexpr float messageFontSize = 64;
 constexpr float tapeHeight = 64;
 /// Wider than any screen, so that its ends stay out of sight as it sweeps.
 constexpr float tapeWidth = 1300;
-
-const AnimatorController& BannerController() {
-    static const AnimatorController controller = [] {
-        AnimatorController built;
-        built.AddState("Warning", AnimationClip::Load("warning_banner"));
-        return built;
-    }();
-    return controller;
-}
 
 /// Sounds the siren as the banner comes in.
 void Siren() {
@@ -85,7 +75,7 @@ WarningUI& BuildWarningBanner(Builder box) {
     warning.yellowTapeRolls = {Tape(root, "tape_top", plateSize.y * 0.8f),
                                Tape(root, "tape_bottom", -plateSize.y * 0.8f)};
     auto& animator = root.Add<Animator>();
-    animator.controller = &BannerController();
+    animator.controller = &kit::ClipController("warning_banner");
     animator.SetEnabled(false);
     animator.Events("Siren").Wire(&warning, [] { Siren(); });
     animator.Events("End").Wire(&warning, &WarningUI::EndAnimation);

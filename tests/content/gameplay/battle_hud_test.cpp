@@ -8,21 +8,13 @@
 #include "combat/player/player_loadout.h"
 #include "content/fight/actor_rigs.h"
 #include "content/fight/road.h"
+#include "content/gameplay/battle_hud.h"
 #include "content/gameplay/combat_text_pool.h"
-#include "content/gameplay/damage_border.h"
-#include "content/gameplay/enemy_health_bar_pool.h"
-#include "content/gameplay/hero_health_bar.h"
 #include "content/gameplay/hero_presentation.h"
 #include "content/gameplay/hud_content.h"
-#include "content/gameplay/missile_danger_icons.h"
-#include "content/gameplay/revival_blink.h"
-#include "content/gameplay/run_coin_counter.h"
 #include "content/gameplay/run_variables.h"
-#include "content/gameplay/soft_currency_counter.h"
-#include "content/gameplay/stat_tabs.h"
-#include "content/gameplay/timed_slots.h"
-#include "content/gameplay/warning_banner.h"
 #include "content/kit/inline_glyphs.h"
+#include "content/kit/kit.h"
 #include "engine/anim/animator.h"
 #include "engine/canvas/canvas.h"
 #include "engine/render/camera.h"
@@ -33,14 +25,14 @@
 #include "foundation/camera/player_camera.h"
 #include "foundation/scene_helpers/player_camera_reference_to_canvas.h"
 #include "run/events/battle_enemy_warning_so.h"
-#include "runui/health_ui.h"
-#include "runui/in_game_currency_ui.h"
-#include "runui/in_game_soft_currency_ui.h"
-#include "runui/missile_danger_pool_ui.h"
-#include "runui/stat_tab_health_ui.h"
-#include "runui/timed_slot_item_ui.h"
-#include "runui/timed_slots_ui.h"
-#include "runui/warning_ui.h"
+#include "runui/hud/health_ui.h"
+#include "runui/hud/in_game_currency_ui.h"
+#include "runui/hud/in_game_soft_currency_ui.h"
+#include "runui/hud/missile_danger_pool_ui.h"
+#include "runui/hud/stat_tab_health_ui.h"
+#include "runui/hud/timed_slot_item_ui.h"
+#include "runui/hud/timed_slots_ui.h"
+#include "runui/hud/warning_ui.h"
 #include "stats/stat_container_so.h"
 #include "support/engine_test.h"
 #include "support/offscreen_display.h"
@@ -49,7 +41,6 @@ namespace rm {
 namespace {
 
 constexpr float orthographicSize = 8.89f;
-constexpr float margin = 40;
 
 std::filesystem::path PictureOf(const std::string& name) {
     const auto folder = std::filesystem::current_path() / "screens";
@@ -97,19 +88,19 @@ protected:
         const Builder ui = scene.Root("hud").Size({1, 1});
         ui.Add<Canvas>();
         ui.Add<PlayerCameraReferenceToCanvas>();
-        BuildEnemyHealthBarPool(ui.Box("enemy_bars"));
-        heroBar = BuildHeroHealthBar(ui.Box("hero_bar"));
-        dangers = BuildMissileDangerIcons(ui.Box("dangers"), x);
-        BuildStatTabs(ui.Box("stats").Pin(Anchor::TopLeft, {margin, -150}).Size({250, 216}),
-                      {.stats = &stats, .attack = &attackType, .defense = &defenseType});
-        slots = BuildTimedSlots(ui.Box("timed").Pin(Anchor::BottomLeft, {margin, 300}).Size({400, 136}));
-        const Builder flyers = ui.Box("flyers").Stretch();
-        coins = BuildRunCoinCounter(ui.Box("coins").Pin(Anchor::TopRight, {-margin, -40}).Size({220, 76}), flyers);
-        soft = BuildSoftCurrencyCounter(ui.Box("soft").Pin(Anchor::TopRight, {0, -175}).Size({240, 80}), flyers);
-        warning = BuildWarningBanner(ui.Box("warning"));
-        BuildDamageBorder(ui.Box("hurt"));
-        BuildRevivalBlink(ui.Box("revive"));
-        flyers.Object().SetAsLastSibling();
+        // Where the heads-up layer keeps its pause button, so that the picture shows the display around it.
+        kit::IconButton(ui.Box("pause").Pin(Anchor::TopLeft, {40, -40}).Size({120, 120}), kit::Tone::Blue,
+                        "icons/pause");
+        const BattleHudParts parts = BuildBattleHud(
+            ui.Box("display"),
+            {.stats = {.stats = &stats, .attack = &attackType, .defense = &defenseType}, .playerPositionX = &x});
+        heroBar = parts.heroHealth;
+        healthTab = parts.healthTab;
+        dangers = parts.dangers;
+        slots = parts.timedSlots;
+        coins = parts.runCoins;
+        soft = parts.softCurrency;
+        warning = parts.warning;
     }
 
     CombatText& Number(Vec3 at) {
@@ -129,7 +120,7 @@ protected:
         horde.message = {"System", "sys_battle_warning_boss"};
         warning->PlayAnimation(horde);
         heroBar->Show();
-        Scenes::FindFirst<StatTabHealthUI>()->SetBattleMode(true);
+        healthTab->SetBattleMode(true);
         slots->GetPickupSlot()->Show(&Sprite::Get("effects/shield"));
         slots->GetPickupSlot()->Show(&Sprite::Get("icons/speed"));
         slots->GetPickupSlots()[0]->UpdateBarValue(0.7f);
@@ -164,6 +155,7 @@ protected:
     std::vector<Ref<SceneObject>> zombies;
     Ref<HealthComponent> health;
     Ref<HealthUI> heroBar;
+    Ref<StatTabHealthUI> healthTab;
     Ref<MissileDangerPoolUI> dangers;
     Ref<TimedSlotsUI> slots;
     Ref<InGameCurrencyUI> coins;

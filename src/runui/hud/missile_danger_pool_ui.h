@@ -2,7 +2,7 @@
 
 #include "engine/core/math.h"
 #include "foundation/pools/pool.h"
-#include "runui/missile_danger_icon_ui.h"
+#include "runui/hud/missile_danger_icon_ui.h"
 
 namespace rm {
 

@@ -30,7 +30,7 @@ public:
     /// The label, the landing sound and the pool of flying coins.
     CounterFlight flight;
 
-    /// `startPosition` is a world point of the run's canvas; `spawnRadius` how far the coins scatter first, in canvas
+    /// `startPosition` is where on the stage it was gained; `spawnRadius` how far the coins scatter first, in canvas
     /// units.
     void AddAnimating(int amount, Vec3 startPosition, float spawnRadius);
     void ResetState();

@@ -1,7 +1,7 @@
-#include "runui/simple_health_bar.h"
+#include "runui/hud/simple_health_bar.h"
 
 #include "engine/canvas/image.h"
-#include "runui/stage_canvas_points.h"
+#include "runui/hud/stage_canvas_points.h"
 
 namespace rm {
 

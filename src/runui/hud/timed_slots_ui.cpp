@@ -1,6 +1,6 @@
-#include "runui/timed_slots_ui.h"
+#include "runui/hud/timed_slots_ui.h"
 
-#include "runui/timed_slot_item_ui.h"
+#include "runui/hud/timed_slot_item_ui.h"
 
 namespace rm {
 

@@ -1,4 +1,4 @@
-#include "runui/missile_danger_icon_ui.h"
+#include "runui/hud/missile_danger_icon_ui.h"
 
 #include "engine/canvas/image.h"
 

@@ -1,4 +1,4 @@
-#include "runui/warning_ui.h"
+#include "runui/hud/warning_ui.h"
 
 #include <string>
 

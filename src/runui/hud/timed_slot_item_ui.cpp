@@ -1,4 +1,4 @@
-#include "runui/timed_slot_item_ui.h"
+#include "runui/hud/timed_slot_item_ui.h"
 
 #include "engine/canvas/image.h"
 #include "engine/tween/tween.h"

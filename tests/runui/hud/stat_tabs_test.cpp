@@ -3,9 +3,9 @@
 #include "combat/damage/health_component.h"
 #include "engine/core/color.h"
 #include "hud_fixture.h"
-#include "runui/attack_stat_color_ui.h"
-#include "runui/stat_tab_health_ui.h"
-#include "runui/stat_tab_ui.h"
+#include "runui/hud/attack_stat_color_ui.h"
+#include "runui/hud/stat_tab_health_ui.h"
+#include "runui/hud/stat_tab_ui.h"
 #include "stats/stat_container_so.h"
 #include "stats/stat_modifier.h"
 

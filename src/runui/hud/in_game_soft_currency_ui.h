@@ -39,7 +39,7 @@ public:
     float shownX = -93;
     float hiddenX = 93;
 
-    /// `startPosition` is a world point of the run's canvas; `spawnRadius` how far the coins scatter first, in canvas
+    /// `startPosition` is where on the stage it was gained; `spawnRadius` how far the coins scatter first, in canvas
     /// units. A gain
     /// that comes while another still shows finishes that one first.
     void AddAnimating(int amount, Vec3 startPosition, float spawnRadius);

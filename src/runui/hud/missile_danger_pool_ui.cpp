@@ -1,10 +1,10 @@
-#include "runui/missile_danger_pool_ui.h"
+#include "runui/hud/missile_danger_pool_ui.h"
 
 #include <stdexcept>
 
 #include "engine/canvas/canvas_points.h"
 #include "foundation/channels/variables.h"
-#include "runui/stage_canvas_points.h"
+#include "runui/hud/stage_canvas_points.h"
 
 namespace rm {
 

@@ -1,4 +1,4 @@
-#include "runui/in_game_soft_currency_ui.h"
+#include "runui/hud/in_game_soft_currency_ui.h"
 
 #include <algorithm>
 
@@ -9,6 +9,7 @@
 #include "engine/tween/ease.h"
 #include "foundation/channels/variables.h"
 #include "foundation/number_abbreviation_formatter.h"
+#include "runui/hud/stage_canvas_points.h"
 
 namespace rm {
 
@@ -76,12 +77,13 @@ void InGameSoftCurrencyUI::AddAnimating(int amount, Vec3 startPosition, float sp
     show = Sequence::Create(this);
     show.Insert(0, Tween::MoveAnchoredX(*rectTransform, shownX, slideInSeconds).SetEase(Ease::OutBack, slideOvershoot));
     const Vec3 target = ShownWorldPosition();
+    const Vec3 from = StageCanvasPoints::ToCanvasWorld(rectTransform->Object(), startPosition).value_or(startPosition);
     firstToLand = nullptr;
     float firstLanding = 0;
     float lastLanding = 0;
     for (int i = 0; i < iconsPerGain; ++i) {
         HeaderCurrency& coin = *poolChannel->Pool()->Get();
-        const float landing = AddCoin(show, coin, startPosition, target, spawnRadius);
+        const float landing = AddCoin(show, coin, from, target, spawnRadius);
         show.InsertCallback(landing, [this, coin = Ref(coin), amount] {
             if (coin) OnCoinLanded(*coin, amount);
         });

@@ -1,4 +1,4 @@
-#include "runui/combat_text.h"
+#include "runui/hud/combat_text.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "runui/damage_ui.h"
+#include "runui/hud/damage_ui.h"
 
 #include "combat/damage/health_component.h"
 #include "combat/player/player_movement.h"

@@ -1,9 +1,10 @@
-#include "runui/in_game_currency_ui.h"
+#include "runui/hud/in_game_currency_ui.h"
 
 #include <fmt/format.h>
 
 #include "engine/core/math.h"
 #include "foundation/channels/variables.h"
+#include "runui/hud/stage_canvas_points.h"
 
 namespace rm {
 
@@ -34,8 +35,9 @@ void InGameCurrencyUI::AddAnimating(int amount, Vec3 startPosition, float spawnR
     // Credited at once, so that whatever reads the run's coins next counts these; only the label waits for them.
     collected->SetValueNoEventPropagation(total);
     flight.spawnRadius = spawnRadius;
-    flight.Fly(static_cast<float>(previous), static_cast<float>(total), Vec2(startPosition),
-               Vec2(target->Object().Position()), animationFadeOutCurve);
+    const Vec3 from = StageCanvasPoints::ToCanvasWorld(target->Object(), startPosition).value_or(startPosition);
+    flight.Fly(static_cast<float>(previous), static_cast<float>(total), Vec2(from), Vec2(target->Object().Position()),
+               animationFadeOutCurve);
 }
 
 void InGameCurrencyUI::ResetState() {

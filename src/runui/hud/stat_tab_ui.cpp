@@ -1,4 +1,4 @@
-#include "runui/stat_tab_ui.h"
+#include "runui/hud/stat_tab_ui.h"
 
 #include "engine/text/text.h"
 #include "engine/tween/tweens.h"

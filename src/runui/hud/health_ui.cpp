@@ -1,4 +1,4 @@
-#include "runui/health_ui.h"
+#include "runui/hud/health_ui.h"
 
 #include <algorithm>
 #include <string>
@@ -11,7 +11,7 @@
 #include "engine/text/text.h"
 #include "engine/time/time.h"
 #include "engine/tween/tweens.h"
-#include "runui/stage_canvas_points.h"
+#include "runui/hud/stage_canvas_points.h"
 
 namespace rm {
 

@@ -1,8 +1,8 @@
 #include "engine/scene/template.h"
 #include "foundation/channels/variables.h"
 #include "hud_fixture.h"
-#include "runui/in_game_currency_ui.h"
-#include "runui/in_game_soft_currency_ui.h"
+#include "runui/hud/in_game_currency_ui.h"
+#include "runui/hud/in_game_soft_currency_ui.h"
 #include "ui/header/header_currency.h"
 
 namespace rm {

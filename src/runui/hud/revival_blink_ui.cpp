@@ -1,4 +1,4 @@
-#include "runui/revival_blink_ui.h"
+#include "runui/hud/revival_blink_ui.h"
 
 #include "engine/canvas/image.h"
 #include "engine/tween/tween.h"

@@ -1,4 +1,4 @@
-#include "runui/stat_tab_health_ui.h"
+#include "runui/hud/stat_tab_health_ui.h"
 
 #include "combat/damage/health_component.h"
 #include "combat/player/player_movement.h"

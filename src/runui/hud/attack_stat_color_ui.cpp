@@ -1,4 +1,4 @@
-#include "runui/attack_stat_color_ui.h"
+#include "runui/hud/attack_stat_color_ui.h"
 
 #include "engine/text/text.h"
 #include "stats/stat.h"

@@ -1,4 +1,4 @@
-#include "runui/stage_canvas_points.h"
+#include "runui/hud/stage_canvas_points.h"
 
 #include "engine/canvas/canvas_points.h"
 #include "engine/render/camera.h"

@@ -5,11 +5,11 @@
 #include "engine/texts/localization.h"
 #include "hud_fixture.h"
 #include "run/events/battle_enemy_warning_so.h"
-#include "runui/missile_danger_pool_ui.h"
-#include "runui/revival_blink_ui.h"
-#include "runui/timed_slot_item_ui.h"
-#include "runui/timed_slots_ui.h"
-#include "runui/warning_ui.h"
+#include "runui/hud/missile_danger_pool_ui.h"
+#include "runui/hud/revival_blink_ui.h"
+#include "runui/hud/timed_slot_item_ui.h"
+#include "runui/hud/timed_slots_ui.h"
+#include "runui/hud/warning_ui.h"
 
 namespace rm {
 namespace {
@@ -97,7 +97,7 @@ TEST_F(HudWidgetsTest, TheRevivalFlashFadesOutAndPutsItsColourBack) {
 TEST_F(HudWidgetsTest, TheWarningShowsItsMessageAndTapeOnlyForABoss) {
     Localization::Load();
     AnimatorController controller;
-    controller.AddState("Warning", AnimationClip::Load("warning_banner"));
+    controller.AddState("warning", AnimationClip::Load("warning_banner"));
     auto& banner = Add<WarningUI>("banner");
     banner.canvas = banner.Object().Add<Canvas>();
     banner.canvas->SetEnabled(false);

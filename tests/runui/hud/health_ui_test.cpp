@@ -1,9 +1,9 @@
-#include "runui/health_ui.h"
+#include "runui/hud/health_ui.h"
 
 #include "combat/damage/health_component.h"
 #include "engine/canvas/canvas_group.h"
 #include "hud_fixture.h"
-#include "runui/damage_ui.h"
+#include "runui/hud/damage_ui.h"
 
 namespace rm {
 namespace {

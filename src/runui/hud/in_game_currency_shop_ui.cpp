@@ -1,8 +1,8 @@
-#include "runui/in_game_currency_shop_ui.h"
+#include "runui/hud/in_game_currency_shop_ui.h"
 
 #include "engine/text/text.h"
 #include "foundation/channels/variables.h"
-#include "runui/in_game_currency_ui.h"
+#include "runui/hud/in_game_currency_ui.h"
 
 namespace rm {
 
