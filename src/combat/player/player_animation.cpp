@@ -17,6 +17,7 @@
 #include "engine/scene/template.h"
 #include "engine/tween/tweens.h"
 #include "foundation/camera/player_camera.h"
+#include "runui/idle_detector.h"
 
 namespace rm {
 
@@ -41,10 +42,14 @@ float PlayerAnimation::AimAngle(Vec3 direction) {
 
 void PlayerAnimation::OnCreated() {
     PlayerPickUp::OnPickUpNonProcessable.Add(this, &PlayerAnimation::OnPickUpNonProcessable);
+    IdleDetector::OnBecameIdle.Add(this, &PlayerAnimation::OnBecameIdle);
+    IdleDetector::OnBecameActive.Add(this, &PlayerAnimation::OnBecameActive);
 }
 
 void PlayerAnimation::OnDestroyed() {
     PlayerPickUp::OnPickUpNonProcessable.Remove(this);
+    IdleDetector::OnBecameIdle.Remove(this);
+    IdleDetector::OnBecameActive.Remove(this);
 }
 
 void PlayerAnimation::OnStarted() {
@@ -215,7 +220,7 @@ void PlayerAnimation::OnObjectApproaching(SceneObject& object) const {
 }
 
 void PlayerAnimation::OnBecameIdle(int step) const {
-    if (step == headTurningIdleStep) ChangeHead(headLookIdle);
+    if (step == IdleDetector::Settings::showHeadTurningOnIdleStep) ChangeHead(headLookIdle);
 }
 
 void PlayerAnimation::OnBecameActive() const {

@@ -29,9 +29,9 @@ class Template;
 /// and which way his head looks, the gun's kick, the sparkles of coins, heals and run currency, the dust as he
 /// runs, the hit sound and flash, his death and the blink while he cannot be hurt.
 ///
-/// It hears collected coins by itself. The battle system's aiming, firing and item use, the idle hint's steps and
-/// the merchant or prop coming down the road reach it through the handlers below, which the scene connects to
-/// those events; the hero, the revive and the run's modifiers call the rest.
+/// It hears collected coins and the idle hint's steps by itself. The battle system's aiming, firing and item use and
+/// the merchant or prop coming down the road reach it through the handlers below, which the scene connects to those
+/// events; the hero, the revive and the run's modifiers call the rest.
 class PlayerAnimation final : public Component {
 public:
     enum class ParticleSystemType : std::int32_t {
@@ -61,8 +61,6 @@ public:
     const Sprite* headLookLeft = nullptr;
     const Sprite* headLookRight = nullptr;
     const Sprite* headLookIdle = nullptr;
-    /// The idle hint's step at which he turns his head to the player: its default unless the scene sets it.
-    int headTurningIdleStep = 2;
     /// Hits from these make him flash.
     Ref<EntityTypeSO> bossEntityType;
     Ref<EntityTypeSO> eliteEntityType;
@@ -118,6 +116,7 @@ public:
     void OnWillUseBagItem(SkillBase& skill, const Ref<KillableObject>& target) const;
     /// The merchant or an expedition's prop coming down the road: he turns to look at it.
     void OnObjectApproaching(SceneObject& object) const;
+    /// At the idle hint's head step he turns his head to the player, until the player acts.
     void OnBecameIdle(int step) const;
     void OnBecameActive() const;
 

@@ -21,6 +21,7 @@
 #include "engine/time/time.h"
 #include "foundation/camera/player_camera.h"
 #include "foundation/channels/variables.h"
+#include "runui/idle_detector.h"
 #include "support/engine_test.h"
 
 namespace rm {
@@ -98,9 +99,11 @@ TEST_F(HeroPresentationTest, TheHeadLooksTheWayTheGunPoints) {
                                            std::pair{Vec3(0, -1, 0), 180.0f}, std::pair{Vec3(1, 0, 0), 270.0f}}) {
         EXPECT_NEAR(PlayerAnimation::AimAngle(direction), angle, 1e-4f);
     }
-    animation->OnBecameIdle(animation->headTurningIdleStep);
-    EXPECT_EQ(Head(), animation->headLookIdle);
-    animation->OnBecameActive();
+    IdleDetector::OnBecameIdle.Raise(IdleDetector::Settings::showHandOnIdleStep);
+    EXPECT_EQ(Head(), ahead);
+    IdleDetector::OnBecameIdle.Raise(IdleDetector::Settings::showHeadTurningOnIdleStep);
+    EXPECT_EQ(Head(), animation->headLookIdle) << "He looks up at the player who keeps him waiting";
+    IdleDetector::OnBecameActive.Raise();
     EXPECT_EQ(Head(), ahead);
 }
 
