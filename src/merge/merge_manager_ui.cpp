@@ -330,8 +330,8 @@ void MergeManagerUI::RemoveHighlightedItem(const Ref<MergeItem>& item) {
 
 void MergeManagerUI::UnlockByAdThen(AdRequestOptions options, std::function<void()> use, std::function<void()> cancel) {
     if (AdManager::HasNoAdsCard()) {
-        use();
         OnWatchedAd.Raise();
+        use();
         return;
     }
     // Until the pop-up answers, the item stays in the hand and the cells stay lit.

@@ -9,6 +9,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_mask.h"
 #include "engine/input/pointer.h"
+#include "engine/render/screen.h"
 #include "engine/scene/rect_layout.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
@@ -314,6 +315,62 @@ TEST_F(BackpackScreenTest, ARowTooWideSqueezesItsGapsAndTallItemsSitLower) {
     const float available = MergeStagingArea::screenWidth * (1 - 2 * 0.06f);
     EXPECT_NEAR(gap, (available - 5 * 272) / 4, 0.01f) << "the items overlap";
     EXPECT_FLOAT_EQ(items[0]->Object().Layout().AnchoredPosition().y, -68) << "two cells tall";
+}
+
+TEST_F(BackpackScreenTest, AHurriedHandLosesNothing) {
+    MergeManagerUI& hands = *screen->mergeManagerUI;
+    MergeItem& bomb = Offer("bomb");
+    MergeItem& locked = Offer("medkit", 1, 900, true);
+
+    // Two drags, the second begun in the frame the first one ends.
+    PickUpAndMove(bomb, {3, 2});
+    Release(0);
+    DragTo(bomb, {4, 1});
+    EXPECT_EQ(PlacedAt({4, 1}), &bomb);
+    EXPECT_EQ(CellView({3, 2})->CurrentItem(), nullptr) << "it left its first cell";
+
+    // A tap is no drag: nothing moves, nothing asks for an ad.
+    for (MergeItem* tapped : {&bomb, &locked}) {
+        const Vec2 grip = Grip(*tapped);
+        Pointer::Down(1, grip);
+        Pointer::Up(1, grip);
+        RunFor(settleSeconds);
+    }
+    EXPECT_EQ(PlacedAt({4, 1}), &bomb);
+    EXPECT_TRUE(InRow(locked));
+    EXPECT_EQ(OpenPopUps(), 0);
+
+    // Let go beyond the screen's edge, a placed item comes back to the row.
+    PickUpAndMoveFinger(bomb, Screen::CanvasToWindow({-200, 2100}));
+    Release();
+    EXPECT_TRUE(InRow(bomb));
+    EXPECT_FALSE(Grid().IsItemPlaced(bomb));
+    EXPECT_TRUE(hands.ItemsBeingHighlighted().empty());
+    EXPECT_EQ(Staged(), 2);
+}
+
+TEST_F(BackpackScreenTest, AMergedItemPickedUpAtOnceKeepsItsSize) {
+    PlaceFirst("slingshot");
+    PickUpAndMoveFinger(Offer("slingshot"), Grip(*PlacedAt({2, 3})));
+    Release(0.1);
+    MergeItem& merged = *PlacedAt({2, 3});
+    ASSERT_NE(merged.Object().LocalScale(), Vec3(1)) << "caught in the middle of its merge punch";
+    PickUpAndMove(merged, {3, 2});
+    Release();
+    RunFor(1);
+    EXPECT_EQ(PlacedAt({3, 2}), &merged);
+    EXPECT_EQ(merged.Object().LocalScale(), Vec3(1));
+}
+
+TEST_F(BackpackScreenTest, APieceDroppedPartlyOnOpenCellsGoesBackAndTheBagShrinks) {
+    const Vec2 size = screen->bagExpansion.frame->Layout().Size();
+    MergeItem& pair = OfferPiece("cell_pair");
+    DragTo(pair, {5, 2});
+    RunFor(BagExpansion::resizeSeconds);
+    EXPECT_TRUE(InRow(pair)) << "(4, 2) is open";
+    EXPECT_TRUE(Grid().GetCell({5, 2})->isLocked);
+    EXPECT_EQ(screen->bagExpansion.frame->Layout().Size(), size);
+    EXPECT_EQ(CellView({5, 2})->canvasGroup->alpha, 0) << "locked cells hide again";
 }
 
 using BackpackOpeningTest = BackpackTest;
