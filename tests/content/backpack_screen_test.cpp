@@ -206,8 +206,12 @@ TEST_F(BackpackScreenTest, DecliningTheAdForAnOfferSendsItBack) {
 TEST_F(BackpackScreenTest, AWatchedAdUnlocksTheOfferAndPlacesIt) {
     MergeItem& offer = Offer("bomb", 1, 900, true);
     DragTo(offer, {3, 2});
+    std::optional<bool> placedWhenCounted;
+    MergeManagerUI::OnWatchedAd.Add(this, [&] { placedWhenCounted = Grid().IsItemPlaced(offer); });
     TopPopUp<MergeExtraItemPopUpScreen>().OnAdDisplaySuccess(MergeExtraItemPopUpScreen::AD_PLACEMENT);
+    MergeManagerUI::OnWatchedAd.Remove(this);
     RunFor(0.6);
+    EXPECT_EQ(placedWhenCounted, true) << "a watched ad is counted once the item is used";
     EXPECT_EQ(PlacedAt({3, 2}), &offer);
     EXPECT_FALSE(offer.LockedByAD);
     EXPECT_EQ(MergeSystemRuntime::instance->itemBubbleAdsWatched, 1);
@@ -241,10 +245,14 @@ TEST_F(BackpackScreenTest, DecliningTheAdForAPieceSendsItBackAndShrinksTheBag) {
 TEST_F(BackpackScreenTest, TheNoAdsCardUnlocksAnOfferAtOnceAndStillCountsIt) {
     AdManager::OnNoAdsCardPurchased();
     MergeItem& offer = Offer("bomb", 1, 900, true);
+    std::optional<bool> placedWhenCounted;
+    MergeManagerUI::OnWatchedAd.Add(this, [&] { placedWhenCounted = Grid().IsItemPlaced(offer); });
     DragTo(offer, {3, 2});
+    MergeManagerUI::OnWatchedAd.Remove(this);
     EXPECT_EQ(OpenPopUps(), 0);
     EXPECT_EQ(PlacedAt({3, 2}), &offer);
     EXPECT_EQ(MergeSystemRuntime::instance->itemBubbleAdsWatched, 1);
+    EXPECT_EQ(placedWhenCounted, false) << "the card counts the unlock before the item is used";
 }
 
 TEST_F(BackpackScreenTest, AnOffersBadgeCountsTheUnlocksLeftInTheRun) {
@@ -362,12 +370,17 @@ TEST_F(BackpackScreenTest, AMergedItemPickedUpAtOnceKeepsItsSize) {
     EXPECT_EQ(merged.Object().LocalScale(), Vec3(1));
 }
 
-TEST_F(BackpackScreenTest, APieceDroppedPartlyOnOpenCellsGoesBackAndTheBagShrinks) {
+TEST_F(BackpackScreenTest, APieceThatOpensNothingGoesBackAndTheBagShrinksEvenAfterQuickDrags) {
     const Vec2 size = screen->bagExpansion.frame->Layout().Size();
+    const Insets mask = screen->bagExpansion.rectMask2D->insets;
     MergeItem& pair = OfferPiece("cell_pair");
+    // Picked up again while the bag still shrinks from the drag before.
+    PickUpAndMoveFinger(pair, Screen::CanvasToWindow({1300, 900}));
+    Release(BagExpansion::resizeSeconds / 2);
     DragTo(pair, {5, 2});
     RunFor(BagExpansion::resizeSeconds);
     EXPECT_TRUE(InRow(pair)) << "(4, 2) is open";
+    EXPECT_EQ(screen->bagExpansion.rectMask2D->insets, mask);
     EXPECT_TRUE(Grid().GetCell({5, 2})->isLocked);
     EXPECT_EQ(screen->bagExpansion.frame->Layout().Size(), size);
     EXPECT_EQ(CellView({5, 2})->canvasGroup->alpha, 0) << "locked cells hide again";
