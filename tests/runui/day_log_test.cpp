@@ -1,0 +1,182 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "content/gameplay/day_log.h"
+#include "content/kit/inline_glyphs.h"
+#include "content/kit/kit.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/scroll_view.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/rect_layout.h"
+#include "engine/text/text.h"
+#include "engine/texts/localization.h"
+#include "run/outcomes/day_stage_log.h"
+#include "runui/daylog/day_log_manager.h"
+#include "runui/daylog/day_stage_log_outcome_modifier_ui.h"
+#include "runui/daylog/day_stage_log_ui.h"
+#include "support/engine_test.h"
+#include "support/offscreen_display.h"
+#include "ui/stack/event_system_singleton.h"
+
+namespace rm {
+namespace {
+
+using DayStage = DayNightCycleSystem::DayStage;
+
+class DayLogTest : public EngineTest {
+protected:
+    explicit DayLogTest(int height = 1920) {
+        Localization::Load();
+        kit::SetInlineGlyphs();
+        Screen::SetWindow({1080, height});
+        LoadScene([this](SceneBuilder& scene) {
+            const Builder root = scene.Root("ui").Size({1, 1});
+            root.Add<Canvas>();
+            root.Add<EventSystemSingleton>();
+            const Builder panel = kit::Panel(root.Box("day_event_panel").BottomBand(900));
+            log = &BuildDayLog(panel.Box("log_panel").Pin(Anchor::Top, {0, -40}).Size({1000, 700}));
+        });
+        coins.SetRawDescription("+12");
+        coins.SetIcon(&Sprite::Get("icons/coin"));
+        health.SetRawDescription("-10");
+        health.SetIcon(&Sprite::Get("icons/heart"));
+        DayStageLogOutcomeModifierUI::OnApplyModifier.Add(this, [this](const Ref<OutcomeModifier>& modifier, Vec3) {
+            applied.push_back(modifier->GetDescription());
+        });
+    }
+
+    static DayStageLog Plain(int day, std::string text = "A quiet stretch of road.") {
+        DayStageLog record;
+        record.dayStage = DayStage::Morning;
+        record.day = day;
+        record.description = std::move(text);
+        return record;
+    }
+    DayStageLogOutcomeModifier WithOutcome(int day) {
+        DayStageLogOutcomeModifier record;
+        static_cast<DayStageLog&>(record) = Plain(day, "The crate was full of rust and wasps.");
+        record.modifiers = {&coins, &health};
+        return record;
+    }
+    std::vector<Ref<DayStageLogUI>> Entries() const {
+        return log->scrollRect->content->Object().FindAllInChildren<DayStageLogUI>(Search::IncludeInactive);
+    }
+    static bool PrintsHeader(const DayStageLogUI& entry) { return entry.separatorWithDay->IsActiveSelf(); }
+    RectLayout& Content() const { return *log->scrollRect->content; }
+
+    DayLogManager* log = nullptr;
+    OutcomeModifier coins{"coins"};
+    OutcomeModifier health{"health"};
+    std::vector<std::string> applied;
+};
+
+TEST_F(DayLogTest, PrintsADaysHeaderAboveItsFirstEntryOnly) {
+    for (int day : {1, 1, 2, 0, 2, 3}) log->NewLog(Plain(day));
+    std::vector<bool> headers;
+    for (const Ref<DayStageLogUI>& entry : Entries()) headers.push_back(PrintsHeader(*entry));
+    EXPECT_THAT(headers, testing::ElementsAre(true, false, true, false, false, true));
+    EXPECT_EQ(Entries().front()->separatorDayText->Content(), "Day 1");
+    EXPECT_EQ(log->DayAlreadyShown(), 3);
+}
+
+TEST_F(DayLogTest, EntriesStackDownAndRaiseTheContentOnceTheyOverflowIt) {
+    const float view = Content().Size().y;
+    log->NewLog(Plain(1));
+    const float entry = Entries()[0]->RectTransform().Size().y;
+    EXPECT_EQ(Entries()[0]->RectTransform().AnchoredPosition().y, -entry);
+    EXPECT_EQ(Content().OffsetMax().y, 0) << "one entry fits";
+
+    const int fitting = static_cast<int>(view / entry);
+    for (int i = 1; i <= fitting; ++i) log->NewLog(Plain(1));
+    const float excess = view - entry * (fitting + 1);
+    ASSERT_LT(excess, 0);
+    EXPECT_FLOAT_EQ(Content().OffsetMax().y, -excess) << "the top rises by the overflow";
+    log->NewLog(Plain(1));
+    EXPECT_FLOAT_EQ(Content().OffsetMax().y, -excess + entry) << "each later entry adds its whole height";
+    RunFrames(2);
+    const auto newest = Entries().back();
+    EXPECT_FLOAT_EQ(newest->RectTransform().AnchoredPosition().y, -Content().Size().y)
+        << "the newest entry sits on the content's bottom";
+    EXPECT_FLOAT_EQ(log->scrollRect->VerticalNormalizedPosition(), 0);
+}
+
+TEST_F(DayLogTest, TwoPushesInOneFrameRaiseTheContentByTheirOwnHeightsOnly) {
+    const float view = Content().Size().y;
+    log->NewLog(Plain(1));
+    const float entry = Entries()[0]->RectTransform().Size().y;
+    while (Entries().size() * entry <= view - entry) log->NewLog(Plain(1));
+    log->DONewLog(Plain(1));
+    log->DONewLog(Plain(1));
+    RunFor(1);
+    EXPECT_FLOAT_EQ(Content().Size().y, entry * Entries().size());
+}
+
+TEST_F(DayLogTest, APushedOutcomeHoldsInputThenAppliesItsEffectsAfterTheWait) {
+    constexpr float wait = 0.5f;
+    Sequence push = log->DONewLog(WithOutcome(1), wait);
+    const float chips = 2 * DayStageLogOutcomeModifierUI::chipPopSeconds;
+    const float applying = 2 * DayStageLogOutcomeModifierUI::applySpacingSeconds;
+    EXPECT_FLOAT_EQ(push.Duration(), log->defaultLogPushDuration + wait + chips + applying);
+    RunFrames(2);
+    EXPECT_FALSE(EventSystemSingleton::IsEnabled()) << "no tap while the entry pops in";
+    RunFor(log->defaultLogPushDuration + wait);
+    EXPECT_TRUE(EventSystemSingleton::IsEnabled());
+    EXPECT_THAT(applied, testing::IsEmpty()) << "the chips pop in before anything applies";
+    RunFor(chips + applying + 0.1);
+    EXPECT_THAT(applied, testing::ElementsAre("+12", "-10"));
+    EXPECT_FALSE(push.IsActive());
+}
+
+TEST_F(DayLogTest, AnOutcomePlacedAtOnceAppliesWithoutACaller) {
+    log->NewLog(WithOutcome(1), 0);
+    RunFor(1);
+    EXPECT_THAT(applied, testing::ElementsAre("+12", "-10"));
+}
+
+TEST_F(DayLogTest, AnOutcomeWithMoreEffectsThanChipsIsAnAuthoringFault) {
+    DayStageLogOutcomeModifier record = WithOutcome(1);
+    record.modifiers = {&coins, &coins, &coins, &coins};
+    EXPECT_THROW(log->NewLog(record, 0), std::logic_error);
+}
+
+TEST_F(DayLogTest, HidingTheLogKeepsItsEntries) {
+    log->NewLog(Plain(1));
+    log->HideLog();
+    EXPECT_EQ(log->scrollRect->Object().Layout().SizeDelta().y, 0);
+    log->ShowLog();
+    EXPECT_EQ(log->scrollRect->Object().Layout().SizeDelta().y, DayLogManager::shownHeight);
+    EXPECT_EQ(Entries().size(), 1u);
+}
+
+class DayLogPictureTest : public DayLogTest, public testing::WithParamInterface<int> {
+protected:
+    DayLogPictureTest() : DayLogTest(GetParam()), display(540, GetParam() / 2) {}
+    OffscreenDisplay display;
+};
+
+TEST_P(DayLogPictureTest, ADayOfEntries) {
+    log->NewLog(Plain(1, "The road winds into the heather. Something moans in the mist."));
+    DayStageLogLuck luck;
+    static_cast<DayStageLog&>(luck) = Plain(1, "You rummaged through the old cart.");
+    luck.dayStage = DayStage::Afternoon;
+    luck.luckType = LuckType::GoodTwo;
+    log->NewLog(luck);
+    DayStageLogOutcomeModifierLuck outcome;
+    static_cast<DayStageLogOutcomeModifier&>(outcome) = WithOutcome(2);
+    outcome.dayStage = DayStage::Evening;
+    outcome.luckType = LuckType::BadOne;
+    log->NewLog(outcome, 0);
+    RunFor(1.5);
+    const auto folder = std::filesystem::current_path() / "screens";
+    std::filesystem::create_directories(folder);
+    display.SavePicture(folder / ("day_log_" + std::to_string(GetParam()) + ".png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DayLogPictureTest, testing::Values(1920, 2520));
+
+}  // namespace
+}  // namespace rm
