@@ -8,6 +8,7 @@
 #include "engine/canvas/image.h"
 #include "engine/text/text.h"
 #include "engine/texts/localization.h"
+#include "foundation/constants.h"
 #include "run/outcomes/day_stage_log.h"
 
 namespace rm {
@@ -20,7 +21,7 @@ void DayStageLogUI::Initialize(const DayStageLog& dayStageLog, bool displayDay) 
     if (displayDay) {
         TextArgs args;
         args.Add("DAY", std::to_string(dayStageLog.day));
-        separatorDayText->SetText(Localization::Get("Dialogues", "log_day", args));
+        separatorDayText->SetText(Localization::Get(Constants::LOCALIZATION_TABLE_DIALOGUES, "log_day", args));
     }
 }
 

@@ -29,7 +29,4 @@ struct LuckDisplay {
     void Show(LuckType luck, NameCache& names) const;
 };
 
-/// "BadOne" to "GoodThree"; throws a logic error for any other value.
-std::string LuckName(LuckType luck);
-
 }  // namespace rm

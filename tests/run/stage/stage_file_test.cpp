@@ -5,6 +5,7 @@
 #include "engine/scene/template.h"
 #include "foundation/game_assets.h"
 #include "run/events/sleep_config_file.h"
+#include "run/expedition/expedition_file.h"
 #include "run/stage/day_events_controller.h"
 #include "run/stage/stage_days_so.h"
 #include "run/stage/theme_enum.h"
@@ -124,6 +125,8 @@ TEST_F(StageFileTest, TheShippedStagesLoadAndKeepTheirRules) {
     const JsonNode shipped = JsonNode::Load(StageFile::file);
     const SleepConfigFile nights(JsonNode::Load(SleepConfigFile::file));
     for (const auto& [name, config] : nights.Configs()) events.configs.Add(name, config);
+    const ExpeditionFile expeditions(JsonNode::Load(ExpeditionFile::file));
+    for (const auto& [name, config] : expeditions.Configs()) events.configs.Add(name, config);
     for (const auto& [name, entry] : shipped["events"].Members()) {
         ASSERT_TRUE(events.templatesByKind.Contains(entry["kind"].String())) << name;
         if (entry.Has("config")) {
