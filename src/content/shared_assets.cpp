@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "content/fight/gameplay_enemies_scene.h"
 #include "content/global_systems.h"
 #include "content/hero_progress.h"
 #include "content/info_pop_up.h"
@@ -47,6 +48,8 @@ SharedAssets::SharedAssets()
 
     mainMenu.scenesToLoad = {mainMenuSceneName};
     mainMenu.loadingFadeInTime = mainMenu.loadingFadeOutTime = coverFadeSeconds;
+    gameplay.scenesToLoad = {"Gameplay", gameplayEnemiesSceneName};
+    gameplay.loadingFadeInTime = gameplay.loadingFadeOutTime = coverFadeSeconds;
     // The tutorial run is the first run's stage; until it exists, a new player starts at the menu too.
     tutorialRun.scenesToLoad = {mainMenuSceneName};
     tutorialRun.loadingFadeInTime = tutorialRun.loadingFadeOutTime = coverFadeSeconds;

@@ -54,6 +54,8 @@ struct SharedAssets {
     ServerResponseModel::TalentConfig talentTree{"talent tree"};
 
     SceneLoaderSO mainMenu;
+    /// A run: the gameplay scene, then its enemies.
+    SceneLoaderSO gameplay;
     SceneLoaderSO tutorialRun;
     /// The scenes that stay loaded from the start-up on.
     SceneLoaderCacheSO cachedScenes;

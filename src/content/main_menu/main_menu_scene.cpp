@@ -8,6 +8,7 @@
 #include "content/main_menu/screen_layers.h"
 #include "content/main_menu/tab_bar.h"
 #include "content/main_menu/toast_layers.h"
+#include "content/main_menu/world_tab.h"
 #include "content/shared_assets.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_group.h"
@@ -16,6 +17,7 @@
 #include "engine/scene/builder.h"
 #include "engine/scene/scenes.h"
 #include "foundation/audio/audio_cue_so.h"
+#include "meta/world/world_tab_screen.h"
 #include "startup/main_menu_scene_name.h"
 #include "stats/stat_types.h"
 #include "ui/main_menu/meta_game_entry_flow.h"
@@ -92,7 +94,7 @@ TabScreen& BuildPage(Builder content, const TabDefinition& tab, TabMenu& button)
         locked.lockedClickAudio = &AudioCueSO::Named("tab_locked");
         screen = &locked;
     } else {
-        screen = &page.Add<TabScreen>();
+        screen = &BuildWorldTab(page);
     }
     screen->routeId = tab.routeId;
     screen->tabMenu = &button;

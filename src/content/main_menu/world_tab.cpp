@@ -1,0 +1,194 @@
+#include "content/main_menu/world_tab.h"
+
+#include <string>
+
+#include "content/kit/kit.h"
+#include "content/kit/palette.h"
+#include "content/shared_assets.h"
+#include "engine/canvas/button.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/layout_group.h"
+#include "engine/core/immortal.h"
+#include "engine/render/sprite.h"
+#include "engine/text/text.h"
+#include "engine/texts/localization.h"
+#include "foundation/audio/audio_cue_so.h"
+#include "foundation/constants.h"
+#include "meta/world/main_stage_info_ui.h"
+#include "meta/world/stage_level_step_progress_ui.h"
+#include "meta/world/stage_level_step_ui.h"
+#include "meta/world/world_tab_screen.h"
+#include "profile/stage_database.h"
+#include "run/stage/stage_so.h"
+#include "run/stage/theme_enum.h"
+#include "startup/loading_screen.h"
+#include "startup/scene_loader.h"
+#include "ui/alerts/alert_bubble_component.h"
+
+namespace rm {
+namespace {
+
+// Measured from the page's top, below the header, and from its bottom, above the tab bar.
+constexpr float titleFromTop = 250;
+constexpr float playFromBottom = 300;
+constexpr Vec2 playSize{500, 210};
+/// The island fills the room between the record and the days, at most this far from the sides.
+constexpr float islandSideInset = 90;
+constexpr float islandBelowTitle = 200;
+constexpr float islandAboveDays = 10;
+constexpr float clearedAboveCentre = 40;
+/// The most days a shipped stage has; a longer one shows its first ones.
+constexpr int stepSlots = 6;
+constexpr float stepSpacing = 150;
+constexpr float stepsFromBottom = 535;
+constexpr float stepsRowHeight = 120;
+constexpr Vec2 stepSize{88, 88};
+constexpr Vec2 cardsButtonSize{150, 150};
+constexpr float cardsFromTop = 420;
+constexpr Vec2 clearedSize{860, 420};
+constexpr Vec2 redDotSize{44, 44};
+
+std::string SystemText(const char* key) {
+    return Localization::Get(Constants::LOCALIZATION_TABLE_SYSTEM, key);
+}
+
+StageLevelStepUI& BuildStep(Builder row, int index) {
+    const Builder step = row.Box("day_" + std::to_string(index + 1)).Size({stepSpacing, stepSize.y});
+    auto& marker = step.Add<StageLevelStepUI>();
+    // The line runs from this marker's centre to the next one's, under both.
+    const Builder line =
+        step.Box("line").Pin(Anchor::Left, {stepSpacing / 2, 0}).Pivot(Anchor::Left).Size({stepSpacing, 16});
+    marker.lineImage = &kit::Backing(line, "ui/bar_fill");
+    const Builder ring = step.Box("ring").Place(Anchor::Center).Size(stepSize + Vec2(16));
+    marker.outerImage = &kit::Picture(ring, "ui/circle");
+    marker.innerImage = &kit::Picture(step.Box("mark").Place(Anchor::Center).Size(stepSize), "ui/badge");
+    marker.numberText = &kit::Title(step.Box("number").Place(Anchor::Center).Size(stepSize), "");
+    marker.numberText->style.fontSize = marker.numberText->style.maxSize = kit::TextSize::label - 8;
+    marker.colorComplete = kit::Palette::green;
+    marker.currentColorFrom = kit::Palette::gold;
+    marker.currentColorTo = kit::Palette::goldShade;
+    marker.innerSpriteComplete = &Sprite::Get("ui/badge");
+    marker.innerSpriteCurrent = &Sprite::Get("ui/badge");
+    marker.innerSpriteEmpty = &Sprite::Get("ui/badge");
+    return marker;
+}
+
+StageLevelStepProgressUI& BuildProgress(Builder page) {
+    const Builder progress = page.Box("progress").Stretch();
+    auto& ui = progress.Add<StageLevelStepProgressUI>();
+    const Builder heading = progress.Box("chapter").Pin(Anchor::Top, {0, -titleFromTop}).Size({900, 130});
+    ui.chapterText = &kit::Title(heading, "");
+    const Builder record = progress.Box("days_survived").Pin(Anchor::Top, {0, -titleFromTop - 130}).Size({900, 60});
+    ui.daysSurvivedText = &kit::Paragraph(record, "");
+    ui.daysSurvivedText->style.weight = FontWeight::Black;
+    ui.daysSurvivedText->style.fontSize = kit::TextSize::label - 8;
+
+    const Builder row =
+        progress.Box("days").Pin(Anchor::Bottom, {0, stepsFromBottom}).Size({stepSpacing * stepSlots, stepsRowHeight});
+    auto& layout = row.Add<RowLayout>();
+    layout.childAlignment = Anchor::Center;
+    for (int i = 0; i < stepSlots; ++i) ui.steps.emplace_back(&BuildStep(row, i));
+    return ui;
+}
+
+/// The gold button, "Play" over the energy it costs.
+void BuildPlay(Builder page, MainStageInfoUI& info) {
+    const Builder play = page.Box("play").Pin(Anchor::Bottom, {0, playFromBottom}).Size(playSize);
+    kit::Button(play, kit::Tone::Gold, SystemText("sys_stage_play"))
+        .onClick.Wire(&info, &MainStageInfoUI::PlayMainStage);
+    SceneObject& label = *play.Object().FindChild("label");
+    label.Layout().SetOffsets({16, playSize.y * 0.42f}, {-16, -12});
+    Text& cost = kit::Title(play.Box("cost").Stretch({16, playSize.y * 0.5f, 16, playSize.y * 0.16f}), "");
+    cost.style.fontSize = cost.style.maxSize = kit::TextSize::label;
+    info.playEnergyCostText = &cost;
+    info.playButton = play.Object();
+}
+
+void BuildAllCleared(Builder page, MainStageInfoUI& info) {
+    const Builder cleared =
+        page.Box("all_chapters_cleared").Place(Anchor::Center, {0, clearedAboveCentre}).Size(clearedSize);
+    kit::Panel(cleared, kit::PanelStyle::Cream).Get<Image>().raycastTarget = false;
+    kit::Picture(cleared.Box("trophy").Pin(Anchor::Top, {0, 70}).Size({170, 170}), "icons/trophy");
+    Text& title = kit::Title(cleared.Box("title").Pin(Anchor::Top, {0, -110}).Size({780, 90}),
+                             SystemText("sys_stage_all_cleared_title"));
+    title.style.fontSize = title.style.maxSize = kit::TextSize::heading;
+    // Ink on cream, as every text on a cream panel.
+    title.style.outlineWidth = 0;
+    title.color = kit::Palette::ink;
+    kit::Paragraph(cleared.Box("text").Pin(Anchor::Top, {0, -205}).Size({760, 170}),
+                   SystemText("sys_stage_all_cleared_text"), kit::Surface::Cream);
+    cleared.Object().SetActive(false);
+    info.allChaptersCleared = cleared.Object();
+}
+
+/// The privilege cards' button, with the red dot of their daily gifts.
+void BuildCardsButton(Builder page, WorldTabScreen& screen) {
+    const Builder cards = page.Box("privilege_cards").Pin(Anchor::TopLeft, {30, -cardsFromTop}).Size(cardsButtonSize);
+    kit::IconButton(cards, kit::Tone::Blue, "icons/cards");
+    Text& label = kit::Title(cards.Box("label").Pin(Anchor::Bottom, {0, -46}).Size({220, 50}),
+                             SystemText("sys_feature_privilege_cards_short"));
+    label.style.fontSize = label.style.maxSize = kit::TextSize::small;
+    const Builder dot = cards.Box("red_dot").Pin(Anchor::TopRight, {10, 10}).Size(redDotSize);
+    kit::Picture(dot, "ui/red_dot");
+    dot.Object().SetActive(false);
+    auto& bubble = cards.Add<AlertBubbleComponent>();
+    bubble.path = {AlertBubblePath::MainMenu, AlertBubblePath::PriviligeCards};
+    const Ref<SceneObject> shown = dot.Object();
+    bubble.OnShowAlert.Wire(dot.Object(), [shown] { shown->SetActive(true); });
+    bubble.OnHideAlert.Wire(dot.Object(), [shown] { shown->SetActive(false); });
+    cards.Object().SetActive(false);
+    screen.privilegeCardsButton = cards.Object();
+}
+
+void LoadStage(const StageSO& stage) {
+    // Every stage plays in the one gameplay scene set, unless it names its own.
+    const SceneLoaderSO* loader = stage.SceneLoader() ? stage.SceneLoader() : &Assets().gameplay;
+    loader->StartLoading();
+}
+
+struct StagePictures {
+    Template moor{"island moor", [](Builder root) { Island(root, "menu/island_moor"); }};
+    Template bog{"island bog", [](Builder root) { Island(root, "menu/island_bog"); }};
+    Template graveyard{"island graveyard", [](Builder root) { Island(root, "menu/island_graveyard"); }};
+
+    static void Island(Builder root, const char* art) { kit::Picture(root.Stretch(), art); }
+};
+
+}  // namespace
+
+WorldTabScreen& BuildWorldTab(Builder page) {
+    SharedAssets& assets = Assets();
+    auto& screen = page.Add<WorldTabScreen>();
+    screen.featurePrivilegeCards = &assets.privilegeCards;
+    screen.actionChannelSO = &assets.actions;
+    screen.unlockFeatureActionScreen = &assets.unlockFeature;
+
+    const Builder panel = page.Box("stage_panel").Stretch();
+    auto& info = panel.Add<MainStageInfoUI>();
+    info.stageVariable = &assets.currentStage;
+    info.stageCompleteSFX = &AudioCueSO::Named("unlock_fanfare");
+    info.isSceneChangeRunning = &LoadingScreen::IsLoading;
+    info.startLoadingStage = &LoadStage;
+    info.stageIconParent = panel.Box("stage_picture")
+                               .Stretch({islandSideInset, titleFromTop + islandBelowTitle, islandSideInset,
+                                         stepsFromBottom + stepsRowHeight + islandAboveDays})
+                               .Object();
+    BuildPlay(panel, info);
+    info.stageLevelProgressUI = &BuildProgress(panel);
+    BuildAllCleared(panel, info);
+    BuildCardsButton(page, screen);
+    return screen;
+}
+
+void SetStagePictures(const StageDatabase& stages) {
+    const StagePictures& pictures = Immortal<StagePictures>();
+    for (const Ref<StageSO>& stage : stages.GetAllStages()) {
+        ThemeEnum* theme = stage->Theme().Get();
+        if (!theme) continue;
+        if (theme->name == "moor") theme->iconTemplate = &pictures.moor;
+        if (theme->name == "bog") theme->iconTemplate = &pictures.bog;
+        if (theme->name == "graveyard") theme->iconTemplate = &pictures.graveyard;
+    }
+}
+
+}  // namespace rm
