@@ -62,6 +62,7 @@ protected:
                 BuildWorldTab(page.Box("tab_world_page").Stretch());
                 info = page.Object().FindInChildren<MainStageInfoUI>().Get();
                 info->startLoadingStage = [this](const StageSO& stage) { loaded.push_back(stage.name); };
+                info->isStagePlayable = [this](const StageSO&) { return playable; };
                 info->pushRateUsPopUp = [this](const std::string& id) { rateUsAsked.push_back(id); };
                 roots.push_back(page.Object());
             },
@@ -93,6 +94,7 @@ protected:
     StageFile::Events events;
     std::unique_ptr<StageFile> stages;
     MainStageInfoUI* info = nullptr;
+    bool playable = true;
     std::vector<std::string> loaded;
     std::vector<std::string> rateUsAsked;
 };
@@ -110,6 +112,16 @@ TEST_F(WorldTabTest, ANewPlayerSeesTheFirstChapterAndPlaysItForItsEnergy) {
     Tap("play");
     EXPECT_THAT(loaded, testing::ElementsAre("stage_moor"));
     EXPECT_EQ(Energy(), energy - 5);
+}
+
+TEST_F(WorldTabTest, AStageWhoseScenesTheGameLacksShowsNoPlay) {
+    playable = false;
+    Open();
+    EXPECT_FALSE(Showing("play"));
+    const int energy = Energy();
+    info->PlayMainStage();
+    EXPECT_EQ(Energy(), energy);
+    EXPECT_THAT(loaded, testing::IsEmpty());
 }
 
 TEST_F(WorldTabTest, PlayWithoutTheEnergyOrDuringASceneChangeLoadsNothing) {
@@ -215,6 +227,8 @@ protected:
                 page.Add<CanvasGroup>();
                 page.Box("backdrop").Size({1080, 2520}).Add<Image>().sprite = &Sprite::Get("menu/world_backdrop");
                 BuildWorldTab(page.Box("tab_world_page").Stretch());
+                // The run's scenes come with the gameplay; the picture shows the tab as it will be.
+                page.Object().FindInChildren<MainStageInfoUI>()->isStagePlayable = [](const StageSO&) { return true; };
             },
             worldScene);
         RunFor(1);

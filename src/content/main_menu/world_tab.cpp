@@ -1,6 +1,8 @@
 #include "content/main_menu/world_tab.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "content/kit/kit.h"
 #include "content/kit/palette.h"
@@ -10,6 +12,7 @@
 #include "engine/canvas/layout_group.h"
 #include "engine/core/immortal.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/scenes.h"
 #include "engine/text/text.h"
 #include "engine/texts/localization.h"
 #include "foundation/audio/audio_cue_so.h"
@@ -109,7 +112,7 @@ void BuildAllCleared(Builder page, MainStageInfoUI& info) {
         page.Box("all_chapters_cleared").Place(Anchor::Center, {0, clearedAboveCentre}).Size(clearedSize);
     kit::Panel(cleared, kit::PanelStyle::Cream).Get<Image>().raycastTarget = false;
     kit::Picture(cleared.Box("trophy").Pin(Anchor::Top, {0, 70}).Size({170, 170}), "icons/trophy");
-    Text& title = kit::Title(cleared.Box("title").Pin(Anchor::Top, {0, -110}).Size({780, 90}),
+    Text& title = kit::Title(cleared.Box("heading").Pin(Anchor::Top, {0, -110}).Size({780, 90}),
                              SystemText("sys_stage_all_cleared_title"));
     title.style.fontSize = title.style.maxSize = kit::TextSize::heading;
     // Ink on cream, as every text on a cream panel.
@@ -140,10 +143,20 @@ void BuildCardsButton(Builder page, WorldTabScreen& screen) {
     screen.privilegeCardsButton = cards.Object();
 }
 
+/// Every stage plays in the one gameplay scene set, unless it names its own.
+const SceneLoaderSO& LoaderOf(const StageSO& stage) {
+    return stage.SceneLoader() ? *stage.SceneLoader() : Assets().gameplay;
+}
+
 void LoadStage(const StageSO& stage) {
-    // Every stage plays in the one gameplay scene set, unless it names its own.
-    const SceneLoaderSO* loader = stage.SceneLoader() ? stage.SceneLoader() : &Assets().gameplay;
-    loader->StartLoading();
+    LoaderOf(stage).StartLoading();
+}
+
+bool HasScenes(const StageSO& stage) {
+    const std::vector<std::string> defined = Scenes::DefinedNames();
+    return std::ranges::all_of(LoaderOf(stage).GetScenesToLoad(), [&defined](const std::string& scene) {
+        return std::ranges::find(defined, scene) != defined.end();
+    });
 }
 
 struct StagePictures {
@@ -169,6 +182,7 @@ WorldTabScreen& BuildWorldTab(Builder page) {
     info.stageCompleteSFX = &AudioCueSO::Named("unlock_fanfare");
     info.isSceneChangeRunning = &LoadingScreen::IsLoading;
     info.startLoadingStage = &LoadStage;
+    info.isStagePlayable = &HasScenes;
     info.stageIconParent = panel.Box("stage_picture")
                                .Stretch({islandSideInset, titleFromTop + islandBelowTitle, islandSideInset,
                                          stepsFromBottom + stepsRowHeight + islandAboveDays})

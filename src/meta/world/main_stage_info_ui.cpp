@@ -79,7 +79,7 @@ void MainStageInfoUI::UpdateCurrentStageVariable() {
 void MainStageInfoUI::UpdateUI() {
     const StageSO* stage = currentStage();
     // Past the last stage there is nothing to play: saying so beats a button that leads nowhere.
-    playButton->SetActive(stage != nullptr);
+    playButton->SetActive(IsPlayable(stage));
     stageLevelProgressUI->Object().SetActive(stage != nullptr);
     stageIconParent->SetActive(stage != nullptr);
     allChaptersCleared->SetActive(stage == nullptr);
@@ -99,9 +99,13 @@ void MainStageInfoUI::UpdateUI() {
     playEnergyCostText->SetText(fmt::format("{0}<sprite=24>", stage->PlayEnergyCost()));
 }
 
+bool MainStageInfoUI::IsPlayable(const StageSO* stage) const {
+    return stage && (!isStagePlayable || isStagePlayable(*stage));
+}
+
 void MainStageInfoUI::PlayMainStage() {
     const StageSO* stage = currentStage();
-    if (!stage || (isSceneChangeRunning && isSceneChangeRunning())) return;
+    if (!IsPlayable(stage) || (isSceneChangeRunning && isSceneChangeRunning())) return;
     if (!PlayerInformation::energyInfo->ConsumeEnergy(
             {.amount = stage->PlayEnergyCost(), .serverTime = DateTimeTracker::ServerTime})) {
         return;

@@ -49,6 +49,8 @@ public:
     // The scene change and the rate-us prompt lie on floors above this one, which plug in here. Without a prompt
     // none is queued.
     std::function<bool()> isSceneChangeRunning;
+    /// Whether the game holds the stage's scenes: a stage it cannot load shows no Play.
+    std::function<bool(const StageSO& stage)> isStagePlayable;
     std::function<void(const StageSO& stage)> startLoadingStage;
     /// Pushes the prompt, which completes the queue's action of this id as it closes.
     std::function<void(const std::string& manualCompletionID)> pushRateUsPopUp;
@@ -70,6 +72,8 @@ public:
 private:
     void OnCreated() override;
     void OnStarted() override;
+
+    bool IsPlayable(const StageSO* stage) const;
 
     Routine AnimateAfterFirstFrame();
     void SendTalentSnapshotOnce() const;
