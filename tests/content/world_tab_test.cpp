@@ -28,22 +28,32 @@ namespace {
 
 const std::string worldScene = "World";
 
-/// The world tab over the menu's layers, with the three shipped stages, their islands, and a player who may have
-/// just come back from a run.
-class WorldTabTest : public RevealsTest {
-protected:
-    WorldTabTest() {
+/// The shipped stages, with stand-ins for the events they name, their islands, and held as the game's stages.
+struct ShippedStages {
+    ShippedStages() {
         for (const Template* kind : {&battle, &wave, &boss, &shop, &expedition, &sleep}) {
             events.templatesByKind.Add(kind->Name(), kind);
         }
         for (const char* name : {"expedition_moor", "expedition_bog", "expedition_graveyard"}) {
             events.configs.Add(name, &expeditions.emplace_back(name));
         }
-        stages = std::make_unique<StageFile>(JsonNode::Load(StageFile::file), events);
-        SetStagePictures(stages->Database());
-        StageInformation::InitializeData(&stages->Database());
-        Preferences::DeleteKey(MainStageInfoUI::rateUsPreference);
+        file = std::make_unique<StageFile>(JsonNode::Load(StageFile::file), events);
+        SetStagePictures(file->Database());
+        StageInformation::InitializeData(&file->Database());
     }
+
+    Template battle{"battle", {}}, wave{"wave", {}}, boss{"boss", {}}, shop{"shop", {}};
+    Template expedition{"expedition", {}}, sleep{"sleep", {}};
+    std::deque<StageSystemConfig> expeditions;
+    StageFile::Events events;
+    std::unique_ptr<StageFile> file;
+};
+
+/// The world tab over the menu's layers, with the three shipped stages, their islands, and a player who may have
+/// just come back from a run.
+class WorldTabTest : public RevealsTest {
+protected:
+    WorldTabTest() { Preferences::DeleteKey(MainStageInfoUI::rateUsPreference); }
     ~WorldTabTest() override {
         Scenes::Unload(worldScene);
         RunFrames(2);
@@ -88,11 +98,7 @@ protected:
         return marks;
     }
 
-    Template battle{"battle", {}}, wave{"wave", {}}, boss{"boss", {}}, shop{"shop", {}};
-    Template expedition{"expedition", {}}, sleep{"sleep", {}};
-    std::deque<StageSystemConfig> expeditions;
-    StageFile::Events events;
-    std::unique_ptr<StageFile> stages;
+    ShippedStages stages;
     MainStageInfoUI* info = nullptr;
     bool playable = true;
     std::vector<std::string> loaded;
@@ -201,17 +207,6 @@ TEST_F(WorldTabTest, TheRateUsPromptWaitsForItsStageAndAsksOnlyOnce) {
 
 class WorldTabPictureTest : public RevealsPictureTest {
 protected:
-    WorldTabPictureTest() {
-        for (const Template* kind : {&battle, &wave, &boss, &shop, &expedition, &sleep}) {
-            events.templatesByKind.Add(kind->Name(), kind);
-        }
-        for (const char* name : {"expedition_moor", "expedition_bog", "expedition_graveyard"}) {
-            events.configs.Add(name, &expeditions.emplace_back(name));
-        }
-        stages = std::make_unique<StageFile>(JsonNode::Load(StageFile::file), events);
-        SetStagePictures(stages->Database());
-        StageInformation::InitializeData(&stages->Database());
-    }
     ~WorldTabPictureTest() override {
         Scenes::Unload(worldScene);
         RunFrames(2);
@@ -235,11 +230,7 @@ protected:
         Picture(name);
     }
 
-    Template battle{"battle", {}}, wave{"wave", {}}, boss{"boss", {}}, shop{"shop", {}};
-    Template expedition{"expedition", {}}, sleep{"sleep", {}};
-    std::deque<StageSystemConfig> expeditions;
-    StageFile::Events events;
-    std::unique_ptr<StageFile> stages;
+    ShippedStages stages;
 };
 
 TEST_P(WorldTabPictureTest, ANewPlayer) {
