@@ -31,7 +31,7 @@ namespace rm {
 namespace {
 
 using DayStage = DayNightCycleSystem::DayStage;
-using Offer = IExpeditionScavengePanel::Offer;
+using Offer = MergeItemToInstantiate;
 using Tier = MergeableMergeItem::Tier;
 
 /// Stands for the day-event screen's scavenge panel: notes each phase and keeps what it was handed to act on.

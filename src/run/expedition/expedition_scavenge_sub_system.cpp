@@ -174,19 +174,21 @@ void ExpeditionScavengeSubSystem::Open() {
                                         [this] { EndSubSystem(); });
 }
 
-std::vector<ExpeditionScavengeSubSystem::Offer> ExpeditionScavengeSubSystem::RollLoot(
-    LuckType luck, PlayerGameplayItemLoadoutSO& loadout, const MergeSystemRuntime& runtime, bool withAdOffer) const {
+std::vector<MergeItemToInstantiate> ExpeditionScavengeSubSystem::RollLoot(LuckType luck,
+                                                                          PlayerGameplayItemLoadoutSO& loadout,
+                                                                          const MergeSystemRuntime& runtime,
+                                                                          bool withAdOffer) const {
     const Template* item = loadout.loadoutItemPool.Evaluate();
     const int raises = luck == LuckType::GoodThree ? 2 : luck == LuckType::GoodTwo ? 1 : 0;
     for (int i = 0; i < raises; ++i) item = NextTier(item);
-    std::vector<Offer> loot{{.mergeItemTemplate = item, .position = itemPosition}};
+    std::vector<MergeItemToInstantiate> loot{{.mergeItemTemplate = item, .position = itemPosition}};
     if (withAdOffer) {
-        if (const std::optional<Offer> offer = RollAdOffer(loadout, runtime)) loot.push_back(*offer);
+        if (const std::optional<MergeItemToInstantiate> offer = RollAdOffer(loadout, runtime)) loot.push_back(*offer);
     }
     return loot;
 }
 
-std::optional<ExpeditionScavengeSubSystem::Offer> ExpeditionScavengeSubSystem::RollAdOffer(
+std::optional<MergeItemToInstantiate> ExpeditionScavengeSubSystem::RollAdOffer(
     PlayerGameplayItemLoadoutSO& loadout, const MergeSystemRuntime& runtime) const {
     const MergeGridSO& grid = runtime.RuntimeGrid();
     AdOfferType kind = runtime.settings->adOfferTypePool.Evaluate();
@@ -220,7 +222,7 @@ std::optional<ExpeditionScavengeSubSystem::Offer> ExpeditionScavengeSubSystem::R
         case AdOfferType::CellItem: offered = loadout.cellMergeItemPool.Evaluate(); break;
     }
     if (!offered) return std::nullopt;
-    return Offer{.mergeItemTemplate = offered, .position = adOfferPosition, .lockedByAD = true};
+    return MergeItemToInstantiate{.mergeItemTemplate = offered, .position = adOfferPosition, .lockedByAD = true};
 }
 
 const Template* ExpeditionScavengeSubSystem::NextTier(const Template* item) const {

@@ -31,8 +31,6 @@ class WorldText;
 /// scavenge panel plays the choices, the log and the backpack.
 class ExpeditionScavengeSubSystem final : public StageSystemExpeditionSubSystem {
 public:
-    using Offer = IExpeditionScavengePanel::Offer;
-
     static constexpr float propSideX = 2.1f;
     /// Units a second, in and out.
     static constexpr float propSpeed = 4;
@@ -87,8 +85,8 @@ public:
 
     /// The loot of one opening, drawn from the loadout as the luck raises it; with `withAdOffer`, also an ad-locked
     /// extra as the grid allows. For the opening and for checks.
-    std::vector<Offer> RollLoot(LuckType luck, PlayerGameplayItemLoadoutSO& loadout, const MergeSystemRuntime& runtime,
-                                bool withAdOffer) const;
+    std::vector<MergeItemToInstantiate> RollLoot(LuckType luck, PlayerGameplayItemLoadoutSO& loadout,
+                                                 const MergeSystemRuntime& runtime, bool withAdOffer) const;
 
     const ExpeditionScavengeSO* CurrentScavenge() const { return scavenge.Get(); }
     std::optional<bool> Success() const { return success; }
@@ -102,7 +100,8 @@ private:
     void SendChoice(const char* choice) const;
     /// The template one tier up, or `item` itself when it is not a mergeable item or is at its last tier.
     const Template* NextTier(const Template* item) const;
-    std::optional<Offer> RollAdOffer(PlayerGameplayItemLoadoutSO& loadout, const MergeSystemRuntime& runtime) const;
+    std::optional<MergeItemToInstantiate> RollAdOffer(PlayerGameplayItemLoadoutSO& loadout,
+                                                      const MergeSystemRuntime& runtime) const;
     void HideProp();
 
     DayStage dayStage = DayStage::None;
@@ -113,7 +112,7 @@ private:
     Ref<StageSystemConfigExpedition> stageSystemConfigExpedition;
     /// The chip on the try button.
     OutcomeModifier outcomeModifierSuccessChance{"scavenge success chance"};
-    std::vector<Offer> mergeItemsToInstantiateBuffer;
+    std::vector<MergeItemToInstantiate> mergeItemsToInstantiateBuffer;
 };
 
 }  // namespace rm

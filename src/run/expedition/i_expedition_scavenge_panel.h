@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "merge/merge_item_to_instantiate.h"
 #include "run/day_night_cycle_system.h"
 #include "run/outcomes/luck_type.h"
 
@@ -12,7 +13,6 @@ namespace rm {
 
 class MergeSystemSettingsSO;
 class OutcomeModifier;
-class Template;
 struct DayStageLog;
 struct DayStageLogOutcomeModifier;
 
@@ -28,13 +28,6 @@ public:
         std::function<void()> onClickAccept;
         /// A chip on the button, or none.
         Ref<OutcomeModifier> outcomeModifier;
-    };
-
-    /// One item the loot puts in the staging row: where along the row it starts, and whether an ad must unlock it.
-    struct Offer {
-        const Template* mergeItemTemplate = nullptr;
-        int position = 0;
-        bool lockedByAD = false;
     };
 
     virtual ~IExpeditionScavengePanel() = default;
@@ -53,9 +46,9 @@ public:
     virtual void InitializeOpenPhase(std::function<void()> onGreenButtonPressed) = 0;
     /// The loot is rolled: the luck plays out, the offers go to the staging row and the backpack opens, until the
     /// player confirms, after which `onFlowEnded`.
-    virtual void InitializeMergePhase(Ref<MergeSystemSettingsSO> mergeSystemSettingsSO, std::vector<Offer> offers,
-                                      LuckType luckType, int currentDay, DayNightCycleSystem::DayStage dayStage,
-                                      std::function<void()> onFlowEnded) = 0;
+    virtual void InitializeMergePhase(Ref<MergeSystemSettingsSO> mergeSystemSettingsSO,
+                                      std::vector<MergeItemToInstantiate> offers, LuckType luckType, int currentDay,
+                                      DayNightCycleSystem::DayStage dayStage, std::function<void()> onFlowEnded) = 0;
     /// The container has gone: the advance button is set for exploring again.
     virtual void Complete() = 0;
 };
