@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <set>
@@ -10,11 +11,15 @@
 #include <vector>
 
 #include "content/fight/enemy_templates.h"
+#include "content/fight/road.h"
+#include "content/fight/road_scroll.h"
 #include "content/shared_assets.h"
 #include "engine/device/device.h"
 #include "engine/device/scripted_analytics.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/scenes.h"
 #include "engine/texts/localization.h"
 #include "merge/active_merge_item.h"
 #include "merge/cell_merge_item.h"
@@ -26,6 +31,7 @@
 #include "run/outcomes/day_stage_log.h"
 #include "run/outcomes/outcome_so.h"
 #include "support/engine_test.h"
+#include "support/offscreen_display.h"
 
 namespace rm {
 namespace {
@@ -271,6 +277,38 @@ TEST_F(ScavengeTest, AdOffersFollowWhatTheBackpackHolds) {
     for (int i = 0; i < 40; ++i) offered.insert(adOffer(AdOfferType::CellItem));
     EXPECT_THAT(offered, testing::UnorderedElementsAre(items[1], nullptr))
         << "with every three-piece cell placed, a copy of a tier-two item, or a tier above the last: nothing";
+}
+
+/// The container on the road as it opens, for a person to hold beside the mock-up.
+class ScavengePictureTest : public ScavengeTest {
+protected:
+    static constexpr float orthographicSize = 8.89f;
+
+    ScavengePictureTest() : display(540, 960) {
+        LoadScene(
+            [](SceneBuilder& scene) {
+                scene.Root("camera").At(0, 0, -10).Add<Camera>().SetOrthographicSize(orthographicSize);
+                BuildRoad(scene.Root("road"), RoadTheme::Moor);
+            },
+            "Road");
+    }
+    ~ScavengePictureTest() override { Scenes::Unload("Road"); }
+
+    OffscreenDisplay display;
+};
+
+TEST_F(ScavengePictureTest, AContainerOpensBesideTheRoad) {
+    loadout.loadoutItemPool.Add(items[0], 1);
+    Meet(0, 0.65f);
+    const auto folder = std::filesystem::current_path() / "screens";
+    std::filesystem::create_directories(folder);
+    display.SavePicture(folder / "scavenge_question.png");
+    panel->right.onClickAccept();
+    RunFor(ExpeditionScavengeSubSystem::scanSeconds + 0.4);
+    display.SavePicture(folder / "scavenge_found.png");
+    RunFor(ExpeditionScavengeSubSystem::successTextSeconds + 0.2);
+    display.SavePicture(folder / "scavenge_opening.png");
+    EXPECT_TRUE(Prop().Object().IsActiveInHierarchy());
 }
 
 }  // namespace
