@@ -28,23 +28,27 @@ namespace {
 
 const std::string worldScene = "World";
 
-/// The shipped stages, with stand-ins for the events they name, their islands, and held as the game's stages.
+/// The shipped stages, with stand-ins for the events and configurations they name, their islands, and held as the
+/// game's stages.
 struct ShippedStages {
     ShippedStages() {
         for (const Template* kind : {&battle, &wave, &boss, &shop, &expedition, &sleep}) {
             events.templatesByKind.Add(kind->Name(), kind);
         }
-        for (const char* name : {"expedition_moor", "expedition_bog", "expedition_graveyard"}) {
-            events.configs.Add(name, &expeditions.emplace_back(name));
+        const JsonNode shipped = JsonNode::Load(StageFile::file);
+        for (const auto& [name, entry] : shipped["events"].Members()) {
+            if (!entry.Has("config")) continue;
+            const std::string config = entry["config"].String();
+            events.configs.Add(config, &configs.emplace_back(config));
         }
-        file = std::make_unique<StageFile>(JsonNode::Load(StageFile::file), events);
+        file = std::make_unique<StageFile>(shipped, events);
         SetStagePictures(file->Database());
         StageInformation::InitializeData(&file->Database());
     }
 
     Template battle{"battle", {}}, wave{"wave", {}}, boss{"boss", {}}, shop{"shop", {}};
     Template expedition{"expedition", {}}, sleep{"sleep", {}};
-    std::deque<StageSystemConfig> expeditions;
+    std::deque<StageSystemConfig> configs;
     StageFile::Events events;
     std::unique_ptr<StageFile> file;
 };

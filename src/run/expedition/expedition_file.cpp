@@ -6,11 +6,6 @@
 
 #include "foundation/authored_art.h"
 #include "foundation/constants.h"
-#include "run/outcomes/outcome_modifier_currency.h"
-#include "run/outcomes/outcome_modifier_current_health.h"
-#include "run/outcomes/outcome_modifier_in_game_currency.h"
-#include "run/outcomes/outcome_modifier_stat.h"
-#include "stats/stat_types.h"
 
 namespace rm {
 namespace {
@@ -21,10 +16,6 @@ constexpr std::array<std::pair<std::string_view, LuckType>, 4> lucks{{{"BadOne",
                                                                       {"GoodThree", LuckType::GoodThree}}};
 /// The day stages an expedition can happen in: the night always goes to sleep.
 constexpr std::array<std::string_view, 3> dayStages{"Morning", "Afternoon", "Evening"};
-/// A chip's text when the file gives none: the signed number, or the signed number as a percentage.
-constexpr std::string_view valueText = "sys_outcome_value";
-constexpr std::string_view percentText = "sys_outcome_percent";
-
 LocalizedString SystemText(std::string key) {
     return {Constants::LOCALIZATION_TABLE_SYSTEM, std::move(key)};
 }
@@ -54,55 +45,6 @@ RandomWeighted<LuckType> LuckWeights(const JsonNode& table) {
     return pool;
 }
 
-std::unique_ptr<OutcomeModifier> ModifierOf(const std::string& name, const JsonNode& entry) {
-    const std::string kind = entry["kind"].String();
-    std::unique_ptr<OutcomeModifier> modifier;
-    std::string text(valueText);
-    if (kind == "coins" || kind == "merchantCoins") {
-        auto coins = kind == "coins" ? std::make_unique<OutcomeModifierInGameCurrency>(name)
-                                     : std::make_unique<OutcomeModifierInGameCurrencyShop>(name);
-        coins->value = entry["value"].Int();
-        modifier = std::move(coins);
-    } else if (kind == "health") {
-        auto health = std::make_unique<OutcomeModifierCurrentHealth>(name);
-        health->value = entry["value"].Float();
-        if (entry.Get("percent", false)) {
-            health->type = ValueModifierType::PERCENTAGE;
-            text = percentText;
-        }
-        modifier = std::move(health);
-    } else if (kind == "currency") {
-        auto currency = std::make_unique<OutcomeModifierCurrency>(name);
-        currency->id = entry["id"].String();
-        if (currency->id != Constants::SOFT_CURRENCY && currency->id != Constants::HARD_CURRENCY) {
-            entry["id"].Fail("must be SC or HC");
-        }
-        currency->value = entry["value"].Int();
-        modifier = std::move(currency);
-    } else if (kind == "stat") {
-        auto stat = std::make_unique<OutcomeModifierStat>(name);
-        for (const JsonNode& type : entry["stats"].Items()) stat->statTypes.push_back(StatTypes::Get(type));
-        if (stat->statTypes.empty()) entry["stats"].Fail("must name at least one stat");
-        stat->value = entry["value"].Float();
-        const std::string type = entry.Get<std::string>("type", "ADD");
-        if (type == "PERCENT_COMPOUND" || type == "PERCENT_AGGREGATE") {
-            stat->statModifierType =
-                type == "PERCENT_COMPOUND" ? StatModifierType::PERCENT_COMPOUND : StatModifierType::PERCENT_AGGREGATE;
-        } else if (type != "ADD") {
-            entry["type"].Fail("must be ADD, PERCENT_COMPOUND or PERCENT_AGGREGATE");
-        }
-        stat->Validate();
-        // A stat's chip says what it does in words of its own.
-        text = entry["text"].String();
-        modifier = std::move(stat);
-    } else {
-        entry["kind"].Fail(fmt::format("'{}' is not coins, merchantCoins, health, currency or stat", kind));
-    }
-    modifier->SetLocalizedDescription(SystemText(entry.Get<std::string>("text", text)));
-    if (entry.Has("icon")) modifier->SetIcon(&AuthoredArt(entry["icon"]));
-    return modifier;
-}
-
 }  // namespace
 
 ExpeditionFile::ExpeditionFile(const JsonNode& file) {
@@ -117,7 +59,7 @@ ExpeditionFile::~ExpeditionFile() = default;
 
 void ExpeditionFile::ReadModifiers(const JsonNode& list) {
     for (const auto& [name, entry] : list.Members()) {
-        modifiers.Add(name, ownedModifiers.emplace_back(ModifierOf(name, entry)).get());
+        modifiers.Add(name, reader.ReadModifier(entry, name));
     }
 }
 
@@ -126,7 +68,7 @@ void ExpeditionFile::ReadOutcomes(const JsonNode& list) {
         OutcomeSO& outcome = ownedOutcomes.emplace_back(name);
         outcome.logMessage = DialogueText("log_" + name);
         for (const JsonNode& modifier : entry["modifiers"].Items()) {
-            OutcomeModifier* const* found = modifiers.Find(modifier.String());
+            const Ref<OutcomeModifier>* found = modifiers.Find(modifier.String());
             if (!found) modifier.Fail(fmt::format("no modifier '{}' among the file's modifiers", modifier.String()));
             outcome.modifiers.emplace_back(*found);
         }

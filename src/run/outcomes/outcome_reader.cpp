@@ -7,6 +7,8 @@
 #include "run/outcomes/outcome_modifier_currency.h"
 #include "run/outcomes/outcome_modifier_current_health.h"
 #include "run/outcomes/outcome_modifier_in_game_currency.h"
+#include "run/outcomes/outcome_modifier_stat.h"
+#include "stats/stat_types.h"
 
 namespace rm {
 namespace {
@@ -20,6 +22,20 @@ LocalizedString TextOf(const JsonNode& entry, std::string_view key) {
 template <class Modifier>
 std::unique_ptr<Modifier> Make(std::string name) {
     return std::make_unique<Modifier>(std::move(name));
+}
+
+std::unique_ptr<OutcomeModifier> ReadStat(const JsonNode& entry, std::string name) {
+    auto stat = Make<OutcomeModifierStat>(std::move(name));
+    for (const JsonNode& type : entry["stats"].Items()) stat->statTypes.push_back(StatTypes::Get(type));
+    if (stat->statTypes.empty()) entry["stats"].Fail("must name at least one stat");
+    stat->value = entry["value"].Float();
+    const std::string type = entry.Get<std::string>("type", "ADD");
+    if (type == "PERCENT_COMPOUND") {
+        stat->statModifierType = StatModifierType::PERCENT_COMPOUND;
+    } else if (type != "ADD") {
+        entry["type"].Fail("must be ADD or PERCENT_COMPOUND");
+    }
+    return stat;
 }
 
 }  // namespace
@@ -53,8 +69,10 @@ Ref<OutcomeModifier> OutcomeReader::ReadModifier(const JsonNode& entry, std::str
         if (currency->id != "SC" && currency->id != "HC") entry["id"].Fail("must be SC or HC");
         currency->value = entry["value"].Int();
         modifier = std::move(currency);
+    } else if (kind == "stat") {
+        modifier = ReadStat(entry, std::move(name));
     } else {
-        entry["kind"].Fail(fmt::format("'{}' is not health, runCoins, merchantCoins or currency", kind));
+        entry["kind"].Fail(fmt::format("'{}' is not health, runCoins, merchantCoins, currency or stat", kind));
     }
     modifier->description = TextOf(entry, "text");
     if (entry.Has("icon")) modifier->icon = &AuthoredArt(entry["icon"]);

@@ -17,16 +17,17 @@ namespace rm {
 ///                     "icon": "icons/heart"}]}
 ///
 /// Kinds: `health` (current health, in points or as a share of the most with `percentage`), `runCoins` and
-/// `merchantCoins` (the run's two purses, whole numbers), and `currency` (a meta currency `id`, "SC" or "HC"). Texts
-/// are keys of the "System" table unless a `table` is named beside them. A mistake throws a `DataError` with its
-/// field.
+/// `merchantCoins` (the run's two purses, whole numbers), `currency` (a meta currency `id`, "SC" or "HC"), and
+/// `stat` (a `value` on each of the `stats` for the rest of the run, of `type` `ADD`, the default, or
+/// `PERCENT_COMPOUND`). Texts are keys of the "System" table unless a `table` is named beside them. A mistake throws
+/// a `DataError` with its field.
 class OutcomeReader {
 public:
     OutcomeSO& Read(const JsonNode& entry, std::string name);
-
-private:
+    /// One effect on its own, for files that name their effects once and share them among outcomes.
     Ref<OutcomeModifier> ReadModifier(const JsonNode& entry, std::string name);
 
+private:
     std::deque<OutcomeSO> outcomes;
     std::deque<std::unique_ptr<OutcomeModifier>> modifiers;
 };

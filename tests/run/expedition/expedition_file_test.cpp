@@ -15,8 +15,8 @@ using testing::HasSubstr;
 
 /// One expedition with one container, every luck and day stage sharing one outcome, to be spoilt a field at a time.
 constexpr std::string_view sound = R"({
-    "modifiers": {"coins": {"kind": "coins", "value": 8, "icon": "icons/coin"},
-                  "hurt": {"kind": "health", "value": -0.1, "percent": true}},
+    "modifiers": {"coins": {"kind": "runCoins", "value": 8, "text": "sys_outcome_value", "icon": "icons/coin"},
+                  "hurt": {"kind": "health", "value": -0.1, "percentage": true, "text": "sys_outcome_health_percent"}},
     "outcomes": {"purse": {"modifiers": ["coins"]}, "thorns": {"modifiers": ["hurt", "coins"]}},
     "scavenges": {"crate": {"prop": "props/crate", "successChance": 0.6, "failOutcomes": ["thorns"],
                             "luck": {"BadOne": 1, "GoodOne": 1, "GoodTwo": 1, "GoodThree": 1}}},
@@ -63,7 +63,7 @@ TEST_F(ExpeditionFileTest, ReportsEachMistakeWithItsField) {
         std::string_view from, to, field;
     };
     const Case cases[] = {
-        {R"("kind": "coins")", R"("kind": "gold")", "modifiers.coins.kind"},
+        {R"("kind": "runCoins")", R"("kind": "gold")", "modifiers.coins.kind"},
         {R"("successChance": 0.6)", R"("successChance": 1.5)", "successChance: must be from 0 to 1"},
         {R"("failOutcomes": ["thorns"])", R"("failOutcomes": [])", "failOutcomes: must hold at least one"},
         {R"("Evening": ["thorns", "purse"])", R"("Evening": [])", "BadOne.Evening"},
