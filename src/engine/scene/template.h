@@ -24,6 +24,11 @@ public:
     const T& Data() const {
         return std::any_cast<const T&>(data);
     }
+    /// The data when it is a `T`, else null.
+    template <class T>
+    const T* TryData() const {
+        return std::any_cast<T>(&data);
+    }
 
     /// Builds and wires the whole tree under `parent`, or in the active scene, then creates and enables it.
     SceneObject& Instantiate(Ref<SceneObject> parent = nullptr) const;

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "foundation/authored_art.h"
+#include "foundation/constants.h"
 
 namespace rm {
 namespace {
@@ -46,10 +47,70 @@ AuthoredReward RewardOf(const JsonNode& table) {
     return reward;
 }
 
+BattleDifficultySO::Type DifficultyTypeOf(const JsonNode& node) {
+    const std::string name = node.String();
+    if (name == "Default") return BattleDifficultySO::Type::Default;
+    if (name == "Hard") return BattleDifficultySO::Type::Hard;
+    if (name == "Boss") return BattleDifficultySO::Type::Boss;
+    if (name == "Elite") return BattleDifficultySO::Type::Elite;
+    node.Fail(fmt::format("'{}' is not Default, Hard, Boss or Elite", name));
+}
+
+AdOfferType AdOfferTypeOf(const JsonNode& node, const std::string& name) {
+    if (name == "CellItem") return AdOfferType::CellItem;
+    if (name == "ContextualItem") return AdOfferType::ContextualItem;
+    if (name == "RandomItemTierAbove") return AdOfferType::RandomItemTierAbove;
+    node.Fail(fmt::format("'{}' is not CellItem, ContextualItem or RandomItemTierAbove", name));
+}
+
+/// [least, most], with least <= most.
+Vec2 RangeOf(const JsonNode& range) {
+    if (!range.IsList() || range.Size() != 2) range.Fail("must be [least, most]");
+    const Vec2 value{range[0].Float(), range[1].Float()};
+    if (value.y < value.x) range.Fail("must be [least, most], with least <= most");
+    return value;
+}
+
+float ChanceOf(const JsonNode& entry, std::string_view key) {
+    const float chance = entry.Get(key, 0.0f);
+    if (chance < 0 || chance > 1) entry[key].Fail("must be from 0 to 1");
+    return chance;
+}
+
+const Template* MergeItemOf(const JsonNode& name, const StageFile::Events& events) {
+    const Template* const* item = events.mergeItems.Find(name.String());
+    if (!item) name.Fail(fmt::format("the game has no backpack item or piece '{}'", name.String()));
+    return *item;
+}
+
+std::vector<const Template*> MergeItemsOf(const JsonNode& entry, std::string_view key,
+                                          const StageFile::Events& events) {
+    std::vector<const Template*> items;
+    if (!entry.Has(key)) return items;
+    for (const JsonNode& name : entry[key].Items()) items.push_back(MergeItemOf(name, events));
+    return items;
+}
+
+/// Names with positive weights, none disabled.
+template <class T, class Of>
+RandomWeighted<T> PoolOf(const JsonNode& table, Of of) {
+    RandomWeighted<T> pool;
+    for (const auto& [name, weight] : table.Members()) {
+        if (weight.Int() <= 0) weight.Fail("must be above 0");
+        pool.Add(of(name, weight), weight.Int());
+    }
+    if (pool.size() == 0) table.Fail("must hold at least one entry");
+    return pool;
+}
+
 }  // namespace
 
 StageFile::StageFile(const JsonNode& file, const Events& events) {
     ReadThemes(file["themes"]);
+    // Older files and fixtures without battles or backpacks read as before.
+    if (file.Has("difficulties")) ReadDifficulties(file["difficulties"]);
+    if (file.Has("battles")) ReadBattles(file["battles"], events);
+    if (file.Has("backpacks")) ReadBackpacks(file["backpacks"], events);
     ReadEvents(file["events"], events);
     for (const JsonNode& entry : file["stages"].Items()) database.stages.emplace_back(&ReadStage(entry));
     if (database.stages.empty()) file["stages"].Fail("must hold at least one stage");
@@ -66,6 +127,97 @@ void StageFile::ReadThemes(const JsonNode& list) {
     }
 }
 
+void StageFile::ReadDifficulties(const JsonNode& list) {
+    for (const auto& [name, entry] : list.Members()) {
+        BattleDifficultySO& difficulty = ownedDifficulties.emplace_back(name);
+        difficulty.type = DifficultyTypeOf(entry["type"]);
+        difficulty.title = {.table = Constants::LOCALIZATION_TABLE_SYSTEM, .key = entry["title"].String()};
+        difficulty.sprite = &AuthoredArt(entry["sprite"]);
+        difficulties.Add(name, &difficulty);
+    }
+}
+
+void StageFile::ReadBattles(const JsonNode& list, const Events& events) {
+    for (const auto& [name, entry] : list.Members()) {
+        StageSystemConfigBattle& battle = ownedBattles.emplace_back(name);
+        BattleDifficultySO* const* difficulty = difficulties.Find(entry["difficulty"].String());
+        if (!difficulty) {
+            entry["difficulty"].Fail(fmt::format("no difficulty '{}' among the file's", entry["difficulty"].String()));
+        }
+        battle.difficulty = *difficulty;
+        battle.giveAmmoOnVictory = entry.Get("giveAmmoOnVictory", false);
+        battle.merchantCoinsOnVictory =
+            entry.Has("merchantCoinsOnVictory") ? NonNegative(entry, "merchantCoinsOnVictory") : 0;
+        for (const JsonNode& wave : entry["waves"].Items()) battle.waves.push_back(ReadWave(wave, events));
+
+        BattleMergeItemConfig& items = ownedBattleItems.emplace_back(name + " items");
+        if (entry.Has("items")) {
+            const JsonNode& authored = entry["items"];
+            items.initialContainerItems = MergeItemsOf(authored, "initialContainerItems", events);
+            items.rollItemSequence = MergeItemsOf(authored, "rollItemSequence", events);
+            items.rollAdItemChance = ChanceOf(authored, "rollAdItemChance");
+            items.luckyItemChance = ChanceOf(authored, "luckyItemChance");
+        }
+        battle.battleMergeItemConfig = &items;
+        battles.Add(name, &battle);
+    }
+}
+
+Wave StageFile::ReadWave(const JsonNode& entry, const Events& events) {
+    const WaveEnemySource* source = events.waveEnemies.Find(entry["enemy"].String());
+    if (!source) entry["enemy"].Fail(fmt::format("the game has no wave enemy '{}'", entry["enemy"].String()));
+    std::unique_ptr<WaveEnemy> enemy;
+    if (source->pool) {
+        auto pooled = std::make_unique<WaveEnemyPool>(entry["enemy"].String());
+        pooled->enemyChannel = source->pool;
+        enemy = std::move(pooled);
+    } else {
+        auto made = std::make_unique<WaveEnemyTemplate>(entry["enemy"].String());
+        made->enemyPrefab = source->enemyTemplate;
+        enemy = std::move(made);
+    }
+    enemy->count = NonNegative(entry, "count");
+    enemy->spawnPositionBoundsX = RangeOf(entry["spawnX"]);
+    enemy->baseSoftCurrencyVictoryMultiplier = RangeOf(entry["softCurrency"]);
+    if (enemy->baseSoftCurrencyVictoryMultiplier.x < 0) entry["softCurrency"].Fail("must not be negative");
+    if (entry.Has("warning")) {
+        BattleEnemyWarningSO& warning = ownedWarnings.emplace_back(enemy->name + " warning");
+        warning.difficulty = DifficultyTypeOf(entry["warning"]["difficulty"]);
+        warning.message = {.table = Constants::LOCALIZATION_TABLE_SYSTEM, .key = entry["warning"]["message"].String()};
+        enemy->warning = &warning;
+    }
+    const Wave wave{.startTime = entry.Get("startTime", 0.0f),
+                    .enemy = enemy.get(),
+                    .spawnIntervalRange = RangeOf(entry["spawnInterval"])};
+    if (wave.startTime < 0) entry["startTime"].Fail("must not be negative");
+    if (wave.spawnIntervalRange.x < 0) entry["spawnInterval"].Fail("must not be negative");
+    ownedWaveEnemies.push_back(std::move(enemy));
+    return wave;
+}
+
+void StageFile::ReadBackpacks(const JsonNode& list, const Events& events) {
+    for (const auto& [name, entry] : list.Members()) {
+        if (!events.grid) entry.Fail("the game gives no grid for the stages' backpacks");
+        PlayerGameplayItemLoadoutSO& loadout = ownedLoadouts.emplace_back(name + " loadout");
+        const auto item = [&](const std::string& id, const JsonNode& weight) {
+            const Template* const* found = events.mergeItems.Find(id);
+            if (!found) weight.Fail(fmt::format("the game has no backpack item or piece '{}'", id));
+            return *found;
+        };
+        loadout.loadoutItemPool = PoolOf<const Template*>(entry["items"], item);
+        loadout.cellMergeItemPool = PoolOf<const Template*>(entry["cellPieces"], item);
+
+        MergeSystemSettingsSO& settings = ownedBackpacks.emplace_back(name);
+        settings.grid = events.grid;
+        settings.maxItemBubbleAds = NonNegative(entry, "maxItemBubbleAds");
+        settings.adOfferTypePool = PoolOf<AdOfferType>(
+            entry["adOffers"],
+            [](const std::string& kind, const JsonNode& weight) { return AdOfferTypeOf(weight, kind); });
+        settings.playerGameplayItemLoadoutSO = &loadout;
+        backpacks.Add(name, &settings);
+    }
+}
+
 void StageFile::ReadEvents(const JsonNode& list, const Events& events) {
     for (const auto& [name, entry] : list.Members()) {
         AuthoredEvent event{.kind = entry["kind"].String()};
@@ -73,10 +225,15 @@ void StageFile::ReadEvents(const JsonNode& list, const Events& events) {
         if (!eventTemplate) entry["kind"].Fail(fmt::format("the game has no event of the kind '{}'", event.kind));
         event.definition.eventTemplate = *eventTemplate;
         if (entry.Has("config")) {
-            const Ref<StageSystemConfig>* config = events.configs.Find(entry["config"].String());
-            if (!config)
-                entry["config"].Fail(fmt::format("the game has no configuration '{}'", entry["config"].String()));
-            event.definition.config = *config;
+            const std::string config = entry["config"].String();
+            if (StageSystemConfigBattle* const* battle = battles.Find(config)) {
+                event.definition.config = *battle;
+            } else if (const Ref<StageSystemConfig>* given = events.configs.Find(config)) {
+                event.definition.config = *given;
+            } else {
+                entry["config"].Fail(
+                    fmt::format("neither the file's battles nor the game have a configuration '{}'", config));
+            }
         }
         authoredEvents.Add(name, std::move(event));
     }
@@ -98,6 +255,13 @@ StageSO& StageFile::ReadStage(const JsonNode& entry) {
     stage.stageEnemyBaseHealth = NonNegative(entry, "stageEnemyBaseHealth");
     stage.stageEnemyBaseDamage = NonNegative(entry, "stageEnemyBaseDamage");
     stage.victoryReward = RewardOf(entry["victoryReward"]);
+    if (entry.Has("backpack")) {
+        MergeSystemSettingsSO* const* backpack = backpacks.Find(entry["backpack"].String());
+        if (!backpack) {
+            entry["backpack"].Fail(fmt::format("no backpack '{}' among the file's", entry["backpack"].String()));
+        }
+        stage.mergeSystemSettings = *backpack;
+    }
 
     StageDaysSO& preset = ownedDays.emplace_back(stage.name + " days");
     stage.daysPreset = &preset;
@@ -109,13 +273,14 @@ StageSO& StageFile::ReadStage(const JsonNode& entry) {
     }
     std::string sleepEvent;
     for (const JsonNode& day : entry["days"].Items()) {
-        preset.days.push_back(ReadDay(day, !preset.expeditionEventDefinitions.empty(), sleepEvent, waves));
+        preset.days.push_back(ReadDay(day, stage, sleepEvent, waves));
     }
     if (preset.days.empty()) entry["days"].Fail("must hold at least one day");
     return stage;
 }
 
-StageSO::Day StageFile::ReadDay(const JsonNode& list, bool hasExpeditions, std::string& sleepEvent, int& waves) const {
+StageSO::Day StageFile::ReadDay(const JsonNode& list, const StageSO& stage, std::string& sleepEvent, int& waves) const {
+    const bool hasExpeditions = !stage.DaysPreset()->ExpeditionEventDefinitions().empty();
     StageSO::Day day;
     std::array<bool, dayStageCount> taken{};
     int placed = 0;
@@ -143,6 +308,18 @@ StageSO::Day StageFile::ReadDay(const JsonNode& list, bool hasExpeditions, std::
             sleeps = true;
         }
         if (event.kind == waveKind && ++waves > 1) entry["event"].Fail("a run holds at most one wave");
+        if (event.kind == battleKind) {
+            const std::string name = entry["event"].String();
+            const Ref<StageSystemConfigBattle> battle = event.definition.config.As<StageSystemConfigBattle>();
+            if (!battle) {
+                entry["event"].Fail(fmt::format(
+                    "stage '{}': the battle '{}' takes one of the file's battles as its config", stage.name, name));
+            }
+            if (battle->TotalEnemies() < 1) {
+                entry["event"].Fail(fmt::format(
+                    "stage '{}': the battle '{}' spawns no enemy, and every battle spawns one", stage.name, name));
+            }
+        }
         day.eventSystemDayStages.push_back(planned);
     }
     if (!sleeps) list.Fail("every day ends with sleep, fixed on Night");

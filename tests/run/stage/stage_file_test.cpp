@@ -2,8 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include "combat/enemies/enemy_killable.h"
+#include "combat/enemies/wave_enemy.h"
 #include "engine/scene/template.h"
 #include "foundation/game_assets.h"
+#include "merge/backpack_item_database.h"
+#include "merge/merge_grid_so.h"
 #include "run/events/sleep_config_file.h"
 #include "run/expedition/expedition_file.h"
 #include "run/stage/day_events_controller.h"
@@ -20,6 +24,16 @@ using DayStage = DayNightCycleSystem::DayStage;
 /// One stage of two days, to be spoilt one field at a time.
 constexpr std::string_view sound = R"({
     "themes": {"moor": {"background": "scenery/ground_moor", "mask": "scenery/day_mask"}},
+    "difficulties": {"hard": {"type": "Hard", "title": "sys_battle_difficulty_hard", "sprite": "icons/swords"}},
+    "battles": {"battle_easy": {"difficulty": "hard", "merchantCoinsOnVictory": 2,
+        "waves": [{"enemy": "zombie", "count": 4, "startTime": 1, "spawnInterval": [0.5, 1], "spawnX": [-3, 3],
+                   "softCurrency": [0.2, 0.4]},
+                  {"enemy": "king", "count": 1, "startTime": 8, "spawnInterval": [1, 1], "spawnX": [0, 0],
+                   "softCurrency": [1, 2], "warning": {"difficulty": "Boss", "message": "sys_battle_warning_boss"}}],
+        "items": {"initialContainerItems": ["bomb_t1"], "rollItemSequence": ["bomb_t1", "bomb_t1"],
+                  "rollAdItemChance": 0.25, "luckyItemChance": 0.5}}},
+    "backpacks": {"moor": {"maxItemBubbleAds": 2, "adOffers": {"CellItem": 2, "RandomItemTierAbove": 1},
+                           "items": {"bomb_t1": 3}, "cellPieces": {"cell_single": 1}}},
     "events": {
         "battle": {"kind": "battle", "config": "battle_easy"},
         "wave": {"kind": "wave"},
@@ -30,7 +44,7 @@ constexpr std::string_view sound = R"({
     "stages": [{
         "name": "stage_moor", "theme": "moor", "playEnergyCost": 5, "battleVictoryBaseSoftCurrency": 20,
         "stageEnemyBaseHealth": 30, "stageEnemyBaseDamage": 5, "victoryReward": {"SC": [150, 200]},
-        "expeditions": ["scout"],
+        "backpack": "moor", "expeditions": ["scout"],
         "days": [
             [{"event": "battle", "dayStage": "Evening"}, {"event": "tent", "dayStage": "Night"}],
             [{"event": "wave", "randomDayStage": true}, {"event": "tent", "dayStage": "Night"}]
@@ -45,12 +59,30 @@ protected:
         for (const Template* kind : {&battle, &wave, &boss, &shop, &expedition, &sleep}) {
             events.templatesByKind.Add(kind->Name(), kind);
         }
-        events.configs.Add("battle_easy", &easy);
+        events.configs.Add("plain", &plain);
+        events.mergeItems.Add("bomb_t1", &bomb);
+        events.mergeItems.Add("cell_single", &cell);
+        for (const BackpackItemData& item : BackpackItemDatabase::Get().Items()) {
+            for (int tier = 1; tier <= 4; ++tier) {
+                const std::string name = item.id + "_t" + std::to_string(tier);
+                if (!events.mergeItems.Contains(name)) events.mergeItems.Add(name, &bomb);
+            }
+        }
+        for (const CellPieceData& piece : BackpackItemDatabase::Get().CellPieces()) {
+            if (!events.mergeItems.Contains(piece.id)) events.mergeItems.Add(piece.id, &cell);
+        }
+        for (const char* pooled : {"zombie", "spitter", "brute"}) events.waveEnemies.Add(pooled, {.pool = &zombies});
+        events.waveEnemies.Add("king", {.enemyTemplate = &king});
+        events.waveEnemies.Add("moorKing", {.enemyTemplate = &king});
+        events.grid = &grid;
     }
 
     Template battle{"battle", {}}, wave{"wave", {}}, boss{"boss", {}}, shop{"shop", {}};
     Template expedition{"expedition", {}}, sleep{"sleep", {}};
-    StageSystemConfig easy{"battle_easy"};
+    Template bomb{"bomb", {}}, cell{"cell", {}}, king{"king", {}};
+    StageSystemConfig plain{"plain"};
+    ObjectPoolBehaviourChannel<EnemyKillable> zombies{"zombies"};
+    MergeGridSO grid{"grid"};
     StageFile::Events events;
 };
 
@@ -71,12 +103,50 @@ TEST_F(StageFileTest, ReadsAStageWithItsDays) {
     const DayStageEventSystem& first = stage.Days()[0].eventSystemDayStages[0];
     EXPECT_FALSE(first.randomDayStage);
     EXPECT_EQ(first.dayStage, DayStage::Evening);
-    EXPECT_EQ(first.eventDefinition, (SystemDefinition{&easy, &battle}));
+    EXPECT_EQ(first.eventDefinition.eventTemplate, &battle);
     EXPECT_TRUE(stage.Days()[1].eventSystemDayStages[0].randomDayStage);
     const std::vector expeditions{SystemDefinition{nullptr, &expedition}};
     EXPECT_EQ(stage.DaysPreset()->ExpeditionEventDefinitions(), expeditions);
 
     EXPECT_EQ(file.Database().GetStageById(1), nullptr);
+}
+
+TEST_F(StageFileTest, ReadsTheBattlesAndTheBackpackThatTheStagePlays) {
+    StageFile file(JsonNode::Parse(sound, StageFile::file), events);
+    const StageSO& stage = *file.Database().GetStageById(0);
+
+    const auto battle = stage.Days()[0].eventSystemDayStages[0].eventDefinition.config.As<StageSystemConfigBattle>();
+    ASSERT_TRUE(battle);
+    EXPECT_EQ(battle->difficulty->type, BattleDifficultySO::Type::Hard);
+    EXPECT_EQ(battle->difficulty->title.key, "sys_battle_difficulty_hard");
+    EXPECT_NE(battle->difficulty->sprite, nullptr);
+    EXPECT_EQ(battle->merchantCoinsOnVictory, 2);
+    EXPECT_FALSE(battle->giveAmmoOnVictory);
+    EXPECT_EQ(battle->TotalEnemies(), 5);
+    ASSERT_EQ(battle->waves.size(), 2u);
+    const Wave& first = battle->waves[0];
+    EXPECT_EQ(first.startTime, 1);
+    EXPECT_EQ(first.spawnIntervalRange, Vec2(0.5f, 1));
+    EXPECT_EQ(first.enemy->count, 4);
+    EXPECT_EQ(first.enemy->spawnPositionBoundsX, Vec2(-3, 3));
+    EXPECT_EQ(first.enemy->baseSoftCurrencyVictoryMultiplier, Vec2(0.2f, 0.4f));
+    EXPECT_EQ(first.enemy.As<WaveEnemyPool>()->enemyChannel.Get(), &zombies);
+    EXPECT_FALSE(first.enemy->warning);
+    const Ref<WaveEnemy>& king = battle->waves[1].enemy;
+    EXPECT_EQ(king.As<WaveEnemyTemplate>()->enemyPrefab, &this->king);
+    EXPECT_EQ(king->warning->difficulty, BattleDifficultySO::Type::Boss);
+    const BattleMergeItemConfig& items = *battle->battleMergeItemConfig;
+    EXPECT_EQ(items.initialContainerItems, std::vector<const Template*>{&bomb});
+    EXPECT_EQ(items.rollItemSequence.size(), 2u);
+    EXPECT_FLOAT_EQ(items.rollAdItemChance, 0.25f);
+    EXPECT_FLOAT_EQ(items.luckyItemChance, 0.5f);
+
+    const MergeSystemSettingsSO& backpack = *stage.MergeSystemSettings();
+    EXPECT_EQ(backpack.grid.Get(), &grid);
+    EXPECT_EQ(backpack.maxItemBubbleAds, 2);
+    EXPECT_EQ(backpack.adOfferTypePool.size(), 2u);
+    EXPECT_EQ(backpack.playerGameplayItemLoadoutSO->loadoutItemPool.size(), 1u);
+    EXPECT_EQ(backpack.playerGameplayItemLoadoutSO->cellMergeItemPool.size(), 1u);
 }
 
 TEST_F(StageFileTest, ReportsEachMistakeWithItsField) {
@@ -86,7 +156,8 @@ TEST_F(StageFileTest, ReportsEachMistakeWithItsField) {
         {R"("theme": "moor")", R"("theme": "fen")", "stages[0].theme: no theme 'fen'"},
         {"scenery/day_mask", "scenery/no_mask", "themes.moor.mask: no art"},
         {R"("kind": "wave")", R"("kind": "flood")", "events.wave.kind: the game has no event of the kind 'flood'"},
-        {R"("config": "battle_easy")", R"("config": "battle_hard")", "events.battle.config: the game has no"},
+        {R"("config": "battle_easy")", R"("config": "battle_hard")",
+         "events.battle.config: neither the file's battles nor the game have a configuration 'battle_hard'"},
         {R"("playEnergyCost": 5)", R"("playEnergyCost": -5)", "stages[0].playEnergyCost: must not be negative"},
         {R"({"SC": [150, 200]})", R"({"EN": [1, 2]})", "stages[0].victoryReward.EN: 'EN' is not a currency"},
         {"[150, 200]", "[200, 150]", "stages[0].victoryReward.SC: must be [least, most]"},
@@ -109,6 +180,25 @@ TEST_F(StageFileTest, ReportsEachMistakeWithItsField) {
          "stages[0].days[1][1].event: a stage sleeps with one event, and this one uses 'tent'"},
         {R"({"event": "battle", "dayStage": "Evening"})", R"({"event": "wave", "dayStage": "Evening"})",
          "stages[0].days[1][0].event: a run holds at most one wave"},
+        // Battles, their waves and items, and the backpacks.
+        {R"("waves": [)", R"("waves": [], "spare": [)",
+         "stages[0].days[0][0].event: stage 'stage_moor': the battle 'battle' spawns no enemy"},
+        {R"("kind": "battle", "config": "battle_easy")", R"("kind": "battle", "config": "plain")",
+         "stages[0].days[0][0].event: stage 'stage_moor': the battle 'battle' takes one of the file's battles"},
+        {R"("difficulty": "hard")", R"("difficulty": "easy")", "battles.battle_easy.difficulty: no difficulty 'easy'"},
+        {R"("type": "Hard")", R"("type": "Tough")", "difficulties.hard.type: 'Tough' is not Default"},
+        {R"("enemy": "zombie")", R"("enemy": "ghost")", "battles.battle_easy.waves[0].enemy: the game has no wave"},
+        {"[0.5, 1]", "[1, 0.5]", "battles.battle_easy.waves[0].spawnInterval: must be [least, most], with"},
+        {R"("softCurrency": [0.2, 0.4])", R"("softCurrency": [-1, 0.4])",
+         "battles.battle_easy.waves[0].softCurrency: must not be negative"},
+        {R"("difficulty": "Boss")", R"("difficulty": "Huge")", "waves[1].warning.difficulty: 'Huge' is not"},
+        {R"(["bomb_t1"])", R"(["bomb_t9"])",
+         "battles.battle_easy.items.initialContainerItems[0]: the game has no backpack item or piece 'bomb_t9'"},
+        {R"("luckyItemChance": 0.5)", R"("luckyItemChance": 1.5)", "items.luckyItemChance: must be from 0 to 1"},
+        {R"({"bomb_t1": 3})", R"({"bomb_t1": 0})", "backpacks.moor.items.bomb_t1: must be above 0"},
+        {R"({"cell_single": 1})", "{}", "backpacks.moor.cellPieces: must hold at least one entry"},
+        {R"("RandomItemTierAbove": 1)", R"("Gift": 1)", "backpacks.moor.adOffers.Gift: 'Gift' is not CellItem"},
+        {R"("backpack": "moor")", R"("backpack": "fen")", "stages[0].backpack: no backpack 'fen'"},
     };
     for (const auto& [from, to, message] : cases) {
         try {
@@ -130,13 +220,15 @@ TEST_F(StageFileTest, TheShippedStagesLoadAndKeepTheirRules) {
     for (const auto& [name, entry] : shipped["events"].Members()) {
         ASSERT_TRUE(events.templatesByKind.Contains(entry["kind"].String())) << name;
         if (entry.Has("config")) {
-            ASSERT_TRUE(events.configs.Contains(entry["config"].String()))
+            const std::string config = entry["config"].String();
+            ASSERT_TRUE(events.configs.Contains(config) || shipped["battles"].Has(config))
                 << name << ": give the test its configuration";
         }
     }
     StageFile file(shipped, events);
 
     const StageSO& first = *file.Database().GetStageById(0);
+    EXPECT_TRUE(first.MergeSystemSettings());
     EXPECT_GT(first.PlayEnergyCost(), 0);
     EXPECT_GT(first.StageEnemyBaseHealth(), 0);
     EXPECT_GT(first.StageEnemyBaseDamage(), 0);
