@@ -12,6 +12,7 @@
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/template.h"
+#include "engine/text/text.h"
 #include "foundation/camera/player_camera.h"
 #include "foundation/channels/variables.h"
 #include "foundation/widgets/pressable_button.h"
@@ -211,6 +212,8 @@ protected:
         latch.targetUnpressedImage = &box.Box("up").Stretch().Add<Image>();
         latch.targetPressedImage = &box.Box("down").Stretch().Add<Image>();
         latch.fillImage = &box.Box("fill").Stretch().Add<Image>();
+        latch.unpressedText = &box.Box("caption_up").Stretch().Add<Text>();
+        latch.pressedText = &box.Box("caption_down").Stretch().Add<Text>();
         return latch;
     }
 
