@@ -14,6 +14,7 @@
 #include "meta/tutorials/tutorial_system.h"
 #include "profile/item_mission_tracker.h"
 #include "profile/player_information.h"
+#include "run/events/battle_system.h"
 #include "services/ads/ad_manager.h"
 #include "startup/error_handler_behaviour.h"
 #include "startup/save_manager.h"
@@ -49,10 +50,16 @@ void AddAudio(Builder root) {
     root.Add<AudioManager>()._pool = emitters.Add<SoundEmitterPool>();
 }
 
+void SwitchAutoSave(bool on) {
+    SaveManager::AutoSaveEnabled = on;
+}
+
 }  // namespace
 
 void BuildGlobalSystems(Builder root) {
     root.Add<SaveManager>();
+    // A fight is never saved half-way: the battle switches the saver off until its victory.
+    BattleSystem::SetAutoSave = &SwitchAutoSave;
     auto& errors = root.Add<ErrorHandlerBehaviour>();
     errors.popUpChannelSO = &Assets().popUps;
     errors.infoPopUpScreen = &Assets().infoPopUp;

@@ -8,6 +8,7 @@
 #include "combat/enemies/enemy_killable.h"
 #include "combat/enemies/enemy_spawner.h"
 #include "combat/enemies/wave_enemy.h"
+#include "content/gameplay/battle_event.h"
 #include "engine/anim/animator.h"
 #include "engine/time/time.h"
 #include "foundation/channels/game_event.h"
@@ -134,10 +135,6 @@ protected:
         hero = scene.Root("hero stand-in").Add<Hero>();
 
         Builder road = scene.Root("road");
-        const Builder chestBox = road.Child("chest").Inactive();
-        chest = chestBox;
-        Animator& chestAnimator = chestBox.Add<Animator>();
-        barricade = road.Child("barricade").Inactive();
         spawner = road.Child("spawner").Add<EnemySpawner>();
         spawner->SetEnabled(false);
         spawner->topScreenHeightWorldUnit = &top;
@@ -146,8 +143,9 @@ protected:
         ui.Add<Canvas>();
         BuildPanel(ui);
 
-        Builder event = scene.Root("battle");
-        auto& battle = event.Add<BattleSystem>();
+        auto& battle = BuildBattleEvent(scene.Root("battle"));
+        chest = battle.chestTransform;
+        barricade = battle.barricadeTransform;
         battle.currentStageSO = &currentStage;
         battle.enemySpawner = spawner;
         battle.cellDefault = &cellPiece;
@@ -167,9 +165,6 @@ protected:
         battle.freeRerrolStatType = &freeRollType;
         battle.slotStatType = &slotType;
         battle.chestIGCStatType = &chestCoinType;
-        battle.barricadeTransform = barricade;
-        battle.chestTransform = chest;
-        battle.chestAnimator = &chestAnimator;
         battle.OnBattleWillBegin = &willBegin;
         battle.OnBattleWon = &won;
         battle.OnBattleAllEnemiesKilled = &allKilled;
@@ -186,9 +181,8 @@ protected:
         battle->ApplyConfig(&config);
         battle->PreStartSystem();
         battle->StartSystem(stage, day, last);
+        // The chest slides down and its clip plays out.
         RunFor(6);
-        battle->ChestAnimationComplete();
-        RunFor(1);
         Press(*this->day->action);
         RunFor(2);
     }

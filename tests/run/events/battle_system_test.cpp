@@ -59,9 +59,7 @@ TEST_F(BattleSystemTest, ABattleRunsFromTheChestToTheVictoryAndHandsTheDayBack) 
     EXPECT_TRUE(panel->Object().IsActiveSelf());
     EXPECT_FALSE(day->advanceShown);
 
-    // The chest's clip ends: the green button opens it.
-    battle->ChestAnimationComplete();
-    RunFor(1);
+    // The chest's clip has ended: the green button opens it.
     EXPECT_TRUE(day->actionShown);
     EXPECT_EQ(day->action->CurrentUnpressedText(), "Open");
     EXPECT_TRUE(backpack->containerShown);
