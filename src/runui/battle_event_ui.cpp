@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/rect_layout.h"
+#include "engine/scene/scene_object.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/camera/player_camera.h"
 #include "foundation/localization/string_localizer.h"
@@ -168,7 +169,10 @@ void BattleEventUI::SetRollBackground(const Sprite* sprite) const {
 
 void BattleEventUI::ShowRollButton(std::string buttonText, std::string lowerText, const Sprite* lowerSprite) const {
     RollButton().SetText(std::move(buttonText));
-    Outcome(*rollButtonModular).Initialize(std::move(lowerText), lowerSprite, 0, 0, 0, 0);
+    IconTextDisplay& outcome = Outcome(*rollButtonModular);
+    // A free roll has no price to show, and its text stands alone in the middle.
+    outcome.iconImage->Object().SetActive(lowerSprite != nullptr);
+    outcome.Initialize(std::move(lowerText), lowerSprite, 0, 0, 0, 0);
     rollButtonModular->Object().SetActive(true);
 }
 

@@ -31,7 +31,7 @@ constexpr float chipBottom = 38;
 constexpr float chipIcon = 48;
 constexpr float chipSpacing = 10;
 constexpr float chipText = 36;
-constexpr float glowGrowth = 90;
+constexpr float glowGrowth = 160;
 constexpr float sparkleSide = 90;
 constexpr Vec2 progressSize{620, 48};
 constexpr float progressIcon = 84;
