@@ -11,6 +11,7 @@ namespace rm {
 
 class MergeGridSO;
 class MergeItem;
+class MergeableMergeItem;
 class MergeSystemSettingsSO;
 class SceneObject;
 class Sprite;
@@ -33,12 +34,12 @@ public:
     virtual Tween DOShowItemContainer(const Sprite* sprite) = 0;
     /// 0.4 s of shrinking and fading.
     virtual Sequence DOHideItemContainer() = 0;
-    virtual void InstantiateToStagingArea(const MergeItemToInstantiate& record) = 0;
-    virtual SceneObject& GetStagingAreaTransform() = 0;
+    virtual MergeItem& InstantiateToStagingArea(const MergeItemToInstantiate& record) = 0;
+    virtual Ref<SceneObject> GetStagingAreaTransform() const = 0;
     /// Left to right.
-    virtual std::vector<Ref<MergeItem>> GetStagingAreaItems() = 0;
+    virtual const std::vector<Ref<MergeItem>>& GetStagingAreaItems() const = 0;
     virtual void DestroyAllFromStagingArea() = 0;
-    virtual void PlaceInitialItem(MergeGridSO& grid, Vec2Int position, const Template& itemTemplate) = 0;
+    virtual MergeableMergeItem& PlaceInitialItem(MergeGridSO& grid, Vec2Int pos, const Template* itemTemplate) = 0;
 };
 
 }  // namespace rm

@@ -18,6 +18,7 @@
 #include "foundation/widgets/pressable_button.h"
 #include "merge/merge_grid_so.h"
 #include "merge/merge_item_to_instantiate.h"
+#include "merge/mergeable_merge_item.h"
 #include "runui/battle_event_ui.h"
 #include "runui/battle_items_activation_ui.h"
 #include "runui/i_backpack_screen.h"
@@ -125,22 +126,24 @@ public:
         hide.AppendCallback([this] { containerShown = false; });
         return hide;
     }
-    void InstantiateToStagingArea(const MergeItemToInstantiate& record) override {
+    MergeItem& InstantiateToStagingArea(const MergeItemToInstantiate& record) override {
         MergeItem& item = Instantiate<MergeItem>(record.mergeItemTemplate, staging);
         item.LockedByAD = record.lockedByAD;
         item.Object().SetLocalPosition({static_cast<float>(record.position), 0, 0});
         offered.push_back(record);
         items.emplace_back(&item);
+        return item;
     }
-    SceneObject& GetStagingAreaTransform() override { return *staging; }
-    std::vector<Ref<MergeItem>> GetStagingAreaItems() override { return items; }
+    Ref<SceneObject> GetStagingAreaTransform() const override { return staging; }
+    const std::vector<Ref<MergeItem>>& GetStagingAreaItems() const override { return items; }
     void DestroyAllFromStagingArea() override {
         for (const Ref<MergeItem>& item : items) Destroy(&item->Object());
         items.clear();
     }
-    void PlaceInitialItem(MergeGridSO& grid, Vec2Int position, const Template& itemTemplate) override {
-        MergeItem& item = Instantiate<MergeItem>(&itemTemplate, &Object());
-        grid.PlaceItem(position, item);
+    MergeableMergeItem& PlaceInitialItem(MergeGridSO& grid, Vec2Int pos, const Template* itemTemplate) override {
+        auto& item = Instantiate<MergeableMergeItem>(itemTemplate, &Object());
+        grid.PlaceItem(pos, item);
+        return item;
     }
 };
 

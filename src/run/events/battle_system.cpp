@@ -76,7 +76,7 @@ void BattleSystem::OnStarted() {
 
     MergeGridSO& grid = MergeSystemRuntime::instance->RuntimeGrid();
     grid.UnlockCells(static_cast<int>(slotStat.CurrentValue()));
-    if (initialItem) backpackUI->PlaceInitialItem(grid, BackpackItemDatabase::startingItemPosition, *initialItem);
+    if (initialItem) backpackUI->PlaceInitialItem(grid, BackpackItemDatabase::startingItemPosition, initialItem);
 
     rollText = Localized("sys_gameplay_merge_reroll");
     freeRollText = Localized("sys_gameplay_merge_reroll_free");
@@ -185,7 +185,7 @@ MergeItemToInstantiate BattleSystem::Offer(const Template* item, int position) c
 void BattleSystem::OnContainerOpen() {
     if (chestIGCStat->CurrentValue() > 0) {
         const int coins = inGameCurrencyPerBattle->Value() + static_cast<int>(chestIGCStat->CurrentValue());
-        inGameCurrencyUI->AddAnimating(coins, backpackUI->GetStagingAreaTransform().Position(), chestCoinsSpread);
+        inGameCurrencyUI->AddAnimating(coins, backpackUI->GetStagingAreaTransform()->Position(), chestCoinsSpread);
     }
 
     const BattleMergeItemConfig* items = battleConfig->battleMergeItemConfig.Get();
