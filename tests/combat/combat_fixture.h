@@ -6,11 +6,29 @@
 #include "combat/damage/default_damage_strategy.h"
 #include "combat/damage/health_component.h"
 #include "combat/damage/killable_object.h"
+#include "combat/skills/i_skill_caster.h"
+#include "combat/skills/skill_base.h"
 #include "engine/physics/collision_layers.h"
 #include "engine/scene/scene_object.h"
 #include "support/engine_test.h"
 
 namespace rm {
+
+/// A skill with a visible cycle and nothing else.
+class PlainSkill final : public SkillBase {
+    void OnCastingSkill() override {}
+    void OnCastSkill() override {}
+    void OnUsingUpdate() override {}
+    void OnCompleteSkill() override {}
+    void OnCancelSkill(bool, bool) override {}
+    void OnCooldownOverSkill() override {}
+};
+
+/// Casts whatever it is asked to, and hears nothing of it.
+class QuietCaster final : public Component, public ISkillCaster {
+public:
+    SceneObject& Transform() const override { return Object(); }
+};
 
 /// A hit's source that writes down every call back it gets.
 class RecordingSource final : public Component, public IDamageResponsible {

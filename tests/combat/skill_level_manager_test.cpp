@@ -14,16 +14,6 @@ namespace {
 constexpr int enemyLayer = 8;
 constexpr double frame = 0.02;
 
-/// A skill with a visible cycle and nothing else.
-class PlainSkill final : public SkillBase {
-    void OnCastingSkill() override {}
-    void OnCastSkill() override {}
-    void OnUsingUpdate() override {}
-    void OnCompleteSkill() override {}
-    void OnCancelSkill(bool, bool) override {}
-    void OnCooldownOverSkill() override {}
-};
-
 class SkillLevelManagerTest : public CombatTest {
 protected:
     SkillLevelManagerTest() {

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "combat/skills/i_skill_caster.h"
+#include "combat/combat_fixture.h"
 #include "combat/skills/skill_base.h"
 #include "combat/skills/skill_level_manager.h"
 #include "content/kit/inline_glyphs.h"
@@ -23,21 +23,6 @@
 
 namespace rm::battle_panel {
 namespace {
-
-/// A skill with a cycle and nothing else, and a caster that starts it.
-class PlainSkill final : public SkillBase {
-    void OnCastingSkill() override {}
-    void OnCastSkill() override {}
-    void OnUsingUpdate() override {}
-    void OnCompleteSkill() override {}
-    void OnCancelSkill(bool, bool) override {}
-    void OnCooldownOverSkill() override {}
-};
-
-class QuietCaster final : public Component, public ISkillCaster {
-public:
-    SceneObject& Transform() const override { return Object(); }
-};
 
 /// The battle panel in each of its phases over the road and the day screen's panel, as the run shows it, on the
 /// narrowest and the widest screens.

@@ -1,6 +1,6 @@
 #include "runui/battle_items_activation_ui.h"
 
-#include "combat/skills/i_skill_caster.h"
+#include "combat/combat_fixture.h"
 #include "combat/skills/skill_base.h"
 #include "combat/skills/skill_level_manager.h"
 #include "engine/canvas/image.h"
@@ -11,22 +11,6 @@
 
 namespace rm::battle_panel {
 namespace {
-
-/// A skill with a cycle and nothing else.
-class PlainSkill final : public SkillBase {
-    void OnCastingSkill() override {}
-    void OnCastSkill() override {}
-    void OnUsingUpdate() override {}
-    void OnCompleteSkill() override {}
-    void OnCancelSkill(bool, bool) override {}
-    void OnCooldownOverSkill() override {}
-};
-
-/// Casts whatever it is asked to, at nothing in particular.
-class QuietCaster final : public Component, public ISkillCaster {
-public:
-    SceneObject& Transform() const override { return Object(); }
-};
 
 class BattleItemsActivationUITest : public BattlePanelTest {
 protected:

@@ -33,11 +33,16 @@ constexpr float chipSpacing = 10;
 constexpr float chipText = 36;
 constexpr float glowGrowth = 160;
 constexpr float sparkleSide = 90;
+/// The sparkle sits on the roll button's upper right corner.
+constexpr Vec2 sparkleOffset{-24, -20};
+constexpr float chipOutline = 5;
 constexpr Vec2 progressSize{620, 48};
 constexpr float progressIcon = 84;
 constexpr float progressInset = 8;
-constexpr float logTabDuringBag = -1000;
-constexpr float logTabDuringFight = 600;
+/// The log tab's anchored y, pinned to the top of the day screen: raised out of the open backpack's way, and sunk
+/// below the screen's foot while the fight fills it.
+constexpr float logTabDuringBag = 256;
+constexpr float logTabDuringFight = -1600;
 
 std::string SystemText(std::string_view key) {
     std::string text;
@@ -60,7 +65,7 @@ GOModuleSceneObject& BuildOutcome(Builder button) {
     text.style.fontSize = chipText;
     text.style.wrap = false;
     text.style.vertical = VerticalAlignment::Middle;
-    text.style.outlineWidth = 5;
+    text.style.outlineWidth = chipOutline;
     text.style.outlineColor = kit::Palette::ink;
     display.descriptionText = &text;
     display.rectLayout = &label.Layout();
@@ -121,7 +126,7 @@ BattleEventUI& BuildBattlePanel(Builder root) {
     const Builder roll =
         panelBox.Box("roll").Inactive().Pin(Anchor::Bottom, {-buttonsApart / 2, buttonsBottom}).Size(buttonSize);
     ModularSceneObject& rollButton = BuildButton(roll, "ui/button_green", SystemText("sys_gameplay_merge_reroll"));
-    const Builder sparkle = roll.Box("sparkle").Place(Anchor::TopRight, {-24, -20}).Size(Vec2(sparkleSide));
+    const Builder sparkle = roll.Box("sparkle").Place(Anchor::TopRight, sparkleOffset).Size(Vec2(sparkleSide));
     kit::Picture(sparkle, "ui/sparkle");
     panel.rollButtonFX = sparkle;
     panel.rollButtonModular = &rollButton;
