@@ -63,8 +63,6 @@ bool Chance(float chance) {
 BattleSystem::BattleSystem() = default;
 BattleSystem::~BattleSystem() = default;
 
-void BattleSystem::OnCreated() {}
-
 void BattleSystem::OnStarted() {
     chestAnimator->keepStateOnDisable = false;
     adRollDebounce = std::make_unique<Debounce>(*this);

@@ -157,7 +157,6 @@ public:
     const std::vector<MergeItemToInstantiate>& Offers() const { return mergeItemsToInstantiateBuffer; }
 
 private:
-    void OnCreated() override;
     void OnStarted() override;
     void OnDestroyed() override;
 
