@@ -229,6 +229,47 @@ TEST_F(BattleSystemTest, AdOffersComeAtMostTwiceABattleAndEachKindOnce) {
     EXPECT_EQ(adOffers, std::vector<const Template*>{&bombs.Tier(2)});
 }
 
+TEST_F(BattleSystemTest, AnAdOfferSuitsWhatTheBackpackHolds) {
+    const struct {
+        AdOfferType kind;
+        bool allThreeCellPiecesPlaced;
+        const Template* offer;
+    } cases[] = {
+        {AdOfferType::ContextualItem, false, &bombs.Tier(2)},  // a copy of a placed tier-two item
+        {AdOfferType::CellItem, false, &cellPiece},
+        {AdOfferType::CellItem, true, &bombs.Tier(2)},  // a match or a tier up, which are the same here
+    };
+    RunSessionManager::CanShowAds = true;
+    runCoins.SetValue(1000);
+    items.rollAdItemChance = 1;
+    for (const auto& [kind, allPieces, offer] : cases) {
+        settings.adOfferTypePool = {};
+        settings.adOfferTypePool.Add(kind, 1);
+        MergeSystemRuntime::Start(&settings);
+        Start();
+        MergeGridSO& grid = MergeSystemRuntime::instance->RuntimeGrid();
+        for (const Vec2Int cell : {Vec2Int{2, 1}, Vec2Int{3, 1}, Vec2Int{4, 1}}) {
+            ASSERT_TRUE(grid.PlaceItem(cell, Instantiate<MergeItem>(&bombs.Tier(2))));
+        }
+        if (allPieces) {
+            const std::vector<std::vector<Vec2Int>> shapes{
+                {{0, 0}, {1, 0}, {2, 0}}, {{0, 0}, {0, 1}, {0, 2}}, {{0, 0}, {0, 1}, {0, 2}}};
+            const Vec2Int places[] = {{3, 0}, {0, 3}, {6, 3}};
+            for (std::size_t index = 0; index < shapes.size(); ++index) {
+                auto& piece = Instantiate<CellMergeItem>(&cellPiece);
+                piece.SetShapeOffsets(shapes[index]);
+                ASSERT_TRUE(grid.PlaceCellItem(places[index], piece));
+            }
+            ASSERT_EQ(grid.ThreePiecesCellsPlaced(), 3);
+        }
+        panel->Roll();
+        ASSERT_TRUE(backpack->offered.back().lockedByAD) << static_cast<int>(kind);
+        EXPECT_EQ(backpack->offered.back().mergeItemTemplate, offer) << static_cast<int>(kind);
+        Scenes::Unload("Test");
+        RunFrames(2);
+    }
+}
+
 TEST_F(BattleSystemTest, ATierUpOfALastTierItemIsNoOfferAndDoesNotCount) {
     RunSessionManager::CanShowAds = true;
     runCoins.SetValue(1000);
