@@ -9,6 +9,7 @@
 #include "engine/canvas/layout_group.h"
 #include "engine/render/sprite.h"
 #include "engine/text/text.h"
+#include "foundation/audio/audio_cue_so.h"
 #include "foundation/constants.h"
 #include "foundation/localization/string_localizer.h"
 #include "foundation/modules/go_module.h"
@@ -79,6 +80,8 @@ ModularSceneObject& BuildButton(Builder box, const char* art, std::string captio
     face.raycastTarget = true;
     auto& button = box.Add<CustomButton>();
     button.targetImage = &face;
+    button.onClickAcceptAudioCue = &AudioCueSO::Named("ui_click");
+    button.onClickDenyAudioCue = &AudioCueSO::Named("tab_locked");
     Text& label = kit::Title(box.Box("caption").Pin(Anchor::Top, {0, -captionTop}).Size({buttonSize.x, captionHeight}),
                              std::move(caption));
     button.mainText = &label;
@@ -113,6 +116,7 @@ BattleEventUI& BuildBattlePanel(Builder root) {
     panel.rollButtonGreySprite = &Sprite::Get("ui/button_grey");
     panel.rollButtonBlueSprite = &Sprite::Get("ui/button_blue");
     panel.itemContainerBagSprite = &Sprite::Get("props/rucksack");
+    panel.itemContainerOpenAudioCue = &AudioCueSO::Named("chest_open");
     BuildProgress(panelBox, panel);
 
     const Builder glow = panelBox.Box("hard_glow")
