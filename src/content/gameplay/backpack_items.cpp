@@ -22,6 +22,7 @@
 #include "merge/backpack_item_database.h"
 #include "merge/cell_merge_item.h"
 #include "merge/item_merge_pivot.h"
+#include "merge/merge_item_template_data.h"
 
 namespace rm {
 namespace {
@@ -188,9 +189,15 @@ Templates& Built() {
     static Templates templates = [] {
         Templates made;
         for (const BackpackItemData& data : BackpackItemDatabase::Get().Items()) {
-            for (int tier = 1; tier <= highestTier; ++tier) {
+            // Highest tier first, so that each tier's data can name the one above it.
+            for (int tier = highestTier; tier >= 1; --tier) {
+                const MergeItemTemplateData about{
+                    .itemID = data.id,
+                    .mergeable = true,
+                    .tier = static_cast<MergeableMergeItem::Tier>(tier),
+                    .nextTier = tier < highestTier ? made.byName.at(ItemName(data.id, tier + 1)) : nullptr};
                 const Template& added = made.all.emplace_back(
-                    ItemName(data.id, tier), [&data, tier](Builder root) { BuildItem(root, data, tier); });
+                    ItemName(data.id, tier), [&data, tier](Builder root) { BuildItem(root, data, tier); }, about);
                 made.byName.emplace(added.Name(), &added);
             }
         }
