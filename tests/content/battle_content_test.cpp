@@ -5,6 +5,7 @@
 #include "merge/backpack_item_database.h"
 #include "merge/merge_grid_so.h"
 #include "merge/merge_item_template_data.h"
+#include "run/events/sleep_config_file.h"
 #include "run/stage/stage_file.h"
 #include "support/engine_test.h"
 
@@ -36,6 +37,8 @@ TEST_F(BattleContentTest, TheShippedBattlesNameTheGamesOwnItemsAndEnemies) {
     events.waveEnemies.Add("moorKing", {.enemyTemplate = &enemies.moorKing});
     const std::unique_ptr<MergeGridSO> grid = BackpackItemDatabase::Get().Grid().Copy();
     events.grid = grid.get();
+    const SleepConfigFile nights(JsonNode::Load(SleepConfigFile::file));
+    for (const auto& [name, config] : nights.Configs()) events.configs.Add(name, config);
 
     StageFile file(JsonNode::Load(StageFile::file), events);
     EXPECT_TRUE(file.Database().GetStageById(0)->MergeSystemSettings());
