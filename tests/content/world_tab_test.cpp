@@ -21,6 +21,7 @@
 #include "profile/stage_information.h"
 #include "run/stage/stage_file.h"
 #include "run/stage_run_result.h"
+#include "support/shipped_stages.h"
 #include "ui/stack/event_system_singleton.h"
 
 namespace rm {
@@ -28,29 +29,12 @@ namespace {
 
 const std::string worldScene = "World";
 
-/// The shipped stages, with stand-ins for the events and configurations they name, their islands, and held as the
-/// game's stages.
-struct ShippedStages {
-    ShippedStages() {
-        for (const Template* kind : {&battle, &wave, &boss, &shop, &expedition, &sleep}) {
-            events.templatesByKind.Add(kind->Name(), kind);
-        }
-        const JsonNode shipped = JsonNode::Load(StageFile::file);
-        for (const auto& [name, entry] : shipped["events"].Members()) {
-            if (!entry.Has("config")) continue;
-            const std::string config = entry["config"].String();
-            events.configs.Add(config, &configs.emplace_back(config));
-        }
-        file = std::make_unique<StageFile>(shipped, events);
+/// The shipped stages with their islands, held as the game's stages.
+struct ShippedStagesShown : ShippedStages {
+    ShippedStagesShown() {
         SetStagePictures(file->Database());
         StageInformation::InitializeData(&file->Database());
     }
-
-    Template battle{"battle", {}}, wave{"wave", {}}, boss{"boss", {}}, shop{"shop", {}};
-    Template expedition{"expedition", {}}, sleep{"sleep", {}};
-    std::deque<StageSystemConfig> configs;
-    StageFile::Events events;
-    std::unique_ptr<StageFile> file;
 };
 
 /// The world tab over the menu's layers, with the three shipped stages, their islands, and a player who may have
@@ -102,7 +86,7 @@ protected:
         return marks;
     }
 
-    ShippedStages stages;
+    ShippedStagesShown stages;
     MainStageInfoUI* info = nullptr;
     bool playable = true;
     std::vector<std::string> loaded;
@@ -234,7 +218,7 @@ protected:
         Picture(name);
     }
 
-    ShippedStages stages;
+    ShippedStagesShown stages;
 };
 
 TEST_P(WorldTabPictureTest, ANewPlayer) {
