@@ -22,6 +22,8 @@ DayStageBorrower Manual(std::string id, DayStage stage, int min, int max) {
 
 class DayCycleHandlerTest : public EngineTest {
 protected:
+    ~DayCycleHandlerTest() override { UnloadEveryScene(); }
+
     DayCycleHandler& MakeHandler(std::vector<DayStageBorrower> borrowers) {
         // Authored before it is created, as a template would.
         SceneObject& object = SceneObject::Create("handler");

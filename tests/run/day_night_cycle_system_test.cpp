@@ -58,6 +58,8 @@ protected:
         });
     }
 
+    ~DayNightCycleSystemTest() override { UnloadEveryScene(); }
+
     void Listen(GameEvent& channel) {
         listener.event = &channel;
         listener.response.Add(this, [this] { handler->reports.emplace_back(DayStage::Morning, -1); });

@@ -32,6 +32,8 @@ protected:
         });
     }
 
+    ~DayNightCycleUITest() override { UnloadEveryScene(); }
+
     void Tell(DayStage stage, int percent) {
         cycle.stage = stage;
         cycle.percent = percent;

@@ -31,6 +31,14 @@ Scene& EngineTest::LoadScene(Scenes::Build build, const std::string& name) {
     return *Scenes::Find(name);
 }
 
+void EngineTest::UnloadEveryScene() {
+    // A single load takes every other scene down with it.
+    constexpr const char* nothing = "Nothing";
+    Scenes::Define(nothing, [](SceneBuilder&) {});
+    Scenes::Load(nothing, LoadSceneMode::Single);
+    RunFrames();
+}
+
 void EngineTest::ExpectError(const std::string& text) {
     const auto matches = [&](const std::string& error) { return error.find(text) != std::string::npos; };
     EXPECT_GT(std::erase_if(errors, matches), 0u) << "No error was reported that contains: " << text;

@@ -25,6 +25,9 @@ protected:
     Scene& LoadScene(Scenes::Build build, const std::string& name = "Test");
     /// Requires that an error containing `text` has been logged, and forgives all that do.
     void ExpectError(const std::string& text);
+    /// Unloads every scene but those kept alive, for a fixture whose objects would otherwise go on running into the
+    /// next test of the same program: a cycle still ticking, a handler still in a class-wide list.
+    void UnloadEveryScene();
 
 private:
     std::vector<std::string> errors;

@@ -103,6 +103,8 @@ protected:
             "Gameplay");
     }
 
+    ~StageSystemsInitializerTest() override { UnloadEveryScene(); }
+
     void Listen(GameEvent& channel, std::string entry) {
         EventListener& listener = listeners.emplace_back();
         listener.event = &channel;

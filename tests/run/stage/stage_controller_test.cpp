@@ -79,6 +79,8 @@ protected:
         }
     }
 
+    ~StageControllerTest() override { UnloadEveryScene(); }
+
     static DayStageEventSystem Fixed(DayStage stage, const Template& event) {
         return {.dayStage = stage, .eventDefinition = {.eventTemplate = &event}};
     }
