@@ -152,7 +152,9 @@ void LoadStage(const StageSO& stage) {
     LoaderOf(stage).StartLoading();
 }
 
-bool HasScenes(const StageSO& stage) {
+/// A stage can be played once it has days to cross and the game defines every scene its run loads.
+bool CanPlay(const StageSO& stage) {
+    if (!stage.DaysPreset() || stage.Days().empty()) return false;
     const std::vector<std::string> defined = Scenes::DefinedNames();
     return std::ranges::all_of(LoaderOf(stage).GetScenesToLoad(), [&defined](const std::string& scene) {
         return std::ranges::find(defined, scene) != defined.end();
@@ -182,7 +184,7 @@ WorldTabScreen& BuildWorldTab(Builder page) {
     info.stageCompleteSFX = &AudioCueSO::Named("unlock_fanfare");
     info.isSceneChangeRunning = &LoadingScreen::IsLoading;
     info.startLoadingStage = &LoadStage;
-    info.isStagePlayable = &HasScenes;
+    info.isStagePlayable = &CanPlay;
     info.stageIconParent = panel.Box("stage_picture")
                                .Stretch({islandSideInset, titleFromTop + islandBelowTitle, islandSideInset,
                                          stepsFromBottom + stepsRowHeight + islandAboveDays})
