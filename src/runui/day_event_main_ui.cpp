@@ -1,5 +1,7 @@
 #include "runui/day_event_main_ui.h"
 
+#include <array>
+
 #include "engine/anim/animator.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
@@ -109,14 +111,47 @@ void DayEventMainUI::PlayLuckLoadAnimation() {
     casinoButtonAnimator->Play(luckLoadState);
 }
 
-const DayEventMainUI::LuckAnimation* DayEventMainUI::Luck(LuckType luckType) const {
-    const auto index = static_cast<std::size_t>(luckType);
-    return index < luckAnimations.size() ? &luckAnimations[index] : nullptr;
+std::optional<DayEventMainUI::LuckAnimation> DayEventMainUI::Luck(LuckType luckType) const {
+    switch (luckType) {
+        case LuckType::BadOne:
+            return LuckAnimation{.length = animationBadOneLength, .hangTime = animationBadOneHangTime};
+        case LuckType::GoodOne:
+            return LuckAnimation{animationGoodOneLength, animationGoodOneHangTime, animationGoodOneFillColor};
+        case LuckType::GoodTwo:
+            return LuckAnimation{animationGoodTwoLength, animationGoodTwoHangTime, animationGoodTwoFillColor};
+        case LuckType::GoodThree:
+            return LuckAnimation{animationGoodThreeLength, animationGoodThreeHangTime, animationGoodThreeFillColor};
+    }
+    return std::nullopt;
+}
+
+void DayEventMainUI::SetLuck(LuckType luckType, const LuckAnimation& luck) {
+    switch (luckType) {
+        case LuckType::BadOne:
+            animationBadOneLength = luck.length;
+            animationBadOneHangTime = luck.hangTime;
+            return;
+        case LuckType::GoodOne:
+            animationGoodOneLength = luck.length;
+            animationGoodOneHangTime = luck.hangTime;
+            animationGoodOneFillColor = luck.fillColor;
+            return;
+        case LuckType::GoodTwo:
+            animationGoodTwoLength = luck.length;
+            animationGoodTwoHangTime = luck.hangTime;
+            animationGoodTwoFillColor = luck.fillColor;
+            return;
+        case LuckType::GoodThree:
+            animationGoodThreeLength = luck.length;
+            animationGoodThreeHangTime = luck.hangTime;
+            animationGoodThreeFillColor = luck.fillColor;
+            return;
+    }
 }
 
 void DayEventMainUI::ResolveLuck(PressableButton& pressableButton, LuckType luckType) {
     EnableLuckAnimator();
-    const LuckAnimation* luck = Luck(luckType);
+    const std::optional<LuckAnimation> luck = Luck(luckType);
     if (!luck) return;
     casinoButtonAnimator->Play(luckStates[static_cast<std::size_t>(luckType)]);
     if (luckType == LuckType::BadOne) {
@@ -130,18 +165,18 @@ Sequence DayEventMainUI::DOCasinoButtonLuckAnimation(PressableButton& pressableB
     const Ref<PressableButton> button = &pressableButton;
     Sequence resolution = Sequence::Create(this);
     resolution.AppendCallback([this, button, luckType] { ResolveLuck(*button, luckType); });
-    const LuckAnimation* luck = Luck(luckType);
+    const std::optional<LuckAnimation> luck = Luck(luckType);
     resolution.AppendInterval(luck ? luck->hangTime : unknownLuckSeconds);
     return resolution;
 }
 
 float DayEventMainUI::GetLuckAnimationLength(LuckType luckType) const {
-    const LuckAnimation* luck = Luck(luckType);
+    const std::optional<LuckAnimation> luck = Luck(luckType);
     return luck ? luck->length : unknownLuckSeconds;
 }
 
 float DayEventMainUI::GetLuckAnimationLengthHangTimeDiff(LuckType luckType) const {
-    const LuckAnimation* luck = Luck(luckType);
+    const std::optional<LuckAnimation> luck = Luck(luckType);
     return luck ? luck->length - luck->hangTime : unknownLuckSeconds;
 }
 

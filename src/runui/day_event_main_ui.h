@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <optional>
 
 #include "engine/core/color.h"
 #include "engine/core/ref.h"
@@ -37,7 +37,7 @@ public:
     static constexpr float unknownLuckSeconds = 1;
 
     /// How one luck resolves over a button: the whole animation, the part that the resolution waits for, and the
-    /// colour a win turns the button's fill.
+    /// colour a win turns the button's fill. Bad luck empties the fill instead, so it has no colour of its own.
     struct LuckAnimation {
         float length = 1;
         float hangTime = 1;
@@ -62,8 +62,17 @@ public:
     Ref<Animator> casinoButtonAnimator;
     /// Off until the first luck plays over the buttons.
     Ref<Canvas> casinoButtonAnimatorCanvas;
-    /// By luck, BadOne to GoodThree; BadOne's colour is not used, as bad luck empties the fill.
-    std::array<LuckAnimation, 4> luckAnimations;
+    float animationBadOneLength = 1;
+    float animationBadOneHangTime = 1;
+    float animationGoodOneLength = 1;
+    float animationGoodOneHangTime = 1;
+    Color animationGoodOneFillColor = Color::White();
+    float animationGoodTwoLength = 1;
+    float animationGoodTwoHangTime = 1;
+    Color animationGoodTwoFillColor = Color::White();
+    float animationGoodThreeLength = 1;
+    float animationGoodThreeHangTime = 1;
+    Color animationGoodThreeFillColor = Color::White();
     Ref<IdleDetector> idleDetector;
 
     IDayLog& GetDayLogManager() override { return *dayLogManager; }
@@ -88,6 +97,10 @@ public:
     Sequence DOCasinoButtonLuckAnimation(PressableButton& pressableButton, LuckType luckType) override;
     float GetLuckAnimationLength(LuckType luckType) const override;
     float GetLuckAnimationLengthHangTimeDiff(LuckType luckType) const override;
+    /// That luck's timing and colour; none for a value outside the four.
+    std::optional<LuckAnimation> Luck(LuckType luckType) const;
+    /// Sets that luck's timing and colour; BadOne takes no colour, and a value outside the four changes nothing.
+    void SetLuck(LuckType luckType, const LuckAnimation& luck);
 
     /// The controller's announcement of the next event, already pre-started: the advance button fills as if just
     /// pressed, and plays the dots or the luck load when the event asks for them.
@@ -99,7 +112,6 @@ private:
     void OnStarted() override;
     Tween ShowButton(RectLayout& framer, PressableButton& button, float duration);
     void EnableLuckAnimator();
-    const LuckAnimation* Luck(LuckType luckType) const;
     void ResolveLuck(PressableButton& pressableButton, LuckType luckType);
 
     float tabDefaultPosY = 0;

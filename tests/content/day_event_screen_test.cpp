@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/day_event_fixture.h"
+#include "content/gameplay/day_event_tuning.h"
 #include "engine/anim/animator.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
@@ -91,7 +92,11 @@ TEST_F(DayEventScreenTest, EachLuckResolvesOverTheButtonForItsHangTime) {
     for (const Case& luck : {Case{LuckType::BadOne, "ResolveBadLuck"}, Case{LuckType::GoodOne, "ResolveMinorWin"},
                              Case{LuckType::GoodTwo, "ResolveMajorWin"}, Case{LuckType::GoodThree, "ResolveJackpot"}}) {
         SCOPED_TRACE(luck.state);
-        const DayEventMainUI::LuckAnimation& timing = screen->luckAnimations[static_cast<int>(luck.luck)];
+        const DayEventMainUI::LuckAnimation timing = screen->Luck(luck.luck).value();
+        const DayEventMainUI::LuckAnimation& shipped = DayEventTuning::Shipped().luck[static_cast<int>(luck.luck)];
+        EXPECT_FLOAT_EQ(timing.length, shipped.length) << "each luck keeps its own tuning";
+        EXPECT_FLOAT_EQ(timing.hangTime, shipped.hangTime);
+        if (luck.luck != LuckType::BadOne) EXPECT_EQ(timing.fillColor, shipped.fillColor);
         EXPECT_FLOAT_EQ(screen->GetLuckAnimationLength(luck.luck), timing.length);
         EXPECT_FLOAT_EQ(screen->GetLuckAnimationLengthHangTimeDiff(luck.luck), timing.length - timing.hangTime);
         AdvanceFill().fillAmount = 1;
@@ -306,7 +311,7 @@ TEST_F(DayEventScreenTest, TheOutcomeHoldsInputOffFromItsStartToItsEnd) {
     outcome.luckType = LuckType::GoodTwo;
     int completed = 0;
     screen->GetExpeditionOutcomeEventUI().Initialize(outcome, [&completed] { ++completed; });
-    const float hang = screen->luckAnimations[2].hangTime;
+    const float hang = screen->animationGoodTwoHangTime;
     RunFor(hang + 0.05);
     screen->DOShowActionCasinoButton(0.05f);
     RunFor(0.4);

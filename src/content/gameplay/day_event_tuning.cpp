@@ -95,6 +95,10 @@ DayEventTuning DayEventTuning::Read(const JsonNode& file, const std::array<const
     return tuning;
 }
 
+void DayEventTuning::ApplyTo(DayEventMainUI& screen) const {
+    for (std::size_t i = 0; i < luck.size(); ++i) screen.SetLuck(static_cast<LuckType>(i), luck[i]);
+}
+
 void DayEventTuning::ApplyTo(IdleDetector& detector) const {
     detector.setAsIdleAfterSeconds = idleFirstAfterSeconds;
     detector.idleStepSecondsIncrease = idleStepIncreaseSeconds;

@@ -40,7 +40,7 @@ struct DayEventTuning {
     /// `clips` are the four lucks' clips, BadOne first.
     static DayEventTuning Read(const JsonNode& file, const std::array<const AnimationClip*, 4>& clips);
 
-    void ApplyTo(DayEventMainUI& screen) const { screen.luckAnimations = luck; }
+    void ApplyTo(DayEventMainUI& screen) const;
     void ApplyTo(IdleDetector& detector) const;
     void ApplyTo(EmoteUI& emotes) const;
 };
