@@ -23,6 +23,12 @@ namespace {
 const std::string luckLoadState = "LuckLoad";
 const std::array<std::string, 4> luckStates{"ResolveBadLuck", "ResolveMinorWin", "ResolveMajorWin", "ResolveJackpot"};
 
+void SetWin(const DayEventMainUI::LuckAnimation& luck, float& length, float& hangTime, Color& fillColor) {
+    length = luck.length;
+    hangTime = luck.hangTime;
+    fillColor = luck.fillColor;
+}
+
 }  // namespace
 
 void DayEventMainUI::OnCreated() {
@@ -132,20 +138,11 @@ void DayEventMainUI::SetLuck(LuckType luckType, const LuckAnimation& luck) {
             animationBadOneHangTime = luck.hangTime;
             return;
         case LuckType::GoodOne:
-            animationGoodOneLength = luck.length;
-            animationGoodOneHangTime = luck.hangTime;
-            animationGoodOneFillColor = luck.fillColor;
-            return;
+            return SetWin(luck, animationGoodOneLength, animationGoodOneHangTime, animationGoodOneFillColor);
         case LuckType::GoodTwo:
-            animationGoodTwoLength = luck.length;
-            animationGoodTwoHangTime = luck.hangTime;
-            animationGoodTwoFillColor = luck.fillColor;
-            return;
+            return SetWin(luck, animationGoodTwoLength, animationGoodTwoHangTime, animationGoodTwoFillColor);
         case LuckType::GoodThree:
-            animationGoodThreeLength = luck.length;
-            animationGoodThreeHangTime = luck.hangTime;
-            animationGoodThreeFillColor = luck.fillColor;
-            return;
+            return SetWin(luck, animationGoodThreeLength, animationGoodThreeHangTime, animationGoodThreeFillColor);
     }
 }
 
