@@ -163,7 +163,8 @@ TEST_F(StageEndRunTest, TheFirstEndingIsTheOnlyOneThatPays) {
     endRun.SetIsVictory(true);
     endRun.CalculateEndRun();
     EXPECT_EQ(Coins(), before + 50);
-    EXPECT_FALSE(endRun.IsVictory() && StageRunResult::Data->victory);
+    EXPECT_FALSE(endRun.IsVictory()) << "The end screen shows the loss that was recorded";
+    EXPECT_FALSE(StageRunResult::Data->victory);
     EXPECT_EQ(StageRunResult::RunSyncResponse->stageProgress.stageId, 0) << "The loss stood";
     EXPECT_EQ(finishedRaised, 1);
     EXPECT_TRUE(endRun.HasEnded());

@@ -34,7 +34,11 @@ public:
     std::function<int()> currentDay;
     std::function<DayNightCycleSystem::DayStage()> currentDayStage;
 
-    void SetIsVictory(bool value) { isVictory = value; }
+    /// Ignored once the run has ended: a later ending, such as a revive refused after the last event won the run,
+    /// must not turn the outcome the end screen shows and the back end recorded.
+    void SetIsVictory(bool value) {
+        if (!ended) isVictory = value;
+    }
     void CalculateEndRun() override;
     /// The run has been closed, or is being: no revive may be offered any more.
     bool HasEnded() const { return ended; }
