@@ -1,4 +1,9 @@
 #include "engine/render/renderer.h"
+
+#include <numeric>
+#include <tuple>
+
+#include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/screen.h"
@@ -68,6 +73,50 @@ TEST_F(RenderTest, SortsByLayerOrderAndDepthAndBreaksTiesByEnableOrder) {
     });
     EXPECT_THAT(drawn, ElementsAre("low order", "tie 1", "tie 2", "nearer", "high order", "front layer"));
     EXPECT_EQ(Renderer::LastFrame().drawables, 6);
+}
+
+TEST_F(RenderTest, KeepsTheOrderTrueAsDrawablesComeGoAndChangeKeysFromFrameToFrame) {
+    constexpr int count = 40;
+    std::vector<Ref<Marker>> markers;
+    Load([&](SceneBuilder& scene) {
+        for (int i = 0; i < count; ++i) {
+            Marker& marker = scene.Root(std::to_string(i)).Add<Marker>();
+            marker.key = {0, i, 0};
+            markers.emplace_back(&marker);
+        }
+    });
+    std::vector<int> enabledAt(count);  // Ties go in the order of these.
+    std::iota(enabledAt.begin(), enabledAt.end(), 0);
+    int enabling = count;
+    const auto toggle = [&](int index) {
+        markers[index]->SetEnabled(!markers[index]->IsEnabled());
+        if (markers[index]->IsEnabled()) enabledAt[index] = enabling++;
+    };
+    RandomGenerator random{7};
+    for (int frame = 0; frame < 30; ++frame) {
+        // Some change places, often onto another's, some leave or come back, and one leaves and comes back between
+        // two frames.
+        for (int i = 0; i < 5; ++i) {
+            const int index = random.Int(0, count);
+            markers[index]->key.order = random.Int(0, count / 4 + 1);
+            toggle(index);
+        }
+        if (markers[frame]->IsEnabled()) {
+            toggle(frame);
+            toggle(frame);
+        }
+        drawn.clear();
+        Renderer::BuildFrame(list);
+
+        std::vector<std::tuple<int, int, std::string>> expected;
+        for (int i = 0; i < count; ++i) {
+            if (markers[i]->IsEnabled()) expected.emplace_back(markers[i]->key.order, enabledAt[i], std::to_string(i));
+        }
+        std::ranges::sort(expected);
+        std::vector<std::string> names;
+        for (const auto& [order, rank, name] : expected) names.push_back(name);
+        ASSERT_EQ(drawn, names) << "frame " << frame;
+    }
 }
 
 TEST_F(RenderTest, SkipsDisabledDrawablesAndCarriesOnPastOneThatFails) {

@@ -104,6 +104,32 @@ TEST(Sprite, APictureLargerThanAPageComesInSharpPiecesThatCoverIt) {
     Screen::SetWindow({1080, 1920});
 }
 
+TEST(Sprite, ARigsPartsAreDrawnTogetherOntoOnePageInColourAndWhite) {
+    Screen::SetWindow({1080, 1920});
+    TextureAtlas::Clear();
+    // Fill most of the last page, so that parts drawn one by one would spill onto another.
+    const std::vector<std::uint32_t> filler(2000 * 1800, 0);
+    TextureAtlas::Pack({2000, 1800}, filler);
+    const int before = SpriteLibrary::RasterCount();
+    const std::vector<const Sprite*> parts = SpriteLibrary::Groups("actors/zombie");
+    const int page = parts.front()->Region(1.5f).page;
+    // Each group is drawn once, hidden ones too, and nothing more for the rest of the parts or their flashes.
+    EXPECT_EQ(SpriteLibrary::RasterCount() - before, static_cast<int>(parts.size()));
+    for (const Sprite* part : parts) {
+        SCOPED_TRACE(part->Name());
+        EXPECT_EQ(part->Region(1.5f).page, page);
+        EXPECT_EQ(part->Silhouette(1.5f).page, page);
+        EXPECT_EQ(part->Silhouette(1.5f).pixels, part->Region(1.5f).pixels);
+    }
+    EXPECT_EQ(SpriteLibrary::RasterCount() - before, static_cast<int>(parts.size()));
+    EXPECT_EQ(Sprite::Get("actors/zombie#eyes").Silhouette(1.5f).page, page);
+
+    // At another scale the set is drawn again, and again only once.
+    parts.back()->Silhouette(3);
+    EXPECT_EQ(SpriteLibrary::RasterCount() - before, 2 * static_cast<int>(parts.size()));
+    TextureAtlas::Clear();
+}
+
 TEST(Sprite, TheSilhouetteIsWhiteWhereTheSpriteIsInked) {
     const AtlasRegion& silhouette = Sprite::Get("icons/coin").Silhouette();
     const Vec2Int pixel = Vec2Int(glm::floor(silhouette.uvMin * float(TextureAtlas::pageSize))) + silhouette.pixels / 2;

@@ -29,6 +29,9 @@ class Drawable : public Component {
 public:
     virtual SortKey Key() const = 0;
     virtual void Draw(DrawList& list) = 0;
+    /// Runs for every drawable, in drawing order, before any of them draws: one whose drawing another does hands
+    /// itself over here.
+    virtual void BeforeDrawing() {}
     /// The part of the world plane it covers, for the became-visible and became-invisible hooks, which its object
     /// receives when that starts or stops overlapping the main camera's view. None takes no part in them.
     virtual std::optional<Rect> VisibleBounds() const { return std::nullopt; }

@@ -1,6 +1,8 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <iterator>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -26,13 +28,35 @@ struct Entry {
     }
 };
 
+/// Moves each entry back to its place in the order, as long as that takes fewer than `budget` steps in all, and
+/// answers whether it got through: cheap when only a few keys changed since the last frame.
+bool SortWithin(std::span<Entry> entries, std::size_t budget) {
+    for (std::size_t next = 1; next < entries.size(); ++next) {
+        const Entry moving = entries[next];
+        std::size_t at = next;
+        for (; at > 0 && moving < entries[at - 1]; --at) {
+            if (budget-- == 0) {
+                entries[at] = moving;
+                return false;
+            }
+            entries[at] = entries[at - 1];
+        }
+        entries[at] = moving;
+    }
+    return true;
+}
+
 struct Registry {
-    std::vector<Drawable*> drawables;  // Each leaves in its disabled hook, which runs before it is freed.
+    // In the order they were enabled. Each leaves in its disabled hook, which runs before it is freed.
+    std::vector<Drawable*> drawables;
     std::int64_t nextRank = 0;
-    // Last frame's drawing order. Keys seldom change from one frame to the next, so it is usually still sorted and
-    // checking that costs far less than sorting afresh.
+    // Last frame's drawing order, of every drawable enabled before `orderedUpTo` save those in `left`. Keys seldom
+    // change from one frame to the next, and only a few drawables come and go, so it is kept and mended rather than
+    // sorted afresh.
     std::vector<Entry> order;
-    bool orderIsStale = true;  // Drawables came or went since it was taken.
+    std::int64_t orderedUpTo = 0;
+    std::vector<std::int64_t> left;  // The ranks of drawables in `order` that have been disabled since.
+    std::vector<Entry> newcomers, merged;
 };
 
 Registry& State() {
@@ -41,17 +65,46 @@ Registry& State() {
 
 }  // namespace
 
+void Renderer::MendOrder() {
+    Registry& registry = State();
+    std::vector<Entry>& order = registry.order;
+    if (!registry.left.empty()) {
+        std::ranges::sort(registry.left);
+        std::erase_if(order, [&](const Entry& entry) { return std::ranges::binary_search(registry.left, entry.rank); });
+        registry.left.clear();
+    }
+    for (Entry& entry : order) entry.key = entry.drawable->Key();
+    if (!SortWithin(order, order.size())) std::sort(order.begin(), order.end());
+
+    // Those enabled since come last among the drawables, whose ranks only grow.
+    const auto firstNew = std::ranges::partition_point(
+        registry.drawables, [&](const Drawable* drawable) { return drawable->enableRank < registry.orderedUpTo; });
+    std::vector<Entry>& newcomers = registry.newcomers;
+    newcomers.clear();
+    for (auto drawable = firstNew; drawable != registry.drawables.end(); ++drawable) {
+        newcomers.push_back({(*drawable)->Key(), (*drawable)->enableRank, *drawable});
+    }
+    registry.orderedUpTo = registry.nextRank;
+    if (newcomers.empty()) return;
+    std::sort(newcomers.begin(), newcomers.end());
+    registry.merged.clear();
+    std::merge(order.begin(), order.end(), newcomers.begin(), newcomers.end(), std::back_inserter(registry.merged));
+    std::swap(order, registry.merged);
+}
+
 void Renderer::Register(Drawable& drawable) {
     Registry& registry = State();
     drawable.enableRank = registry.nextRank++;
     registry.drawables.push_back(&drawable);
-    registry.orderIsStale = true;
 }
 
 void Renderer::Unregister(Drawable& drawable) {
     drawable.visible = false;
-    std::erase(State().drawables, &drawable);
-    State().orderIsStale = true;
+    Registry& registry = State();
+    // They are in rank order, so it is found by halving.
+    const auto found = std::ranges::lower_bound(registry.drawables, drawable.enableRank, {}, &Drawable::enableRank);
+    if (found != registry.drawables.end() && *found == &drawable) registry.drawables.erase(found);
+    if (drawable.enableRank < registry.orderedUpTo) registry.left.push_back(drawable.enableRank);
 }
 
 void Renderer::UpdateVisibility() {
@@ -81,16 +134,13 @@ void Renderer::UpdateVisibility() {
 void Renderer::BuildFrame(DrawList& list) {
     list.Clear();
     Registry& registry = State();
-    std::vector<Entry>& order = registry.order;
-    if (std::exchange(registry.orderIsStale, false)) {
-        order.clear();
-        for (Drawable* drawable : registry.drawables) order.push_back({{}, drawable->enableRank, drawable});
-    }
-    for (Entry& entry : order) entry.key = entry.drawable->Key();
-    if (!std::is_sorted(order.begin(), order.end())) std::sort(order.begin(), order.end());
+    MendOrder();
+    const std::vector<Entry>& order = registry.order;
 
     // A drawable that is enabled or disabled while drawing only marks the order stale, and one disabled is not freed
     // before the frame ends, so the order stays good while it is walked.
+    ++frameNumber;
+    for (const Entry& entry : order) Guarded([&] { entry.drawable->BeforeDrawing(); });
     for (const Entry& entry : order) Guarded([&] { entry.drawable->Draw(list); });
 
     last = {static_cast<int>(order.size()), 0, static_cast<int>(list.Indices().size() / 3)};

@@ -26,14 +26,19 @@ public:
     static void UpdateVisibility();
     /// What the last `BuildFrame` produced.
     static FrameStats LastFrame() { return last; }
+    /// Counts the frames built, so that what is gathered for one frame is known from what was left by the last.
+    static std::uint64_t FrameNumber() { return frameNumber; }
 
 private:
     friend class Drawable;
 
     static void Register(Drawable& drawable);
     static void Unregister(Drawable& drawable);
+    /// Brings last frame's drawing order up to date with the drawables and their keys.
+    static void MendOrder();
 
     static inline FrameStats last;
+    static inline std::uint64_t frameNumber = 0;
 };
 
 }  // namespace rm

@@ -51,12 +51,21 @@ const Sprite::Raster& Sprite::Keep(Raster raster) const {
     return rasters.emplace_back(std::move(raster));
 }
 
-const AtlasRegion& Sprite::RasterAt(float factor, bool silhouette) const {
-    float scale = Screen::PixelsPerUnit() * RoundUpToStep(factor);
+float Sprite::RasterScale(float factor) const {
+    const float scale = Screen::PixelsPerUnit() * RoundUpToStep(factor);
     // A picture larger than a page is drawn at the largest size that fits, and stretched.
     const float longest = std::max(size.x, size.y);
-    if (longest * scale > largestPicture) scale = largestPicture / longest;
+    return longest * scale > largestPicture ? largestPicture / longest : scale;
+}
+
+const AtlasRegion& Sprite::RasterAt(float factor, bool silhouette) const {
+    const float scale = RasterScale(factor);
     if (const Raster* made = Find(scale, silhouette, false)) return made->region;
+    if (group) {
+        // A rig draws its parts one after another, so they are all drawn now, onto one page, as one batch.
+        SpriteLibrary::RasteriseParts(*this, factor);
+        if (const Raster* made = Find(scale, silhouette, false)) return made->region;
+    }
     const Vec2Int pixels = glm::max(Vec2Int(glm::round(size * scale)), Vec2Int(1));
     const AtlasRegion region = SpriteLibrary::Rasterise(*this, view, pixels, silhouette);
     return Keep({.scale = scale, .silhouette = silhouette, .region = region}).region;

@@ -70,6 +70,8 @@ private:
     /// The raster made for these settings since the atlas was last cleared, or null.
     const Raster* Find(float scale, bool silhouette, bool tiled) const;
     const Raster& Keep(Raster raster) const;
+    /// Pixels to a unit for a raster at `factor`: the screen's scale rounded up a step, or less for a large picture.
+    float RasterScale(float factor) const;
     const AtlasRegion& RasterAt(float factor, bool silhouette) const;
     std::vector<Tile> CutIntoTiles(float scale) const;
 

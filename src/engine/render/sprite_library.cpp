@@ -84,6 +84,10 @@ Rect InkBounds(const SvgDocument& document, const SvgDocument::Element& group, c
     return {glm::max(glm::floor(min), view.min), glm::min(glm::ceil(max), view.max)};
 }
 
+void Whiten(std::vector<std::uint32_t>& pixels) {
+    for (std::uint32_t& pixel : pixels) pixel |= 0x00ffffffu;
+}
+
 }  // namespace
 
 std::unique_ptr<Sprite> SpriteLibrary::Make(const std::string& name) {
@@ -122,18 +126,53 @@ std::unique_ptr<Sprite> SpriteLibrary::Make(const std::string& name) {
     return sprite;
 }
 
-AtlasRegion SpriteLibrary::Rasterise(const Sprite& sprite, Rect view, Vec2Int pixels, bool silhouette) {
+std::vector<std::uint32_t> SpriteLibrary::Draw(const Sprite& sprite, Rect view, Vec2Int pixels) {
     std::vector<std::uint32_t> drawn;
     try {
         drawn = RasteriseSvg(sprite.document->Extract(sprite.group, view), pixels.x, pixels.y);
     } catch (const std::exception& error) {
         throw std::runtime_error(fmt::format("{}: {}", Describe(sprite.name), error.what()));
     }
-    if (silhouette) {
-        for (std::uint32_t& pixel : drawn) pixel |= 0x00ffffffu;
-    }
     ++State().rasterCount;
+    return drawn;
+}
+
+AtlasRegion SpriteLibrary::Rasterise(const Sprite& sprite, Rect view, Vec2Int pixels, bool silhouette) {
+    std::vector<std::uint32_t> drawn = Draw(sprite, view, pixels);
+    if (silhouette) Whiten(drawn);
     return TextureAtlas::Pack(pixels, drawn);
+}
+
+void SpriteLibrary::RasteriseParts(const Sprite& part, float factor) {
+    struct Wanted {
+        const Sprite* sprite;
+        float scale;
+        bool silhouette;
+        Vec2Int size;
+        std::vector<std::uint32_t> pixels;
+    };
+    // Each part in colour and in white, for the flash of a hit, which is drawn over it from the same page.
+    std::vector<Wanted> wanted;
+    for (const Sprite* sibling : Groups(part.name.substr(0, part.name.find('#')))) {
+        const float scale = sibling->RasterScale(factor);
+        const bool hasColour = sibling->Find(scale, false, false) != nullptr;
+        const bool hasWhite = sibling->Find(scale, true, false) != nullptr;
+        if (hasColour && hasWhite) continue;
+        const Vec2Int size = glm::max(Vec2Int(glm::round(sibling->size * scale)), Vec2Int(1));
+        std::vector<std::uint32_t> drawn = Draw(*sibling, sibling->view, size);
+        if (!hasWhite) {
+            wanted.push_back({sibling, scale, true, size, drawn});
+            Whiten(wanted.back().pixels);
+        }
+        if (!hasColour) wanted.push_back({sibling, scale, false, size, std::move(drawn)});
+    }
+    std::vector<TextureAtlas::Picture> pictures;
+    for (const Wanted& picture : wanted) pictures.push_back({picture.size, picture.pixels});
+    const std::vector<AtlasRegion> regions = TextureAtlas::PackTogether(pictures);
+    for (std::size_t index = 0; index < wanted.size(); ++index) {
+        const Wanted& picture = wanted[index];
+        picture.sprite->Keep({.scale = picture.scale, .silhouette = picture.silhouette, .region = regions[index]});
+    }
 }
 
 const Sprite& SpriteLibrary::Get(std::string_view name) {

@@ -28,8 +28,13 @@ private:
     friend class Sprite;
 
     static std::unique_ptr<Sprite> Make(const std::string& name);
+    /// Draws the part `view` of the sprite's file (y down) at `pixels` and counts it.
+    static std::vector<std::uint32_t> Draw(const Sprite& sprite, Rect view, Vec2Int pixels);
     /// Draws the part `view` of the sprite's file (y down) into `pixels` and packs it into the atlas.
     static AtlasRegion Rasterise(const Sprite& sprite, Rect view, Vec2Int pixels, bool silhouette);
+    /// Rasterises every group of the part's file at `factor` that lacks a raster there, in colour and in white, and
+    /// packs them all onto one page: a rig's parts are drawn one after another, so this makes a figure one batch.
+    static void RasteriseParts(const Sprite& part, float factor);
     /// Counts the times the atlas lost its pictures; a raster from an older count is gone.
     static std::uint64_t Generation();
 };

@@ -51,6 +51,17 @@ SortKey SpriteRenderer::Key() const {
     return {sortingLayer, sortingOrder, -Object().Position().z};
 }
 
+void SpriteRenderer::BeforeDrawing() {
+    if (!sortingGroup || !sortingGroup->IsActiveAndEnabled()) return;
+    // A group draws only the parts below it.
+    for (const SceneObject* above = &Object(); above; above = above->Parent().Get()) {
+        if (above == &sortingGroup->Object()) {
+            sortingGroup->Gather(*this);
+            return;
+        }
+    }
+}
+
 void SpriteRenderer::Draw(DrawList& list) {
     if (!sortingGroup || !sortingGroup->IsActiveAndEnabled()) DrawSprite(list);
 }

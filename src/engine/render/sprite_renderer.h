@@ -41,6 +41,7 @@ public:
 
     SortKey Key() const override;
     void Draw(DrawList& list) override;
+    void BeforeDrawing() override;
 
     /// The world rectangle around the sprite as placed; empty without a sprite.
     Rect WorldBounds() const;

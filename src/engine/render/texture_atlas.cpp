@@ -1,6 +1,8 @@
 #include "engine/render/texture_atlas.h"
 
 #include <algorithm>
+#include <functional>
+#include <numeric>
 #include <optional>
 #include <stdexcept>
 
@@ -65,19 +67,42 @@ struct Atlas {
         return true;
     }
 
-    std::optional<AtlasRegion> Place(int page, Vec2Int size, std::span<const std::uint32_t> pixels) {
-        constexpr int pad = TextureAtlas::padding;
-        Vec2Int corner;
-        if (!Reserve(page, size + 2 * pad, corner)) return std::nullopt;
-        corner += pad;
+    /// Copies the picture to `corner`, inside its padding, on `page`.
+    AtlasRegion CopyTo(int page, Vec2Int corner, const TextureAtlas::Picture& picture) {
+        const Vec2Int size = picture.size;
+        corner += TextureAtlas::padding;
         TextureAtlas::Page& target = pages[page];
         for (int row = 0; row < size.y; ++row) {
-            std::copy_n(pixels.begin() + std::ptrdiff_t{row} * size.x, size.x,
+            std::copy_n(picture.pixels.begin() + std::ptrdiff_t{row} * size.x, size.x,
                         target.pixels.begin() + std::ptrdiff_t{corner.y + row} * TextureAtlas::pageSize + corner.x);
         }
         target.version = nextVersion++;
         constexpr float scale = 1.0f / TextureAtlas::pageSize;
         return AtlasRegion{page, Vec2(corner) * scale, Vec2(corner + size) * scale, size};
+    }
+
+    std::optional<AtlasRegion> Place(int page, Vec2Int size, std::span<const std::uint32_t> pixels) {
+        Vec2Int corner;
+        if (!Reserve(page, size + 2 * TextureAtlas::padding, corner)) return std::nullopt;
+        return CopyTo(page, corner, {size, pixels});
+    }
+
+    /// Places every picture on `page`, or none of them and answers false.
+    bool PlaceAll(int page, std::span<const TextureAtlas::Picture> pictures, std::span<const std::size_t> tallestFirst,
+                  std::vector<AtlasRegion>& regions) {
+        const PageSpace before = space[page];
+        std::vector<Vec2Int> corners(pictures.size());
+        for (const std::size_t index : tallestFirst) {
+            if (!Reserve(page, pictures[index].size + 2 * TextureAtlas::padding, corners[index])) {
+                space[page] = before;
+                return false;
+            }
+        }
+        regions.clear();
+        for (std::size_t index = 0; index < pictures.size(); ++index) {
+            regions.push_back(CopyTo(page, corners[index], pictures[index]));
+        }
+        return true;
     }
 };
 
@@ -85,15 +110,20 @@ Atlas& State() {
     return Immortal<Atlas>();
 }
 
+void CheckFits(Vec2Int size, std::size_t pixelCount) {
+    constexpr int largest = TextureAtlas::pageSize - 2 * TextureAtlas::padding;
+    if (size.x <= 0 || size.y <= 0 || size.x > largest || size.y > largest) {
+        throw std::invalid_argument(fmt::format("TextureAtlas: a {}x{} picture does not fit a page", size.x, size.y));
+    }
+    if (pixelCount != std::size_t(size.x) * size.y) {
+        throw std::invalid_argument("TextureAtlas: the pixels do not match the size");
+    }
+}
+
 }  // namespace
 
 AtlasRegion TextureAtlas::Pack(Vec2Int size, std::span<const std::uint32_t> pixels) {
-    if (size.x <= 0 || size.y <= 0 || size.x > pageSize - 2 * padding || size.y > pageSize - 2 * padding) {
-        throw std::invalid_argument(fmt::format("TextureAtlas: a {}x{} picture does not fit a page", size.x, size.y));
-    }
-    if (pixels.size() != std::size_t(size.x) * size.y) {
-        throw std::invalid_argument("TextureAtlas: the pixels do not match the size");
-    }
+    CheckFits(size, pixels.size());
     Atlas& atlas = State();
     ++packed;
     for (int page = 0; page < PageCount(); ++page) {
@@ -101,6 +131,31 @@ AtlasRegion TextureAtlas::Pack(Vec2Int size, std::span<const std::uint32_t> pixe
     }
     atlas.AddPage();
     return *atlas.Place(PageCount() - 1, size, pixels);
+}
+
+std::vector<AtlasRegion> TextureAtlas::PackTogether(std::span<const Picture> pictures) {
+    for (const Picture& picture : pictures) CheckFits(picture.size, picture.pixels.size());
+    // Shelves fill best when the tallest pictures open them.
+    std::vector<std::size_t> tallestFirst(pictures.size());
+    std::iota(tallestFirst.begin(), tallestFirst.end(), std::size_t{0});
+    std::ranges::sort(tallestFirst, [&](std::size_t a, std::size_t b) {
+        return std::pair(-pictures[a].size.y, a) < std::pair(-pictures[b].size.y, b);
+    });
+
+    Atlas& atlas = State();
+    std::vector<AtlasRegion> regions;
+    for (int page = 0; page < PageCount(); ++page) {
+        if (atlas.PlaceAll(page, pictures, tallestFirst, regions)) break;
+    }
+    if (regions.empty() && !pictures.empty()) {
+        atlas.AddPage();
+        if (!atlas.PlaceAll(PageCount() - 1, pictures, tallestFirst, regions)) {
+            for (const Picture& picture : pictures) regions.push_back(Pack(picture.size, picture.pixels));
+            return regions;
+        }
+    }
+    packed += static_cast<std::int64_t>(pictures.size());
+    return regions;
 }
 
 int TextureAtlas::PageCount() {

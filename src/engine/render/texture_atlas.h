@@ -22,8 +22,17 @@ public:
         std::uint64_t version = 0;
     };
 
+    /// A picture to pack: `size.x` by `size.y` pixels, row by row from the top.
+    struct Picture {
+        Vec2Int size;
+        std::span<const std::uint32_t> pixels;
+    };
+
     /// Copies a `size.x` by `size.y` picture into the atlas. Larger than a page throws.
     static AtlasRegion Pack(Vec2Int size, std::span<const std::uint32_t> pixels);
+    /// Copies pictures that are drawn together, such as a figure's parts, onto one page, so that they cost one batch;
+    /// the regions come back in the order given. Only a set too large for a whole page is spread over several.
+    static std::vector<AtlasRegion> PackTogether(std::span<const Picture> pictures);
     static int PageCount();
     static const Page& PageAt(int index);
     /// Forgets every picture but the white pixel, for a change of pixel scale.
