@@ -65,30 +65,28 @@ TEST(TextureAtlas, PacksWithoutOverlapAndOpensPagesWhenFull) {
 
 TEST(TextureAtlas, PacksASetOnOnePageOrOnAFreshOneAndSpreadsOnlyASetTooLargeForAPage) {
     TextureAtlas::Clear();
-    const std::vector<std::uint32_t> big(1000 * 1000, 0xff0000ffu), small(300 * 200, 0xff00ff00u);
-    TextureAtlas::Pack(Vec2Int(1000), big);
-    TextureAtlas::Pack(Vec2Int(1000), big);
-    TextureAtlas::Pack(Vec2Int(1000), big);
-    // Page 0 has room for one more large picture or all the small ones, but not for both: the set opens page 1.
-    const std::vector<TextureAtlas::Picture> set = {
-        {Vec2Int(300, 200), small}, {Vec2Int(1000), big}, {Vec2Int(300, 200), small}};
-    const std::vector<AtlasRegion> together = TextureAtlas::PackTogether(set);
-    ASSERT_THAT(together, SizeIs(3));
+    const std::vector<std::uint32_t> red(1000 * 1000, 0xff0000ffu), green(1000 * 900, 0xff00ff00u);
+    for (int i = 0; i < 3; ++i) TextureAtlas::Pack(Vec2Int(1000), red);
+    // Page 0 has room for one more of these, so a set of two opens page 1.
+    const std::vector<TextureAtlas::Picture> pair = {{Vec2Int(1000, 900), green}, {Vec2Int(1000), red}};
+    const std::vector<AtlasRegion> together = TextureAtlas::PackTogether(pair);
+    ASSERT_THAT(together, SizeIs(2));
     EXPECT_EQ(TextureAtlas::PageCount(), 2);
-    for (const AtlasRegion& region : together) EXPECT_EQ(region.page, 1);
-    EXPECT_EQ(together[1].pixels, Vec2Int(1000));  // In the order given.
-    const Vec2Int corner = glm::round(together[2].uvMin * float(TextureAtlas::pageSize));
+    EXPECT_EQ(together[0].page, 1);
+    EXPECT_EQ(together[1].page, 1);
+    EXPECT_EQ(together[0].pixels, Vec2Int(1000, 900));  // In the order given.
+    const Vec2Int corner = glm::round(together[0].uvMin * float(TextureAtlas::pageSize));
     EXPECT_EQ(TextureAtlas::PageAt(1).pixels[std::size_t(corner.y) * TextureAtlas::pageSize + corner.x], 0xff00ff00u);
 
-    // What the failed try on page 0 reserved was given back: a small set still fits there.
-    const std::vector<TextureAtlas::Picture> smalls = {{Vec2Int(300, 200), small}, {Vec2Int(300, 200), small}};
-    for (const AtlasRegion& region : TextureAtlas::PackTogether(smalls)) EXPECT_EQ(region.page, 0);
+    // The failed try on page 0 gave back what it had reserved.
+    const std::vector<TextureAtlas::Picture> one = {{Vec2Int(1000, 900), green}};
+    EXPECT_EQ(TextureAtlas::PackTogether(one)[0].page, 0);
 
-    const std::vector<TextureAtlas::Picture> huge(5, {Vec2Int(1000), big});
+    const std::vector<TextureAtlas::Picture> huge(5, {Vec2Int(1000), red});
     const std::vector<AtlasRegion> spread = TextureAtlas::PackTogether(huge);
     ASSERT_THAT(spread, SizeIs(5));
     EXPECT_NE(spread.front().page, spread.back().page);
-    EXPECT_THROW(TextureAtlas::PackTogether(std::vector<TextureAtlas::Picture>{{Vec2Int(2), small}}),
+    EXPECT_THROW(TextureAtlas::PackTogether(std::vector<TextureAtlas::Picture>{{Vec2Int(2), red}}),
                  std::invalid_argument);
     TextureAtlas::Clear();
 }

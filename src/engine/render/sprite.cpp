@@ -72,15 +72,25 @@ const AtlasRegion& Sprite::RasterAt(float factor, bool silhouette) const {
 }
 
 std::span<const Sprite::Tile> Sprite::Tiles(float factor) const {
-    const float scale = Screen::PixelsPerUnit() * RoundUpToStep(factor);
-    if (const Raster* made = Find(scale, false, true)) return made->tiles;
-    std::vector<Tile> tiles;
-    if (std::max(size.x, size.y) * scale <= largestPicture) {
-        tiles.push_back({Region(factor), Rect{Vec2(0), Vec2(1)}});
-    } else {
-        tiles = CutIntoTiles(scale);
+    // The pixel scale changes only with a new generation, so the same factor still means the same raster.
+    if (lastTiles && factor == lastTilesFactor && lastTilesGeneration == SpriteLibrary::Generation()) {
+        return lastTiles->tiles;
     }
-    return Keep({.scale = scale, .tiled = true, .tiles = std::move(tiles)}).tiles;
+    const float scale = Screen::PixelsPerUnit() * RoundUpToStep(factor);
+    const Raster* made = Find(scale, false, true);
+    if (!made) {
+        std::vector<Tile> tiles;
+        if (std::max(size.x, size.y) * scale <= largestPicture) {
+            tiles.push_back({Region(factor), Rect{Vec2(0), Vec2(1)}});
+        } else {
+            tiles = CutIntoTiles(scale);
+        }
+        made = &Keep({.scale = scale, .tiled = true, .tiles = std::move(tiles)});
+    }
+    lastTiles = made;
+    lastTilesFactor = factor;
+    lastTilesGeneration = SpriteLibrary::Generation();
+    return made->tiles;
 }
 
 std::vector<Sprite::Tile> Sprite::CutIntoTiles(float scale) const {

@@ -86,6 +86,10 @@ private:
     const SvgDocument::Element* group = nullptr;
     Rect view;                           ///< The bounds in the file's own coordinates, y down.
     mutable std::deque<Raster> rasters;  // A deque, so that a region handed out stays put.
+    // The tiles asked for last, as every copy of a sprite on screen usually asks for the same again.
+    mutable const Raster* lastTiles = nullptr;
+    mutable float lastTilesFactor = 0;
+    mutable std::uint64_t lastTilesGeneration = 0;
 };
 
 }  // namespace rm
