@@ -5,8 +5,10 @@
 #include <fmt/format.h>
 
 #include "combat/damage/health_component.h"
+#include "combat/player/player_animation.h"
 #include "engine/core/random.h"
 #include "run/events/shop_skill.h"
+#include "runui/hud/combat_text.h"
 #include "stats/stat_container_so.h"
 
 namespace rm {
@@ -28,8 +30,12 @@ std::shared_ptr<StatModifier> NewModifier(const Stat& stat, const ShopSkillAttac
 }  // namespace
 
 void PlayerBuffProcessor::OnSkillsSelected(const std::vector<Ref<ShopSkill>>& bought) {
-    if (!attackStat && attackByCurrentHealthNextBattleModifier) {
-        attackStat = &playerStatContainer->GetStatByType(attackByCurrentHealthNextBattleModifier->attackStatType);
+    if (!attackStat) {
+        // Either buff names the attack; a shop that sells only one of them still needs it.
+        const Ref<ShopSkillAttackByCurrentHealthModifier>& known = attackByCurrentHealthNextBattleModifier
+                                                                       ? attackByCurrentHealthNextBattleModifier
+                                                                       : attackByCurrentHealthModifier;
+        if (known) attackStat = &playerStatContainer->GetStatByType(known->attackStatType);
     }
     for (const Ref<ShopSkill>& skill : bought) {
         if (!skill) continue;
@@ -77,12 +83,14 @@ void PlayerBuffProcessor::HealPercentage(float percentage) {
     healthComponent->Increase(static_cast<float>(amount));
     // Shown at full health too: the player sees the item work.
     ShowText(fmt::format("+{}", amount), healTextColor);
+    PlayGlow(PlayerAnimation::ParticleSystemType::PROJECTILE_HEAL_ITEM);
     OnHealItem.Raise();
 }
 
 void PlayerBuffProcessor::AddInGameCurrency(int quantity) {
     inGameCurrencyVariable->SetValue(inGameCurrencyVariable->Value() + quantity);
     ShowText(fmt::format("<sprite=3>{}", quantity), currencyTextColor);
+    PlayGlow(PlayerAnimation::ParticleSystemType::PROJECTILE_IGC_ITEM);
     OnCurrencyItem.Raise();
 }
 
@@ -116,7 +124,18 @@ void PlayerBuffProcessor::RemoveLowHealthModifiers() {
 void PlayerBuffProcessor::ShowText(const std::string& text, Color color) {
     const float x = Random::Float(textLeft, textRight);
     const float y = Random::Float(textLow, textHigh);
+    if (combatTextUtilityPoolChannel && combatTextUtilityPoolChannel->Pool()) {
+        // Placed in the world over him, at his own depth, as his hit numbers are: the text's depth in front of him
+        // would put it on the camera itself.
+        CombatText& shown = *combatTextUtilityPoolChannel->Pool()->Get();
+        shown.SetPosition(Object().Position() + Vec3(x, y, 0));
+        shown.SetText(text).AnimatePlayer(color);
+    }
     OnFloatingText.Raise(text, color, Vec3(x, y, textDepth));
+}
+
+void PlayerBuffProcessor::PlayGlow(PlayerAnimation::ParticleSystemType type) const {
+    if (playerAnim) playerAnim->PlayParticleController(type, true, true);
 }
 
 }  // namespace rm

@@ -4,14 +4,17 @@
 #include <string_view>
 #include <vector>
 
+#include "combat/player/player_animation.h"
 #include "engine/core/color.h"
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 #include "foundation/channels/variables.h"
+#include "foundation/pools/object_pool_behaviour.h"
 #include "stats/stat.h"
 
 namespace rm {
 
+class CombatText;
 class HealthComponent;
 class ShopSkill;
 class ShopSkillAttackByCurrentHealthModifier;
@@ -30,15 +33,19 @@ public:
     static constexpr Color currencyTextColor{1, 188 / 255.0f, 242 / 255.0f, 1};
 
     Ref<HealthComponent> healthComponent;
+    /// Plays the heal and currency glows; none plays nothing.
+    Ref<PlayerAnimation> playerAnim;
+    /// Where the hand-outs' floating texts come from; without a pool no text shows.
+    Ref<ObjectPoolBehaviourChannel<CombatText>> combatTextUtilityPoolChannel;
     Ref<CustomVariables::IntVariable> inGameCurrencyVariable;
     Ref<StatContainerSO> playerStatContainer;
     /// The two merchant skills, known by identity.
     Ref<ShopSkillAttackByCurrentHealthModifier> attackByCurrentHealthNextBattleModifier;
     Ref<ShopSkillAttackByCurrentHealthModifier> attackByCurrentHealthModifier;
 
-    /// A floating text over the hero: (text, colour, position local to the hero). The scene plays it on a combat text.
+    /// A floating text over the hero as it is shown: (text, colour, position local to the hero).
     Event<const std::string&, Color, Vec3> OnFloatingText;
-    /// After a heal or a currency hand-out, for the hero's particle effects.
+    /// After a heal or a currency hand-out, once its glow has been asked for.
     Event<> OnHealItem;
     Event<> OnCurrencyItem;
 
@@ -61,6 +68,7 @@ private:
     void AddLowHealthModifiers();
     void RemoveLowHealthModifiers();
     void ShowText(const std::string& text, Color color);
+    void PlayGlow(PlayerAnimation::ParticleSystemType type) const;
 
     Ref<Stat> attackStat;
     bool hasAttackIncreaseNextBattle = false;

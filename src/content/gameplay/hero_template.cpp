@@ -22,6 +22,7 @@
 #include "content/fight/enemy_templates.h"
 #include "content/fight/fight_layers.h"
 #include "content/gameplay/hero_content.h"
+#include "content/gameplay/hud_content.h"
 #include "content/gameplay/run_variables.h"
 #include "content/shared_assets.h"
 #include "engine/anim/animator.h"
@@ -107,6 +108,7 @@ HeroParts BuildHero(Builder root) {
     player.defenseType = hero.defense;
     player.dodgeType = hero.dodge;
     player.lifeStealStatType = hero.lifeSteal;
+    player.combatTextPoolChannel = &Hud().combatTexts;
     const Builder pickUps = root.Child("pick_up");
     auto& pickUp = pickUps.Add<PlayerPickUp>();
     pickUp.pickupCollider = &pickUps.Add<SphereCollider>();
@@ -125,6 +127,7 @@ HeroParts BuildHero(Builder root) {
 
     auto& buffs = root.Add<PlayerBuffProcessor>();
     buffs.healthComponent = &health;
+    buffs.combatTextUtilityPoolChannel = &Hud().combatTexts;
     buffs.inGameCurrencyVariable = &RunValues().inGameCurrency;
     buffs.playerStatContainer = &Assets().heroStats;
     auto& shopSkills = root.Add<PlayerInGameShopSkills>();

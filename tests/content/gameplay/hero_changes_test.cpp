@@ -1,14 +1,18 @@
+#include <algorithm>
+
 #include "combat/player/player_buff_processor.h"
 #include "combat/player/player_in_game_shop_skills.h"
 #include "combat/player/player_outcome_modifier.h"
 #include "combat/projectiles/projectile_currency.h"
 #include "combat/projectiles/projectile_heal.h"
+#include "engine/text/world_text.h"
 #include "engine/time/time.h"
 #include "gameplay_fixture.h"
 #include "run/events/shop_skill.h"
 #include "run/outcomes/outcome_modifier_currency.h"
 #include "run/outcomes/outcome_modifier_current_health.h"
 #include "run/outcomes/outcome_modifier_in_game_currency.h"
+#include "runui/hud/combat_text.h"
 #include "stats/stat_container_so.h"
 
 namespace rm {
@@ -107,6 +111,12 @@ TEST_F(HeroChangesTest, AHealRoundsHalfToEvenAndShowsItsTextEvenAtFullHealth) {
     Buffs().HealPercentage(3);  // Clamped to all of it.
     Buffs().HealPercentage(0);
     EXPECT_EQ(texts, (std::vector<std::string>{"+2", "+10"}));
+    std::vector<std::string> shown;
+    for (const Ref<CombatText>& text : Scenes::FindAll<CombatText>()) {
+        if (text->IsEnabled()) shown.push_back(text->textMesh->Content());
+    }
+    std::ranges::sort(shown);
+    EXPECT_EQ(shown, (std::vector<std::string>{"+10", "+2"})) << "over the hero, from the run's combat texts";
 }
 
 TEST_F(HeroChangesTest, TheDaysOutcomesChangeHealthCurrenciesAndStatsByKind) {
