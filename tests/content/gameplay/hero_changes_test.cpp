@@ -95,6 +95,14 @@ TEST_F(HeroChangesTest, ANextBattleBuffBoughtTwiceIsOnePendingBuffForOneBattle) 
     EXPECT_EQ(Attack(), baseAttack);
 }
 
+TEST_F(HeroChangesTest, AShopSellingOnlyTheLowHealthBuffStillFindsTheAttack) {
+    Buffs().attackByCurrentHealthNextBattleModifier = nullptr;
+    Buffs().OnSkillsSelected({&lowHealth});
+    HeroHealth().SetCurrent(10);
+    Buffs().PrepareAttackBuffs();
+    EXPECT_EQ(Attack(), baseAttack + 10);
+}
+
 TEST_F(HeroChangesTest, AHealRoundsHalfToEvenAndShowsItsTextEvenAtFullHealth) {
     std::vector<std::string> texts;
     Buffs().OnFloatingText.Add(this, [&](const std::string& text, Color color, Vec3 at) {
