@@ -6,8 +6,8 @@
 
 #include "combat/damage/killable_object.h"
 #include "combat/helpers/character.h"
-#include "combat/player/i_manual_aim.h"
 #include "combat/player/player_loadout.h"
+#include "combat/player/player_manual_aim.h"
 #include "combat/player/player_range.h"
 #include "combat/skills/skill_cast_desync_buffer_manager.h"
 #include "combat/skills/skill_damage_values.h"
@@ -166,7 +166,7 @@ void PlayerBattleSystem::ArmGun(float attack, float criticalChance, float critic
 
 void PlayerBattleSystem::SetAiming(bool on) const {
     targetFinder->SetEnabled(on);
-    if (const Ref<Component> aim = playerManualAim.As<Component>()) aim->SetEnabled(on);
+    if (playerManualAim) playerManualAim->SetEnabled(on);
 }
 
 }  // namespace rm

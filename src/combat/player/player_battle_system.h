@@ -10,9 +10,9 @@
 namespace rm {
 
 class ActiveMergeItem;
-class IManualAim;
 class KillableObject;
 class MergeItem;
+class PlayerManualAim;
 class PlayerRange;
 class SkillBase;
 class SkillLevelManager;
@@ -50,7 +50,7 @@ public:
     /// Shared by the gun and every item caster; on only while shooting.
     Ref<TargetFinder> targetFinder;
     /// On only while shooting.
-    Ref<IManualAim> playerManualAim;
+    Ref<PlayerManualAim> playerManualAim;
     Ref<PlayerRange> range;
     /// The hero's height, published by his movement.
     Ref<FloatVariable> playerMovementY;
