@@ -6,6 +6,8 @@
 #include "run/outcomes/outcome_modifier_currency.h"
 #include "run/outcomes/outcome_modifier_in_game_currency.h"
 #include "run/outcomes/outcome_modifier_stat.h"
+#include "runui/hud/in_game_currency_ui.h"
+#include "runui/hud/in_game_soft_currency_ui.h"
 #include "stats/stat_container_so.h"
 
 namespace rm {
@@ -18,7 +20,7 @@ void PlayerOutcomeModifier::OnCreated() {
     }
 }
 
-void PlayerOutcomeModifier::Apply(const OutcomeModifier* outcomeModifier, Vec3 fromPosition) {
+void PlayerOutcomeModifier::Apply(const OutcomeModifier* outcomeModifier, Vec3 fromPosition) const {
     // The merchant's coins are a kind of run coins, so they are told apart first.
     if (const auto* shop = dynamic_cast<const OutcomeModifierInGameCurrencyShop*>(outcomeModifier)) {
         Apply(*shop);
@@ -33,10 +35,11 @@ void PlayerOutcomeModifier::Apply(const OutcomeModifier* outcomeModifier, Vec3 f
     }
 }
 
-void PlayerOutcomeModifier::Apply(const OutcomeModifierInGameCurrency& modifier, Vec3 from) {
-    if (modifier.value > 0) {
-        OnInGameCurrencyGained.Raise(modifier.value, from, spawnRadius);
+void PlayerOutcomeModifier::Apply(const OutcomeModifierInGameCurrency& modifier, Vec3 from) const {
+    if (modifier.value > 0 && InGameCurrencyUI::Instance) {
+        InGameCurrencyUI::Instance->AddAnimating(modifier.value, from, spawnRadius);
     } else {
+        // Without a counter on screen the gain still counts, at once.
         inGameCurrencyVariable->SetValue(inGameCurrencyVariable->Value() + modifier.value);
     }
 }
@@ -49,10 +52,10 @@ void PlayerOutcomeModifier::Apply(const OutcomeModifierCurrentHealth& modifier) 
     ChangeCurrentHealth(*Player::instance->healthComponent, modifier.value, modifier.type);
 }
 
-void PlayerOutcomeModifier::Apply(const OutcomeModifierCurrency& modifier, Vec3 from) {
+void PlayerOutcomeModifier::Apply(const OutcomeModifierCurrency& modifier, Vec3 from) const {
     if (modifier.id != Constants::SOFT_CURRENCY) return;
-    if (modifier.value > 0) {
-        OnSoftCurrencyGained.Raise(modifier.value, from, spawnRadius);
+    if (modifier.value > 0 && InGameSoftCurrencyUI::Instance) {
+        InGameSoftCurrencyUI::Instance->AddAnimating(modifier.value, from, spawnRadius);
     } else {
         softCurrencyVariable->SetValue(softCurrencyVariable->Value() + modifier.value);
     }

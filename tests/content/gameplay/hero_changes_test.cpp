@@ -128,20 +128,14 @@ TEST_F(HeroChangesTest, AHealRoundsHalfToEvenAndShowsItsTextEvenAtFullHealth) {
 }
 
 TEST_F(HeroChangesTest, TheDaysOutcomesChangeHealthCurrenciesAndStatsByKind) {
-    int flown = 0;
-    Outcomes().OnInGameCurrencyGained.Add(this, [&](int amount, Vec3, float radius) {
-        flown += amount;
-        EXPECT_EQ(radius, 50);
-    });
     RunValues().inGameCurrency.SetValue(10);
     OutcomeModifierInGameCurrency gain{"coins_up"};
     gain.value = 6;
     Outcomes().Apply(&gain, Vec3(1, 2, 0));
-    EXPECT_EQ(flown, 6);
-    EXPECT_EQ(RunValues().inGameCurrency.Value(), 10) << "credited by the counter as the coins land";
+    EXPECT_EQ(RunValues().inGameCurrency.Value(), 16) << "counted even with no counter to fly the coins to";
     gain.value = -4;
     Outcomes().Apply(&gain, Vec3(0));
-    EXPECT_EQ(RunValues().inGameCurrency.Value(), 6) << "a loss at once";
+    EXPECT_EQ(RunValues().inGameCurrency.Value(), 12) << "a loss at once";
 
     OutcomeModifierCurrency gems{"gems"};
     gems.id = "HC";
