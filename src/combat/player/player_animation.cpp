@@ -7,6 +7,7 @@
 #include "combat/helpers/character.h"
 #include "combat/pickups/pick_up_coin.h"
 #include "combat/player/player_audio.h"
+#include "combat/player/player_battle_system.h"
 #include "combat/player/player_loadout.h"
 #include "combat/player/player_pick_up.h"
 #include "combat/skills/skill_base.h"
@@ -44,12 +45,18 @@ void PlayerAnimation::OnCreated() {
     PlayerPickUp::OnPickUpNonProcessable.Add(this, &PlayerAnimation::OnPickUpNonProcessable);
     IdleDetector::OnBecameIdle.Add(this, &PlayerAnimation::OnBecameIdle);
     IdleDetector::OnBecameActive.Add(this, &PlayerAnimation::OnBecameActive);
+    PlayerBattleSystem::OnWillUseBagItem.Add(this, &PlayerAnimation::OnWillUseBagItem);
+    PlayerBattleSystem::OnWillFire.Add(this, &PlayerAnimation::OnWillFire);
+    PlayerBattleSystem::OnAiming.Add(this, &PlayerAnimation::OnAiming);
 }
 
 void PlayerAnimation::OnDestroyed() {
     PlayerPickUp::OnPickUpNonProcessable.Remove(this);
     IdleDetector::OnBecameIdle.Remove(this);
     IdleDetector::OnBecameActive.Remove(this);
+    PlayerBattleSystem::OnWillUseBagItem.Remove(this);
+    PlayerBattleSystem::OnWillFire.Remove(this);
+    PlayerBattleSystem::OnAiming.Remove(this);
 }
 
 void PlayerAnimation::OnStarted() {

@@ -29,9 +29,9 @@ class Template;
 /// and which way his head looks, the gun's kick, the sparkles of coins, heals and run currency, the dust as he
 /// runs, the hit sound and flash, his death and the blink while he cannot be hurt.
 ///
-/// It hears collected coins and the idle hint's steps by itself. The battle system's aiming, firing and item use and
-/// the merchant or prop coming down the road reach it through the handlers below, which the scene connects to those
-/// events; the hero, the revive and the run's modifiers call the rest.
+/// It hears collected coins, the idle hint's steps and the battle system's aiming, firing and item use by itself.
+/// The merchant or prop coming down the road reaches it through `OnObjectApproaching`, which the scene calls; the
+/// hero, the revive and the run's modifiers call the rest.
 class PlayerAnimation final : public Component {
 public:
     enum class ParticleSystemType : std::int32_t {
@@ -106,7 +106,7 @@ public:
     /// Back in sight, where he stands.
     void ResetState() const;
 
-    // Handlers for the scene to connect.
+    // What it does as things happen; the battle system's events reach the first three by themselves.
 
     /// Before each shot, with its direction: a projectile skill turns the arm and fires from the gun's tip.
     void OnAiming(SkillBase& skill, Vec3 direction) const;

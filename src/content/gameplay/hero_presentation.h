@@ -25,8 +25,8 @@ struct HeroPresentationLinks {
 
 /// Puts on `hero`, the hero's root with his figure already built by the actor rigs, everything that places, paces
 /// and presents him: where he stands, the swipe input, the quick run, the take-off, the scrolling of the stage, the
-/// tap-to-aim reticle, his animation with its effects, and his sounds. The scene connects the battle system's,
-/// the idle hint's and the road events' raises to the animation's handlers.
+/// tap-to-aim reticle, his animation with its effects, and his sounds. The animation hears the battle system and
+/// the idle hint by itself; the scene tells it of the merchant or a prop coming down the road.
 PlayerAnimation& BuildHeroPresentation(Builder hero, const HeroPresentationLinks& links);
 
 }  // namespace rm

@@ -84,8 +84,8 @@ void InGameSoftCurrencyUI::AddAnimating(int amount, Vec3 startPosition, float sp
     for (int i = 0; i < iconsPerGain; ++i) {
         HeaderCurrency& coin = *poolChannel->Pool()->Get();
         const float landing = AddCoin(show, coin, from, target, spawnRadius);
-        show.InsertCallback(landing, [this, coin = Ref(coin), amount] {
-            if (coin) OnCoinLanded(*coin, amount);
+        show.InsertCallback(landing, [this, coin = Ref(coin)] {
+            if (coin) OnCoinLanded(*coin);
         });
         if (!firstToLand || landing < firstLanding) {
             firstToLand = coin;
@@ -120,10 +120,13 @@ float InGameSoftCurrencyUI::AddCoin(Sequence& sequence, HeaderCurrency& coin, Ve
     return flightStart + flightSeconds;
 }
 
-void InGameSoftCurrencyUI::OnCoinLanded(HeaderCurrency& coin, int amount) {
+void InGameSoftCurrencyUI::OnCoinLanded(HeaderCurrency& coin) {
     if (firstToLand == Ref<HeaderCurrency>(coin)) {
         firstToLand = nullptr;
-        incrementalValueHandler.AddValueTweening(static_cast<float>(amount), countSeconds, false);
+        // Counted up to what the run holds now, not by the gain: a change made while the coins flew is shown
+        // already, and a reset has taken the gain away.
+        const float shown = incrementalValueHandler.CurrentValue();
+        incrementalValueHandler.AddValueTweening(static_cast<float>(collected->Value()) - shown, countSeconds, false);
     }
     poolChannel->Pool()->Release(coin);
 }

@@ -40,8 +40,7 @@ public:
     float hiddenX = 93;
 
     /// `startPosition` is where on the stage it was gained; `spawnRadius` how far the coins scatter first, in canvas
-    /// units. A gain
-    /// that comes while another still shows finishes that one first.
+    /// units. A gain that comes while another still shows finishes that one first.
     void AddAnimating(int amount, Vec3 startPosition, float spawnRadius);
     void ResetState() const;
 
@@ -54,7 +53,7 @@ private:
     Vec3 ShownWorldPosition() const;
     /// One coin's pop-out and flight, placed in `show`; answers when it lands.
     float AddCoin(Sequence& sequence, HeaderCurrency& coin, Vec3 startPosition, Vec3 target, float spawnRadius);
-    void OnCoinLanded(HeaderCurrency& coin, int amount);
+    void OnCoinLanded(HeaderCurrency& coin);
 
     IncrementalValueHandler incrementalValueHandler;
     Sequence show;

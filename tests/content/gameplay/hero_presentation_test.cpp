@@ -7,6 +7,7 @@
 #include "combat/helpers/character.h"
 #include "combat/pickups/pick_up_coin.h"
 #include "combat/player/player_animation.h"
+#include "combat/player/player_battle_system.h"
 #include "combat/player/player_loadout.h"
 #include "combat/player/player_movement.h"
 #include "combat/player/player_pick_up.h"
@@ -107,6 +108,7 @@ TEST_F(HeroPresentationTest, TheHeadLooksTheWayTheGunPoints) {
     EXPECT_EQ(Head(), ahead);
 }
 
+// Through the battle system's own events, as a fight raises them.
 TEST_F(HeroPresentationTest, AShotLeavesTheGunsTipAndKicksTheGunBack) {
     SceneObject& gun = SceneObject::Create("gun skill");
     gun.SetActive(false);
@@ -116,21 +118,21 @@ TEST_F(HeroPresentationTest, AShotLeavesTheGunsTipAndKicksTheGunBack) {
     SkillDamage& bomb = thrown.Add<SkillDamage>();
 
     const Vec3 left{-1, 0, 0};
-    animation->OnAiming(shot, left);
+    PlayerBattleSystem::OnAiming.Raise(shot, left);
     EXPECT_EQ(gun.Position(), character->GunTipTransform()->Position());
     EXPECT_NEAR(glm::dot(gun.Rotation(), RotationZ(90)), 1, 1e-4f);
-    animation->OnAiming(bomb, left);
+    PlayerBattleSystem::OnAiming.Raise(bomb, left);
     EXPECT_EQ(thrown.Position(), Vec3(0)) << "Only a projectile skill leaves the gun";
 
     const Vec3 rest = character->RecoilTargetTransform()->LocalPosition();
-    animation->OnWillFire(shot, Vec3(0, 1, 0));
+    PlayerBattleSystem::OnWillFire.Raise(shot, Vec3(0, 1, 0));
     RunFor(0.05);
     EXPECT_LT(character->RecoilTargetTransform()->LocalPosition().y, rest.y) << "Kicked back against the shot";
-    animation->OnWillFire(shot, Vec3(0, 1, 0));
+    PlayerBattleSystem::OnWillFire.Raise(shot, Vec3(0, 1, 0));
     RunFor(0.2);
     EXPECT_NEAR(character->RecoilTargetTransform()->LocalPosition().y, rest.y, 1e-4f) << "Kicks never pile up";
 
-    animation->OnWillUseBagItem(bomb, nullptr);
+    PlayerBattleSystem::OnWillUseBagItem.Raise(bomb, nullptr);
     EXPECT_EQ(thrown.Position(), character->ShoulderLeftTransform()->Position());
     Destroy(&gun);
     Destroy(&thrown);

@@ -110,5 +110,19 @@ TEST_F(CurrencyCountersTest, ASecondSoftGainFinishesTheFirstAndAddsToIt) {
     EXPECT_EQ(flyerChannel.Pool()->CountActive(), 0);
 }
 
+TEST_F(CurrencyCountersTest, SoftCoinsLandingAfterAChangeCountToWhatTheRunHolds) {
+    soft->AddAnimating(100, {500, 900, 0}, 80);
+    runSoft.SetValue(runSoft.Value() + 40);  // Paid some other way while the coins fly.
+    EXPECT_EQ(SoftText(), "140");
+    RunFor(allLanded);
+    EXPECT_EQ(SoftText(), "140") << "The gain is in the 140 already, not to be counted again";
+
+    soft->AddAnimating(60, {500, 900, 0}, 80);
+    soft->ResetState();  // A new run starts while the last gain still flies.
+    RunFor(allLanded);
+    EXPECT_EQ(SoftText(), "0");
+    EXPECT_EQ(runSoft.Value(), 0);
+}
+
 }  // namespace
 }  // namespace rm
