@@ -26,9 +26,9 @@ protected:
         LoadingCover::OnFadedOut.Raise();
     }
     ~PlayerInputSwerveTest() override {
-        Destroy(PlayerCamera::Instance->Object());
-        Destroy(swerve->Object());
-        RunFrames();
+        // The whole scene goes, or the next test's scene of the same name would be the one unloaded in its place.
+        Scenes::Unload("Test");
+        RunFrames(2);
         Time::SetScale(1);
     }
 
