@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "content/fight/gameplay_enemies_scene.h"
+#include "content/gameplay/settings_pop_up.h"
 #include "content/global_systems.h"
 #include "content/hero_progress.h"
 #include "content/info_pop_up.h"
@@ -26,6 +27,7 @@ void SetFeature(FeatureUnlockData& feature, std::string_view icon) {
 
 SharedAssets::SharedAssets()
     : infoPopUp("info pop-up", [](Builder root) { BuildInfoPopUp(root, Assets().popUps); }),
+      settingsPopUp("settings pop-up", [](Builder root) { BuildSettingsPopUp(root, Assets().popUps); }),
       globalSystems("global systems", BuildGlobalSystems),
       unlockFeature("unlock feature", [](Builder root) { BuildUnlockFeatureScreen(root, Assets().actions); }) {
     constexpr int secondStage = 1;

@@ -31,6 +31,7 @@ struct SharedAssets {
     SubMenuChannelSO subMenus{"sub-menus"};
     ToastChannelSO toasts{"toasts"};
     Template infoPopUp;
+    Template settingsPopUp;
     Template globalSystems;
     /// A feature's first unlock, announced on the menu.
     Template unlockFeature;

@@ -38,6 +38,14 @@ TEST(MainMenuJourney, TheMenuOpensOnTheWorldWithTheOtherTabsLocked) {
     EXPECT_THAT(game.Text("power/count"), testing::ContainsRegex("[1-9][0-9]*$"));
 }
 
+TEST(MainMenuJourney, TheWorldTabsGearOpensTheSettings) {
+    GameDriver game(MainMenu());
+    game.Launch();
+    game.WaitUntil([&] { return game.IsTappable("settings"); }, "the settings button");
+    game.Tap("settings");
+    game.WaitUntil([&] { return game.IsShowing("settings pop-up"); }, "the settings pop-up");
+}
+
 TEST(MainMenuJourney, SwipesAndTapsGlideBetweenTheTabsAndTheBarFollows) {
     GameDriver game(MainMenu());
     game.Launch();

@@ -48,6 +48,9 @@ constexpr float stepsRowHeight = 120;
 constexpr Vec2 stepSize{88, 88};
 constexpr Vec2 cardsButtonSize{150, 150};
 constexpr float cardsFromTop = 420;
+constexpr Vec2 settingsButtonSize{110, 110};
+constexpr float settingsFromSide = 24;
+constexpr float settingsFromTop = 215;
 constexpr Vec2 clearedSize{860, 420};
 constexpr Vec2 redDotSize{44, 44};
 
@@ -143,6 +146,15 @@ void BuildCardsButton(Builder page, WorldTabScreen& screen) {
     screen.privilegeCardsButton = cards.Object();
 }
 
+/// The way to the settings: a small gear in the corner under the combat power, clear of the chapter's title.
+void BuildSettingsButton(Builder page) {
+    const Builder settings =
+        page.Box("settings").Pin(Anchor::TopRight, {-settingsFromSide, -settingsFromTop}).Size(settingsButtonSize);
+    kit::IconButton(settings, kit::Tone::Blue, "icons/settings").onClick.Wire(settings.Object(), [] {
+        Assets().popUps.RequestPush(&Assets().settingsPopUp);
+    });
+}
+
 /// Every stage plays in the one gameplay scene set, unless it names its own.
 const SceneLoaderSO& LoaderOf(const StageSO& stage) {
     return stage.SceneLoader() ? *stage.SceneLoader() : Assets().gameplay;
@@ -193,6 +205,7 @@ WorldTabScreen& BuildWorldTab(Builder page) {
     info.stageLevelProgressUI = &BuildProgress(panel);
     BuildAllCleared(panel, info);
     BuildCardsButton(page, screen);
+    BuildSettingsButton(page);
     return screen;
 }
 
