@@ -23,6 +23,7 @@
 #include "engine/texts/localization.h"
 #include "merge/active_merge_item.h"
 #include "merge/cell_merge_item.h"
+#include "merge/merge_item_template_data.h"
 #include "merge/merge_system_runtime.h"
 #include "profile/player_information.h"
 #include "run/expedition/expedition_scavenge_so.h"
@@ -85,12 +86,18 @@ protected:
         Localization::Load();
         for (int tier = 4; tier >= 1; --tier) {
             const Template* next = tier < 4 ? items[tier] : nullptr;
-            items[tier - 1] = &itemTemplates.emplace_back("bolt_t" + std::to_string(tier), [tier, next](Builder root) {
-                auto& item = root.Add<ActiveMergeItem>();
-                item.itemID = "bolt";
-                item.tier = static_cast<Tier>(tier);
-                item.nextTierMeageableMergeItemTemplate = next;
-            });
+            // As the game's items, each template tells its tier and the next without being made.
+            const MergeItemTemplateData about{
+                .itemID = "bolt", .mergeable = true, .tier = static_cast<Tier>(tier), .nextTier = next};
+            items[tier - 1] = &itemTemplates.emplace_back(
+                "bolt_t" + std::to_string(tier),
+                [tier, next](Builder root) {
+                    auto& item = root.Add<ActiveMergeItem>();
+                    item.itemID = "bolt";
+                    item.tier = static_cast<Tier>(tier);
+                    item.nextTierMeageableMergeItemTemplate = next;
+                },
+                about);
         }
         piece = &itemTemplates.emplace_back("piece", [](Builder root) { root.Add<CellMergeItem>(); });
         loadout.cellMergeItemPool.Add(piece, 1);

@@ -69,7 +69,6 @@ void BuildScavenge(Builder root, ExpeditionScavengeSubSystem& scavenge) {
     scavenge.currentStageSO = &Assets().currentStage;
     scavenge.topScreenHeightWorldUnit = &Enemies().topScreenHeightWorldUnit;
     scavenge.playerPositionY = &Enemies().playerPositionY;
-    scavenge.templateProbe = root.Child("template_probe").Inactive().Object();
 }
 
 }  // namespace

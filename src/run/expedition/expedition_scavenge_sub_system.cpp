@@ -15,6 +15,7 @@
 #include "foundation/constants.h"
 #include "foundation/extensions/hash_set_extensions.h"
 #include "foundation/helpers.h"
+#include "merge/merge_item_template_data.h"
 #include "merge/merge_system_runtime.h"
 #include "merge/mergeable_merge_item.h"
 #include "profile/player_information.h"
@@ -227,13 +228,9 @@ std::optional<MergeItemToInstantiate> ExpeditionScavengeSubSystem::RollAdOffer(
 
 const Template* ExpeditionScavengeSubSystem::NextTier(const Template* item) const {
     if (!item) return item;
-    SceneObject& probe = item->Instantiate(templateProbe);
-    const Ref<MergeableMergeItem> mergeable = probe.Find<MergeableMergeItem>();
-    const Template* next = mergeable && !mergeable->IsLastTier() && mergeable->nextTierMeageableMergeItemTemplate
-                               ? mergeable->nextTierMeageableMergeItemTemplate
-                               : item;
-    Destroy(probe);
-    return next;
+    // The template says its next tier itself, so no copy of it need be made to ask.
+    const MergeItemTemplateData* data = MergeItemTemplateData::Of(*item);
+    return data && data->CanRaiseTier() ? data->nextTier : item;
 }
 
 void ExpeditionScavengeSubSystem::EndSubSystem() {

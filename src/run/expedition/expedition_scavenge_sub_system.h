@@ -70,8 +70,6 @@ public:
     Ref<FloatVariable> topScreenHeightWorldUnit;
     Ref<FloatVariable> playerPositionY;
     Ref<IExpeditionScavengePanel> scavengePanel;
-    /// Where item templates are looked into; inactive, so nothing made under it ever wakes.
-    Ref<SceneObject> templateProbe;
 
     void StartSubSystem(DayStage dayStage, int currentDay) override;
     void EndSubSystem() override;
