@@ -2,6 +2,7 @@
 
 #include "combat/enemies/enemy_killable.h"
 #include "combat/player/player.h"
+#include "combat/player/player_animation.h"
 #include "engine/routine/wait.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/time.h"
@@ -50,8 +51,12 @@ Routine PlayerRevive::Revival(bool byAd) {
 }
 
 Routine PlayerRevive::Invincibility() const {
-    // The hero's blink lasts this long; its end ends the invincibility.
-    co_await Seconds(invincibleSeconds);
+    // The hero's blink; its end ends the invincibility.
+    if (playerAnimation) {
+        co_await playerAnimation->AnimateInvincible(invincibleSeconds);
+    } else {
+        co_await Seconds(invincibleSeconds);
+    }
     OnCompleteInvincibleAnimation();
 }
 

@@ -12,6 +12,7 @@ namespace rm {
 
 class EnemyKillable;
 class Player;
+class PlayerAnimation;
 class StatContainerSO;
 class StatTypeSO;
 
@@ -27,6 +28,8 @@ public:
     static constexpr float invincibleSeconds = 2;
 
     Ref<Player> player;
+    /// Blinks him while he cannot be hurt; without it the invincibility passes unseen.
+    Ref<PlayerAnimation> playerAnimation;
     Ref<GameEvent> OnPlayerWillRevive;
     Ref<GameEvent> OnPlayerRevived;
     Ref<StatContainerSO> playerStatContainer;

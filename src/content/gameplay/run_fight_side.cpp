@@ -31,6 +31,7 @@
 #include "runui/hud/health_ui.h"
 #include "runui/hud/revival_blink_ui.h"
 #include "runui/hud/stat_tab_health_ui.h"
+#include "runui/stage_intro_ui.h"
 #include "runui/stage_over_ui.h"
 #include "ui/stack/event_system_singleton.h"
 
@@ -62,7 +63,7 @@ PlayerAnimation& PresentHero(Builder heroRoot, const HeroParts& hero) {
 }
 
 /// The hero's fall and his getting up again, told through his channels.
-PlayerRevive& AddRevive(Builder heroRoot, Player& player) {
+PlayerRevive& AddRevive(Builder heroRoot, Player& player, PlayerAnimation& animation) {
     const RunFightBalance& balance = RunFightBalance::Get();
     HeroFightEvents& events = HeroEvents();
     player.OnKilled = &events.killed;
@@ -71,6 +72,7 @@ PlayerRevive& AddRevive(Builder heroRoot, Player& player) {
 
     auto& revive = heroRoot.Add<PlayerRevive>();
     revive.player = &player;
+    revive.playerAnimation = &animation;
     revive.OnPlayerWillRevive = &events.willRevive;
     revive.playerStatContainer = &Assets().heroStats;
     revive.attackStatType = Hero().attack;
@@ -96,7 +98,7 @@ RunFightSide BuildRunFightSide(SceneBuilder& scene, const RunFightLinks& links) 
     const Builder heroRoot(hero.player.Object());
     PlayerAnimation& animation = PresentHero(heroRoot, hero);
     EmoteUI& emotes = BuildEmoteBubble(heroRoot);
-    PlayerRevive& revive = AddRevive(heroRoot, hero.player);
+    PlayerRevive& revive = AddRevive(heroRoot, hero.player, animation);
     BuildCombatTextPool(scene.Root("combat_texts"));
 
     StageEndRunMain& endRun =
@@ -141,6 +143,10 @@ RunFightSide BuildRunFightSide(SceneBuilder& scene, const RunFightLinks& links) 
                 {&RunEvents().playerContinuedByAd, &RunFightLists::OnHeroContinuedByAd},
                 {&events.willRevive, &RunFightLists::OnHeroWillRevive},
                 {&links.lastEventEnded, &RunFightLists::OnLastEventEnded}});
+    // The day's banner goes as the player sets off, with the stage's.
+    EventListener& setOff = answers.eventListeners.emplace_back();
+    setOff.event = &RunEvents().playerTappedStart;
+    setOff.response.Wire(&screens.stageIntro, &StageIntroUI::TurnOff);
 
     return {.lists = lists,
             .heroAnimation = animation,
