@@ -1,10 +1,12 @@
 #include <vector>
 
 #include "combat/pickups/pick_up_animation_coin.h"
+#include "combat/pickups/pick_up_animation_common.h"
 #include "combat/pickups/pick_up_coin.h"
 #include "combat/pickups/pick_up_config_so.h"
 #include "combat/pickups/pick_up_experience.h"
 #include "combat/pickups/pick_up_settings.h"
+#include "combat/pickups/pick_up_sounding.h"
 #include "combat/player/player_pick_up.h"
 #include "enemy_fixture.h"
 #include "engine/core/random.h"
@@ -143,6 +145,22 @@ TEST_F(PickUpTest, ExperienceWaitsForTheHeroThenHangsBacksAwayAndHomesIn) {
     EXPECT_NEAR(drop.Object().Position().y, 3, 1e-4f) << "3 units further from the hero";
     RunFor(1);
     EXPECT_FALSE(drop.Object().IsActiveSelf()) << "collected and back in its pool";
+
+    PickUpExperience& again = DropExperience({0, 0, 0});
+    ASSERT_EQ(&again, &drop);
+    EXPECT_EQ(again.CurrentState(), PickUpExperience::State::Hanging) << "a new drop hangs before it homes in";
+}
+
+TEST_F(PickUpTest, ATimedEffectOnceCollectedCannotBeCollectedAgain) {
+    SceneObject& shield = SceneObject::Create("shield");
+    auto& pickUp = shield.Add<PickUpShield>();
+    auto& flight = shield.Add<PickUpAnimationCommon>();
+    flight.duration = 0.1f;
+    pickUp.animationOnPickup = &flight;
+    pickUp.col = &shield.Add<SphereCollider>();
+    pickUp.PickedUp(hero);
+    RunFor(0.3);
+    EXPECT_FALSE(pickUp.col->IsEnabled());
 }
 
 TEST_F(PickUpTest, AVariantIsDrawnByTheWeightsOfTheEnabledOnes) {

@@ -17,6 +17,8 @@ void PickUpExperience::CalculateInitialState() {
 }
 
 void PickUpExperience::OnEnabled() {
+    // A drop taken again from its pool starts over, rather than homing in at once as its last life ended.
+    currentState = State::Hanging;
     inBackTimeCounter = 0;
     hangTimeCounter = hangTime;
 }

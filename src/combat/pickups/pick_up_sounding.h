@@ -34,10 +34,12 @@ public:
     Ref<SpriteRenderer> spriteRenderer;
 };
 
-/// A timed effect on the hero; none of its kinds does anything yet when collected.
+/// A timed effect on the hero; none of its kinds does anything yet when collected, and once collected it stays so.
 class PickUpProcessable : public PickUp {
 public:
     Ref<SpriteRenderer> spriteRenderer;
+
+    void OnFinishAnimating() override {}
 };
 
 class PickUpMagnet final : public PickUpProcessable {};

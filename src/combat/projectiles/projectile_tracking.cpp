@@ -22,7 +22,7 @@ void ProjectileTracking::OnUpdate() {
         target = nullptr;
         targetKillable = nullptr;
     }
-    // Losing the target keeps the stage's lead: the stored point goes on moving down with the stage.
+    // Losing the target keeps the stage's lead: the missile ends one frame of scroll below where it last saw it.
     point.y -= StageLead();
     if (valid) lastKnownTargetPosition = point;
     if (SquaredLength(point - Object().Position()) > turnDistance * turnDistance) Face(point, Object().Up());

@@ -70,6 +70,8 @@ constexpr float explosionEdgeShare = 0.3f;
 constexpr float strikeSeconds = 0.15f;
 constexpr float blastSeconds = 0.6f;
 constexpr float boomerangRadius = 0.3f;
+/// World units a second of the boomerang's last straight dash back to the hand: a little faster than its throw.
+constexpr float boomerangReturnSpeed = 8;
 constexpr float auraSpriteDiameter = 5;  // The aura's picture spans five world units at scale 1.
 /// The ring's picture is 1.28 units across; a marker of scale 1 is two, the size of a blast of radius 1.
 constexpr float ringToMarker = 2 / 1.28f;
@@ -161,6 +163,7 @@ void BuildBoomerang(Builder root, const ItemBalance& balance) {
     Shot(root).Add<SphereCollider>().radius = boomerangRadius / shotScale;
     auto& boomerang = root.Add<ProjectileBoomerang>();
     boomerang.speed = balance.speed;
+    boomerang.returnSpeed = boomerangReturnSpeed;
     const Builder visual = root.Child("visual");
     AddArt(visual, balance.projectile);
     boomerang.visual = visual;
