@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "combat/projectiles/projectile_pool_behaviour.h"
+#include "combat/skills/skill_level_manager.h"
 #include "combat/skills/skill_level_manager_gun.h"
 #include "combat/skills/skill_orchestrator.h"
 #include "gameplay_fixture.h"
@@ -51,6 +52,7 @@ protected:
     }
 
     int casts = 0;
+    int catches = 0;
 };
 
 TEST_P(EveryItemTest, CastsItsSkillAndLandsWhatItCarries) {
@@ -81,7 +83,30 @@ TEST_P(EveryItemTest, CastsItsSkillAndLandsWhatItCarries) {
     }
 }
 
+/// The items whose throw ends only when it comes back to the hand.
+std::vector<ItemTier> EveryBoomerang() {
+    std::vector<ItemTier> cases = EveryItemAtEveryTier();
+    std::erase_if(cases, [](const ItemTier& item) { return item.skill != "boomerang"; });
+    return cases;
+}
+
+using BoomerangTest = EveryItemTest;
+
+TEST_P(BoomerangTest, IsCaughtAndThrownAgain) {
+    const ItemTier& param = GetParam();
+    Place(param.item, param.tier);
+    Battle().Prepare();
+    Battle().slmGun->GetCurrentSkill()->SetEnabled(false);
+    for (const auto& [item, caster] : Battle().GetActiveItemsSkillLevelManager()) {
+        caster->GetCurrentSkill()->OnCompleted.Add(this, [this] { ++catches; });
+    }
+    RunFor(fightSeconds);
+    EXPECT_GE(catches, 1) << "the throw ends only when the boomerang is back in the hand";
+    EXPECT_GE(casts, 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backpack, EveryItemTest, testing::ValuesIn(EveryItemAtEveryTier()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Backpack, BoomerangTest, testing::ValuesIn(EveryBoomerang()), CaseName);
 
 }  // namespace
 }  // namespace rm
