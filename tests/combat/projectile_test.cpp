@@ -164,6 +164,10 @@ TEST_F(ProjectileTest, ASlashStrikesAgainAtOnceWhileItsLastTargetIsDead) {
     EXPECT_EQ(frail.GetState(), KillableObject::State::DEAD);
     RunFrames(1, frame);
     EXPECT_EQ(tough.hitsTaken.size(), 2u) << "the last target struck was dead: no wait";
+    Time::SetScale(0);
+    RunFrames(3, frame);
+    Time::SetScale(1);
+    EXPECT_EQ(tough.hitsTaken.size(), 2u) << "a frozen game freezes the slash too";
 
     // Once the last target struck lives, strikes come every 0.1 s.
     frail.Initialize(KillableObject::State::ALIVE);

@@ -3,6 +3,7 @@
 #include "combat/damage/killable_object.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/time/time.h"
 
 namespace rm {
 
@@ -13,7 +14,7 @@ void BodyProjectile::Launch(Vec3 origin, Vec3 direction, Ref<SceneObject> /*sour
 }
 
 void BodyProjectile::OnUpdate() {
-    if (!shot) return;
+    if (!shot || Time::Scale() == 0) return;
     if (topScreenHeightWorldUnit && Object().Position().y > topScreenHeightWorldUnit->Value()) Dispose();
 }
 

@@ -32,7 +32,7 @@ void ProjectileBomb::OnCooldownOver(SkillBase& /*skill*/) {
 }
 
 void ProjectileBomb::OnUpdate() {
-    if (!shot) return;
+    if (!shot || Time::Scale() == 0) return;
     Object().SetPosition(MoveTowards(Object().Position(), targetPosition, calculatedSpeed * Time::Delta()));
     // A flight of no length has nowhere to go: it has landed.
     const float progress = totalDistance <= noFlight

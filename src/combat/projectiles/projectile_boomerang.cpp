@@ -40,7 +40,7 @@ Vec3 ProjectileBoomerang::CurveOffset(float T, float w) const {
 }
 
 void ProjectileBoomerang::OnUpdate() {
-    if (!shot) return;
+    if (!shot || Time::Scale() == 0) return;
     t = std::clamp(t + speed * Time::Delta(), 0.0f, 1.0f);
     if (!isReturning) {
         const float T = curveLength * t;

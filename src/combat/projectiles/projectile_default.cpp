@@ -14,7 +14,7 @@ void ProjectileDefault::Launch(Vec3 origin, Vec3 direction, Ref<SceneObject> /*s
 }
 
 void ProjectileDefault::OnUpdate() {
-    if (!shot) return;
+    if (!shot || Time::Scale() == 0) return;
     if (topScreenHeightWorldUnit && Object().Position().y > topScreenHeightWorldUnit->Value() - topMargin) {
         TryPlayDeathFX(channelDeathFX, Object().Position());
         Dispose();

@@ -4,6 +4,7 @@
 #include "combat/helpers/death_fx.h"
 #include "combat/targeting/target_finder_old.h"
 #include "engine/core/log.h"
+#include "engine/time/time.h"
 
 namespace rm {
 
@@ -16,7 +17,7 @@ void ProjectileRicochet::Launch(Vec3 origin, Vec3 direction, Ref<SceneObject> /*
 }
 
 void ProjectileRicochet::OnUpdate() {
-    if (!shot) return;
+    if (!shot || Time::Scale() == 0) return;
     if (!IsTargetValid()) {
         Log::Debug("Invalid Target");
         Dispose();

@@ -20,7 +20,7 @@ void ProjectileSlash::OnEnabled() {
 }
 
 void ProjectileSlash::OnUpdate() {
-    if (!shot) return;
+    if (!shot || Time::Scale() == 0) return;
     if (IsOffScreen()) {
         Dispose();
         return;

@@ -2,6 +2,7 @@
 
 #include "combat/damage/killable_object.h"
 #include "combat/helpers/death_fx.h"
+#include "engine/time/time.h"
 
 namespace rm {
 
@@ -13,7 +14,7 @@ void ProjectileTracking::Launch(Vec3 origin, Vec3 direction, Ref<SceneObject> /*
 }
 
 void ProjectileTracking::OnUpdate() {
-    if (!shot) return;
+    if (!shot || Time::Scale() == 0) return;
     const bool valid = IsTargetValid();
     Vec3 point = lastKnownTargetPosition;
     if (valid) {
