@@ -16,9 +16,7 @@ public:
     std::vector<std::int32_t> levelUpRequirements;
 
     /// The experience needed on `level`; throws outside the table.
-    int GetExperienceAtLevel(int level) const {
-        return levelUpRequirements.at(static_cast<std::size_t>(level - 1));
-    }
+    int GetExperienceAtLevel(int level) const { return levelUpRequirements.at(static_cast<std::size_t>(level - 1)); }
     bool IsAtMaxLevel(int level) const { return level >= static_cast<int>(levelUpRequirements.size()); }
 };
 
