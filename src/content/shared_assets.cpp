@@ -44,7 +44,6 @@ SharedAssets::SharedAssets()
         features.database.emplace_back(*feature);
     }
     features.Load();
-    stages.stages = {&tutorialFirstRun};
     LoadHeroStats(heroStats);
     LoadTalentTree(talentTree);
 
@@ -52,7 +51,8 @@ SharedAssets::SharedAssets()
     mainMenu.loadingFadeInTime = mainMenu.loadingFadeOutTime = coverFadeSeconds;
     gameplay.scenesToLoad = {"Gameplay", gameplayEnemiesSceneName};
     gameplay.loadingFadeInTime = gameplay.loadingFadeOutTime = coverFadeSeconds;
-    // The tutorial run is the first run's stage; until it exists, a new player starts at the menu too.
+    // Nothing ships that completes the talent intro yet, and until it is complete every launch would replay the first
+    // run: a new player starts at the menu and plays the first stage from there.
     tutorialRun.scenesToLoad = {mainMenuSceneName};
     tutorialRun.loadingFadeInTime = tutorialRun.loadingFadeOutTime = coverFadeSeconds;
 }

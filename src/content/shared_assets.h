@@ -45,8 +45,7 @@ struct SharedAssets {
     /// Opens with the tutorial that introduces the talents.
     FeatureUnlockTutorialData talents{"talents"};
     FeatureUnlockDatabase features{"features"};
-    /// The stage of the first run, the tutorial's.
-    StageSO tutorialFirstRun{"stage_tutorial"};
+    /// The shipped stages once the start-up has read them (`LoadShippedStages`); empty before.
     StageDatabase stages{"stages"};
     CustomVariables::StageSOVariable currentStage{"current stage"};
     /// The hero's stats, from his base values up through talents and gear; the menu weighs them as combat power and

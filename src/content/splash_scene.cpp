@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "backend/title_config.h"
+#include "content/gameplay/stage_catalogue.h"
 #include "content/ground_art.h"
 #include "content/kit/kit.h"
 #include "content/shared_assets.h"
@@ -120,9 +121,16 @@ void WireStartUp(SplashLoading& splash) {
     }
     splash.featureUnlockDatabase = &assets.features;
     splash.globalSystemsTemplate = &assets.globalSystems;
-    splash.stageDatabase = &assets.stages;
+    try {
+        StageDatabase& stages = LoadShippedStages();
+        splash.stageDatabase = &stages;
+        // A new player's first run is the first stage's.
+        splash.tutorialFirstRunStageSO = stages.GetStageById(0);
+    } catch (const std::exception& error) {
+        // Without a database the stage step stops the start-up with its code.
+        Log::Crash("The stages cannot be read: {}", error.what());
+    }
     splash.stageVariable = &assets.currentStage;
-    splash.tutorialFirstRunStageSO = &assets.tutorialFirstRun;
     splash.initialSceneLoader = &assets.mainMenu;
     splash.tutorialGameplaySceneLoader = &assets.tutorialRun;
     splash.cacheSceneLoader = &assets.cachedScenes;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "backend/title_information.h"
+#include "content/gameplay/stage_catalogue.h"
 #include "content/reveals_fixture.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_group.h"
@@ -21,7 +22,6 @@
 #include "profile/stage_information.h"
 #include "run/stage/stage_file.h"
 #include "run/stage_run_result.h"
-#include "support/shipped_stages.h"
 #include "ui/stack/event_system_singleton.h"
 
 namespace rm {
@@ -30,11 +30,8 @@ namespace {
 const std::string worldScene = "World";
 
 /// The shipped stages with their islands, held as the game's stages.
-struct ShippedStagesShown : ShippedStages {
-    ShippedStagesShown() {
-        SetStagePictures(file->Database());
-        StageInformation::InitializeData(&file->Database());
-    }
+struct ShippedStagesShown {
+    ShippedStagesShown() { StageInformation::InitializeData(&StageCatalogue::Shipped().Database()); }
 };
 
 /// The world tab over the menu's layers, with the three shipped stages, their islands, and a player who may have

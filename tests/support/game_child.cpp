@@ -13,6 +13,7 @@
 
 #include "backend/local_backend.h"
 #include "content/game.h"
+#include "content/shared_assets.h"
 #include "engine/app/app.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_group.h"
@@ -36,6 +37,7 @@
 #include "platform/asset_files.h"
 #include "platform/data_folder.h"
 #include "platform/window.h"
+#include "profile/player_information.h"
 #include "startup/error_handler_behaviour.h"
 #include "support/game_driver.h"
 #include "support/offscreen_display.h"
@@ -267,6 +269,14 @@ const std::map<std::string, Handler, std::less<>>& Handlers() {
          [](const Json&) {
              if (!LocalBackend::PlayerCtx) throw std::runtime_error("no player is loaded");
              return Json(LocalBackend::PlayerCtx->ID());
+         }},
+        // What the player holds, as the game's client side sees it, and the stage a run plays.
+        {"profile",
+         [](const Json&) {
+             const Ref<StageSO> stage = Assets().currentStage.Value();
+             const PlayerEnergyInfo* energy = PlayerInformation::energyInfo ? &*PlayerInformation::energyInfo : nullptr;
+             return Json{{"stage", stage ? Json(stage->name) : Json()},
+                         {"energy", energy ? Json(energy->current) : Json()}};
          }},
         // What the feature-unlock flow does once the player has earned a tab.
         {"unlock_tab",

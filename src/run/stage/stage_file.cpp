@@ -112,7 +112,14 @@ StageFile::StageFile(const JsonNode& file, const Events& events) {
     if (file.Has("battles")) ReadBattles(file["battles"], events);
     if (file.Has("backpacks")) ReadBackpacks(file["backpacks"], events);
     ReadEvents(file["events"], events);
-    for (const JsonNode& entry : file["stages"].Items()) database.stages.emplace_back(&ReadStage(entry));
+    for (const JsonNode& entry : file["stages"].Items()) {
+        try {
+            database.stages.emplace_back(&ReadStage(entry));
+        } catch (const DataError& error) {
+            // Paths count stages by position; a designer looks for them by name.
+            throw DataError(fmt::format("{} (stage '{}')", error.what(), entry.Get("name", std::string("?"))));
+        }
+    }
     if (database.stages.empty()) file["stages"].Fail("must hold at least one stage");
 }
 
@@ -312,12 +319,10 @@ StageSO::Day StageFile::ReadDay(const JsonNode& list, const StageSO& stage, std:
             const std::string name = entry["event"].String();
             const Ref<StageSystemConfigBattle> battle = event.definition.config.As<StageSystemConfigBattle>();
             if (!battle) {
-                entry["event"].Fail(fmt::format(
-                    "stage '{}': the battle '{}' takes one of the file's battles as its config", stage.name, name));
+                entry["event"].Fail(fmt::format("the battle '{}' takes one of the file's battles as its config", name));
             }
             if (battle->TotalEnemies() < 1) {
-                entry["event"].Fail(fmt::format(
-                    "stage '{}': the battle '{}' spawns no enemy, and every battle spawns one", stage.name, name));
+                entry["event"].Fail(fmt::format("the battle '{}' spawns no enemy, and every battle spawns one", name));
             }
         }
         day.eventSystemDayStages.push_back(planned);

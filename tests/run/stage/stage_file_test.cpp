@@ -8,9 +8,6 @@
 #include "foundation/game_assets.h"
 #include "merge/backpack_item_database.h"
 #include "merge/merge_grid_so.h"
-#include "run/events/sleep_config_file.h"
-#include "run/expedition/expedition_file.h"
-#include "run/stage/day_events_controller.h"
 #include "run/stage/stage_days_so.h"
 #include "run/stage/theme_enum.h"
 #include "support/replaced.h"
@@ -182,9 +179,9 @@ TEST_F(StageFileTest, ReportsEachMistakeWithItsField) {
          "stages[0].days[1][0].event: a run holds at most one wave"},
         // Battles, their waves and items, and the backpacks.
         {R"("waves": [)", R"("waves": [], "spare": [)",
-         "stages[0].days[0][0].event: stage 'stage_moor': the battle 'battle' spawns no enemy"},
+         "stages[0].days[0][0].event: the battle 'battle' spawns no enemy"},
         {R"("kind": "battle", "config": "battle_easy")", R"("kind": "battle", "config": "plain")",
-         "stages[0].days[0][0].event: stage 'stage_moor': the battle 'battle' takes one of the file's battles"},
+         "stages[0].days[0][0].event: the battle 'battle' takes one of the file's battles"},
         {R"("difficulty": "hard")", R"("difficulty": "easy")", "battles.battle_easy.difficulty: no difficulty 'easy'"},
         {R"("type": "Hard")", R"("type": "Tough")", "difficulties.hard.type: 'Tough' is not Default"},
         {R"("enemy": "zombie")", R"("enemy": "ghost")", "battles.battle_easy.waves[0].enemy: the game has no wave"},
@@ -207,35 +204,10 @@ TEST_F(StageFileTest, ReportsEachMistakeWithItsField) {
         } catch (const DataError& error) {
             EXPECT_THAT(error.what(), HasSubstr(message)) << to;
             EXPECT_THAT(error.what(), HasSubstr(StageFile::file)) << to;
+            // Within a stage, the stage is named too.
+            if (message.starts_with("stages[0]")) EXPECT_THAT(error.what(), HasSubstr("(stage 'stage_moor')")) << to;
         }
     }
-}
-
-TEST_F(StageFileTest, TheShippedStagesLoadAndKeepTheirRules) {
-    const JsonNode shipped = JsonNode::Load(StageFile::file);
-    const SleepConfigFile nights(JsonNode::Load(SleepConfigFile::file));
-    for (const auto& [name, config] : nights.Configs()) events.configs.Add(name, config);
-    const ExpeditionFile expeditions(JsonNode::Load(ExpeditionFile::file));
-    for (const auto& [name, config] : expeditions.Configs()) events.configs.Add(name, config);
-    for (const auto& [name, entry] : shipped["events"].Members()) {
-        ASSERT_TRUE(events.templatesByKind.Contains(entry["kind"].String())) << name;
-        if (entry.Has("config")) {
-            const std::string config = entry["config"].String();
-            ASSERT_TRUE(events.configs.Contains(config) || shipped["battles"].Has(config))
-                << name << ": give the test its configuration";
-        }
-    }
-    StageFile file(shipped, events);
-
-    const StageSO& first = *file.Database().GetStageById(0);
-    EXPECT_TRUE(first.MergeSystemSettings());
-    EXPECT_GT(first.PlayEnergyCost(), 0);
-    EXPECT_GT(first.StageEnemyBaseHealth(), 0);
-    EXPECT_GT(first.StageEnemyBaseDamage(), 0);
-    // The last event of a run is the one in the last day's Evening: the first stage ends on its boss.
-    DayEventsController controller;
-    controller.Initialize(first.DaysPreset(), static_cast<int>(first.Days().size()) - 1);
-    EXPECT_EQ(controller.GetAllDayStagesSystemDefinitions()[2].eventTemplate, &boss);
 }
 
 }  // namespace

@@ -1,0 +1,59 @@
+#include "content/gameplay/stage_catalogue.h"
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "content/fight/enemy_templates.h"
+#include "content/gameplay/backpack_items.h"
+#include "content/gameplay/stage_event_templates.h"
+#include "content/main_menu/world_tab.h"
+#include "content/shared_assets.h"
+#include "merge/backpack_item_database.h"
+
+namespace rm {
+namespace {
+
+/// The highest tier an item reaches by merging.
+constexpr int topTier = 4;
+
+}  // namespace
+
+StageCatalogue& StageCatalogue::Shipped() {
+    static StageCatalogue shipped(JsonNode::Load(StageFile::file));
+    return shipped;
+}
+
+StageCatalogue::StageCatalogue(const JsonNode& source)
+    : grid(BackpackItemDatabase::Get().Grid().Copy()), file(source, GameEvents(grid.get())) {
+    SetStagePictures(file.Database());
+}
+
+StageFile::Events StageCatalogue::GameEvents(Ref<MergeGridSO> grid) {
+    const StageEventKinds& kinds = StageEventTemplates();
+    StageFile::Events events{.templatesByKind = kinds.templatesByKind, .configs = kinds.configs, .grid = grid};
+    for (const BackpackItemData& item : BackpackItemDatabase::Get().Items()) {
+        for (int tier = 1; tier <= topTier; ++tier) {
+            const Template& made = BackpackItemTemplate(item.id, tier);
+            events.mergeItems.Add(made.Name(), &made);
+        }
+    }
+    for (const CellPieceData& piece : BackpackItemDatabase::Get().CellPieces()) {
+        events.mergeItems.Add(piece.id, &CellPieceTemplate(piece.id));
+    }
+    EnemyContent& enemies = Enemies();
+    const std::initializer_list<std::pair<const char*, ObjectPoolBehaviourChannel<EnemyKillable>*>> pooled{
+        {"zombie", &enemies.zombies}, {"spitter", &enemies.spitters}, {"brute", &enemies.brutes}};
+    for (const auto& [name, pool] : pooled) events.waveEnemies.Add(name, {.pool = pool});
+    // A wave's boss is made for its wave, never taken from a pool.
+    events.waveEnemies.Add("moorKing", {.enemyTemplate = &enemies.moorKing});
+    return events;
+}
+
+StageDatabase& LoadShippedStages() {
+    StageDatabase& stages = Assets().stages;
+    if (stages.stages.empty()) stages.stages = StageCatalogue::Shipped().Database().GetAllStages();
+    return stages;
+}
+
+}  // namespace rm

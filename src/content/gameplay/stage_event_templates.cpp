@@ -1,0 +1,40 @@
+#include "content/gameplay/stage_event_templates.h"
+
+#include "content/gameplay/battle_event.h"
+#include "content/gameplay/expedition_event.h"
+#include "content/gameplay/sleep_event.h"
+#include "content/gameplay/stage_events.h"
+#include "engine/assets/json_node.h"
+#include "engine/core/immortal.h"
+#include "run/events/sleep_config_file.h"
+#include "run/expedition/expedition_file.h"
+
+namespace rm {
+namespace {
+
+const SleepConfigFile& ShippedNights() {
+    static const SleepConfigFile nights(JsonNode::Load(SleepConfigFile::file));
+    return nights;
+}
+
+}  // namespace
+
+StageEventKinds::StageEventKinds()
+    : battle("battle", [](Builder root) { BuildBattleEvent(root); }),
+      noop("noop", [](Builder root) { BuildNoopEvent(root); }),
+      encounter("encounter", [](Builder root) { BuildEncounterEvent(root); }) {
+    templatesByKind.Add("battle", &battle);
+    templatesByKind.Add("expedition", &ExpeditionEventTemplate());
+    templatesByKind.Add("sleep", &SleepEventTemplate());
+    templatesByKind.Add("noop", &noop);
+    templatesByKind.Add("encounter", &encounter);
+
+    for (const auto& [name, config] : ShippedNights().Configs()) configs.Add(name, config);
+    for (const auto& [name, config] : ShippedExpeditions().Configs()) configs.Add(name, config);
+}
+
+const StageEventKinds& StageEventTemplates() {
+    return Immortal<StageEventKinds>();
+}
+
+}  // namespace rm

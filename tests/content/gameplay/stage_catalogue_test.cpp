@@ -1,0 +1,60 @@
+#include "content/gameplay/stage_catalogue.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "content/gameplay/stage_event_templates.h"
+#include "content/shared_assets.h"
+#include "run/stage/day_events_controller.h"
+#include "run/stage/stage_so.h"
+#include "run/stage/theme_enum.h"
+#include "support/engine_test.h"
+
+namespace rm {
+namespace {
+
+constexpr int eveningIndex = 2;
+
+using StageCatalogueTest = EngineTest;
+
+bool IsAKindOfTheGame(const Template* eventTemplate) {
+    const auto& kinds = StageEventTemplates().templatesByKind;
+    return std::ranges::any_of(kinds, [&](const auto& kind) { return kind.second == eventTemplate; });
+}
+
+TEST_F(StageCatalogueTest, EveryShippedDayPlansEventsOfTheGamesOwnKindsAndEachRunEndsOnABattle) {
+    const StageDatabase& stages = StageCatalogue::Shipped().Database();
+    ASSERT_FALSE(stages.GetAllStages().empty());
+    for (const Ref<StageSO>& stage : stages.GetAllStages()) {
+        SCOPED_TRACE(stage->name);
+        EXPECT_GT(stage->PlayEnergyCost(), 0);
+        EXPECT_TRUE(stage->MergeSystemSettings() || stage != stages.GetStageById(0)) << "the first stage's backpack";
+        ASSERT_TRUE(stage->Theme());
+        EXPECT_TRUE(stage->Theme()->iconTemplate) << "its island on the world tab";
+
+        DayEventsController planner;
+        const int days = static_cast<int>(stage->Days().size());
+        for (int day = 0; day < days; ++day) {
+            planner.Initialize(stage->DaysPreset(), day);
+            for (const SystemDefinition& planned : planner.GetAllDayStagesSystemDefinitions()) {
+                EXPECT_TRUE(IsAKindOfTheGame(planned.eventTemplate)) << "day " << day + 1;
+            }
+        }
+        // The event in the last day's Evening is the run's last, and a run is won by a fight.
+        planner.Initialize(stage->DaysPreset(), days - 1);
+        EXPECT_EQ(planner.GetAllDayStagesSystemDefinitions()[eveningIndex].eventTemplate,
+                  &StageEventTemplates().battle);
+    }
+}
+
+TEST_F(StageCatalogueTest, TheStartUpFillsTheGamesDatabaseOnceInTheFilesOrder) {
+    const StageDatabase& loaded = LoadShippedStages();
+    EXPECT_EQ(&loaded, &Assets().stages);
+    LoadShippedStages();
+    EXPECT_EQ(Assets().stages.GetAllStages(), StageCatalogue::Shipped().Database().GetAllStages());
+    EXPECT_EQ(Assets().stages.GetStageById(0)->name, "stage_moor");
+}
+
+}  // namespace
+}  // namespace rm
