@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/asset_files.h"
+#include "support/altered_assets.h"
 #include "support/game_driver.h"
 
 namespace rm {
@@ -19,37 +20,6 @@ using Json = nlohmann::ordered_json;
 
 const fs::path titleDataFile = fs::path("data") / "title" / "title_data.json";
 
-/// The game's assets, all but one file, which the test writes: a folder of links to the real files.
-class AlteredAssets {
-public:
-    explicit AlteredAssets(const std::string& content, const fs::path& altered = titleDataFile)
-        : root(fs::temp_directory_path() / ("ravelmoor-assets-" + std::to_string(::getpid()))) {
-        fs::remove_all(root);
-        Mirror(AssetFiles::Root(), root, altered);
-        std::ofstream(root / altered) << content;
-    }
-    ~AlteredAssets() { fs::remove_all(root); }
-    AlteredAssets(const AlteredAssets&) = delete;
-    AlteredAssets& operator=(const AlteredAssets&) = delete;
-
-    const fs::path root;
-
-private:
-    /// Links every file of `from` under `to`, except `skipped`, relative to the top.
-    static void Mirror(const fs::path& from, const fs::path& to, const fs::path& skipped, const fs::path& at = {}) {
-        fs::create_directories(to / at);
-        for (const auto& entry : fs::directory_iterator(from / at)) {
-            const fs::path relative = at / entry.path().filename();
-            if (relative == skipped) continue;
-            if (entry.is_directory() && skipped.string().starts_with(relative.string() + "/")) {
-                Mirror(from, to, skipped, relative);
-            } else {
-                fs::create_symlink(fs::absolute(entry.path()), to / relative);
-            }
-        }
-    }
-};
-
 std::filesystem::path PictureOf(const std::string& screen) {
     const auto folder = std::filesystem::current_path() / "screens";
     std::filesystem::create_directories(folder);
@@ -57,8 +27,7 @@ std::filesystem::path PictureOf(const std::string& screen) {
 }
 
 std::string ShippedTitleData() {
-    std::ifstream in(AssetFiles::PathOf(titleDataFile.string()));
-    return {std::istreambuf_iterator<char>(in), {}};
+    return AlteredAssets::Shipped(titleDataFile);
 }
 
 std::string TitleDataWith(const std::string& key, const Json& value) {
@@ -87,7 +56,7 @@ class StartUpFailureJourney : public testing::TestWithParam<Case> {};
 
 TEST_P(StartUpFailureJourney, ShowsItsCodeOnTheStartUpScreenAndStaysThere) {
     const Case& failure = GetParam();
-    const AlteredAssets assets(failure.titleData);
+    const AlteredAssets assets(failure.titleData, titleDataFile);
     GameDriver game({.assetsFolder = assets.root});
     game.Launch();
     game.WaitUntil([&] { return game.IsShowing("panel/body/text"); }, "the error pop-up");

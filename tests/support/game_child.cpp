@@ -12,6 +12,8 @@
 #include <string>
 
 #include "backend/local_backend.h"
+#include "backend/local_backend_json.ipp"
+#include "backend/records/progress_records.h"
 #include "content/game.h"
 #include "content/shared_assets.h"
 #include "engine/app/app.h"
@@ -34,6 +36,10 @@
 #include "engine/scene/rect_layout.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
+#include "foundation/constants.h"
+#include "items/item_instance.h"
+#include "items/record_json.ipp"
+#include "meta/tutorials/tutorial_system.h"
 #include "platform/asset_files.h"
 #include "platform/data_folder.h"
 #include "platform/window.h"
@@ -152,6 +158,23 @@ Vec2 WindowPoint(const Json& fraction) {
             viewport.y + fraction.at(1).get<float>() * viewport.height};
 }
 
+/// The inverse of `WindowPoint`.
+Json WindowFraction(Vec2 point) {
+    const PixelRect viewport = Screen::Viewport();
+    return {(point.x - viewport.x) / viewport.width, (point.y - viewport.y) / viewport.height};
+}
+
+/// The showing children of an object, by name, with where a tap on each lands: how a player sees the items on a
+/// shelf that all look alike to a search by name.
+Json ShowingChildren(const SceneObject& parent) {
+    Json children = Json::array();
+    for (const Ref<SceneObject>& child : parent.Children()) {
+        if (IsShowing(*child))
+            children.push_back({{"name", child->name}, {"at", WindowFraction(CentreInWindow(*child))}});
+    }
+    return children;
+}
+
 void TapAt(Vec2 point) {
     Pointer::Down(driverFinger, point);
     RunFrames(1);
@@ -196,6 +219,40 @@ bool Exists(std::string_view name) {
     }
 }
 
+/// The currencies a run pays, the stage progress and every owned item with its count: what a run changes.
+Json Holdings(int soft, int hard, const ServerResponseModel::StageProgress& progress,
+              const std::vector<ItemInstance>& items) {
+    Json owned = Json::object();
+    for (const ItemInstance& item : items) owned[item.ItemInstanceId] = {item.ItemId, item.RemainingUses.value_or(0)};
+    return {{"SC", soft}, {"HC", hard}, {"stage", {progress.stageId, progress.dayRecord}}, {"items", owned}};
+}
+
+Json ClientHoldings() {
+    if (!PlayerInformation::IsInitialized()) return nullptr;
+    std::vector<ItemInstance> items;
+    if (PlayerInformation::inventory) {
+        PlayerInformation::inventory->ForEachItem([&](const auto& item) { items.push_back(item->Instance()); });
+    }
+    const PlayerCurrencyInfo& currencies = PlayerInformation::currencyInfo;
+    return Holdings(currencies.GetCurrencyValue(Constants::SOFT_CURRENCY),
+                    currencies.GetCurrencyValue(Constants::HARD_CURRENCY), PlayerInformation::playerStageProgress,
+                    items);
+}
+
+Json BackendHoldings() {
+    if (!LocalBackend::PlayerCtx || !LocalBackend::PlayerCtxInv) return nullptr;
+    const OrderedMap<std::string, int>& currencies = LocalBackend::PlayerCtx->UserVirtualCurrency();
+    const auto amount = [&](const std::string& code) {
+        const int* found = currencies.Find(code);
+        return found ? *found : 0;
+    };
+    const auto progress = LocalBackend::GetUserReadOnlyDataParsedOrDefault<ServerResponseModel::StageProgress>(
+        Constants::URODK_STAGE_PROGRESS);
+    return Holdings(amount(Constants::SOFT_CURRENCY), amount(Constants::HARD_CURRENCY),
+                    progress.value_or(ServerResponseModel::StageProgress{}),
+                    LocalBackend::PlayerCtxInv->UserInventory());
+}
+
 using Handler = std::function<Json(const Json&)>;
 
 const std::map<std::string, Handler, std::less<>>& Handlers() {
@@ -227,6 +284,8 @@ const std::map<std::string, Handler, std::less<>>& Handlers() {
              return Json(true);
          }},
         {"pressables", [](const Json&) { return Pressables(); }},
+        {"children",
+         [](const Json& command) { return ShowingChildren(FindObject(command.at("name").get<std::string>())); }},
         {"input_locked", [](const Json&) { return Json(!Pointer::InterfaceInputEnabled()); }},
         {"ads",
          [](const Json& command) {
@@ -270,13 +329,28 @@ const std::map<std::string, Handler, std::less<>>& Handlers() {
              if (!LocalBackend::PlayerCtx) throw std::runtime_error("no player is loaded");
              return Json(LocalBackend::PlayerCtx->ID());
          }},
-        // What the player holds, as the game's client side sees it, and the stage a run plays.
+        // What the player holds as the client sees it and as the back end keeps it, the energy, and the stage that
+        // a run plays.
         {"profile",
          [](const Json&) {
              const Ref<StageSO> stage = Assets().currentStage.Value();
-             const PlayerEnergyInfo* energy = PlayerInformation::energyInfo ? &*PlayerInformation::energyInfo : nullptr;
+             const auto& energy = PlayerInformation::energyInfo;
              return Json{{"stage", stage ? Json(stage->name) : Json()},
-                         {"energy", energy ? Json(energy->current) : Json()}};
+                         {"energy", energy ? Json(energy->current) : Json()},
+                         {"client", ClientHoldings()},
+                         {"backend", BackendHoldings()}};
+         }},
+        // What the tutorials store once the player has been through every one of them, the talent intro with them:
+        // from then on a run may offer ads.
+        {"finish_tutorials",
+         [](const Json&) {
+             TutorialProgress done = TutorialSystem::Progress();
+             done.mandatory[Constants::Tutorial::TUTORIAL_PROGRESS_VERSION];
+             done.mandatoryTutorialCompleted = true;
+             const std::string text = RecordJson::ToText(done);
+             LocalBackend::UpdateUserData(Constants::UDK_TUTORIAL_PROGRESS, text, 0);
+             TutorialSystem::InitializeProgress(text);
+             return Json(true);
          }},
         // What the feature-unlock flow does once the player has earned a tab.
         {"unlock_tab",

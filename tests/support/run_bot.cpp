@@ -1,0 +1,287 @@
+#include "support/run_bot.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <regex>
+#include <string_view>
+
+#include "support/game_driver.h"
+
+namespace rm {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr const char* menuScene = "Main Menu";
+/// How long the bot lets the game run when there is nothing for it to do: a breath, as a player watching would.
+constexpr double lookAgainSeconds = 0.25;
+/// After a tap, long enough for a button's press to show and its screen to change.
+constexpr double afterTapSeconds = 0.15;
+constexpr double reachPlaySeconds = 60;
+/// Long enough for an ad to end and the hero to rise, or for the run to give up on him.
+constexpr double reviveSettleSeconds = 1.5;
+/// Steps of the story told when a run stops.
+constexpr std::size_t storySteps = 14;
+
+bool EndsWith(std::string_view path, std::string_view name) {
+    return path == name ||
+           (path.size() > name.size() && path.ends_with(name) && path[path.size() - name.size() - 1] == '/');
+}
+
+bool Contains(std::string_view path, std::string_view part) {
+    return path.find(part) != std::string_view::npos;
+}
+
+/// The first whole number in a text, as a counter or a price shows it.
+std::optional<int> NumberIn(const std::string& text) {
+    std::smatch match;
+    if (!std::regex_search(text, match, std::regex("[0-9]+"))) return std::nullopt;
+    return std::stoi(match.str());
+}
+
+struct Shown {
+    std::string name;
+    float x = 0, y = 0;
+};
+
+std::vector<Shown> ChildrenOf(GameDriver& game, const std::string& parent) {
+    std::vector<Shown> shown;
+    if (!game.Exists(parent)) return shown;
+    for (const Json& child :
+         Json::parse(game.Send(fmt::format(R"({{"do":"children","name":{}}})", Json(parent).dump())))) {
+        shown.push_back(
+            {child.at("name").get<std::string>(), child.at("at")[0].get<float>(), child.at("at")[1].get<float>()});
+    }
+    return shown;
+}
+
+}  // namespace
+
+RunBot::RunBot(GameDriver& game) : RunBot(game, Plan{}) {}
+
+RunBot::RunBot(GameDriver& game, Plan plan) : game(game), plan(plan), random(plan.seed) {}
+
+void RunBot::Note(const std::string& step) {
+    steps.push_back(step);
+}
+
+std::string RunBot::Story(const std::string& waitedFor) {
+    std::string story = "the bot " + waitedFor + ".\n  Its last steps:";
+    const std::size_t from = steps.size() > storySteps ? steps.size() - storySteps : 0;
+    for (std::size_t i = from; i < steps.size(); ++i) story += "\n    " + steps[i];
+    story += "\n  Scene: " + game.ActiveScene() + (game.IsInputLocked() ? ", input locked" : "");
+    story +=
+        "\n  What the bot presses in a run: start, day_event/advance_frame/advance, action_frame/action, "
+        "battle_panel/roll and battle, items in staging, choices/left and right, scavenge_panel/confirm, the revive "
+        "pop-up's watch and skip, gameplay/pause, stage_over/bottom/home";
+    story += "\n  Pressable now:";
+    for (const std::string& path : game.Pressables()) story += "\n    " + path;
+    return story;
+}
+
+bool RunBot::InMenu() {
+    return game.ActiveScene() == menuScene && game.Exists("tab_world") && !game.Exists("title");
+}
+
+bool RunBot::ReachPlay() {
+    double waited = 0;
+    while (waited < reachPlaySeconds) {
+        if (InMenu() && game.IsTappable("play")) return true;
+        const std::vector<std::string> pressables =
+            game.IsInputLocked() ? std::vector<std::string>{} : game.Pressables();
+        // What the menu announces on its return: features earned, rewards, a request for a rating.
+        if (!TapFirstEndingIn(pressables,
+                              {"unlock feature/tap_area", "close", "claim", "collect", "continue", "later", "ok"})) {
+            game.RunFor(lookAgainSeconds);
+            waited += lookAgainSeconds;
+        }
+    }
+    result.stoppedBy = Story("never saw Play on the world tab");
+    return false;
+}
+
+bool RunBot::TapFirstEndingIn(const std::vector<std::string>& pressables, const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        for (const std::string& path : pressables) {
+            if (!EndsWith(path, name) || !game.IsTappable(path)) continue;
+            game.Tap(path);
+            Note("tap " + path);
+            game.RunFor(afterTapSeconds);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool RunBot::Drag(const std::string& what, float fromX, float fromY, float toX, float toY) {
+    game.DragAt(fromX, fromY, toX, toY);
+    game.RunFor(afterTapSeconds);
+    Note(fmt::format("drag {} from ({:.2f}, {:.2f}) to ({:.2f}, {:.2f})", what, fromX, fromY, toX, toY));
+    return true;
+}
+
+int RunBot::CurrentDay() {
+    for (const char* name : {"day_cycle/day", "cycle/day"}) {
+        if (game.Exists(name)) return NumberIn(game.Text(name)).value_or(0);
+    }
+    return 0;
+}
+
+bool RunBot::TryEndScreen(const std::vector<std::string>& pressables) {
+    const bool atEnd = std::ranges::any_of(
+        pressables, [](const std::string& path) { return Contains(path, "stage_over/") && EndsWith(path, "home"); });
+    if (!atEnd) return false;
+    if (result.ending == Ending::None) {
+        result.ending = game.IsShowing("stage_over/victory") ? Ending::Victory : Ending::Defeat;
+    }
+    Note(result.ending == Ending::Victory ? "the end screen says victory" : "the end screen says defeat");
+    return TapFirstEndingIn(pressables, {"stage_over/bottom/home"}) || TapFirstEndingIn(pressables, {"home"});
+}
+
+bool RunBot::TryRevive(const std::vector<std::string>& pressables) {
+    const char* answer = plan.revive == Revive::Watch ? "watch" : "skip";
+    for (const std::string& path : pressables) {
+        if (Contains(path, "revive") && (EndsWith(path, "watch") || EndsWith(path, "skip"))) {
+            ++result.revivesOffered;
+            Note(std::string("the revive offer: ") + answer);
+            if (!TapFirstEndingIn(pressables, {path.substr(0, path.rfind('/') + 1) + answer, answer})) return false;
+            // Back on his feet, the hero's bar shows again and the end screen stays away.
+            game.RunFor(reviveSettleSeconds);
+            result.revived = !game.IsShowing("stage_over") && game.IsShowing("hero_bar");
+            Note(result.revived ? "the hero is back on his feet" : "the hero stays down");
+            return true;
+        }
+    }
+    return false;
+}
+
+bool RunBot::TryLeave(const std::vector<std::string>& pressables) {
+    if (plan.leaveOnDay <= 0 || CurrentDay() < plan.leaveOnDay) return false;
+    // The question first, then the pause screen's own button, then the way into the pause screen.
+    for (const std::string& path : pressables) {
+        if (Contains(path, "leave") && !Contains(path, "pause/") && EndsWith(path, "leave")) {
+            result.ending = Ending::Left;
+            return TapFirstEndingIn(pressables, {path});
+        }
+    }
+    if (TapFirstEndingIn(pressables, {"pause/panel/leave", "pause/leave"})) return true;
+    return TapFirstEndingIn(pressables, {"gameplay/pause"});
+}
+
+bool RunBot::TryPack() {
+    if (!game.IsShowing("backpack")) return false;
+    const std::vector<Shown> row = ChildrenOf(game, "staging");
+    if (row.size() != rowSizeSeen) {
+        rowSizeSeen = row.size();
+        unplaceable.clear();
+    }
+    std::multiset<std::string> skipped = unplaceable;
+    for (const Shown& item : row) {
+        if (const auto given = skipped.find(item.name); given != skipped.end()) {
+            skipped.erase(given);
+            continue;
+        }
+        // An equal item in the bag takes it as a merge; otherwise the first cell where it fits.
+        std::vector<Shown> targets;
+        for (const Shown& placed : ChildrenOf(game, "placed")) {
+            if (placed.name == item.name) targets.push_back(placed);
+        }
+        const std::vector<Shown> cells = ChildrenOf(game, "cells");
+        targets.insert(targets.end(), cells.begin(), cells.end());
+        for (const Shown& target : targets) {
+            Drag(item.name + " onto " + target.name, item.x, item.y, target.x, target.y);
+            if (ChildrenOf(game, "staging").size() < row.size()) {
+                rowSizeSeen = row.size() - 1;
+                return true;
+            }
+        }
+        Note("no room in the bag for " + item.name);
+        unplaceable.insert(item.name);
+        return true;
+    }
+    return false;
+}
+
+bool RunBot::TryRoll(const std::vector<std::string>& pressables) {
+    const auto roll =
+        std::ranges::find_if(pressables, [](const std::string& path) { return EndsWith(path, "battle_panel/roll"); });
+    if (roll == pressables.end() || rollsThisBattle >= plan.rollsPerBattle) return false;
+    // The price is on the roll's chip; a free roll shows none.
+    const std::optional<int> price = game.Exists("battle_panel/roll/outcome/text")
+                                         ? NumberIn(game.Text("battle_panel/roll/outcome/text"))
+                                         : std::nullopt;
+    const std::optional<int> coins = game.Exists("hud/run_coins") ? NumberIn(game.Text("hud/run_coins")) : std::nullopt;
+    if (price && coins && *coins < *price) return false;
+    ++rollsThisBattle;
+    return TapFirstEndingIn(pressables, {*roll});
+}
+
+bool RunBot::TryChoice(const std::vector<std::string>& pressables) {
+    std::vector<std::string> choices;
+    for (const std::string& path : pressables) {
+        if (Contains(path, "choices/") && (EndsWith(path, "left") || EndsWith(path, "right") ||
+                                           EndsWith(path, "left_chip") || EndsWith(path, "right_chip"))) {
+            choices.push_back(path);
+        }
+    }
+    if (choices.empty()) return false;
+    const std::string picked = choices[std::uniform_int_distribution<std::size_t>(0, choices.size() - 1)(random)];
+    return TapFirstEndingIn(pressables, {picked});
+}
+
+bool RunBot::Step() {
+    if (game.IsInputLocked()) return false;
+    const std::vector<std::string> pressables = game.Pressables();
+    const bool panelShown =
+        std::ranges::any_of(pressables, [](const std::string& path) { return Contains(path, "battle_panel/"); });
+    if (panelShown && !inBattlePanel) {
+        rollsThisBattle = 0;
+        ++result.fights;
+    }
+    inBattlePanel = panelShown;
+
+    if (TryEndScreen(pressables) || TryRevive(pressables) || TryLeave(pressables)) return true;
+    if (TapFirstEndingIn(pressables, {"ui/start", "start"})) return true;
+    if (TryPack()) return true;
+    if (TryRoll(pressables)) return true;
+    if (TapFirstEndingIn(pressables, {"battle_panel/battle", "scavenge_panel/confirm"})) return true;
+    if (TryChoice(pressables)) return true;
+    if (TapFirstEndingIn(pressables, {"action_frame/action", "advance_frame/advance"})) return true;
+    // A pop-up of the run the bot has no plan for: the way out that it offers.
+    return TapFirstEndingIn(pressables, {"close", "continue", "ok", "tap_area"});
+}
+
+RunBot::Result RunBot::PlayRun() {
+    result = {};
+    if (!ReachPlay()) return result;
+    game.Tap("play");
+    Note("tap play");
+    double played = 0, idle = 0;
+    game.WaitUntil([&] { return !InMenu(); }, "the run's scenes after Play");
+    while (played < plan.longestRun) {
+        if (result.ending != Ending::None && InMenu()) {
+            result.backAtMenu = ReachPlay();
+            return result;
+        }
+        if (Step()) {
+            // A step runs the game a little too; a bot that presses on and on must still meet the limit.
+            played += afterTapSeconds;
+            idle = 0;
+            continue;
+        }
+        game.RunFor(lookAgainSeconds);
+        played += lookAgainSeconds;
+        idle += lookAgainSeconds;
+        if (idle >= plan.longestIdle) {
+            result.stoppedBy = Story(fmt::format("found nothing to press for {:.0f} s of the run", idle));
+            return result;
+        }
+    }
+    result.stoppedBy = Story(fmt::format("did not see the run end within {:.0f} s", plan.longestRun));
+    return result;
+}
+
+}  // namespace rm

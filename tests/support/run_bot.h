@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace rm {
+
+class GameDriver;
+
+/// A sensible player who plays one run of the real game through a `GameDriver`, by pointer alone, reading the
+/// screen only through what the driver sees: object paths, what can be pressed, texts and where things are. From
+/// the menu's Play it taps the start screen, presses the advance button, opens a battle's chest, drags the items
+/// from the row onto equal ones to merge them and into the bag where they fit, rolls while it can afford to,
+/// starts the fight, picks a side on expeditions and at night, answers the revive offer as told, and on the end
+/// screen goes home to the menu, where it clears the announcements until Play shows again.
+///
+/// Each step is written down, so that a run that stops tells where: `Result::stoppedBy` says what the bot waited
+/// for, with the last steps and what could be pressed then.
+class RunBot {
+public:
+    enum class Revive { Watch, Skip };
+
+    struct Plan {
+        std::uint64_t seed = 1;
+        Revive revive = Revive::Watch;
+        /// Leaves through the pause screen once this day has begun; 0 plays to the end.
+        int leaveOnDay = 0;
+        /// Rolls at most this often in one battle.
+        int rollsPerBattle = 2;
+        /// Game seconds for the whole run before the bot gives up.
+        double longestRun = 1500;
+        /// Game seconds with nothing to press, in a run, before the bot calls it stuck.
+        double longestIdle = 120;
+    };
+
+    enum class Ending { None, Victory, Defeat, Left };
+
+    struct Result {
+        Ending ending = Ending::None;
+        bool backAtMenu = false;
+        int revivesOffered = 0;
+        /// Whether the hero rose after the offer was answered.
+        bool revived = false;
+        int fights = 0;
+        /// Empty when the run came home; otherwise what the bot waited for, with its last steps and the screen.
+        std::string stoppedBy;
+    };
+
+    explicit RunBot(GameDriver& game);
+    RunBot(GameDriver& game, Plan plan);
+
+    /// From the menu, Play; then the run to its end and home. Needs the menu's Play on screen.
+    Result PlayRun();
+    /// Clears what the menu announces until Play shows; false, with `stoppedBy` set, when it never does.
+    bool ReachPlay();
+
+    /// What the latest `PlayRun` or `ReachPlay` came to.
+    const Result& LastResult() const { return result; }
+
+private:
+    /// One look and one action; false when there was nothing to do.
+    bool Step();
+    bool InMenu();
+    bool TryEndScreen(const std::vector<std::string>& pressables);
+    bool TryRevive(const std::vector<std::string>& pressables);
+    bool TryLeave(const std::vector<std::string>& pressables);
+    bool TryPack();
+    bool TryRoll(const std::vector<std::string>& pressables);
+    bool TryChoice(const std::vector<std::string>& pressables);
+    bool TapFirstEndingIn(const std::vector<std::string>& pressables, const std::vector<std::string>& names);
+    bool Drag(const std::string& what, float fromX, float fromY, float toX, float toY);
+    void Note(const std::string& step);
+    std::string Story(const std::string& waitedFor);
+    int CurrentDay();
+
+    GameDriver& game;
+    Plan plan;
+    std::mt19937_64 random;
+    Result result;
+    std::vector<std::string> steps;
+    int rollsThisBattle = 0;
+    bool inBattlePanel = false;
+    /// The row's items the bag has no room for, by name and count, until the row changes.
+    std::multiset<std::string> unplaceable;
+    std::size_t rowSizeSeen = 0;
+};
+
+}  // namespace rm
