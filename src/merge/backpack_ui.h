@@ -8,6 +8,7 @@
 #include "foundation/channels/variables.h"
 #include "merge/bag_expansion.h"
 #include "merge/merge_item_to_instantiate.h"
+#include "runui/i_backpack_screen.h"
 
 namespace rm {
 
@@ -29,7 +30,7 @@ class Template;
 /// places the run's first item, counts the ad-locked offers the player unlocked, and raises one placed item by a tier
 /// at the opening after a merchant skill asked for it. Its bag fits the open cells at the run's first opening, opens
 /// fully while a cell piece is dragged and widens with every cell a piece opens.
-class BackpackUI final : public Component {
+class BackpackUI final : public Component, public IBackpackScreen {
 public:
     static constexpr float openSeconds = 0.2f;
     static constexpr float openOvershoot = 3;
@@ -64,22 +65,22 @@ public:
     static inline Event<> OnOpen;
 
     /// Binds the backpack to the run's grid and scales it open. The bag fits the open cells at the first opening.
-    Tween DOOpen(Ref<MergeSystemSettingsSO> settings);
-    void Close();
-    void ShowStagingArea();
-    Tween DOHideStagingArea();
-    Tween DOShowItemContainer(const Sprite* sprite);
-    Sequence DOHideItemContainer();
+    Tween DOOpen(Ref<MergeSystemSettingsSO> settings) override;
+    void Close() override;
+    void ShowStagingArea() override;
+    Tween DOHideStagingArea() override;
+    Tween DOShowItemContainer(const Sprite* sprite) override;
+    Sequence DOHideItemContainer() override;
     /// Hides the container and the row and turns the screen's canvas off.
-    void Deactivate();
+    void Deactivate() override;
 
     /// Makes an offer's item in the staging row, marked as the offer says. Throws when it names no template.
-    MergeItem& InstantiateToStagingArea(const MergeItemToInstantiate& record);
-    Ref<SceneObject> GetStagingAreaTransform() const;
-    const std::vector<Ref<MergeItem>>& GetStagingAreaItems() const;
-    void DestroyAllFromStagingArea();
+    MergeItem& InstantiateToStagingArea(const MergeItemToInstantiate& record) override;
+    Ref<SceneObject> GetStagingAreaTransform() const override;
+    const std::vector<Ref<MergeItem>>& GetStagingAreaItems() const override;
+    void DestroyAllFromStagingArea() override;
     /// Makes the item in the cell at `pos` of the grid. The battle puts the run's first item at (2, 3).
-    MergeableMergeItem& PlaceInitialItem(MergeGridSO& grid, Vec2Int pos, const Template* itemTemplate);
+    MergeableMergeItem& PlaceInitialItem(MergeGridSO& grid, Vec2Int pos, const Template* itemTemplate) override;
     void TryIncreaseRandomWeaponTier();
 
     bool IsOpen() const { return isOpen; }

@@ -4,6 +4,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
+#include "run/expedition/i_expedition_outcome_panel.h"
 #include "run/outcomes/day_stage_log.h"
 
 namespace rm {
@@ -14,7 +15,7 @@ class ILogCasinoButtonsController;
 /// The expedition's luck roll: the luck resolves over the advance button, the outcome's entry goes into the day log,
 /// which applies it, and the advance button comes back for the player to walk on. Nothing may turn input on
 /// meanwhile, so the flow holds the input lock from its start to its end.
-class ExpeditionOutcomeEventUI final : public Component {
+class ExpeditionOutcomeEventUI final : public Component, public IExpeditionOutcomePanel {
 public:
     static constexpr float modifiersWaitSeconds = 0.5f;
     /// The flow ends this long before the luck's animation does.
@@ -27,7 +28,7 @@ public:
     Ref<ILogCasinoButtonsController> casinoButtonsController;
 
     void Initialize(const DayStageLogOutcomeModifierLuck& dayStageLogNumberModifierLuck,
-                    std::function<void()> onComplete);
+                    std::function<void()> onComplete) override;
 
 private:
     void Finish(LuckType luck, const std::function<void()>& onComplete) const;

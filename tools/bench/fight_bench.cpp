@@ -57,9 +57,9 @@ public:
         grid = BackpackItemDatabase::Get().Grid().Copy();
         settings.grid = grid.get();
         MergeSystemRuntime::Start(&settings);
-        DefineGameplayScene();
+        DefineFightScene();
         DefineGameplayEnemiesScene();
-        Scenes::Load(gameplaySceneName, LoadSceneMode::Single);
+        Scenes::Load(fightSceneName, LoadSceneMode::Single);
         Scenes::Load(gameplayEnemiesSceneName, LoadSceneMode::Additive);
         FrameLoop::RunFrame(frame);
         int cell = 0;

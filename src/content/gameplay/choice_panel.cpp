@@ -8,6 +8,7 @@
 #include "foundation/modules/modular_scene_object.h"
 #include "foundation/widgets/custom_button.h"
 #include "runui/choice_event_ui.h"
+#include "runui/daylog/outcome_modifier_slot_ui.h"
 
 namespace rm {
 namespace {
@@ -39,14 +40,23 @@ ModularSceneObject& ChipButton(Builder box, kit::Tone tone) {
     const Builder chip = box.Box("chip").Pin(Anchor::Top, {0, chipSize.y / 2}).Size(chipSize);
     kit::Backing(chip, "ui/pill");
     // Shown only for a modifier with an icon, such as an ad's.
-    kit::Picture(chip.Box("icon").Pin(Anchor::Left, {chipIconInset, 0}).Size(Vec2(chipIcon)).Inactive(), "icons/ad");
-    Text& text = kit::Paragraph(chip.Box("text").Stretch(chipTextInsets), "");
+    Image& icon =
+        kit::Picture(chip.Box("icon").Pin(Anchor::Left, {chipIconInset, 0}).Size(Vec2(chipIcon)).Inactive(), "icons/ad");
+    // The chip grows to its text, so the text's margins, not the box's insets, keep it off the pill's ends.
+    Text& text = kit::Paragraph(chip.Box("text").Stretch(), "");
+    text.style.margins.right = chipTextInsets.right;
     text.style.fontSize = kit::TextSize::small;
     text.style.autoSize = true;
     text.style.minSize = kit::TextSize::small * chipTextShrink;
     text.style.maxSize = kit::TextSize::small;
     text.style.wrap = false;
+    auto& view = chip.Add<OutcomeModifierSlotUI>();
+    view.iconImage = &icon;
+    view.descriptionText = &text;
+    view.leftMarginWithIcon = chipIconInset + chipIcon + chipTextInsets.left;
+    view.leftMarginWithoutIcon = chipTextInsets.left;
     auto& slot = chip.Add<GOModuleOutcomeSlot>(ChoiceEventUI::outcomeModule);
+    slot.outcomeModifierSlotUI = &view;
     modular.modules.emplace_back(&slot);
     return modular;
 }

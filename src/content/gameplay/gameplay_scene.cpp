@@ -7,11 +7,14 @@
 #include "content/fight/fight_layers.h"
 #include "content/fight/road.h"
 #include "content/gameplay/hero_content.h"
-#include "content/gameplay/hero_template.h"
+#include "content/gameplay/run_day_side.h"
 #include "content/gameplay/run_variables.h"
+#include "engine/canvas/canvas.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "foundation/camera/player_camera.h"
+#include "foundation/scene_helpers/player_camera_reference_to_canvas.h"
+#include "run/stage/stage_controller.h"
 
 namespace rm {
 namespace {
@@ -19,6 +22,28 @@ namespace {
 constexpr float cameraDepth = -10;
 
 void BuildGameplay(SceneBuilder& scene) {
+    const FightWorld world = BuildFightWorld(scene);
+    const HeroParts& hero = world.hero;
+
+    // The run's interface lives in the camera's space, so that its screens and the road can point at each other.
+    const Builder ui = scene.Root("run_ui").Size({1, 1});
+    ui.Add<Canvas>();
+    ui.Add<PlayerCameraReferenceToCanvas>();
+    const RunDaySide day = BuildRunDaySide(scene, ui, hero);
+
+    scene.CreateFirst({&world.camera, &hero.stats, &hero.player, &hero.battle});
+    scene.StartFirst({&world.camera, &hero.stats, &hero.player, &hero.battle, &day.spine.controller});
+}
+
+void BuildFight(SceneBuilder& scene) {
+    const FightWorld world = BuildFightWorld(scene);
+    scene.CreateFirst({&world.camera, &world.hero.stats, &world.hero.player, &world.hero.battle});
+    scene.StartFirst({&world.camera, &world.hero.stats, &world.hero.player, &world.hero.battle});
+}
+
+}  // namespace
+
+FightWorld BuildFightWorld(SceneBuilder& scene) {
     FightLayers::Apply();
     // The hero is never steered: he stands at one height, which the enemies walk to.
     Enemies().playerPositionX.SetValue(0);
@@ -33,14 +58,15 @@ void BuildGameplay(SceneBuilder& scene) {
     BuildRoad(scene.Root("road"), RoadTheme::Moor);
     const HeroParts hero = BuildHero(scene.Root("hero").At(0, heroFightY));
     BuildHeroPools(scene.Root("hero_pools"));
-    scene.CreateFirst({&camera, &hero.stats, &hero.player, &hero.battle});
-    scene.StartFirst({&camera, &hero.stats, &hero.player, &hero.battle});
+    return {.camera = camera, .hero = hero};
 }
-
-}  // namespace
 
 void DefineGameplayScene() {
     Scenes::Define(gameplaySceneName, BuildGameplay);
+}
+
+void DefineFightScene() {
+    Scenes::Define(fightSceneName, BuildFight);
 }
 
 }  // namespace rm

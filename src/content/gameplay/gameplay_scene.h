@@ -1,16 +1,34 @@
 #pragma once
 
+#include "content/gameplay/hero_template.h"
+#include "engine/scene/builder.h"
+
 namespace rm {
 
-/// The run's scene: the camera, the road and the hero with his weapons, ready to fight. "Gameplay_Enemies" is loaded
-/// after it with the enemies and their pools; the run's screens and stage are placed into it.
+class PlayerCamera;
+
+/// The run's scene: the camera, the road and the hero with his weapons, the run's day and its fights, and the
+/// run's interface over them. "Gameplay_Enemies" is loaded after it with the enemies and their pools.
 inline constexpr const char* gameplaySceneName = "Gameplay";
+/// The fight world alone, with no run around it: for measuring and testing fights. It starts no backpack; whoever
+/// loads it does.
+inline constexpr const char* fightSceneName = "Fight";
 /// Where the hero stands, in world units below the camera's centre.
 inline constexpr float heroFightY = -6.6f;
 /// One backpack cell is 136 canvas units and 1.26 world units, so the road shows this much above and below its
 /// middle on the reference screen.
 inline constexpr float gameplayOrthographicSize = 8.89f;
 
+struct FightWorld {
+    PlayerCamera& camera;
+    HeroParts hero;
+};
+
+/// The world a run fights in: the fight's layers, the camera that publishes the screen's edges, the road, the hero
+/// at his place and the pools of his shots.
+FightWorld BuildFightWorld(SceneBuilder& scene);
+
 void DefineGameplayScene();
+void DefineFightScene();
 
 }  // namespace rm

@@ -93,9 +93,9 @@ TEST_P(MidFightUnloadTest, TakesEverythingDownCleanly) {
     Battle().Prepare();
     RunFor(2.5);
     const bool enemiesFirst = GetParam();
-    Scenes::Unload(enemiesFirst ? gameplayEnemiesSceneName : gameplaySceneName);
+    Scenes::Unload(enemiesFirst ? gameplayEnemiesSceneName : fightSceneName);
     RunFrames(3);
-    Scenes::Unload(enemiesFirst ? gameplaySceneName : gameplayEnemiesSceneName);
+    Scenes::Unload(enemiesFirst ? fightSceneName : gameplayEnemiesSceneName);
     RunFrames(3);
     EXPECT_FALSE(PlayerBattleSystem::instance);
     EXPECT_TRUE(Scenes::FindAll<EnemyKillable>(Search::IncludeInactive).empty());

@@ -27,7 +27,7 @@
 
 namespace rm {
 
-/// The real gameplay scene with its enemy scene beside it, a run's backpack and a battle on, as a fight has them.
+/// The run's fight world with its enemy scene beside it, a run's backpack and a battle on, as a fight has them.
 /// Items go into the backpack through the grid, as the player places them.
 class GameplayTest : public EngineTest {
 public:
@@ -44,9 +44,9 @@ protected:
         grid = BackpackItemDatabase::Get().Grid().Copy();
         settings.grid = grid.get();
         MergeSystemRuntime::Start(&settings);
-        DefineGameplayScene();
+        DefineFightScene();
         DefineGameplayEnemiesScene();
-        Scenes::Load(gameplaySceneName, LoadSceneMode::Additive);
+        Scenes::Load(fightSceneName, LoadSceneMode::Additive);
         Scenes::Load(gameplayEnemiesSceneName, LoadSceneMode::Additive);
         RunFrames();
         BattleSystem::IsBattleHappening = true;
@@ -54,7 +54,7 @@ protected:
     ~GameplayTest() override {
         BattleSystem::IsBattleHappening = false;
         if (Scenes::Find(gameplayEnemiesSceneName)) Scenes::Unload(gameplayEnemiesSceneName);
-        if (Scenes::Find(gameplaySceneName)) Scenes::Unload(gameplaySceneName);
+        if (Scenes::Find(fightSceneName)) Scenes::Unload(fightSceneName);
         RunFrames(2);
     }
 
@@ -64,7 +64,7 @@ protected:
     /// An item of the backpack at a tier, as the backpack makes it, placed in the run's grid at `at`.
     ActiveMergeItem& Place(std::string_view itemId, int tier, Vec2Int at = corner) {
         ActiveMergeItem& item = Instantiate<ActiveMergeItem>(&BackpackItemTemplate(itemId, tier));
-        Scenes::Move(item.Object(), *Scenes::Find(gameplaySceneName));
+        Scenes::Move(item.Object(), *Scenes::Find(fightSceneName));
         EXPECT_TRUE(MergeSystemRuntime::instance->RuntimeGrid().PlaceItem(at, item)) << itemId;
         return item;
     }

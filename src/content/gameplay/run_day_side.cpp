@@ -1,0 +1,116 @@
+#include "content/gameplay/run_day_side.h"
+
+#include "combat/player/player.h"
+#include "combat/player/player_battle_hero.h"
+#include "content/gameplay/backpack_screen.h"
+#include "content/gameplay/battle_panel.h"
+#include "content/gameplay/day_event_screen.h"
+#include "content/gameplay/day_log.h"
+#include "content/gameplay/day_night_cycle_display.h"
+#include "content/gameplay/hero_template.h"
+#include "content/gameplay/run_day_wiring.h"
+#include "content/gameplay/sleep_event.h"
+#include "content/shared_assets.h"
+#include "engine/core/immortal.h"
+#include "engine/render/sprite.h"
+#include "foundation/constants.h"
+#include "foundation/widgets/pressable_button.h"
+#include "merge/backpack_ui.h"
+#include "run/outcomes/outcome_modifier_in_game_currency.h"
+#include "run/outcomes/outcome_so.h"
+#include "run/stage/stage_controller.h"
+#include "runui/battle_event_ui.h"
+#include "runui/day_event_main_ui.h"
+#include "runui/daylog/day_log_manager.h"
+#include "runui/expedition_scavenge_panel.h"
+#include "stats/stat_types.h"
+
+namespace rm {
+namespace {
+
+/// The run coins the hero sets off with, which the controller writes into the modifier from his stat.
+struct StartingCoins {
+    StartingCoins() {
+        coins.SetLocalizedDescription({.table = Constants::LOCALIZATION_TABLE_SYSTEM, .key = "sys_outcome_value"});
+        coins.SetIcon(&Sprite::Get("icons/coin"));
+        outcome.logMessage = {.table = Constants::LOCALIZATION_TABLE_DIALOGUES, .key = "log_starting_coins"};
+        outcome.modifiers = {&coins};
+    }
+    StartingCoins(const StartingCoins&) = delete;
+    StartingCoins& operator=(const StartingCoins&) = delete;
+
+    OutcomeModifierInGameCurrency coins{"starting run coins"};
+    OutcomeSO outcome{"starting run coins"};
+};
+
+/// One listener of a process-wide channel, answering for as long as the wiring is enabled.
+void Listen(EventListenerComponent& listeners, GameEvent& channel, RunDayWiring& wiring,
+            void (RunDayWiring::*response)()) {
+    EventListener& listener = listeners.eventListeners.emplace_back();
+    listener.event = &channel;
+    listener.response.Wire(wiring, response);
+}
+
+}  // namespace
+
+RunDayEvents& RunDayChannels() {
+    return Immortal<RunDayEvents>();
+}
+
+RunDaySide BuildRunDaySide(SceneBuilder& scene, Builder ui, const HeroParts& hero) {
+    RunDayEvents& channels = RunDayChannels();
+    StartingCoins& startingCoins = Immortal<StartingCoins>();
+    const RunSpine spine = BuildRunSpine(scene.Root("run"), DayCycleValues(),
+                                         {.currentStage = &Assets().currentStage,
+                                          .onEndEventEnded = &channels.eventEnded,
+                                          .onEndEventEndedLastSystem = &channels.lastEventEnded,
+                                          .initialInGameCurrencyOutcome = &startingCoins.outcome,
+                                          .playerStats = &Assets().heroStats,
+                                          .initialInGameCurrencyStat = StatTypes::Get("starting_currency")});
+    StageController& controller = spine.controller;
+
+    DayEventMainUI& dayScreen = BuildDayEventScreen(ui.Box("day_event_screen").Stretch());
+    DayLogManager& dayLog = BuildDayLog(Builder(*dayScreen.Object().FindChild("log_tab/log")));
+    dayScreen.dayLogManager = &dayLog;
+    controller.OnNewLog.Wire(dayLog, static_cast<void (DayLogManager::*)(const DayStageLog&)>(&DayLogManager::NewLog));
+    controller.OnNewAnimatedLog.Wire(
+        dayLog, static_cast<Sequence (DayLogManager::*)(const DayStageLogOutcomeModifier&, float)>(
+                    &DayLogManager::DONewLog));
+    dayScreen.AdvancePressableButton().onPressed.Wire(controller, &StageController::AdvanceDay);
+
+    BattleEventUI& battlePanel = BuildBattlePanel(ui.Box("battle_panel").Stretch());
+    BackpackUI& backpack = ui.Embed(BackpackScreenTemplate()).Get<BackpackUI>();
+    // Above the backpack, which the merchant's skill pick covers.
+    DayNightCycleUI& cycleDisplay = BuildDayNightCycleDisplay(ui.Box("day_cycle"));
+
+    // Made after the run's spine, so that the stage's events are there to be joined.
+    const Builder wiringRoot = scene.Root("run_day_wiring");
+    RunDayWiring& wiring = wiringRoot.Add<RunDayWiring>();
+    wiring.controller = controller;
+    wiring.dayScreen = dayScreen;
+    wiring.dayLog = dayLog;
+    wiring.backpack = backpack;
+    wiring.battlePanel = battlePanel;
+    wiring.itemsBar = battlePanel.battleItemsActivationUI;
+    auto& scavengePanel = wiringRoot.Add<ExpeditionScavengePanel>();
+    scavengePanel.panel = dayScreen.expeditionScavengeEventUI;
+    wiring.scavengePanel = scavengePanel;
+    wiring.hero = Builder(hero.player.Object()).Add<PlayerBattleHero>();
+
+    auto& listeners = wiringRoot.Add<EventListenerComponent>();
+    SleepEventChannels& nights = SleepChannels();
+    Listen(listeners, nights.onWillSleep, wiring, &RunDayWiring::WillEndDay);
+    Listen(listeners, nights.onSleep, wiring, &RunDayWiring::FallAsleep);
+    Listen(listeners, nights.onWakeUp, wiring, &RunDayWiring::WakeUp);
+    Listen(listeners, channels.quickEventEnded, wiring, &RunDayWiring::RearmAdvanceButton);
+
+    return {.spine = spine,
+            .cycleDisplay = cycleDisplay,
+            .dayScreen = dayScreen,
+            .dayLog = dayLog,
+            .backpack = backpack,
+            .battlePanel = battlePanel,
+            .wiring = wiring};
+}
+
+}  // namespace rm

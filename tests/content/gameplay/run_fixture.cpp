@@ -1,0 +1,187 @@
+#include "run_fixture.h"
+
+#include "content/fight/enemy_templates.h"
+#include "content/fight/gameplay_enemies_scene.h"
+#include "content/gameplay/backpack_items.h"
+#include "content/gameplay/battle_event.h"
+#include "content/gameplay/expedition_event.h"
+#include "content/gameplay/gameplay_scene.h"
+#include "content/gameplay/sleep_event.h"
+#include "content/gameplay/stage_events.h"
+#include "content/kit/inline_glyphs.h"
+#include "content/shared_assets.h"
+#include "engine/assets/json_node.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_points.h"
+#include "engine/canvas/canvas_raycast.h"
+#include "engine/canvas/graphic.h"
+#include "engine/input/pointer.h"
+#include "engine/render/screen.h"
+#include "engine/text/text.h"
+#include "engine/texts/localization.h"
+#include "engine/time/time.h"
+#include "platform/preferences.h"
+#include "merge/backpack_item_database.h"
+#include "merge/backpack_tutorial_ui.h"
+#include "run/events/battle_system.h"
+#include "run/events/stage_system.h"
+#include "run/events/stage_systems_initializer.h"
+#include "run/expedition/expedition_file.h"
+#include "run/run_session_manager.h"
+#include "run/stage/stage_controller.h"
+#include "profile/stage_database.h"
+#include "runui/daylog/day_log_manager.h"
+
+namespace rm {
+namespace {
+
+constexpr int screenWidth = 1080;
+
+/// One stage of two days. Its zombies fall to the first item's first shots.
+constexpr std::string_view stageFile = R"({
+    "themes": {"moor": {"background": "scenery/ground_moor", "mask": "scenery/day_mask"}},
+    "difficulties": {"default": {"type": "Default", "title": "sys_battle_difficulty_default", "sprite": "icons/swords"}},
+    "battles": {
+        "battle_test": {
+            "difficulty": "default",
+            "waves": [{"enemy": "zombie", "count": 2, "startTime": 0, "spawnInterval": [0.5, 0.5], "spawnX": [-1, 1],
+                       "softCurrency": [0.5, 0.5]}],
+            "items": {"initialContainerItems": ["crossbow_t1", "shuriken_t1", "medkit_t1"],
+                      "rollItemSequence": ["bomb_t1"], "rollAdItemChance": 0, "luckyItemChance": 0}
+        }
+    },
+    "backpacks": {
+        "test": {"maxItemBubbleAds": 0, "adOffers": {"CellItem": 1}, "items": {"slingshot_t1": 1},
+                 "cellPieces": {"cell_single": 1}}
+    },
+    "events": {
+        "walk": {"kind": "noop"},
+        "battle_test": {"kind": "battle", "config": "battle_test"},
+        "expedition_moor": {"kind": "expedition", "config": "expedition_moor"},
+        "sleep_tent": {"kind": "sleep", "config": "sleep_moor"}
+    },
+    "stages": [{
+        "name": "stage_test", "theme": "moor", "playEnergyCost": 0, "battleVictoryBaseSoftCurrency": 20,
+        "stageEnemyBaseHealth": 1, "stageEnemyBaseDamage": 1, "victoryReward": {"SC": [10, 10]}, "backpack": "test",
+        "expeditions": ["expedition_moor"],
+        "days": [
+            [{"event": "walk", "dayStage": "Morning"}, {"event": "battle_test", "dayStage": "Afternoon"},
+             {"event": "expedition_moor", "dayStage": "Evening"}, {"event": "sleep_tent", "dayStage": "Night"}],
+            [{"event": "walk", "dayStage": "Morning"}, {"event": "battle_test", "dayStage": "Afternoon"},
+             {"event": "expedition_moor", "dayStage": "Evening"}, {"event": "sleep_tent", "dayStage": "Night"}]
+        ]
+    }]
+})";
+
+}  // namespace
+
+RunTest::RunTest(int height)
+    : display(std::make_unique<OffscreenDisplay>(screenWidth, height)),
+      walk("noop", [](Builder root) { BuildNoopEvent(root); }),
+      battle("battle", [](Builder root) { BuildBattleEvent(root); }),
+      meeting("encounter", [](Builder root) { BuildEncounterEvent(root); }),
+      grid(BackpackItemDatabase::Get().Grid().Copy()),
+      nights(JsonNode::Load(SleepConfigFile::file)) {
+    Localization::Load();
+    kit::SetInlineGlyphs();
+    Time::SetScale(1);
+    RunSessionManager::CanShowAds = false;
+    Preferences::SetInt(BackpackTutorialUI::PREFS_KEY, BackpackTutorialUI::seen);
+    for (const Template* kind : std::initializer_list<const Template*>{&walk, &battle, &meeting, &ExpeditionEventTemplate(), &SleepEventTemplate()}) {
+        kinds.templatesByKind.Add(kind->Name(), kind);
+    }
+    for (const BackpackItemData& item : BackpackItemDatabase::Get().Items()) {
+        for (int tier = 1; tier <= 4; ++tier) {
+            const Template& made = BackpackItemTemplate(item.id, tier);
+            kinds.mergeItems.Add(made.Name(), &made);
+        }
+    }
+    for (const CellPieceData& piece : BackpackItemDatabase::Get().CellPieces()) {
+        kinds.mergeItems.Add(piece.id, &CellPieceTemplate(piece.id));
+    }
+    kinds.waveEnemies.Add("zombie", {.pool = &Enemies().zombies});
+    kinds.grid = grid.get();
+    for (const auto& [name, config] : nights.Configs()) kinds.configs.Add(name, config);
+    for (const auto& [name, config] : ShippedExpeditions().Configs()) kinds.configs.Add(name, config);
+    stages = std::make_unique<StageFile>(JsonNode::Parse(stageFile, "test stages"), kinds);
+}
+
+RunTest::~RunTest() {
+    UnloadEveryScene();
+    RunFrames(2);
+    Pointer::SetInterfaceInput(true);
+    Time::SetScale(1);
+    BattleSystem::IsBattleHappening = false;
+    Assets().currentStage.SetValue(nullptr);
+}
+
+void RunTest::Open() {
+    Assets().currentStage.SetValue(stages->Database().GetAllStages().front().Get());
+    DefineGameplayScene();
+    DefineGameplayEnemiesScene();
+    Scenes::Load(gameplaySceneName, LoadSceneMode::Single);
+    Scenes::Load(gameplayEnemiesSceneName, LoadSceneMode::Additive);
+    RunFrames(2);
+}
+
+SceneObject& RunTest::Find(const std::string& path) const {
+    SceneObject* found = nullptr;
+    Scenes::Walk(Search::IncludeInactive, [&](SceneObject& object) {
+        if (object.Path().ends_with(path)) found = &object;
+        return found == nullptr;
+    });
+    if (!found) throw std::runtime_error("nothing lies at " + path);
+    return *found;
+}
+
+bool RunTest::Tappable(const std::string& path) const {
+    SceneObject& object = Find(path);
+    const Vec2 point = CanvasPoints::LocalToWindow(object, object.Layout().LocalRect().Center());
+    const Ref<Graphic> topmost = CanvasRaycast::Topmost(point);
+    return Pointer::InterfaceInputEnabled() && topmost && topmost->Object().IsWithin(object);
+}
+
+void RunTest::Tap(const std::string& path) {
+    SceneObject& object = Find(path);
+    const Vec2 point = CanvasPoints::LocalToWindow(object, object.Layout().LocalRect().Center());
+    const Ref<Graphic> topmost = CanvasRaycast::Topmost(point);
+    ASSERT_TRUE(Tappable(path)) << path << " is covered by "
+                                << (topmost ? topmost->Object().Path() : std::string("nothing"))
+                                << (Pointer::InterfaceInputEnabled() ? "" : ", and input is off");
+    Pointer::Down(1, point);
+    Pointer::Up(1, point);
+    RunFrames();
+}
+
+std::string RunTest::CurrentEvent() const {
+    const Ref<StageSystem> event = Events().CurrentEventSystem();
+    return event ? event->Object().SourceTemplate()->Name() : "none";
+}
+
+void RunTest::AdvanceToNextEvent() {
+    ASSERT_TRUE(RunUntil([this] { return Tappable("advance"); })) << "the advance button never came back";
+    // The queue gives up its next event at the hand-over.
+    const std::size_t planned = Controller().Queue().size();
+    Tap("advance");
+    ASSERT_TRUE(RunUntil([&] { return Controller().Queue().size() < planned; })) << "the day never handed over";
+}
+
+std::vector<std::string> RunTest::LogLines() const {
+    std::vector<std::string> lines;
+    Find("log_tab/log").Walk(Search::ActiveOnly, [&lines](SceneObject& object) {
+        const Ref<Text> text = object.Find<Text>();
+        if (text && object.Path().ends_with("card/text")) lines.push_back(text->Content());
+        return true;
+    });
+    return lines;
+}
+
+StageController& RunTest::Controller() const {
+    return *StageController::Instance;
+}
+
+StageSystemsInitializer& RunTest::Events() const {
+    return *Controller().stageSystemsInitializer;
+}
+
+}  // namespace rm

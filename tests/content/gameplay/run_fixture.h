@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/gameplay/run_day_side.h"
+#include "engine/scene/template.h"
+#include "merge/merge_grid_so.h"
+#include "run/events/sleep_config_file.h"
+#include "run/stage/stage_file.h"
+#include "support/engine_test.h"
+#include "support/offscreen_display.h"
+
+namespace rm {
+
+class StageController;
+class StageSystem;
+class StageSystemsInitializer;
+
+/// The real gameplay scene, with its enemy scene beside it, playing a small stage of the game's own event kinds:
+/// each of its two days walks in the Morning, fights in the Afternoon, goes on an expedition in the Evening and
+/// sleeps at Night. The enemies are few and weak so that the hero's first item wins the fight. The player's part
+/// is played through real hit-testing.
+class RunTest : public EngineTest {
+protected:
+    /// With a window of `height` pixels by 1080.
+    explicit RunTest(int height = 1920);
+    ~RunTest() override;
+
+    /// Loads the run and lets its first frame pass.
+    void Open();
+
+    /// Taps the centre of the object whose path ends in `path`, then runs a frame; fails when something else is on
+    /// top of it or input is off.
+    void Tap(const std::string& path);
+    bool Tappable(const std::string& path) const;
+    SceneObject& Find(const std::string& path) const;
+
+    /// Runs the game until `done`, at most `seconds` of game time; false when it never came.
+    template <class Done>
+    bool RunUntil(Done done, double seconds = maxWaitSeconds) {
+        for (int frame = 0; frame < seconds / frameSeconds; ++frame) {
+            if (done()) return true;
+            RunFrames();
+        }
+        return done();
+    }
+    /// The name of the running event's template, or "none".
+    std::string CurrentEvent() const;
+    /// Waits for the advance button, presses on and runs until the day has handed over to its next event.
+    void AdvanceToNextEvent();
+    /// Every text the day log shows, first to last.
+    std::vector<std::string> LogLines() const;
+
+    StageController& Controller() const;
+    StageSystemsInitializer& Events() const;
+
+    static constexpr double maxWaitSeconds = 60;
+
+    std::unique_ptr<OffscreenDisplay> display;
+    Template walk, battle, meeting;
+    std::unique_ptr<MergeGridSO> grid;
+    SleepConfigFile nights;
+    StageFile::Events kinds;
+    std::unique_ptr<StageFile> stages;
+};
+
+}  // namespace rm
