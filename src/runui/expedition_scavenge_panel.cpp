@@ -16,8 +16,8 @@ ChoiceButtonSetup SetupOf(IExpeditionScavengePanel::Choice choice) {
 
 }  // namespace
 
-void ExpeditionScavengePanel::InitializeContainerOpenQuestionPhase(const DayStageLog& containerArrivedLog,
-                                                                   Choice left, Choice right) {
+void ExpeditionScavengePanel::InitializeContainerOpenQuestionPhase(const DayStageLog& containerArrivedLog, Choice left,
+                                                                   Choice right) {
     panel->InitializeContainerOpenQuestionPhase(containerArrivedLog, SetupOf(std::move(left)),
                                                 SetupOf(std::move(right)));
 }

@@ -40,8 +40,8 @@ ModularSceneObject& ChipButton(Builder box, kit::Tone tone) {
     const Builder chip = box.Box("chip").Pin(Anchor::Top, {0, chipSize.y / 2}).Size(chipSize);
     kit::Backing(chip, "ui/pill");
     // Shown only for a modifier with an icon, such as an ad's.
-    Image& icon =
-        kit::Picture(chip.Box("icon").Pin(Anchor::Left, {chipIconInset, 0}).Size(Vec2(chipIcon)).Inactive(), "icons/ad");
+    Image& icon = kit::Picture(chip.Box("icon").Pin(Anchor::Left, {chipIconInset, 0}).Size(Vec2(chipIcon)).Inactive(),
+                               "icons/ad");
     // The chip grows to its text, so the text's margins, not the box's insets, keep it off the pill's ends.
     Text& text = kit::Paragraph(chip.Box("text").Stretch(), "");
     text.style.margins.right = chipTextInsets.right;

@@ -2,12 +2,16 @@
 
 #include "combat/player/player.h"
 #include "combat/player/player_battle_system.h"
+#include "combat/player/player_movement.h"
 #include "combat/player/player_stat_manager.h"
 #include "content/fight/enemy_templates.h"
 #include "content/fight/fight_layers.h"
 #include "content/fight/road.h"
 #include "content/gameplay/hero_content.h"
 #include "content/gameplay/run_day_side.h"
+#include "content/gameplay/run_day_wiring.h"
+#include "content/gameplay/run_fight_lists.h"
+#include "content/gameplay/run_fight_side.h"
 #include "content/gameplay/run_variables.h"
 #include "engine/canvas/canvas.h"
 #include "engine/render/camera.h"
@@ -15,11 +19,26 @@
 #include "foundation/camera/player_camera.h"
 #include "foundation/scene_helpers/player_camera_reference_to_canvas.h"
 #include "run/stage/stage_controller.h"
+#include "runui/daycycle/day_night_cycle_ui.h"
+#include "runui/hud/in_game_currency_ui.h"
 
 namespace rm {
 namespace {
 
 constexpr float cameraDepth = -10;
+
+/// Every kind of fight runs the one start list and the one end list, each from its own channels.
+void AnswerFights(RunFightLists& lists, std::initializer_list<GameEvent*> starts,
+                  std::initializer_list<GameEvent*> ends) {
+    auto& answers = lists.Object().Add<EventListenerComponent>();
+    const auto answer = [&](GameEvent* channel, void (RunFightLists::*list)()) {
+        EventListener& listener = answers.eventListeners.emplace_back();
+        listener.event = channel;
+        listener.response.Wire(&lists, list);
+    };
+    for (GameEvent* start : starts) answer(start, &RunFightLists::OnFightStart);
+    for (GameEvent* end : ends) answer(end, &RunFightLists::OnFightEnd);
+}
 
 void BuildGameplay(SceneBuilder& scene) {
     const FightWorld world = BuildFightWorld(scene);
@@ -30,9 +49,18 @@ void BuildGameplay(SceneBuilder& scene) {
     ui.Add<Canvas>();
     ui.Add<PlayerCameraReferenceToCanvas>();
     const RunDaySide day = BuildRunDaySide(scene, ui, hero);
+    RunDayEvents& channels = RunDayChannels();
+    const RunFightSide fight = BuildRunFightSide(scene, {.hero = hero,
+                                                         .ui = ui,
+                                                         .stage = day.spine.controller,
+                                                         .cycleDisplay = &day.cycleDisplay,
+                                                         .lastEventEnded = channels.lastEventEnded});
+    day.wiring.coinCounter = &fight.hud.runCoins;
+    AnswerFights(fight.lists, {&channels.battleWillBegin}, {&channels.battleWon});
 
-    scene.CreateFirst({&world.camera, &hero.stats, &hero.player, &hero.battle});
-    scene.StartFirst({&world.camera, &hero.stats, &hero.player, &hero.battle, &day.spine.controller});
+    scene.CreateFirst({&world.camera, &hero.stats, &fight.heroMovement, &hero.player, &hero.battle});
+    scene.StartFirst(
+        {&world.camera, &hero.stats, &fight.heroMovement, &hero.player, &hero.battle, &day.spine.controller});
 }
 
 void BuildFight(SceneBuilder& scene) {

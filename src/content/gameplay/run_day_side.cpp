@@ -74,8 +74,8 @@ RunDaySide BuildRunDaySide(SceneBuilder& scene, Builder ui, const HeroParts& her
     dayScreen.dayLogManager = &dayLog;
     controller.OnNewLog.Wire(dayLog, static_cast<void (DayLogManager::*)(const DayStageLog&)>(&DayLogManager::NewLog));
     controller.OnNewAnimatedLog.Wire(
-        dayLog, static_cast<Sequence (DayLogManager::*)(const DayStageLogOutcomeModifier&, float)>(
-                    &DayLogManager::DONewLog));
+        dayLog,
+        static_cast<Sequence (DayLogManager::*)(const DayStageLogOutcomeModifier&, float)>(&DayLogManager::DONewLog));
     dayScreen.AdvancePressableButton().onPressed.Wire(controller, &StageController::AdvanceDay);
 
     BattleEventUI& battlePanel = BuildBattlePanel(ui.Box("battle_panel").Stretch());

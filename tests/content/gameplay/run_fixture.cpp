@@ -20,16 +20,16 @@
 #include "engine/text/text.h"
 #include "engine/texts/localization.h"
 #include "engine/time/time.h"
-#include "platform/preferences.h"
 #include "merge/backpack_item_database.h"
 #include "merge/backpack_tutorial_ui.h"
+#include "platform/preferences.h"
+#include "profile/stage_database.h"
 #include "run/events/battle_system.h"
 #include "run/events/stage_system.h"
 #include "run/events/stage_systems_initializer.h"
 #include "run/expedition/expedition_file.h"
 #include "run/run_session_manager.h"
 #include "run/stage/stage_controller.h"
-#include "profile/stage_database.h"
 #include "runui/daylog/day_log_manager.h"
 
 namespace rm {
@@ -87,7 +87,8 @@ RunTest::RunTest(int height)
     Time::SetScale(1);
     RunSessionManager::CanShowAds = false;
     Preferences::SetInt(BackpackTutorialUI::PREFS_KEY, BackpackTutorialUI::seen);
-    for (const Template* kind : std::initializer_list<const Template*>{&walk, &battle, &meeting, &ExpeditionEventTemplate(), &SleepEventTemplate()}) {
+    for (const Template* kind : std::initializer_list<const Template*>{
+             &walk, &battle, &meeting, &ExpeditionEventTemplate(), &SleepEventTemplate()}) {
         kinds.templatesByKind.Add(kind->Name(), kind);
     }
     for (const BackpackItemData& item : BackpackItemDatabase::Get().Items()) {
@@ -122,6 +123,7 @@ void RunTest::Open() {
     Scenes::Load(gameplaySceneName, LoadSceneMode::Single);
     Scenes::Load(gameplayEnemiesSceneName, LoadSceneMode::Additive);
     RunFrames(2);
+    Tap("run/start");
 }
 
 SceneObject& RunTest::Find(const std::string& path) const {

@@ -29,7 +29,7 @@ protected:
     explicit RunTest(int height = 1920);
     ~RunTest() override;
 
-    /// Loads the run and lets its first frame pass.
+    /// Loads the run and taps the start screen away.
     void Open();
 
     /// Taps the centre of the object whose path ends in `path`, then runs a frame; fails when something else is on
