@@ -8,6 +8,7 @@
 #include "combat/pickups/pick_up_coin.h"
 #include "combat/pickups/pick_up_sounding.h"
 #include "enemy_fixture.h"
+#include "engine/canvas/image.h"
 #include "engine/core/random.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/scene/template.h"
@@ -18,6 +19,7 @@
 #include "run/events/battle_system.h"
 #include "run/stage/stage_so.h"
 #include "runui/hud/combat_text.h"
+#include "runui/hud/simple_health_bar.h"
 
 namespace rm {
 namespace {
@@ -35,6 +37,8 @@ void BuildCoin(Builder root) {
 const Template coinTemplate{"test_coin", BuildCoin};
 const Template gemTemplate{"test_gem", BuildCoin};
 const Template healTemplate{"test_heal", [](Builder root) { root.Add<PickUpHeal>(); }};
+const Template barTemplate{"test_bar",
+                           [](Builder root) { root.Add<SimpleHealthBar>().fillImage = &root.Add<Image>(); }};
 
 struct KillableValues {
     StageSO stage{"stage"};
@@ -43,6 +47,7 @@ struct KillableValues {
     ObjectPoolBehaviourChannel<PickUp> coinChannel{"coins"};
     ObjectPoolBehaviourChannel<EnemyKillable> enemyChannel{"zombies"};
     ObjectPoolBehaviourChannel<PickUp> mixedUp{"mixed up"};
+    ObjectPoolBehaviourChannel<SimpleHealthBar> bars{"health bars"};
 };
 
 class EnemyKillableTest : public EnemyTest<KillableValues> {
@@ -178,6 +183,32 @@ TEST_F(EnemyKillableTest, EachHitShowsItsNumberOverTheEnemyAndADodgeSaysSo) {
     EXPECT_EQ(dodge.textMesh->Content(), "Dodge!");
     EXPECT_EQ(dodge.textMesh->color, CombatText::DODGE_COLOR);
     EXPECT_EQ(enemy.healthComponent->Current(), 6) << "The dodge took nothing";
+}
+
+TEST_F(EnemyKillableTest, AHealthBarFollowsAHurtEnemyUntilItDiesOrFromItsSpawnWhenAlwaysVisible) {
+    MakePool("bars", barTemplate, bars);
+    EnemyKillable& enemy = Take();
+    enemy.healthBarPoolChannel = &bars;
+    enemy.healthBarOffset = {0, 2, 0};
+    EXPECT_FALSE(enemy.HealthBar()) << "unhurt, it shows none";
+    Hit(enemy, 4);
+    const Ref<SimpleHealthBar> bar = enemy.HealthBar();
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->Target(), Ref<SceneObject>(enemy.Object()));
+    EXPECT_FLOAT_EQ(bar->fillImage->fillAmount, 0.6f);
+    Hit(enemy, 3);
+    EXPECT_EQ(enemy.HealthBar(), bar) << "the same bar, filled anew";
+    EXPECT_FLOAT_EQ(bar->fillImage->fillAmount, 0.3f);
+    Hit(enemy, 3);
+    EXPECT_FALSE(enemy.HealthBar());
+    EXPECT_FALSE(bar->Object().IsActiveSelf()) << "back in its pool with the kill";
+
+    enemy.healthBarAlwaysVisible = true;
+    EnemyKillable& again = Take();
+    ASSERT_TRUE(again.HealthBar()) << "always visible: from the spawn, full";
+    EXPECT_FLOAT_EQ(again.HealthBar()->fillImage->fillAmount, 1);
+    again.Object().SetActive(false);
+    EXPECT_EQ(bars.Pool()->CountActive(), 0) << "switched off, the enemy gives its bar back";
 }
 
 TEST_F(EnemyKillableTest, AnEnemyWithoutHealthDiesAtTheFirstHitAndOneFromATemplateSwitchesOff) {

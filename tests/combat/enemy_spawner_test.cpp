@@ -3,8 +3,14 @@
 #include "combat/enemies/enemy_manager.h"
 #include "combat/enemies/wave_enemy.h"
 #include "combat_fixture.h"
+#include "engine/anim/animator.h"
+#include "engine/canvas/canvas.h"
+#include "engine/scene/rect_layout.h"
 #include "engine/scene/template.h"
+#include "engine/text/text.h"
+#include "engine/texts/localization.h"
 #include "run/events/battle_enemy_warning_so.h"
+#include "runui/hud/warning_ui.h"
 
 namespace rm {
 namespace {
@@ -47,6 +53,21 @@ protected:
         return counts;
     }
 
+    /// The heads-up warning banner, hidden until a wave plays it.
+    static WarningUI& AddBanner() {
+        SceneObject& object = SceneObject::Create("banner");
+        object.SetActive(false);
+        object.Add<RectLayout>();
+        auto& banner = object.Add<WarningUI>();
+        banner.canvas = &object.Add<Canvas>();
+        banner.canvas->SetEnabled(false);
+        banner.warningDescriptionText = &object.Add<Text>();
+        banner.warningAnimator = &object.Add<Animator>();
+        banner.warningAnimator->SetEnabled(false);
+        object.SetActive(true);
+        return banner;
+    }
+
     std::vector<std::unique_ptr<WaveEnemyTemplate>> waveEnemies;
 };
 
@@ -61,6 +82,9 @@ TEST_F(EnemySpawnerTest, AWaveSpawnsOneIntervalAfterItStartsAndALongFrameSpawnsS
 }
 
 TEST_F(EnemySpawnerTest, WavesRunSideBySideAndAnEmptyOneSpawnsNothing) {
+    Localization::Load();
+    const WarningUI& banner = AddBanner();
+    bossWarning.message = {"System", "sys_battle_warning_horde"};
     Wave warned = MakeWave("boss", 1, 0.2f, 0.1f);
     warned.enemy->warning = &bossWarning;
     // Frames of 0.1 s: the two plain waves start together in the frame that reaches 0.2, which already counts one
@@ -69,6 +93,8 @@ TEST_F(EnemySpawnerTest, WavesRunSideBySideAndAnEmptyOneSpawnsNothing) {
                        warned},
                       std::vector<double>(9, 0.1)),
               (std::vector<int>{0, 2, 2, 2, 2, 2, 3, 3, 3}));
+    EXPECT_TRUE(banner.canvas->IsEnabled()) << "the warned wave shows its banner as it starts";
+    EXPECT_EQ(banner.warningDescriptionText->Content(), "A horde is coming!");
 }
 
 TEST_F(EnemySpawnerTest, CountsTheEnemiesOfAllWavesAndEveryKill) {

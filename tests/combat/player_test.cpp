@@ -1,15 +1,23 @@
 #include "combat/player/player.h"
+#include "combat/enemies/blink_visuals.h"
+#include "combat/enemies/enemy_attack.h"
 #include "combat/enemies/enemy_killable.h"
+#include "combat/helpers/character.h"
+#include "combat/player/player_animation.h"
+#include "combat/player/player_loadout.h"
 #include "combat/player/player_revive.h"
 #include "combat/player/player_shield.h"
 #include "combat/player/player_trigger_collision.h"
 #include "combat_fixture.h"
 #include "engine/physics/box_collider.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/template.h"
 #include "engine/text/world_text.h"
 #include "engine/texts/localization.h"
 #include "engine/time/time.h"
 #include "profile/player_information.h"
+#include "run/run_session_manager.h"
+#include "run/stage/stage_so.h"
 #include "runui/hud/combat_text.h"
 #include "stats/stat_container_so.h"
 
@@ -169,6 +177,7 @@ TEST_F(PlayerTest, AKillingHitFreezesTheGameOnceTheMarginHasPassed) {
     EXPECT_EQ(zombie.heard, (std::vector<std::string>{"damage hero", "killed hero"}));
     EXPECT_FALSE(hero->Object().Get<BoxCollider>().IsEnabled());
     EXPECT_EQ(Player::GetResponsibleForKilling().Get(), &zombie);
+    EXPECT_EQ(RunSessionManager::Context, "Player Died") << "the run's last step, for its report";
 
     RunFor(0.4);
     EXPECT_EQ(margins, 0);
@@ -200,6 +209,20 @@ TEST_F(PlayerTest, TheBodyHurtsWhatItRunsIntoAndPushesItUp) {
     EXPECT_GT(left.lastHitDirection.y, 0);
 }
 
+TEST_F(PlayerTest, EnemiesBlowsFallOnHim) {
+    StageSO stage{"stage"};
+    stage.stageEnemyBaseDamage = 8;
+    CustomVariables::StageSOVariable currentStage{"current_stage"};
+    currentStage.SetValue(&stage);
+    FloatVariable attackFactor{"enemy_attack", 1};
+    auto& attack = SceneObject::Create("zombie").Add<EnemyAttack>();
+    attack.currentStageSO = &currentStage;
+    attack.enemyAttackModifier = &attackFactor;
+    attack.Attack();
+    EXPECT_EQ(Health().Current(), 100.5f - 8);
+    EXPECT_EQ(Player::GetResponsibleForKilling().Get(), &attack);
+}
+
 /// An enemy that writes down the hits it takes.
 class StruckEnemy final : public EnemyKillable {
 public:
@@ -210,7 +233,7 @@ public:
     }
 };
 
-TEST_F(PlayerTest, ARevivalByAdWaitsInTheFreezeThenBlastsEveryActiveEnemyAndEndsItsInvincibilityLater) {
+TEST_F(PlayerTest, ARevivalByAdWaitsInTheFreezeThenBlastsEveryActiveEnemyAndEndsItsInvincibilityWithHisBlink) {
     Ref<StruckEnemy> standing, asleep;
     LoadScene(
         [&](SceneBuilder& scene) {
@@ -225,6 +248,14 @@ TEST_F(PlayerTest, ARevivalByAdWaitsInTheFreezeThenBlastsEveryActiveEnemyAndEnds
     revive.playerStatContainer = &stats;
     revive.attackStatType = &attackKind;
     revive.playerDamageMultiplier = 5;
+    SceneObject& figure = SceneObject::Create("figure");
+    SpriteRenderer& sprite = figure.Add<SpriteRenderer>();
+    Character& character = figure.Add<Character>();
+    character.blinkVisuals = &figure.Add<BlinkVisuals>();
+    character.blinkVisuals->spriteParts = {&sprite};
+    character.headSpriteRenderer = &sprite;
+    figure.Add<PlayerLoadout>().character = &character;
+    revive.playerAnimation = &figure.Add<PlayerAnimation>();
     GameEvent revived{"revived"};
     revive.OnPlayerRevived = &revived;
     int revivedCount = 0;
@@ -247,7 +278,11 @@ TEST_F(PlayerTest, ARevivalByAdWaitsInTheFreezeThenBlastsEveryActiveEnemyAndEnds
     EXPECT_TRUE(asleep->hits.empty());
     EXPECT_EQ(revivedCount, 0) << "only after the blink";
 
-    RunFor(1.1);  // 2 s of game time at double speed.
+    RunFor(1);  // 2 s of game time at double speed: his eleven blinks, a fifth of a second apart, are not over.
+    EXPECT_TRUE(sprite.properties.GetFloat(Material::hitTime).has_value()) << "he blinks";
+    EXPECT_EQ(revivedCount, 0);
+    EXPECT_EQ(Player::GetState(), State::INVINCIBLE);
+    RunFor(0.15);
     EXPECT_EQ(revivedCount, 1);
     EXPECT_EQ(Player::GetState(), State::ALIVE);
     PlayerInformation::battleSpeedUpState.multiplier = 0;

@@ -1,5 +1,7 @@
 #include "combat/enemies/enemy_killable.h"
 
+#include <utility>
+
 #include "combat/damage/health_component.h"
 #include "combat/enemies/coin_drop_controller.h"
 #include "combat/enemies/enemy_animation.h"
@@ -10,6 +12,7 @@
 #include "foundation/localization/string_localizer.h"
 #include "run/stage/stage_so.h"
 #include "runui/hud/combat_text.h"
+#include "runui/hud/simple_health_bar.h"
 
 namespace rm {
 
@@ -23,6 +26,11 @@ void EnemyKillable::OnEnabled() {
                        static_cast<float>(currentStageSO->Value()->StageEnemyBaseHealth()) * healthMultiplier));
         healthComponent->Initialize(health, health);
     }
+    if (healthBarAlwaysVisible) TryEnableHealthBar();
+}
+
+void EnemyKillable::OnDisabled() {
+    ReleaseHealthBarIfPossible();
 }
 
 void EnemyKillable::Damage(Vec3 collisionPoint, Vec3 hitDirection, IDamageResponsible& source,
@@ -62,6 +70,7 @@ void EnemyKillable::ShowHitText(const DamageOutcome& outcome) const {
 }
 
 void EnemyKillable::PlayDamageAnimation(Vec3 /*collisionPoint*/, Vec3 /*hitDirection*/) {
+    TryEnableHealthBar();
     const Ref<IDamageResponsible>& source = DamageResponsible();
     if (anim)
         anim->PlayDamageAnimation(source ? source->EntityType() : nullptr, source ? source->DamageType() : nullptr);
@@ -86,11 +95,27 @@ void EnemyKillable::SetDead() {
     if (disableWhenDead) Object().SetActive(false);
     KillableObject::SetDead();
     if (coll) coll->SetEnabled(false);
+    ReleaseHealthBarIfPossible();
 }
 
 void EnemyKillable::TryReleaseToPool() {
     if (!enemyChannel || GetState() == State::DEAD) return;
     enemyChannel->Pool()->Release(*this);
+}
+
+void EnemyKillable::TryEnableHealthBar() {
+    if (!healthBarPoolChannel || !healthBarPoolChannel->Pool()) return;
+    if (!simpleHealthBar) {
+        simpleHealthBar = healthBarPoolChannel->Pool()->Get();
+        simpleHealthBar->FollowTarget(&Object(), healthBarOffset);
+    }
+    const float max = MaxHealth();
+    simpleHealthBar->SetValue(max > 0 ? healthComponent->Current() / max : 0);
+}
+
+void EnemyKillable::ReleaseHealthBarIfPossible() {
+    const Ref<SimpleHealthBar> bar = std::exchange(simpleHealthBar, nullptr);
+    if (bar && healthBarPoolChannel && healthBarPoolChannel->Pool()) healthBarPoolChannel->Pool()->Release(*bar);
 }
 
 void EnemyKillable::TryDropCoin() const {

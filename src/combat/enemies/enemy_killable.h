@@ -15,6 +15,7 @@ class CombatText;
 class EnemyAnimation;
 class FloatVariable;
 class PickUp;
+class SimpleHealthBar;
 namespace CustomVariables {
 class StageSOVariable;
 }
@@ -23,7 +24,9 @@ class StageSOVariable;
 ///
 /// Every enable (a spawn, or a reuse from the pool) makes it alive at full health. A kill, in this order: back to its
 /// pool or switched off, dead, a coin perhaps, the death visuals, the killer told, and everyone told. With a pool of
-/// floating texts, every hit that gets past the block list shows its number over the enemy, or the dodge text.
+/// floating texts, every hit that gets past the block list shows its number over the enemy, or the dodge text. With
+/// a pool of health bars, a bar follows the enemy from its first hit (or from its spawn, when always visible) until it
+/// dies or is switched off.
 class EnemyKillable : public KillableObject {
 public:
     /// At the end of every enemy kill, with the enemy. The battle, the hero's life steal and the kill counter listen.
@@ -62,13 +65,20 @@ public:
     void SetDead() override;
     /// Back to its pool, unless it has none or is dead already.
     void TryReleaseToPool();
+    /// Borrows a bar when it has none yet, and fills it to the health left. Nothing without a pool of bars.
+    void TryEnableHealthBar();
+    void ReleaseHealthBarIfPossible();
+    const Ref<SimpleHealthBar>& HealthBar() const { return simpleHealthBar; }
 
 protected:
     void OnEnabled() override;
+    void OnDisabled() override;
 
 private:
     void TryDropCoin() const;
     void ShowHitText(const DamageOutcome& outcome) const;
+
+    Ref<SimpleHealthBar> simpleHealthBar;
 
     /// Looked up at the first dodge of any enemy.
     static inline std::string dodgeString;

@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/scene/template.h"
 #include "engine/time/time.h"
+#include "runui/hud/warning_ui.h"
 
 namespace rm {
 namespace {
@@ -42,8 +43,10 @@ void EnemySpawner::StartWave(WaveState& state) const {
     state.spawnTimer = 0;
     state.remainingCount = wave.enemy ? wave.enemy->count : 0;
     state.nextSpawnInterval = DrawInterval(wave);
-    // The heads-up display plays the banner; the wave gives it time to be read.
-    if (wave.enemy && wave.enemy->warning) state.nextSpawnInterval += warningDelay;
+    if (!wave.enemy || !wave.enemy->warning) return;
+    if (WarningUI::instance) WarningUI::instance->PlayAnimation(wave.enemy->warning);
+    // The first enemy waits for the banner to be read.
+    state.nextSpawnInterval += warningDelay;
 }
 
 void EnemySpawner::SpawnFrom(WaveState& state) const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "combat/damage/health_component.h"
+#include "combat/enemies/enemy_attack.h"
 #include "combat/enemies/enemy_killable.h"
 #include "combat/player/player_animation.h"
 #include "combat/player/player_shield.h"
@@ -12,6 +13,7 @@
 #include "engine/routine/wait.h"
 #include "engine/time/time.h"
 #include "foundation/localization/string_localizer.h"
+#include "run/run_session_manager.h"
 #include "runui/hud/combat_text.h"
 #include "stats/stat_container_so.h"
 
@@ -44,6 +46,7 @@ void Player::SetAlive() {
 
 void Player::SetDead() {
     SetCollisions(false);
+    RunSessionManager::Context = "Player Died";
     KillableObject::SetDead();
 }
 
@@ -111,6 +114,8 @@ void Player::ShowHitText(const DamageOutcome& outcome) {
 
 void Player::OnCreated() {
     instance = this;
+    // Enemies' blows, near and from afar, fall on whoever is the hero.
+    EnemyAttack::hero = this;
     EnemyKillable::OnEnemyKilled.Add(this, &Player::OnEnemyKilled);
     Initialize(State::ALIVE);
 }

@@ -49,6 +49,7 @@ public:
     static Ref<IDamageResponsible> GetResponsibleForKilling();
 
     void SetAlive() override;
+    /// Also notes his death as the run's last step, for the end-of-run report.
     void SetDead() override;
     void Damage(Vec3 collisionPoint, Vec3 hitDirection, IDamageResponsible& source,
                 const IDamageStrategy& damageStrategy) override;

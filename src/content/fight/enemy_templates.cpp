@@ -50,8 +50,11 @@ constexpr int coinPoolSize = 40;
 constexpr float hitNumberHeight = 1.5f;
 constexpr MinMaxRange hitNumberHopX{-0.35f, 0.35f};
 constexpr MinMaxRange hitNumberHopY{0.25f, 0.55f};
+// Where a hurt figure's health bar rides, just over its head in its own units.
+constexpr float healthBarHeight = 1.75f;
 
-/// The parts every enemy shares: its body, its health, its death sound, its killable and its blow's numbers.
+/// The parts every enemy shares: its body, its health and its bar, its death sound, its killable and its blow's
+/// numbers.
 template <class Killable>
 Killable& BuildKillable(Builder root, Actor actor, EnemyAudio& audio) {
     const EnemyBalance& balance = FightBalance::Get().Of(actor);
@@ -75,6 +78,8 @@ Killable& BuildKillable(Builder root, Actor actor, EnemyAudio& audio) {
     killable.combatTextOffset = {0, hitNumberHeight * LookOf(actor).scale, 0};
     killable.combatTextMinMaxX = hitNumberHopX;
     killable.combatTextMinMaxY = hitNumberHopY;
+    killable.healthBarPoolChannel = &Hud().healthBars;
+    killable.healthBarOffset = {0, healthBarHeight * LookOf(actor).scale, 0};
     audio.deathAudio = &AudioCueSO::Named("zombie_groan");
     return killable;
 }

@@ -38,7 +38,8 @@ constexpr double fightSeconds = 5;
 /// Long enough for the zombies to reach their points in front of the hero and stand there swinging.
 constexpr double zombiesArrive = 2.5;
 
-/// One item alone in the backpack, with the gun silenced, against three zombies at a wounded hero.
+/// One item alone in the backpack, with the gun silenced, against three zombies at a wounded hero, who is spared
+/// their blows so that whatever changes his health is the item's.
 class EveryItemTest : public GameplayTest, public testing::WithParamInterface<ItemTier> {
 protected:
     EveryItemTest() {
@@ -49,6 +50,7 @@ protected:
         }
         RunFor(zombiesArrive);
         HeroHealth().SetCurrent(HeroHealth().Max() / 2);
+        Player::instance->SetInvincible();
     }
 
     int casts = 0;
