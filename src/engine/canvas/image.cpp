@@ -34,7 +34,7 @@ ImageMesh Image::BuildMesh() const {
     const Rect rect = Object().Layout().LocalRect();
     switch (kind) {
         case Kind::Simple: return ImageMesh::Grid(ShownRect(), largestPiece);
-        case Kind::Sliced: return ImageMesh::Sliced(rect, SpriteSize(), Border(), fillCenter);
+        case Kind::Sliced: return ImageMesh::Sliced(rect, SpriteSize(), Border(), fillCenter, largestPiece);
         case Kind::Tiled: return ImageMesh::Tiled(rect, SpriteSize(), tileOffset);
         case Kind::Filled: break;
     }

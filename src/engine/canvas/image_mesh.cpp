@@ -68,30 +68,22 @@ ImageMesh ImageMesh::Simple(const Rect& rect) {
 }
 
 ImageMesh ImageMesh::Grid(const Rect& rect, float largestPiece) {
-    const Vec2 size = rect.Size();
-    const int columns = std::max(1, static_cast<int>(std::ceil(size.x / largestPiece)));
-    const int rows = std::max(1, static_cast<int>(std::ceil(size.y / largestPiece)));
     ImageMesh mesh;
-    for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < columns; ++column) {
-            const Vec2 from{static_cast<float>(column) / columns, static_cast<float>(row) / rows};
-            const Vec2 to{static_cast<float>(column + 1) / columns, static_cast<float>(row + 1) / rows};
-            mesh.AddQuad({rect.min + size * from, rect.min + size * to}, {from, to});
-        }
-    }
+    mesh.AddQuads(rect, {Vec2(0), Vec2(1)}, largestPiece);
     return mesh;
 }
 
-ImageMesh ImageMesh::Sliced(const Rect& rect, Vec2 spriteSize, const Insets& border, bool fillCenter) {
+ImageMesh ImageMesh::Sliced(const Rect& rect, Vec2 spriteSize, const Insets& border, bool fillCenter,
+                            float largestPiece) {
     const Slices across = SliceAxis(rect.min.x, rect.max.x, border.left, border.right, spriteSize.x);
     const Slices up = SliceAxis(rect.min.y, rect.max.y, border.bottom, border.top, spriteSize.y);
     ImageMesh mesh;
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             if (row == 1 && column == 1 && !fillCenter) continue;
-            mesh.AddQuad(
+            mesh.AddQuads(
                 {{across.position[column], up.position[row]}, {across.position[column + 1], up.position[row + 1]}},
-                {{across.uv[column], up.uv[row]}, {across.uv[column + 1], up.uv[row + 1]}});
+                {{across.uv[column], up.uv[row]}, {across.uv[column + 1], up.uv[row + 1]}}, largestPiece);
         }
     }
     return mesh;
@@ -169,6 +161,20 @@ std::optional<Vec2> ImageMesh::SlicedSpritePoint(const Rect& rect, Vec2 spriteSi
         SpriteCoordinate(SliceAxis(rect.min.y, rect.max.y, border.bottom, border.top, spriteSize.y), local.y);
     if (!x || !y) return std::nullopt;
     return Vec2(*x, *y);
+}
+
+void ImageMesh::AddQuads(const Rect& position, const Rect& uv, float largestPiece) {
+    const Vec2 size = position.Size();
+    const int columns = std::max(1, static_cast<int>(std::ceil(size.x / largestPiece)));
+    const int rows = std::max(1, static_cast<int>(std::ceil(size.y / largestPiece)));
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const Vec2 from{static_cast<float>(column) / columns, static_cast<float>(row) / rows};
+            const Vec2 to{static_cast<float>(column + 1) / columns, static_cast<float>(row + 1) / rows};
+            AddQuad({position.min + size * from, position.min + size * to},
+                    {uv.min + uv.Size() * from, uv.min + uv.Size() * to});
+        }
+    }
 }
 
 void ImageMesh::AddQuad(const Rect& position, const Rect& uv) {

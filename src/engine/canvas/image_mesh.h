@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -27,8 +28,9 @@ public:
     /// triangle is large.
     static ImageMesh Grid(const Rect& rect, float largestPiece);
     /// Nine pieces: corners keep the border's size, edges stretch one way, the middle both. Borders wider than the
-    /// rectangle shrink together.
-    static ImageMesh Sliced(const Rect& rect, Vec2 spriteSize, const Insets& border, bool fillCenter);
+    /// rectangle shrink together. Each piece is cut further, as `Grid` cuts, into parts no longer than `largestPiece`.
+    static ImageMesh Sliced(const Rect& rect, Vec2 spriteSize, const Insets& border, bool fillCenter,
+                            float largestPiece = std::numeric_limits<float>::infinity());
     /// Whole tiles of `tile` units from a grid shifted by `offset`, cut at the rectangle's edges.
     static ImageMesh Tiled(const Rect& rect, Vec2 tile, Vec2 offset);
     /// The first `amount` of the rectangle along x (axis 0) or y (axis 1), from the far edge when `fromEnd`.
@@ -40,6 +42,8 @@ public:
     static std::optional<Vec2> SlicedSpritePoint(const Rect& rect, Vec2 spriteSize, const Insets& border, Vec2 local);
 
     void AddQuad(const Rect& position, const Rect& uv);
+    /// `AddQuad` in a grid of equal parts, none longer than `largestPiece` on a side.
+    void AddQuads(const Rect& position, const Rect& uv, float largestPiece);
     /// Triangles from `center` to each consecutive pair of the outline's corners.
     void AddFan(const Corner& center, const std::vector<Corner>& outline);
 };

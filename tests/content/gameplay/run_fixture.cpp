@@ -22,6 +22,11 @@
 #include "engine/time/time.h"
 #include "merge/backpack_item_database.h"
 #include "merge/backpack_tutorial_ui.h"
+#include "merge/backpack_ui.h"
+#include "merge/item_merge_pivot.h"
+#include "merge/merge_grid_cell_ui.h"
+#include "merge/merge_item.h"
+#include "merge/merge_manager_ui.h"
 #include "platform/preferences.h"
 #include "profile/stage_database.h"
 #include "run/events/battle_system.h"
@@ -139,8 +144,10 @@ SceneObject& RunTest::Find(const std::string& path) const {
 bool RunTest::Tappable(const std::string& path) const {
     SceneObject& object = Find(path);
     const Vec2 point = CanvasPoints::LocalToWindow(object, object.Layout().LocalRect().Center());
+    const Vec2Int window = Screen::WindowPixels();
+    const bool onScreen = point.x >= 0 && point.y >= 0 && point.x < window.x && point.y < window.y;
     const Ref<Graphic> topmost = CanvasRaycast::Topmost(point);
-    return Pointer::InterfaceInputEnabled() && topmost && topmost->Object().IsWithin(object);
+    return onScreen && Pointer::InterfaceInputEnabled() && topmost && topmost->Object().IsWithin(object);
 }
 
 void RunTest::Tap(const std::string& path) {
@@ -166,6 +173,33 @@ void RunTest::AdvanceToNextEvent() {
     const std::size_t planned = Controller().Queue().size();
     Tap("advance");
     ASSERT_TRUE(RunUntil([&] { return Controller().Queue().size() < planned; })) << "the day never handed over";
+}
+
+void RunTest::DragIntoBag(MergeItem& item, Vec2Int cell) {
+    constexpr int dragSteps = 8;
+    const auto windowPoint = [](const SceneObject& object) {
+        return CanvasPoints::WorldToWindow(object, object.Position());
+    };
+    const SceneObject& hotSpot = item.mergePivot->Object();
+    const Vec2 grip = CanvasPoints::LocalToWindow(hotSpot, hotSpot.Layout().LocalRect().Center());
+    // The finger keeps its hold on the item: to put the placing cell on `cell`, it moves by as much.
+    const Vec2 target =
+        windowPoint(BackpackUI::Instance->mergeManagerUI->CellView(cell)->Object()) + grip - windowPoint(item.Object());
+    Pointer::Down(1, grip);
+    RunFrames();
+    for (int step = 1; step <= dragSteps; ++step) {
+        Pointer::Move(1, grip + (target - grip) * (static_cast<float>(step) / dragSteps));
+        RunFrames();
+    }
+    Pointer::Up(1, target);
+    RunFor(1);
+}
+
+MergeItem& RunTest::Staged(std::string_view itemId) const {
+    for (const Ref<MergeItem>& item : BackpackUI::Instance->GetStagingAreaItems()) {
+        if (item && item->itemID == itemId) return *item;
+    }
+    throw std::runtime_error("the staging row holds no " + std::string(itemId));
 }
 
 std::vector<std::string> RunTest::LogLines() const {

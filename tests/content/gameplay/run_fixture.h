@@ -15,6 +15,7 @@
 
 namespace rm {
 
+class MergeItem;
 class StageController;
 class StageSystem;
 class StageSystemsInitializer;
@@ -32,8 +33,8 @@ protected:
     /// Loads the run and taps the start screen away.
     void Open();
 
-    /// Taps the centre of the object whose path ends in `path`, then runs a frame; fails when something else is on
-    /// top of it or input is off.
+    /// Taps the centre of the object whose path ends in `path`, then runs a frame; fails when it is off the screen,
+    /// something else is on top of it or input is off.
     void Tap(const std::string& path);
     bool Tappable(const std::string& path) const;
     SceneObject& Find(const std::string& path) const;
@@ -51,6 +52,10 @@ protected:
     std::string CurrentEvent() const;
     /// Waits for the advance button, presses on and runs until the day has handed over to its next event.
     void AdvanceToNextEvent();
+    /// Drags an item of the staging row so that its placing cell lands on `cell` of the bag, and lets go.
+    void DragIntoBag(MergeItem& item, Vec2Int cell);
+    /// The item of the staging row with that id; fails the test when there is none.
+    MergeItem& Staged(std::string_view itemId) const;
     /// Every text the day log shows, first to last.
     std::vector<std::string> LogLines() const;
 
