@@ -47,9 +47,7 @@ TEST_F(RunDaySideTest, ABattleOpensItsChestTakesAnItemIntoTheBagAndIsWon) {
     ASSERT_EQ(CurrentEvent(), "battle");
 
     // The hero runs to the chest, which the player opens into the staging row.
-    ASSERT_TRUE(RunUntil([this] { return Tappable("action"); })) << "the chest never offered to open";
-    Tap("action");
-    ASSERT_TRUE(RunUntil([this] { return Tappable("battle_panel/battle"); })) << "the merge phase never came";
+    OpenTheChest();
     EXPECT_EQ(BackpackUI::Instance->GetStagingAreaItems().size(), 3u);
     const MergeGridSO& bag = MergeSystemRuntime::instance->RuntimeGrid();
     ASSERT_EQ(bag.GetPlacedItems().size(), 1u) << "the run's first item";
@@ -59,14 +57,60 @@ TEST_F(RunDaySideTest, ABattleOpensItsChestTakesAnItemIntoTheBagAndIsWon) {
     EXPECT_EQ(BackpackUI::Instance->GetStagingAreaItems().size(), 2u);
 
     const int coinsBefore = RunValues().softCurrency.Value();
-    Tap("battle_panel/battle");
-    ASSERT_TRUE(RunUntil([] { return BattleSystem::IsBattleHappening; })) << "the fight never began";
-    ASSERT_TRUE(RunUntil([this] { return CurrentEvent() == "none"; })) << "the fight never ended";
+    FightToTheEnd();
     EXPECT_FALSE(BattleSystem::IsBattleHappening);
     EXPECT_EQ(BattleSystem::CurrentEnemies, 0);
     EXPECT_THAT(LogLines(), Contains("Fought off the horde"));
-    ASSERT_TRUE(RunUntil([this] { return Tappable("advance"); })) << "the day never went on";
     EXPECT_GT(RunValues().softCurrency.Value(), coinsBefore) << "the victory pays once its chips have played";
+}
+
+TEST_F(RunDaySideTest, TheEveningsCrateIsTriedPackedAndItsLeftoversSold) {
+    Open();
+    for (int event = 0; event < 2; ++event) AdvanceToNextEvent();
+    OpenTheChest();
+    FightToTheEnd();
+
+    AdvanceToNextEvent();
+    ASSERT_EQ(CurrentEvent(), "expedition");
+    ASSERT_TRUE(RunUntil([this] { return Tappable("choices/right_chip"); })) << "the crate's question never came";
+    Tap("choices/right_chip");
+    ASSERT_TRUE(RunUntil([this] { return Tappable("action"); })) << "the crate never lay open";
+    Tap("action");
+    ASSERT_TRUE(RunUntil([this] { return Tappable("scavenge_panel/confirm"); })) << "the loot never came";
+    const std::size_t loot = BackpackUI::Instance->GetStagingAreaItems().size();
+    ASSERT_GT(loot, 0u);
+    const int coins = RunValues().inGameCurrency.Value();
+
+    Tap("scavenge_panel/confirm");
+    ASSERT_TRUE(RunUntil([this] { return CurrentEvent() == "none" && Tappable("advance"); }))
+        << "the hero never walked on";
+    EXPECT_GT(RunValues().inGameCurrency.Value(), coins) << "what was left in the row is sold";
+    EXPECT_TRUE(BackpackUI::Instance->GetStagingAreaItems().empty());
+}
+
+TEST_F(RunDaySideTest, ANightInTheTentEndsTheDayAndTheHeroWakesIntoTheNext) {
+    Open();
+    for (int event = 0; event < 2; ++event) AdvanceToNextEvent();
+    OpenTheChest();
+    FightToTheEnd();
+    AdvanceToNextEvent();
+    ASSERT_TRUE(RunUntil([this] { return Tappable("choices/left"); }));
+    Tap("choices/left");
+    ASSERT_TRUE(RunUntil([this] { return CurrentEvent() == "none"; })) << "the crate was never left";
+
+    AdvanceToNextEvent();
+    ASSERT_EQ(CurrentEvent(), "sleep");
+    EXPECT_EQ(Controller().GetCurrentDayStage(), DayStage::Night);
+    ASSERT_TRUE(RunUntil([this] { return Tappable("choices/right_chip"); })) << "the tent was never offered";
+    Tap("choices/right_chip");
+    // Asleep, the next day is planned; the advance button wakes the hero into it.
+    ASSERT_TRUE(RunUntil([this] { return Controller().Queue().size() == 4; })) << "the next day was never planned";
+    ASSERT_TRUE(RunUntil([this] { return Tappable("advance"); }));
+    Tap("advance");
+    ASSERT_TRUE(RunUntil([this] { return Controller().CurrentDay() == 2 && CurrentEvent() == "none"; }))
+        << "the hero never woke";
+    EXPECT_TRUE(RunUntil([this] { return Controller().GetCurrentDayStage() == DayStage::Morning; }))
+        << "the new day starts in the Morning";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "run_fixture.h"
 
+#include <filesystem>
+
 #include "content/fight/enemy_templates.h"
 #include "content/fight/gameplay_enemies_scene.h"
 #include "content/gameplay/backpack_items.h"
@@ -20,6 +22,7 @@
 #include "engine/text/text.h"
 #include "engine/texts/localization.h"
 #include "engine/time/time.h"
+#include "foundation/widgets/pressable_button.h"
 #include "merge/backpack_item_database.h"
 #include "merge/backpack_tutorial_ui.h"
 #include "merge/backpack_ui.h"
@@ -27,8 +30,10 @@
 #include "merge/merge_grid_cell_ui.h"
 #include "merge/merge_item.h"
 #include "merge/merge_manager_ui.h"
+#include "platform/asset_files.h"
 #include "platform/preferences.h"
 #include "profile/stage_database.h"
+#include "run/day_cycle_handler.h"
 #include "run/events/battle_system.h"
 #include "run/events/stage_system.h"
 #include "run/events/stage_systems_initializer.h"
@@ -36,6 +41,7 @@
 #include "run/run_session_manager.h"
 #include "run/stage/stage_controller.h"
 #include "runui/daylog/day_log_manager.h"
+#include "support/replaced.h"
 
 namespace rm {
 namespace {
@@ -81,7 +87,8 @@ constexpr std::string_view stageFile = R"({
 }  // namespace
 
 RunTest::RunTest(int height)
-    : display(std::make_unique<OffscreenDisplay>(screenWidth, height)),
+    : height(height),
+      display(std::make_unique<OffscreenDisplay>(screenWidth, height)),
       walk("noop", [](Builder root) { BuildNoopEvent(root); }),
       battle("battle", [](Builder root) { BuildBattleEvent(root); }),
       meeting("encounter", [](Builder root) { BuildEncounterEvent(root); }),
@@ -108,7 +115,16 @@ RunTest::RunTest(int height)
     kinds.waveEnemies.Add("zombie", {.pool = &Enemies().zombies});
     kinds.grid = grid.get();
     for (const auto& [name, config] : nights.Configs()) kinds.configs.Add(name, config);
-    for (const auto& [name, config] : ShippedExpeditions().Configs()) kinds.configs.Add(name, config);
+    // The shipped expeditions, cut down to the crate that always opens.
+    std::string crateOnly = AssetFiles::Read(ExpeditionFile::file);
+    for (const auto& [from, to] :
+         {std::pair{R"("ways": {"outcome": 1, "scavenge": 1})", R"("ways": {"outcome": 0, "scavenge": 1})"},
+          std::pair{R"("successChance": 0.65)", R"("successChance": 1)"},
+          std::pair{R"("scavenges": ["crate", "rucksack", "wrecked_cart"])", R"("scavenges": ["crate"])"}}) {
+        crateOnly = Replaced(crateOnly, from, to);
+    }
+    expeditions = std::make_unique<ExpeditionFile>(JsonNode::Parse(crateOnly, ExpeditionFile::file));
+    for (const auto& [name, config] : expeditions->Configs()) kinds.configs.Add(name, config);
     stages = std::make_unique<StageFile>(JsonNode::Parse(stageFile, "test stages"), kinds);
 }
 
@@ -128,6 +144,7 @@ void RunTest::Open() {
     Scenes::Load(gameplaySceneName, LoadSceneMode::Single);
     Scenes::Load(gameplayEnemiesSceneName, LoadSceneMode::Additive);
     RunFrames(2);
+    Controller().dayCycleHandler->OnDayStageBorrowed.Add(this, [this] { ++handOvers; });
     Tap("run/start");
 }
 
@@ -168,11 +185,31 @@ std::string RunTest::CurrentEvent() const {
 }
 
 void RunTest::AdvanceToNextEvent() {
-    ASSERT_TRUE(RunUntil([this] { return Tappable("advance"); })) << "the advance button never came back";
-    // The queue gives up its next event at the hand-over.
-    const std::size_t planned = Controller().Queue().size();
+    // A pressed button is still busy with the last event, as its caption says.
+    ASSERT_TRUE(RunUntil([this] { return Tappable("advance") && !Find("advance").Get<PressableButton>().IsPressed(); }))
+        << "the advance button never came back";
+    const int handedOver = handOvers;
     Tap("advance");
-    ASSERT_TRUE(RunUntil([&] { return Controller().Queue().size() < planned; })) << "the day never handed over";
+    ASSERT_TRUE(RunUntil([&] { return handOvers > handedOver; })) << "the day never handed over";
+}
+
+void RunTest::OpenTheChest() {
+    ASSERT_TRUE(RunUntil([this] { return Tappable("action"); })) << "the chest never offered to open";
+    Tap("action");
+    ASSERT_TRUE(RunUntil([this] { return Tappable("battle_panel/battle"); })) << "the merge phase never came";
+}
+
+void RunTest::FightToTheEnd() {
+    Tap("battle_panel/battle");
+    ASSERT_TRUE(RunUntil([] { return BattleSystem::IsBattleHappening; })) << "the fight never began";
+    ASSERT_TRUE(RunUntil([this] { return CurrentEvent() == "none"; })) << "the fight never ended";
+    ASSERT_TRUE(RunUntil([this] { return Tappable("advance"); })) << "the day never went on";
+}
+
+void RunTest::Picture(const std::string& name) const {
+    const std::filesystem::path folder = std::filesystem::current_path() / "screens";
+    std::filesystem::create_directories(folder);
+    display->SavePicture(folder / (name + "_" + std::to_string(height) + ".png"));
 }
 
 void RunTest::DragIntoBag(MergeItem& item, Vec2Int cell) {

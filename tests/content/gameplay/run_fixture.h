@@ -9,6 +9,7 @@
 #include "engine/scene/template.h"
 #include "merge/merge_grid_so.h"
 #include "run/events/sleep_config_file.h"
+#include "run/expedition/expedition_file.h"
 #include "run/stage/stage_file.h"
 #include "support/engine_test.h"
 #include "support/offscreen_display.h"
@@ -22,8 +23,8 @@ class StageSystemsInitializer;
 
 /// The real gameplay scene, with its enemy scene beside it, playing a small stage of the game's own event kinds:
 /// each of its two days walks in the Morning, fights in the Afternoon, goes on an expedition in the Evening and
-/// sleeps at Night. The enemies are few and weak so that the hero's first item wins the fight. The player's part
-/// is played through real hit-testing.
+/// sleeps at Night. The enemies are few and weak so that the hero's first item wins the fight, and the expedition
+/// always comes upon a crate that opens when tried. The player's part is played through real hit-testing.
 class RunTest : public EngineTest {
 protected:
     /// With a window of `height` pixels by 1080.
@@ -52,6 +53,14 @@ protected:
     std::string CurrentEvent() const;
     /// Waits for the advance button, presses on and runs until the day has handed over to its next event.
     void AdvanceToNextEvent();
+    /// With a battle handed over: waits for the chest and opens it into the staging row, until the merge phase's
+    /// buttons are there.
+    void OpenTheChest();
+    /// From the merge phase: presses the battle button and plays until the fight is won and the day goes on.
+    void FightToTheEnd();
+    /// Saves what the screen shows as screens/<name>_<height>.png, for a person to look at.
+    void Picture(const std::string& name) const;
+
     /// Drags an item of the staging row so that its placing cell lands on `cell` of the bag, and lets go.
     void DragIntoBag(MergeItem& item, Vec2Int cell);
     /// The item of the staging row with that id; fails the test when there is none.
@@ -64,12 +73,16 @@ protected:
 
     static constexpr double maxWaitSeconds = 60;
 
+    int height;
     std::unique_ptr<OffscreenDisplay> display;
     Template walk, battle, meeting;
     std::unique_ptr<MergeGridSO> grid;
     SleepConfigFile nights;
+    std::unique_ptr<ExpeditionFile> expeditions;
     StageFile::Events kinds;
     std::unique_ptr<StageFile> stages;
+    /// How often the day has handed over to an event.
+    int handOvers = 0;
 };
 
 }  // namespace rm
