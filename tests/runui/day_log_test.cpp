@@ -104,6 +104,16 @@ TEST_F(DayLogTest, EntriesStackDownAndRaiseTheContentOnceTheyOverflowIt) {
     EXPECT_FLOAT_EQ(log->scrollRect->VerticalNormalizedPosition(), 0);
 }
 
+TEST_F(DayLogTest, AnEntryPlacedWhileTheLogIsClosedFitsAsTheLogOpens) {
+    // A fight's victory places its entry before the log has opened again.
+    log->HideLog();
+    log->NewLog(Plain(1));
+    log->ShowLog();
+    RunFrames(2);
+    EXPECT_EQ(Content().OffsetMax().y, 0) << "one entry fits the shown log";
+    EXPECT_EQ(Entries()[0]->RectTransform().AnchoredPosition().y, -Entries()[0]->RectTransform().Size().y);
+}
+
 TEST_F(DayLogTest, TwoPushesInOneFrameRaiseTheContentByTheirOwnHeightsOnly) {
     const float view = Content().Size().y;
     log->NewLog(Plain(1));

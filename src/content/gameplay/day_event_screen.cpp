@@ -9,6 +9,7 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/canvas/canvas.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/texts/localization.h"
 #include "foundation/audio/audio_cue_so.h"
@@ -26,15 +27,14 @@
 namespace rm {
 namespace {
 
-/// The panel's height above the screen's bottom edge; the road has the rest.
-constexpr float panelHeight = 1130;
+constexpr float panelHeight = dayEventPanelHeight;
 /// How far the panel's frame runs on past the screen's edges, so that only its rounded top shows.
 constexpr float overhang = 60;
 /// As tall as the mock-up's buttons, which leaves the backpack's staging row clear above the slot.
 constexpr Vec2 buttonSlot{820, 170};
 constexpr float choicesY = 440;
 constexpr Vec2 choicesSize{1000, 200};
-constexpr Vec2 tabSize{1000, 520};
+constexpr Vec2 tabSize{1000, 556};
 constexpr float tabTop = -44;
 constexpr Vec2 handSize{190, 190};
 constexpr Vec2 handOffset{250, -70};
@@ -70,10 +70,15 @@ Animator& BuildIdleHand(Builder panel) {
     return animator;
 }
 
-/// The sliding frame of the day log: a sunken well whose "log" box takes the log's template.
+/// The sliding frame of the day log: a sunken well whose "log" box takes the log's template. The panel's backing
+/// rides on it, so that when a fight sinks the tab below the screen's foot the whole panel goes with it and the
+/// road is clear.
 RectLayout& BuildLogTab(Builder panel) {
     const Builder tab = panel.Box("log_tab").Pin(Anchor::Top, {0, tabTop}).Size(tabSize);
-    kit::Backing(tab, "ui/well");
+    kit::Panel(tab.Box("backing")
+                   .Pin(Anchor::Top, {0, -tabTop})
+                   .Size({Screen::canvasWidth + 2 * overhang, panelHeight + overhang}));
+    kit::Backing(tab.Box("well").Stretch(), "ui/well");
     tab.Box("log").Stretch(Insets::All(20));
     return tab.Layout();
 }
@@ -106,11 +111,6 @@ DayEventMainUI& BuildDayEventScreen(Builder canvas) {
                               .Span(Anchor::BottomLeft, Anchor::BottomRight)
                               .Pivot(Anchor::Bottom)
                               .Size({0, panelHeight});
-    kit::Panel(panel.Box("backing")
-                   .Span(Anchor::BottomLeft, Anchor::BottomRight, {-overhang, 0, -overhang, -overhang})
-                   .Pivot(Anchor::Bottom)
-                   .Size({2 * overhang, panelHeight + overhang}));
-
     DayEventMainUI& screen = panel.Add<DayEventMainUI>();
     IdleDetector& detector = panel.Add<IdleDetector>();
     screen.idleDetector = &detector;

@@ -177,9 +177,11 @@ DayLogManager& BuildDayLog(Builder box) {
     log.logOverlayRT = &overlay.Layout();
 
     const float rim = overlayMargin / 2;
-    const Builder list = box.Box("log").TopBand(DayLogManager::shownHeight, {rim, rim, rim, 0});
+    const Builder list = box.Box("log").TopBand(DayLogManager::shownHeight + 2 * wellRim, {rim, rim, rim, 0});
     kit::Backing(list, "ui/well");
-    const Builder viewport = list.Box("viewport").Stretch(Insets::All(wellRim));
+    // The manager shows and hides the log by the viewport's own height, so it hangs from the well's top rather
+    // than stretching: stretched, a shown log would reach past the well and its mask would let old entries out.
+    const Builder viewport = list.Box("viewport").TopBand(DayLogManager::shownHeight, {wellRim, wellRim, wellRim, 0});
     viewport.Add<RectMask>();
     viewport.Add<Image>().color = Color::Clear();
     auto& view = viewport.Add<ScrollView>();

@@ -7,6 +7,7 @@
 #include "content/fight/enemy_templates.h"
 #include "content/fight/fight_layers.h"
 #include "content/fight/road.h"
+#include "content/gameplay/day_event_screen.h"
 #include "content/gameplay/hero_content.h"
 #include "content/gameplay/run_day_side.h"
 #include "content/gameplay/run_day_wiring.h"
@@ -15,6 +16,7 @@
 #include "content/gameplay/run_variables.h"
 #include "engine/canvas/canvas.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "foundation/camera/player_camera.h"
 #include "foundation/scene_helpers/player_camera_reference_to_canvas.h"
@@ -26,6 +28,11 @@ namespace rm {
 namespace {
 
 constexpr float cameraDepth = -10;
+
+/// The run's interface lies in the camera's space, whose width is the canvas's at every shape.
+float WorldUnitsPerCanvasUnit() {
+    return 2 * gameplayOrthographicSize * Screen::widestAspect / Screen::canvasWidth;
+}
 
 /// Every kind of fight runs the one start list and the one end list, each from its own channels.
 void AnswerFights(RunFightLists& lists, std::initializer_list<GameEvent*> starts,
@@ -56,6 +63,9 @@ void BuildGameplay(SceneBuilder& scene) {
                                                          .cycleDisplay = &day.cycleDisplay,
                                                          .lastEventEnded = channels.lastEventEnded});
     day.wiring.coinCounter = &fight.hud.runCoins;
+    // The hero walks on the day-event panel's top edge; both count from the screen's bottom, whatever its shape. A
+    // fight lifts the camera, which leaves him near the bottom of the road.
+    fight.heroMovement.initialPositionDistanceFromTop = dayEventPanelHeight * WorldUnitsPerCanvasUnit();
     AnswerFights(fight.lists, {&channels.battleWillBegin}, {&channels.battleWon});
 
     scene.CreateFirst({&world.camera, &hero.stats, &fight.heroMovement, &hero.player, &hero.battle});

@@ -101,6 +101,9 @@ RunDaySide BuildRunDaySide(SceneBuilder& scene, Builder ui, const HeroParts& her
     dayScreen.AdvancePressableButton().onPressed.Wire(controller, &StageController::AdvanceDay);
 
     BattleEventUI& battlePanel = BuildBattlePanel(ui.Box("battle_panel").Stretch());
+    // The tab, which carries the panel, keeps its place under the open backpack, as the scavenge's does: raised, it
+    // would cover the hero above the bag.
+    battlePanel.bagTabAnchorPos = dayScreen.tabRT->AnchoredPosition().y;
     BackpackUI& backpack = ui.Embed(BackpackScreenTemplate()).Get<BackpackUI>();
     // Above the backpack, which the merchant's skill pick covers.
     DayNightCycleUI& cycleDisplay = BuildDayNightCycleDisplay(ui.Box("day_cycle"));

@@ -75,7 +75,9 @@ bool DayLogManager::Place(DayStageLogUI& entry) {
     RectLayout& content = Content();
     // The height the content has once every raise asked for so far is done, so that a second push in the same
     // frame, while the first one's raise has yet to move, measures against the raised content.
-    const float height = content.Size().y - content.OffsetMax().y - totalExcess;
+    // Measured as the log stands when shown: a fight's victory places its entry while the log is still closed.
+    const float closedBy = shownHeight - scrollRect->Object().Layout().Size().y;
+    const float height = content.Size().y + closedBy - content.OffsetMax().y - totalExcess;
     totalHeight += entry.RectTransform().Size().y;
     entry.RectTransform().SetAnchoredPosition({0, -totalHeight});
     const float overflow = height - totalHeight;
