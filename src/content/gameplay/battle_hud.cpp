@@ -17,13 +17,15 @@ namespace rm {
 namespace {
 
 constexpr float margin = 40;
-/// Below the pause button in the upper left.
-constexpr float statsTop = 180;
+/// Below the pause button in the upper left, and below the day-cycle display, which reaches this far down.
+constexpr float statsTop = 230;
 constexpr Vec2 statsSize{250, 216};
 constexpr float slotsGap = 24;
 constexpr Vec2 slotsSize{400, 136};
 constexpr float coinsTop = 40;
 constexpr Vec2 coinsSize{220, 76};
+/// Close to the right edge, clear of the day-cycle display in the middle of the top.
+constexpr float coinsMargin = 8;
 constexpr float softTop = 150;
 constexpr Vec2 softSize{240, 80};
 
@@ -43,8 +45,8 @@ BattleHudParts BuildBattleHud(Builder hud, const BattleHudLinks& links) {
 
     // The coins fly over everything they pass, so their box is made now and sorted last.
     const Builder flyers = hud.Box("flyers").Stretch();
-    InGameCurrencyUI& runCoins =
-        BuildRunCoinCounter(hud.Box("run_coins").Pin(Anchor::TopRight, {-margin, -coinsTop}).Size(coinsSize), flyers);
+    InGameCurrencyUI& runCoins = BuildRunCoinCounter(
+        hud.Box("run_coins").Pin(Anchor::TopRight, {-coinsMargin, -coinsTop}).Size(coinsSize), flyers);
     InGameSoftCurrencyUI& soft =
         BuildSoftCurrencyCounter(hud.Box("soft_currency").Pin(Anchor::TopRight, {0, -softTop}).Size(softSize), flyers);
     WarningUI& warning = BuildWarningBanner(hud.Box("warning"));

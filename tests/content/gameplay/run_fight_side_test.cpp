@@ -1,0 +1,163 @@
+#include <gmock/gmock.h>
+
+#include "combat/damage/health_component.h"
+#include "combat/helpers/character.h"
+#include "combat/player/player.h"
+#include "combat/player/player_battle_system.h"
+#include "combat/player/player_loadout.h"
+#include "combat/player/player_revive.h"
+#include "combat/player/player_skill.h"
+#include "engine/anim/animator.h"
+#include "engine/canvas/canvas_group.h"
+#include "engine/scene/rect_layout.h"
+#include "engine/scene/scenes.h"
+#include "engine/time/time.h"
+#include "run/end/stage_end_run_main.h"
+#include "run/events/battle_system.h"
+#include "run/stage_run_result.h"
+#include "run_fight_fixture.h"
+#include "runui/battle_speed_up_ui.h"
+#include "runui/daycycle/day_night_cycle_ui.h"
+#include "runui/hud/health_ui.h"
+#include "runui/hud/stat_tab_health_ui.h"
+#include "runui/revive_pop_up_screen.h"
+#include "runui/stage_over_ui.h"
+
+namespace rm {
+namespace {
+
+using testing::ElementsAre;
+
+/// Long enough for every slide of a fight's start or end, and for the end screen's steps.
+constexpr double slideSeconds = 1.5;
+constexpr double endScreenSeconds = 5;
+/// The day-cycle display's heights on the screen and out of the fight's way.
+constexpr float cycleShownY = -103;
+constexpr float cycleHiddenY = 103;
+
+class RunFightSideTest : public RunFightTest {
+protected:
+    static bool HeroIn(const char* state) {
+        return PlayerLoadout::instance->GetCharacter()->GetAnimator()->IsInState(state);
+    }
+    static float CycleY() { return DayNightCycleUI::Instance->Object().Layout().AnchoredPosition().y; }
+    static float HeroBarAlpha() { return Find<HealthUI>().canvasGroup->alpha; }
+    template <class T>
+    static T& Find() {
+        return *Scenes::FindAll<T>().front();
+    }
+    /// The hero falls in the fight and his fall plays out, which leaves the game standing still.
+    void HeroFalls() {
+        StrikeTheHeroDown();
+        ASSERT_TRUE(RunUntil([] { return Time::Scale() == 0; })) << "the fall never ended";
+        RunFrames(2);
+    }
+    static bool ReviveOffered() { return !Scenes::FindAll<RevivePopUpScreen>().empty(); }
+    bool EndScreenShows(bool victory) {
+        RunFor(endScreenSeconds);
+        const auto& end = Find<StageEndRunMain>();
+        return end.HasEnded() && end.IsVictory() == victory && Showing("buttons/home");
+    }
+};
+
+TEST_F(RunFightSideTest, AFightArmsTheHeroAndClearsTheScreenAndItsEndPutsItAllBack) {
+    SetOff();
+    EXPECT_NEAR(CycleY(), cycleShownY, 1);
+    StartTheFight();
+    RunFor(slideSeconds);
+    PlayerBattleSystem& battle = *PlayerBattleSystem::instance;
+    EXPECT_TRUE(battle.IsShooting());
+    EXPECT_FALSE(Find<PlayerSkill>().IsShootingBlocked()) << "the gates' turret and drones join in";
+    EXPECT_TRUE(HeroIn("C00_Battle"));
+    EXPECT_EQ(HeroBarAlpha(), 1);
+    EXPECT_TRUE(Find<StatTabHealthUI>().IsBattleMode());
+    EXPECT_NEAR(Find<BattleSpeedUpUI>().Object().Layout().AnchoredPosition().x, BattleSpeedUpUI::shownX, 1);
+    EXPECT_NEAR(CycleY(), cycleHiddenY, 1);
+
+    ASSERT_TRUE(RunUntil([] { return !BattleSystem::IsBattleHappening; })) << "the fight was never won";
+    RunFor(slideSeconds);
+    EXPECT_FALSE(battle.IsShooting());
+    EXPECT_TRUE(Find<PlayerSkill>().IsShootingBlocked());
+    EXPECT_FALSE(HeroIn("C00_Battle"));
+    EXPECT_EQ(HeroBarAlpha(), 0);
+    EXPECT_FALSE(Find<StatTabHealthUI>().IsBattleMode());
+    EXPECT_LT(Find<BattleSpeedUpUI>().Object().Layout().AnchoredPosition().x, 0);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(RunFightSideTest, AHeroRevivedByAnAdGetsUpAtFullHealthAndFightsOn) {
+    ToughenTheEnemies();
+    SetOff();
+    StartTheFight();
+    HeroFalls();
+    EXPECT_FALSE(PlayerBattleSystem::instance->IsShooting()) << "he stopped fighting as he fell";
+    ASSERT_TRUE(ReviveOffered());
+
+    Tap("buttons/watch");
+    ASSERT_TRUE(RunUntil([] { return Player::GetState() != KillableObject::State::DEAD; }))
+        << "the ad and the revive never ended";
+    EXPECT_EQ(Time::Scale(), 0) << "still frozen for a moment after the ad";
+    ASSERT_TRUE(RunUntil([] { return Time::Scale() > 0; }));
+    const HealthComponent& health = *Player::instance->healthComponent;
+    EXPECT_EQ(health.Current(), health.Max());
+    EXPECT_EQ(Player::GetState(), KillableObject::State::INVINCIBLE);
+    EXPECT_TRUE(PlayerBattleSystem::instance->IsShooting());
+    EXPECT_EQ(HeroBarAlpha(), 1);
+    RunFor(slideSeconds * 2);
+    EXPECT_EQ(Player::GetState(), KillableObject::State::ALIVE) << "safe only while he blinks";
+    EXPECT_TRUE(BattleSystem::IsBattleHappening);
+    EXPECT_FALSE(Find<StageEndRunMain>().HasEnded());
+}
+
+TEST_F(RunFightSideTest, AHeroWhoGivesUpEndsTheRunInDefeatAndGoesHomeWithItsLoot) {
+    ToughenTheEnemies();
+    SetOff();
+    StartTheFight();
+    const int before = BackendBalance("SC");
+    HeroFalls();
+    Tap("buttons/skip");
+    ASSERT_TRUE(EndScreenShows(false));
+    EXPECT_GE(BackendBalance("SC"), before);
+    Tap("buttons/home");
+    EXPECT_THAT(exits, ElementsAre("menu"));
+}
+
+TEST_F(RunFightSideTest, WithoutAdsAFallenHeroEndsTheRunAtOnce) {
+    ToughenTheEnemies();
+    FeatureUnlockTutorialData::IsTutorialComplete = [](const std::string&) { return false; };
+    SetOff();
+    StartTheFight();
+    HeroFalls();
+    EXPECT_FALSE(ReviveOffered());
+    EXPECT_TRUE(EndScreenShows(false));
+}
+
+TEST_F(RunFightSideTest, AHeroFallingAfterTheRunIsWonIsOfferedNothingAndTheWinStands) {
+    SetOff();
+    StartTheFight();
+    ASSERT_TRUE(RunUntil([] { return Find<StageEndRunMain>().HasEnded(); })) << "the run was never won";
+    HeroFalls();
+    EXPECT_FALSE(ReviveOffered());
+    EXPECT_TRUE(EndScreenShows(true));
+}
+
+TEST_F(RunFightSideTest, LeavingFromThePauseEndsTheRunWithNothingPaid) {
+    ToughenTheEnemies();
+    SetOff();
+    StartTheFight();
+    const int before = BackendBalance("SC");
+    Tap("gameplay/pause");
+    EXPECT_EQ(Time::Scale(), 0);
+    Tap("panel/resume");
+    EXPECT_EQ(Time::Scale(), 1);
+    Tap("gameplay/pause");
+    Tap("panel/leave");
+    RunFor(slideSeconds);
+    Tap("buttons/leave");
+    EXPECT_THAT(exits, ElementsAre("menu"));
+    EXPECT_FALSE(StageRunResult::HasResult());
+    EXPECT_EQ(BackendBalance("SC"), before);
+}
+
+}  // namespace
+}  // namespace rm
