@@ -113,11 +113,11 @@ TEST_F(RunFightSideTest, AHeroWhoGivesUpEndsTheRunInDefeatAndGoesHomeWithItsLoot
     ToughenTheEnemies();
     SetOff();
     StartTheFight();
-    const int before = BackendBalance("SC");
     HeroFalls();
     Tap("buttons/skip");
     ASSERT_TRUE(EndScreenShows(false));
-    EXPECT_GE(BackendBalance("SC"), before);
+    ASSERT_TRUE(StageRunResult::HasResult()) << "the run is recorded, for the menu to mirror";
+    EXPECT_FALSE(StageRunResult::Data->victory);
     Tap("buttons/home");
     EXPECT_THAT(exits, ElementsAre("menu"));
 }
@@ -139,6 +139,8 @@ TEST_F(RunFightSideTest, AHeroFallingAfterTheRunIsWonIsOfferedNothingAndTheWinSt
     HeroFalls();
     EXPECT_FALSE(ReviveOffered());
     EXPECT_TRUE(EndScreenShows(true));
+    ASSERT_TRUE(StageRunResult::HasResult());
+    EXPECT_TRUE(StageRunResult::Data->victory);
 }
 
 TEST_F(RunFightSideTest, LeavingFromThePauseEndsTheRunWithNothingPaid) {
