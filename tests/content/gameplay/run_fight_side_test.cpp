@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "combat/damage/health_component.h"
+#include "combat/enemies/blink_visuals.h"
 #include "combat/helpers/character.h"
 #include "combat/player/player.h"
 #include "combat/player/player_battle_system.h"
@@ -9,6 +10,8 @@
 #include "combat/player/player_skill.h"
 #include "engine/anim/animator.h"
 #include "engine/canvas/canvas_group.h"
+#include "engine/render/material.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/rect_layout.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/time.h"
@@ -39,6 +42,11 @@ class RunFightSideTest : public RunFightTest {
 protected:
     static bool HeroIn(const char* state) {
         return PlayerLoadout::instance->GetCharacter()->GetAnimator()->IsInState(state);
+    }
+    /// When the hero's figure last flashed, or -1.
+    static float HeroFlashTime() {
+        const Character& figure = *PlayerLoadout::instance->GetCharacter();
+        return figure.BlinkVisuals()->spriteParts.front()->properties.GetFloat(Material::hitTime).value_or(-1);
     }
     static float CycleY() { return DayNightCycleUI::Instance->Object().Layout().AnchoredPosition().y; }
     static float HeroBarAlpha() { return Find<HealthUI>().canvasGroup->alpha; }
@@ -103,7 +111,9 @@ TEST_F(RunFightSideTest, AHeroRevivedByAnAdGetsUpAtFullHealthAndFightsOn) {
     EXPECT_EQ(Player::GetState(), KillableObject::State::INVINCIBLE);
     EXPECT_TRUE(PlayerBattleSystem::instance->IsShooting());
     EXPECT_EQ(HeroBarAlpha(), 1);
-    RunFor(slideSeconds * 2);
+    RunFor(slideSeconds);
+    EXPECT_NEAR(HeroFlashTime(), Time::Now(), PlayerRevive::invincibleSeconds / 5) << "he blinks while he is safe";
+    RunFor(slideSeconds);
     EXPECT_EQ(Player::GetState(), KillableObject::State::ALIVE) << "safe only while he blinks";
     EXPECT_TRUE(BattleSystem::IsBattleHappening);
     EXPECT_FALSE(Find<StageEndRunMain>().HasEnded());
