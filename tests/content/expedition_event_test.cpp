@@ -212,7 +212,11 @@ TEST_F(ScavengeTest, AFailedTryCostsOneOfTheContainersFailures) {
     loadout.loadoutItemPool.Add(items[0], 1);
     Meet(1, 0);
     panel->right.onClickAccept();
-    RunFor(ExpeditionScavengeSubSystem::scanSeconds + 0.1);
+    RunFor(ExpeditionScavengeSubSystem::scanSeconds / 2);
+    EXPECT_GT(Prop().color.r, 0.1f) << "the scan brings the darkened container back to its colours";
+    EXPECT_LT(Prop().color.r, 0.9f) << "the scan brings the darkened container back to its colours";
+    RunFor(ExpeditionScavengeSubSystem::scanSeconds / 2 + 0.1);
+    EXPECT_EQ(Prop().color, Color::White());
     EXPECT_THAT(panel->phases, testing::ElementsAre(testing::_, "scanning", testing::StartsWith("bad luck: The lid")));
     EXPECT_THAT(panel->badLuckModifiers, testing::ElementsAre(Ref<OutcomeModifier>(&splinters)));
     EXPECT_EQ(ends, 1);

@@ -2,12 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include <any>
 #include <string>
 #include <vector>
 
 #include "backend/title_information.h"
 #include "content/gameplay/stage_catalogue.h"
 #include "content/reveals_fixture.h"
+#include "content/shared_assets.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
@@ -22,6 +24,7 @@
 #include "profile/stage_information.h"
 #include "run/stage/stage_file.h"
 #include "run/stage_run_result.h"
+#include "ui/rate_us/rate_us_pop_up_screen.h"
 #include "ui/stack/event_system_singleton.h"
 
 namespace rm {
@@ -47,9 +50,10 @@ protected:
         Preferences::DeleteKey(MainStageInfoUI::rateUsPreference);
     }
 
-    void Open() {
+    /// With `gamesPrompt`, the tab asks for a rating as the game does rather than noting that it asked.
+    void Open(bool gamesPrompt = false) {
         LoadScene(
-            [this](SceneBuilder& scene) {
+            [this, gamesPrompt](SceneBuilder& scene) {
                 const Builder page = scene.Root("world_canvas").Size({1, 1});
                 page.Add<Canvas>();
                 page.Add<CanvasGroup>();
@@ -58,7 +62,9 @@ protected:
                 info = page.Object().FindInChildren<MainStageInfoUI>().Get();
                 info->startLoadingStage = [this](const StageSO& stage) { loaded.push_back(stage.name); };
                 info->isStagePlayable = [this](const StageSO&) { return playable; };
-                info->pushRateUsPopUp = [this](const std::string& id) { rateUsAsked.push_back(id); };
+                if (!gamesPrompt) {
+                    info->pushRateUsPopUp = [this](const std::string& id) { rateUsAsked.push_back(id); };
+                }
                 roots.push_back(page.Object());
             },
             worldScene);
@@ -188,6 +194,23 @@ TEST_F(WorldTabTest, TheRateUsPromptWaitsForItsStageAndAsksOnlyOnce) {
     RunFor(1);
     EXPECT_THAT(rateUsAsked, testing::ElementsAre(MainStageInfoUI::rateUsId));
     EXPECT_TRUE(EventSystemSingleton::IsEnabled());
+}
+
+TEST_F(WorldTabTest, TheRateUsPromptIsTheGamesOwnAndSaysWhichActionItEnds) {
+    ServerResponseModel::RateUsInfo rateUs;
+    rateUs.attemptEvent.push_back({.eventId = "stage_complete", .condition = {"0"}});
+    TitleInformation::rateUsInfo = rateUs;
+    CameBackFrom(0, true, 0, 0, {.stageId = 1});
+    // The menu's pop-up stack stands in for the game's.
+    Assets().popUps.OnRequestPushPopUpScreen.Add(
+        this, [this](const Template* popUp, std::any parameter) { popUps.RequestPush(popUp, std::move(parameter)); });
+    Open(true);
+    RunFor(2);
+    const Ref<RateUsPopUpScreen> prompt = Scenes::FindFirst<RateUsPopUpScreen>();
+    ASSERT_TRUE(prompt) << "a won stage that the title data names asks for a rating";
+    EXPECT_TRUE(prompt->Object().IsActiveInHierarchy());
+    prompt->OnTouchBackground();
+    EXPECT_TRUE(RateUsPopUpScreen::WasAsked()) << "and never again once answered";
 }
 
 class WorldTabPictureTest : public RevealsPictureTest {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/gameplay/rate_us_pop_up.h"
 #include "content/kit/kit.h"
 #include "content/kit/palette.h"
 #include "content/shared_assets.h"
@@ -26,6 +27,7 @@
 #include "run/stage/theme_enum.h"
 #include "startup/loading_screen.h"
 #include "startup/scene_loader.h"
+#include "ui/rate_us/rate_us_pop_up_screen.h"
 #include "ui/alerts/alert_bubble_component.h"
 
 namespace rm {
@@ -173,6 +175,16 @@ bool CanPlay(const StageSO& stage) {
     });
 }
 
+/// The prompt that a won stage may queue. It completes the queue's action of that id as it closes.
+struct RateUsPrompt {
+    Template popUp{"rate-us pop-up", [](Builder root) { BuildRateUsPopUp(root, Assets().popUps); }};
+};
+
+void PushRateUsPopUp(const std::string& manualCompletionID) {
+    Assets().popUps.RequestPush(&Immortal<RateUsPrompt>().popUp,
+                                RateUsPopUpScreen::InfoParams{.manualCompletionID = manualCompletionID});
+}
+
 struct StagePictures {
     Template moor{"island moor", [](Builder root) { Island(root, "menu/island_moor"); }};
     Template bog{"island bog", [](Builder root) { Island(root, "menu/island_bog"); }};
@@ -197,6 +209,7 @@ WorldTabScreen& BuildWorldTab(Builder page) {
     info.isSceneChangeRunning = &LoadingScreen::IsLoading;
     info.startLoadingStage = &LoadStage;
     info.isStagePlayable = &CanPlay;
+    info.pushRateUsPopUp = &PushRateUsPopUp;
     info.stageIconParent = panel.Box("stage_picture")
                                .Stretch({islandSideInset, titleFromTop + islandBelowTitle, islandSideInset,
                                          stepsFromBottom + stepsRowHeight + islandAboveDays})

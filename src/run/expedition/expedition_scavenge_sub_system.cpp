@@ -125,10 +125,10 @@ void ExpeditionScavengeSubSystem::Try() {
               PlayerInformation::playerStageProgress.stageId == firstStageId;
     if (AudioManager::instance) AudioManager::instance->PlayOneShot(propScanAudioCueSO);
     SpriteRenderer& prop = *propSpriteRenderer;
-    // The container darkens at once and comes back to its colours as the scan passes over it.
+    // The container darkens at once and comes back to its colours as the scan passes over it. The tween reads its
+    // start as it begins, so the start is black itself rather than the container's colour at that moment.
     Tween::To<float>(
-        prop, [&prop] { return prop.color.r; }, [&prop](float v) { prop.color = Color{v, v, v, 1}; }, 1, scanSeconds)
-        .OnStart([&prop] { prop.color = Color::Black(); })
+        prop, [] { return 0.0f; }, [&prop](float v) { prop.color = Color{v, v, v, 1}; }, 1, scanSeconds)
         .OnComplete([this] { Scanned(); });
 }
 

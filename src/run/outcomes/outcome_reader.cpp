@@ -32,9 +32,12 @@ std::unique_ptr<OutcomeModifier> ReadStat(const JsonNode& entry, std::string nam
     const std::string type = entry.Get<std::string>("type", "ADD");
     if (type == "PERCENT_COMPOUND") {
         stat->statModifierType = StatModifierType::PERCENT_COMPOUND;
+    } else if (type == "PERCENT_AGGREGATE") {
+        stat->statModifierType = StatModifierType::PERCENT_AGGREGATE;
     } else if (type != "ADD") {
-        entry["type"].Fail("must be ADD or PERCENT_COMPOUND");
+        entry["type"].Fail("must be ADD, PERCENT_COMPOUND or PERCENT_AGGREGATE");
     }
+    stat->Validate();
     return stat;
 }
 

@@ -19,8 +19,8 @@ namespace rm {
 /// Kinds: `health` (current health, in points or as a share of the most with `percentage`), `runCoins` and
 /// `merchantCoins` (the run's two purses, whole numbers), `currency` (a meta currency `id`, "SC" or "HC"), and
 /// `stat` (a `value` on each of the `stats` for the rest of the run, of `type` `ADD`, the default, or
-/// `PERCENT_COMPOUND`). Texts are keys of the "System" table unless a `table` is named beside them. A mistake throws
-/// a `DataError` with its field.
+/// `PERCENT_COMPOUND`; `PERCENT_AGGREGATE` is read as compounding, as an outcome never aggregates). Texts are keys of
+/// the "System" table unless a `table` is named beside them. A mistake throws a `DataError` with its field.
 class OutcomeReader {
 public:
     OutcomeSO& Read(const JsonNode& entry, std::string name);

@@ -1,15 +1,18 @@
 #include "run/outcomes/outcome_modifier.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <memory>
 
+#include "engine/assets/json_node.h"
 #include "engine/texts/localization.h"
 #include "foundation/game_assets.h"
 #include "run/outcomes/outcome_modifier_currency.h"
 #include "run/outcomes/outcome_modifier_current_health.h"
 #include "run/outcomes/outcome_modifier_in_game_currency.h"
 #include "run/outcomes/outcome_modifier_stat.h"
+#include "run/outcomes/outcome_reader.h"
 
 namespace rm {
 namespace {
@@ -82,6 +85,21 @@ TEST_F(OutcomeModifierTest, AStatOutcomeCompoundsRatherThanAggregates) {
         stat.Validate();
         EXPECT_EQ(stat.statModifierType, kept);
     }
+}
+
+TEST_F(OutcomeModifierTest, AStatOutcomeReadAsAggregatingCompoundsAndAnUnknownTypeIsRefused) {
+    OutcomeReader reader;
+    const auto Read = [&reader](const char* type) {
+        const std::string text = fmt::format(
+            R"({{"kind": "stat", "stats": ["attack"], "value": 0.05, "type": "{}", "text": "sys_outcome_attack_up"}})",
+            type);
+        const Ref<OutcomeModifier> read = reader.ReadModifier(JsonNode::Parse(text, "data/expeditions.json"), type);
+        return read.As<OutcomeModifierStat>()->statModifierType;
+    };
+    EXPECT_EQ(Read("ADD"), StatModifierType::ADD);
+    EXPECT_EQ(Read("PERCENT_AGGREGATE"), StatModifierType::PERCENT_COMPOUND);
+    EXPECT_EQ(Read("PERCENT_COMPOUND"), StatModifierType::PERCENT_COMPOUND);
+    EXPECT_THROW(Read("MULTIPLY"), DataError);
 }
 
 }  // namespace
