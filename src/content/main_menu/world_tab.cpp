@@ -27,8 +27,8 @@
 #include "run/stage/theme_enum.h"
 #include "startup/loading_screen.h"
 #include "startup/scene_loader.h"
-#include "ui/rate_us/rate_us_pop_up_screen.h"
 #include "ui/alerts/alert_bubble_component.h"
+#include "ui/rate_us/rate_us_pop_up_screen.h"
 
 namespace rm {
 namespace {
