@@ -155,16 +155,25 @@ TEST_F(SmallPopUpsTest, TheSpeedUpClosesForItsOwnAdOnly) {
 }
 
 TEST_F(SmallPopUpsTest, TheBackpackLessonClosesOnlyOnceItHasPlayed) {
-    popUps.RequestPush(Make("backpack", [this](Builder root) { BuildBackpackTutorialPopUp(root, popUps); }));
-    RunFor(1);
-    TapBeside();
-    EXPECT_EQ(Open(), 1);
-    RunFor(1.5);
-    EXPECT_TRUE(Top<BackpackTutorialPopUpScreen>().CanDismiss());
-    EXPECT_TRUE(Showing("guide"));
-    TapBeside();
-    RunFrames();
-    EXPECT_EQ(Open(), 0);
+    const Template* lesson = Make("backpack", [this](Builder root) { BuildBackpackTutorialPopUp(root, popUps); });
+    // "Tap to continue" is read on the panel, so a tap there closes it as well as one beside it.
+    for (const bool onThePanel : {false, true}) {
+        SCOPED_TRACE(onThePanel ? "on the panel" : "beside it");
+        popUps.RequestPush(lesson);
+        RunFor(1);
+        TapBeside();
+        EXPECT_EQ(Open(), 1);
+        RunFor(1.5);
+        EXPECT_TRUE(Top<BackpackTutorialPopUpScreen>().CanDismiss());
+        EXPECT_TRUE(Showing("guide"));
+        if (onThePanel) {
+            Tap("panel");
+        } else {
+            TapBeside();
+        }
+        RunFrames();
+        EXPECT_EQ(Open(), 0);
+    }
 }
 
 Routine ShowsInfo(PopUpChannelSO* popUps, const Template* info, std::string id) {

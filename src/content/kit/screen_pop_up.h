@@ -31,6 +31,13 @@ std::pair<Screen&, PopUpParts> ScreenPopUp(Builder root, PopUpChannelSO& channel
     return {screen, parts};
 }
 
+/// For a pop-up that asks to be tapped to continue: a tap on its panel counts as one on the dimmed screen, since a
+/// player taps what he reads. The panel's own buttons still take their taps first.
+template <class Screen>
+void TapPanelToContinue(Builder root, Screen& screen) {
+    Builder(*root.Object().FindChild("panel")).Add<rm::Button>().onClick.Wire(&screen, &Screen::OnTouchBackground);
+}
+
 /// A centred row of buttons along the bottom of a pop-up's body.
 Builder ButtonRow(Builder body, float height);
 

@@ -73,6 +73,7 @@ void BuildItemGrantedSummaryPopUp(Builder root, PopUpChannelSO& channel) {
     screen.summary =
         &BuildRewardGrid(parts.body.Box("grid").Pin(Anchor::Top, {0, -10}).Size({width, 500}), grantColumns);
     screen.guideText = &Guide(parts.body);
+    kit::TapPanelToContinue(root, screen);
 }
 
 void BuildBackpackTutorialPopUp(Builder root, PopUpChannelSO& channel) {
@@ -85,6 +86,7 @@ void BuildBackpackTutorialPopUp(Builder root, PopUpChannelSO& channel) {
     kit::Slot(demo.Box("item").Place(Anchor::Center, {-230, 0}).Size(Vec2(136)), "items/bomb", 2);
     RevealArt(demo.Box("hand").Place(Anchor::Center, {-230, -40}).Size(Vec2(150)), "ui/hand");
     screen.guideText = &Guide(parts.body);
+    kit::TapPanelToContinue(root, screen);
     auto& animator = root.Add<Animator>();
     animator.controller = &kit::ClipController("backpack_tutorial");
     screen.animator = &animator;
@@ -101,6 +103,7 @@ void BuildBattleAimTutorialPopUp(Builder root, PopUpChannelSO& channel) {
     RevealArt(demo.Box("hero").Place(Anchor::Center, {-220, 60}).Size(Vec2(220)), "actors/hero");
     RevealArt(demo.Box("hand").Place(Anchor::Center, {-220, -60}).Size(Vec2(150)), "ui/hand");
     screen.guideText = &Guide(parts.body);
+    kit::TapPanelToContinue(root, screen);
     screen.guideText->Object().SetActive(true);
     auto& animator = root.Add<Animator>();
     animator.controller = &kit::ClipController("battle_aim_tutorial");
