@@ -4,12 +4,8 @@
 
 #include "content/fight/enemy_templates.h"
 #include "content/fight/gameplay_enemies_scene.h"
-#include "content/gameplay/backpack_items.h"
-#include "content/gameplay/battle_event.h"
-#include "content/gameplay/expedition_event.h"
 #include "content/gameplay/gameplay_scene.h"
-#include "content/gameplay/sleep_event.h"
-#include "content/gameplay/stage_events.h"
+#include "content/gameplay/stage_catalogue.h"
 #include "content/kit/inline_glyphs.h"
 #include "content/shared_assets.h"
 #include "engine/assets/json_node.h"
@@ -89,32 +85,13 @@ constexpr std::string_view stageFile = R"({
 RunTest::RunTest(int height)
     : height(height),
       display(std::make_unique<OffscreenDisplay>(screenWidth, height)),
-      walk("noop", [](Builder root) { BuildNoopEvent(root); }),
-      battle("battle", [](Builder root) { BuildBattleEvent(root); }),
-      meeting("encounter", [](Builder root) { BuildEncounterEvent(root); }),
       grid(BackpackItemDatabase::Get().Grid().Copy()),
-      nights(JsonNode::Load(SleepConfigFile::file)) {
+      kinds(StageCatalogue::GameEvents(grid.get())) {
     Localization::Load();
     kit::SetInlineGlyphs();
     Time::SetScale(1);
     RunSessionManager::CanShowAds = false;
     Preferences::SetInt(BackpackTutorialUI::PREFS_KEY, BackpackTutorialUI::seen);
-    for (const Template* kind : std::initializer_list<const Template*>{
-             &walk, &battle, &meeting, &ExpeditionEventTemplate(), &SleepEventTemplate()}) {
-        kinds.templatesByKind.Add(kind->Name(), kind);
-    }
-    for (const BackpackItemData& item : BackpackItemDatabase::Get().Items()) {
-        for (int tier = 1; tier <= 4; ++tier) {
-            const Template& made = BackpackItemTemplate(item.id, tier);
-            kinds.mergeItems.Add(made.Name(), &made);
-        }
-    }
-    for (const CellPieceData& piece : BackpackItemDatabase::Get().CellPieces()) {
-        kinds.mergeItems.Add(piece.id, &CellPieceTemplate(piece.id));
-    }
-    kinds.waveEnemies.Add("zombie", {.pool = &Enemies().zombies});
-    kinds.grid = grid.get();
-    for (const auto& [name, config] : nights.Configs()) kinds.configs.Add(name, config);
     // The shipped expeditions, cut down to the crate that always opens.
     std::string crateOnly = AssetFiles::Read(ExpeditionFile::file);
     for (const auto& [from, to] :
@@ -124,7 +101,7 @@ RunTest::RunTest(int height)
         crateOnly = Replaced(crateOnly, from, to);
     }
     expeditions = std::make_unique<ExpeditionFile>(JsonNode::Parse(crateOnly, ExpeditionFile::file));
-    for (const auto& [name, config] : expeditions->Configs()) kinds.configs.Add(name, config);
+    for (const auto& [name, config] : expeditions->Configs()) kinds.configs[name] = config;
     stages = std::make_unique<StageFile>(JsonNode::Parse(stageFile, "test stages"), kinds);
 }
 

@@ -8,7 +8,6 @@
 #include "content/gameplay/run_day_side.h"
 #include "engine/scene/template.h"
 #include "merge/merge_grid_so.h"
-#include "run/events/sleep_config_file.h"
 #include "run/expedition/expedition_file.h"
 #include "run/stage/stage_file.h"
 #include "support/engine_test.h"
@@ -75,11 +74,10 @@ protected:
 
     int height;
     std::unique_ptr<OffscreenDisplay> display;
-    Template walk, battle, meeting;
     std::unique_ptr<MergeGridSO> grid;
-    SleepConfigFile nights;
-    std::unique_ptr<ExpeditionFile> expeditions;
+    /// The game's own event kinds and configurations, with the test's expeditions in place of the shipped ones.
     StageFile::Events kinds;
+    std::unique_ptr<ExpeditionFile> expeditions;
     std::unique_ptr<StageFile> stages;
     /// How often the day has handed over to an event.
     int handOvers = 0;
