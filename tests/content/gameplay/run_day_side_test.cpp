@@ -3,11 +3,14 @@
 #include <gmock/gmock.h>
 
 #include "content/gameplay/run_variables.h"
+#include "engine/scene/scenes.h"
 #include "foundation/widgets/pressable_button.h"
+#include "items/reward_system.h"
 #include "merge/backpack_ui.h"
 #include "merge/merge_grid_so.h"
 #include "merge/merge_system_runtime.h"
 #include "run/day_stage.h"
+#include "run/end/stage_end_run_main.h"
 #include "run/events/battle_system.h"
 #include "run/events/stage_systems_initializer.h"
 #include "run/stage/stage_controller.h"
@@ -111,6 +114,36 @@ TEST_F(RunDaySideTest, ANightInTheTentEndsTheDayAndTheHeroWakesIntoTheNext) {
         << "the hero never woke";
     EXPECT_TRUE(RunUntil([this] { return Controller().GetCurrentDayStage() == DayStage::Morning; }))
         << "the new day starts in the Morning";
+}
+
+TEST_F(RunDaySideTest, TheLastDaysEveningEndsTheRunInVictory) {
+    RewardSystem::SetItemDatabase({});
+    Open();
+    AdvanceToNextEvent();
+    for (int day = 1; day <= 2; ++day) {
+        SCOPED_TRACE(day);
+        AdvanceToNextEvent();
+        OpenTheChest();
+        FightToTheEnd();
+        AdvanceToNextEvent();
+        ASSERT_EQ(CurrentEvent(), "expedition");
+        ASSERT_TRUE(RunUntil([this] { return Tappable("choices/left"); }));
+        Tap("choices/left");
+        if (day == 2) break;
+        AdvanceToNextEvent();
+        ASSERT_TRUE(RunUntil([this] { return Tappable("choices/left"); })) << "the floor was never offered";
+        Tap("choices/left");
+        // The press that wakes the hero sets him off into the new day's Morning.
+        ASSERT_TRUE(RunUntil([this] { return Tappable("advance"); }));
+        Tap("advance");
+        ASSERT_TRUE(RunUntil([this] { return Controller().GetCurrentDayStage() == DayStage::Morning; }));
+    }
+    const Ref<StageEndRunMain> endRun = Scenes::FindFirst<StageEndRunMain>();
+    ASSERT_TRUE(RunUntil([&] { return endRun->HasEnded(); })) << "the run never ended";
+    EXPECT_TRUE(endRun->IsVictory());
+    EXPECT_EQ(handOvers, 7) << "the last night is never reached";
+    // This scene has no player in the back end to take the run's result; the end of run's own tests cover that.
+    ExpectError("The local back end has no player yet");
 }
 
 }  // namespace
