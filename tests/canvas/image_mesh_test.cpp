@@ -52,6 +52,19 @@ TEST(ImageMeshTest, NineSliceKeepsTheCornersAndStretchesTheRest) {
     EXPECT_EQ(squeezed.corners[6].position.x, 5);
 }
 
+TEST(ImageMeshTest, ALargeNineSliceIsCutSoThatNoPieceIsLarge) {
+    // A panel as tall as the screen: its middle and long edges are cut like a grid, the corners stay whole.
+    const Rect rect{{0, 0}, {1200, 1190}};
+    const ImageMesh mesh = ImageMesh::Sliced(rect, {100, 100}, {40, 40, 40, 40}, true, 512);
+    // Across and up: 40, 1120 (three parts), 40 and 40, 1110 (three parts), 40.
+    EXPECT_EQ(mesh.corners.size(), 5u * 5 * 4);
+    for (std::size_t quad = 0; quad < mesh.corners.size(); quad += 4) {
+        const Vec2 size = mesh.corners[quad + 2].position - mesh.corners[quad].position;
+        EXPECT_LE(std::max(size.x, size.y), 512) << quad / 4;
+    }
+    EXPECT_THAT(Positions(mesh), testing::IsSupersetOf({rect.min, rect.max, Vec2(40, 40), Vec2(1160, 1150)}));
+}
+
 TEST(ImageMeshTest, SlicedSpritePointsInvertTheSlices) {
     const Rect rect{{0, 0}, {300, 100}};
     const Insets border{10, 5, 20, 15};

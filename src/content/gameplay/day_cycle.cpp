@@ -72,6 +72,9 @@ RunSpine BuildRunSpine(Builder root, const DayCycleBalance& balance, const RunSp
     auto& cycle = cycleObject.Add<DayNightCycleSystem>();
     auto& mask = cycleObject.Add<SpriteRenderer>();
     mask.sortingOrder = maskSortingOrder;
+    // The run begins on the night before its first morning, in the tint an evening ends with; the sprite's own white
+    // would veil the road until the first press.
+    mask.color = balance.dawnColor;
     cycle.mask = mask;
     cycle.currentStageSO = links.currentStage;
     cycle.transitionDuration = balance.stageSeconds;
