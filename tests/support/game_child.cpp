@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -74,7 +75,7 @@ SceneObject& FindObject(std::string_view name) {
     std::vector<SceneObject*> matches;
     Scenes::Walk(Search::IncludeInactive, [&](SceneObject& object) {
         const std::string path = object.Path();
-        if (object.name == name ||
+        if (object.name == name || path == name ||
             (path.size() > name.size() && path.ends_with(name) && path[path.size() - name.size() - 1] == '/')) {
             matches.push_back(&object);
         }
@@ -118,7 +119,14 @@ std::optional<std::string> WhyNotTappable(const SceneObject& object) {
     if (!IsShowing(object)) return fmt::format("'{}' is not showing", object.Path());
     if (!object.HasRect()) return std::nullopt;
     if (!Pointer::InterfaceInputEnabled()) return std::string("input is locked");
-    const Ref<Graphic> topmost = CanvasRaycast::Topmost(CentreInWindow(object));
+    const Vec2 centre = CentreInWindow(object);
+    const PixelRect viewport = Screen::Viewport();
+    if (centre.x < viewport.x || centre.y < viewport.y || centre.x > viewport.x + viewport.width ||
+        centre.y > viewport.y + viewport.height) {
+        // A button slid out of view still takes taps, but no finger reaches it.
+        return fmt::format("'{}' is off the screen", object.Path());
+    }
+    const Ref<Graphic> topmost = CanvasRaycast::Topmost(centre);
     if (!topmost) return fmt::format("nothing that takes taps lies under '{}'", object.Path());
     if (!topmost->Object().IsWithin(object)) {
         return fmt::format("'{}' covers '{}'", topmost->Object().Path(), object.Path());
@@ -164,13 +172,23 @@ Json WindowFraction(Vec2 point) {
     return {(point.x - viewport.x) / viewport.width, (point.y - viewport.y) / viewport.height};
 }
 
-/// The showing children of an object, by name, with where a tap on each lands: how a player sees the items on a
-/// shelf that all look alike to a search by name.
-Json ShowingChildren(const SceneObject& parent) {
+/// The children of an object, by name, with where a tap on each lands: how a player sees the items on a shelf that
+/// all look alike to a search by name. With `hidden`, also those not showing, as the bag's shut cells, which open to
+/// the eye only while a piece is dragged.
+Json Children(const SceneObject& parent, bool hidden) {
     Json children = Json::array();
     for (const Ref<SceneObject>& child : parent.Children()) {
-        if (IsShowing(*child))
-            children.push_back({{"name", child->name}, {"at", WindowFraction(CentreInWindow(*child))}});
+        const bool showing = IsShowing(*child);
+        if (!showing && !hidden) continue;
+        Json entry = {{"name", child->name}, {"at", WindowFraction(CentreInWindow(*child))}, {"showing", showing}};
+        if (child->HasRect()) {
+            const Rect rect = child->Layout().LocalRect();
+            const Json corner = WindowFraction(CanvasPoints::LocalToWindow(*child, rect.min));
+            const Json opposite = WindowFraction(CanvasPoints::LocalToWindow(*child, rect.max));
+            entry["size"] = {std::abs(opposite[0].get<float>() - corner[0].get<float>()),
+                             std::abs(opposite[1].get<float>() - corner[1].get<float>())};
+        }
+        children.push_back(entry);
     }
     return children;
 }
@@ -208,6 +226,41 @@ Json Pressables() {
         return true;
     });
     return paths;
+}
+
+/// Everything a player could press somewhere, even where its middle is covered, as a dimmed screen behind a pop-up's
+/// panel is: its path and the first point, from the middle out on a coarse grid, that a tap there reaches.
+Json Reachables() {
+    constexpr int steps = 6;
+    Json found = Json::array();
+    Scenes::Walk(Search::ActiveOnly, [&](SceneObject& object) {
+        if (!object.HasRect() || !IsShowing(object) || !Pointer::InterfaceInputEnabled()) return true;
+        const bool answersTaps = std::ranges::any_of(object.Components(), [](const auto& component) {
+            return dynamic_cast<PointerClickHandler*>(component.get()) != nullptr ||
+                   dynamic_cast<PointerPressHandler*>(component.get()) != nullptr;
+        });
+        if (!answersTaps) return true;
+        const Rect rect = object.Layout().LocalRect();
+        const PixelRect viewport = Screen::Viewport();
+        for (int row = 0; row <= steps; ++row) {
+            for (int column = 0; column <= steps; ++column) {
+                const Vec2 local = rect.min + rect.Size() * Vec2(static_cast<float>(column), static_cast<float>(row)) /
+                                                  static_cast<float>(steps);
+                const Vec2 point = CanvasPoints::LocalToWindow(object, local);
+                if (point.x <= viewport.x || point.y <= viewport.y || point.x >= viewport.x + viewport.width ||
+                    point.y >= viewport.y + viewport.height) {
+                    continue;
+                }
+                const Ref<Graphic> topmost = CanvasRaycast::Topmost(point);
+                if (topmost && topmost->Object().IsWithin(object)) {
+                    found.push_back({{"path", object.Path()}, {"at", WindowFraction(point)}});
+                    return true;
+                }
+            }
+        }
+        return true;
+    });
+    return found;
 }
 
 bool Exists(std::string_view name) {
@@ -284,8 +337,11 @@ const std::map<std::string, Handler, std::less<>>& Handlers() {
              return Json(true);
          }},
         {"pressables", [](const Json&) { return Pressables(); }},
+        {"reachables", [](const Json&) { return Reachables(); }},
         {"children",
-         [](const Json& command) { return ShowingChildren(FindObject(command.at("name").get<std::string>())); }},
+         [](const Json& command) {
+             return Children(FindObject(command.at("name").get<std::string>()), command.value("hidden", false));
+         }},
         {"input_locked", [](const Json&) { return Json(!Pointer::InterfaceInputEnabled()); }},
         {"ads",
          [](const Json& command) {

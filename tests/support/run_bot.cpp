@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <regex>
@@ -20,6 +22,9 @@ constexpr const char* menuScene = "Main Menu";
 constexpr double lookAgainSeconds = 0.25;
 /// After a tap, long enough for a button's press to show and its screen to change.
 constexpr double afterTapSeconds = 0.15;
+constexpr double pressAgainSeconds = 2;
+/// Drags a player would try in one packing before giving up on the rest of the row.
+constexpr int mostDragsAPhase = 60;
 constexpr double reachPlaySeconds = 60;
 /// Long enough for an ad to end and the hero to rise, or for the run to give up on him.
 constexpr double reviveSettleSeconds = 1.5;
@@ -45,15 +50,33 @@ std::optional<int> NumberIn(const std::string& text) {
 struct Shown {
     std::string name;
     float x = 0, y = 0;
+    /// Its width and height, as fractions of the window's.
+    float width = 0, height = 0;
+    bool showing = true;
+
+    /// Whether a point lies well inside it.
+    bool Covers(float pointX, float pointY) const {
+        return std::abs(pointX - x) < width * coverShare && std::abs(pointY - y) < height * coverShare;
+    }
+    static constexpr float coverShare = 0.45f;
 };
 
-std::vector<Shown> ChildrenOf(GameDriver& game, const std::string& parent) {
+/// The bag's pieces, which add cells to it rather than take them.
+bool IsPiece(const std::string& name) {
+    return name.starts_with("cell_");
+}
+
+std::vector<Shown> ChildrenOf(GameDriver& game, const std::string& parent, bool hidden = false) {
     std::vector<Shown> shown;
     if (!game.Exists(parent)) return shown;
-    for (const Json& child :
-         Json::parse(game.Send(fmt::format(R"({{"do":"children","name":{}}})", Json(parent).dump())))) {
-        shown.push_back(
-            {child.at("name").get<std::string>(), child.at("at")[0].get<float>(), child.at("at")[1].get<float>()});
+    const Json command = {{"do", "children"}, {"name", parent}, {"hidden", hidden}};
+    for (const Json& child : Json::parse(game.Send(command.dump()))) {
+        shown.push_back({.name = child.at("name").get<std::string>(),
+                         .x = child.at("at")[0].get<float>(),
+                         .y = child.at("at")[1].get<float>(),
+                         .width = child.contains("size") ? child.at("size")[0].get<float>() : 0,
+                         .height = child.contains("size") ? child.at("size")[1].get<float>() : 0,
+                         .showing = child.at("showing").get<bool>()});
     }
     return shown;
 }
@@ -79,6 +102,12 @@ std::string RunBot::Story(const std::string& waitedFor) {
         "pop-up's watch and skip, gameplay/pause, stage_over/bottom/home";
     story += "\n  Pressable now:";
     for (const std::string& path : game.Pressables()) story += "\n    " + path;
+    static int stops = 0;
+    const std::filesystem::path folder = std::filesystem::current_path() / "screens";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path picture = folder / fmt::format("run_bot_stopped_{}.png", ++stops);
+    game.Screenshot(picture);
+    story += "\n  The screen: " + picture.string();
     return story;
 }
 
@@ -87,29 +116,39 @@ bool RunBot::InMenu() {
 }
 
 bool RunBot::ReachPlay() {
-    double waited = 0;
-    while (waited < reachPlaySeconds) {
+    const double start = clock;
+    while (clock - start < reachPlaySeconds) {
         if (InMenu() && game.IsTappable("play")) return true;
         const std::vector<std::string> pressables =
             game.IsInputLocked() ? std::vector<std::string>{} : game.Pressables();
         // What the menu announces on its return: features earned, rewards, a request for a rating.
         if (!TapFirstEndingIn(pressables,
-                              {"unlock feature/tap_area", "close", "claim", "collect", "continue", "later", "ok"})) {
-            game.RunFor(lookAgainSeconds);
-            waited += lookAgainSeconds;
+                              {"unlock feature/tap_area", "close", "claim", "collect", "continue", "later", "ok"}) &&
+            !TapBesidePopUp()) {
+            Wait(lookAgainSeconds);
         }
     }
     result.stoppedBy = Story("never saw Play on the world tab");
     return false;
 }
 
+void RunBot::Wait(double seconds) {
+    game.RunFor(seconds);
+    clock += seconds;
+}
+
 bool RunBot::TapFirstEndingIn(const std::vector<std::string>& pressables, const std::vector<std::string>& names) {
     for (const std::string& name : names) {
         for (const std::string& path : pressables) {
-            if (!EndsWith(path, name) || !game.IsTappable(path)) continue;
+            if (!EndsWith(path, name)) continue;
+            // A player who has just pressed a button gives it time to answer before pressing it again.
+            const auto last = lastTapped.find(path);
+            if (last != lastTapped.end() && clock - last->second < pressAgainSeconds) continue;
+            if (!game.IsTappable(path)) continue;
             game.Tap(path);
+            lastTapped[path] = clock;
             Note("tap " + path);
-            game.RunFor(afterTapSeconds);
+            Wait(afterTapSeconds);
             return true;
         }
     }
@@ -118,7 +157,8 @@ bool RunBot::TapFirstEndingIn(const std::vector<std::string>& pressables, const 
 
 bool RunBot::Drag(const std::string& what, float fromX, float fromY, float toX, float toY) {
     game.DragAt(fromX, fromY, toX, toY);
-    game.RunFor(afterTapSeconds);
+    Wait(afterTapSeconds);
+    ++dragsThisPhase;
     Note(fmt::format("drag {} from ({:.2f}, {:.2f}) to ({:.2f}, {:.2f})", what, fromX, fromY, toX, toY));
     return true;
 }
@@ -142,20 +182,26 @@ bool RunBot::TryEndScreen(const std::vector<std::string>& pressables) {
 }
 
 bool RunBot::TryRevive(const std::vector<std::string>& pressables) {
-    const char* answer = plan.revive == Revive::Watch ? "watch" : "skip";
-    for (const std::string& path : pressables) {
-        if (Contains(path, "revive") && (EndsWith(path, "watch") || EndsWith(path, "skip"))) {
-            ++result.revivesOffered;
-            Note(std::string("the revive offer: ") + answer);
-            if (!TapFirstEndingIn(pressables, {path.substr(0, path.rfind('/') + 1) + answer, answer})) return false;
-            // Back on his feet, the hero's bar shows again and the end screen stays away.
-            game.RunFor(reviveSettleSeconds);
-            result.revived = !game.IsShowing("stage_over") && game.IsShowing("hero_bar");
-            Note(result.revived ? "the hero is back on his feet" : "the hero stays down");
-            return true;
-        }
+    const auto offer = std::ranges::find_if(pressables, [](const std::string& path) {
+        return Contains(path, "revive") && (EndsWith(path, "watch") || EndsWith(path, "skip"));
+    });
+    if (offer == pressables.end()) {
+        offerAnswered = false;
+        return false;
     }
-    return false;
+    // One answer to an offer: an ad that did not pay leaves the offer counting down, and the bot lets it run out.
+    if (offerAnswered) return false;
+    const char* answer = plan.revive == Revive::Watch ? "watch" : "skip";
+    const std::string& path = *offer;
+    if (!TapFirstEndingIn(pressables, {path.substr(0, path.rfind('/') + 1) + answer, answer})) return false;
+    offerAnswered = true;
+    ++result.revivesOffered;
+    Note(std::string("answered the revive offer: ") + answer);
+    // Back on his feet, the hero's bar shows again and the end screen stays away.
+    Wait(reviveSettleSeconds);
+    result.revived = !game.IsShowing("stage_over") && game.IsShowing("hero_bar");
+    Note(result.revived ? "the hero is back on his feet" : "the hero stays down");
+    return true;
 }
 
 bool RunBot::TryLeave(const std::vector<std::string>& pressables) {
@@ -172,7 +218,11 @@ bool RunBot::TryLeave(const std::vector<std::string>& pressables) {
 }
 
 bool RunBot::TryPack() {
-    if (!game.IsShowing("backpack")) return false;
+    const bool open = game.IsShowing("backpack");
+    if (open && !bagWasOpen) dragsThisPhase = 0;
+    bagWasOpen = open;
+    // A bag that keeps refusing is left as it is: the fight is the point.
+    if (!open || dragsThisPhase >= mostDragsAPhase) return false;
     const std::vector<Shown> row = ChildrenOf(game, "staging");
     if (row.size() != rowSizeSeen) {
         rowSizeSeen = row.size();
@@ -184,13 +234,19 @@ bool RunBot::TryPack() {
             skipped.erase(given);
             continue;
         }
-        // An equal item in the bag takes it as a merge; otherwise the first cell where it fits.
+        // An equal item in the bag takes it as a merge; otherwise the first cell where it fits. A piece goes onto
+        // the shut cells beside the bag, which show only once it is held.
         std::vector<Shown> targets;
-        for (const Shown& placed : ChildrenOf(game, "placed")) {
-            if (placed.name == item.name) targets.push_back(placed);
+        const std::vector<Shown> placed = ChildrenOf(game, "placed");
+        for (const Shown& other : placed) {
+            if (other.name == item.name) targets.push_back(other);
         }
-        const std::vector<Shown> cells = ChildrenOf(game, "cells");
-        targets.insert(targets.end(), cells.begin(), cells.end());
+        for (const Shown& cell : ChildrenOf(game, "cells", IsPiece(item.name))) {
+            // Dropped on an item, it would push that one back into the row.
+            const bool taken =
+                std::ranges::any_of(placed, [&](const Shown& other) { return other.Covers(cell.x, cell.y); });
+            if (cell.showing != IsPiece(item.name) && !taken) targets.push_back(cell);
+        }
         for (const Shown& target : targets) {
             Drag(item.name + " onto " + target.name, item.x, item.y, target.x, target.y);
             if (ChildrenOf(game, "staging").size() < row.size()) {
@@ -244,6 +300,11 @@ bool RunBot::Step() {
     inBattlePanel = panelShown;
 
     if (TryEndScreen(pressables) || TryRevive(pressables) || TryLeave(pressables)) return true;
+    // A pop-up covers what lies under it, and the bag's items cannot be dragged until it goes.
+    if (TapBesidePopUp()) {
+        unplaceable.clear();
+        return true;
+    }
     if (TapFirstEndingIn(pressables, {"ui/start", "start"})) return true;
     if (TryPack()) return true;
     if (TryRoll(pressables)) return true;
@@ -254,26 +315,39 @@ bool RunBot::Step() {
     return TapFirstEndingIn(pressables, {"close", "continue", "ok", "tap_area"});
 }
 
+bool RunBot::TapBesidePopUp() {
+    for (const Json& reachable : Json::parse(game.Send(R"({"do":"reachables"})"))) {
+        const std::string path = reachable.at("path").get<std::string>();
+        if (!Contains(path, "pop_ups/content/") || !EndsWith(path, "background")) continue;
+        const auto last = lastTapped.find(path);
+        if (last != lastTapped.end() && clock - last->second < pressAgainSeconds) continue;
+        game.TapAt(reachable.at("at")[0].get<float>(), reachable.at("at")[1].get<float>());
+        lastTapped[path] = clock;
+        Note("tap beside the pop-up, on " + path);
+        Wait(afterTapSeconds);
+        return true;
+    }
+    return false;
+}
+
 RunBot::Result RunBot::PlayRun() {
     result = {};
     if (!ReachPlay()) return result;
     game.Tap("play");
     Note("tap play");
-    double played = 0, idle = 0;
     game.WaitUntil([&] { return !InMenu(); }, "the run's scenes after Play");
-    while (played < plan.longestRun) {
+    const double start = clock;
+    double idle = 0;
+    while (clock - start < plan.longestRun) {
         if (result.ending != Ending::None && InMenu()) {
             result.backAtMenu = ReachPlay();
             return result;
         }
         if (Step()) {
-            // A step runs the game a little too; a bot that presses on and on must still meet the limit.
-            played += afterTapSeconds;
             idle = 0;
             continue;
         }
-        game.RunFor(lookAgainSeconds);
-        played += lookAgainSeconds;
+        Wait(lookAgainSeconds);
         idle += lookAgainSeconds;
         if (idle >= plan.longestIdle) {
             result.stoppedBy = Story(fmt::format("found nothing to press for {:.0f} s of the run", idle));

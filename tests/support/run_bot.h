@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <random>
 #include <set>
 #include <string>
@@ -21,6 +22,7 @@ class GameDriver;
 /// for, with the last steps and what could be pressed then.
 class RunBot {
 public:
+    /// The answer to the revive offer, given once: after an ad that did not pay, the offer runs out.
     enum class Revive { Watch, Skip };
 
     struct Plan {
@@ -70,8 +72,12 @@ private:
     bool TryPack();
     bool TryRoll(const std::vector<std::string>& pressables);
     bool TryChoice(const std::vector<std::string>& pressables);
+    /// A pop-up that closes on a tap on the dimmed screen around its panel.
+    bool TapBesidePopUp();
     bool TapFirstEndingIn(const std::vector<std::string>& pressables, const std::vector<std::string>& names);
     bool Drag(const std::string& what, float fromX, float fromY, float toX, float toY);
+    /// Lets the game run, keeping the bot's own count of game time.
+    void Wait(double seconds);
     void Note(const std::string& step);
     std::string Story(const std::string& waitedFor);
     int CurrentDay();
@@ -81,7 +87,13 @@ private:
     std::mt19937_64 random;
     Result result;
     std::vector<std::string> steps;
+    double clock = 0;
+    std::map<std::string, double> lastTapped;
     int rollsThisBattle = 0;
+    /// Drags since the bag last opened.
+    int dragsThisPhase = 0;
+    bool bagWasOpen = false;
+    bool offerAnswered = false;
     bool inBattlePanel = false;
     /// The row's items the bag has no room for, by name and count, until the row changes.
     std::multiset<std::string> unplaceable;

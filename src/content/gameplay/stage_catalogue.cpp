@@ -1,5 +1,8 @@
 #include "content/gameplay/stage_catalogue.h"
 
+#include <fmt/format.h>
+
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -26,6 +29,14 @@ StageCatalogue& StageCatalogue::Shipped() {
 
 StageCatalogue::StageCatalogue(const JsonNode& source)
     : grid(BackpackItemDatabase::Get().Grid().Copy()), file(source, GameEvents(grid.get())) {
+    // The file may leave a stage's backpack out, but a run of it would have no bag to fight from.
+    const JsonNode stages = source["stages"];
+    for (std::size_t i = 0; i < stages.Size(); ++i) {
+        if (!file.Database().GetStageById(static_cast<int>(i))->MergeSystemSettings()) {
+            stages[i].Fail(
+                fmt::format("has no backpack, and a run plays with one (stage '{}')", stages[i]["name"].String()));
+        }
+    }
     SetStagePictures(file.Database());
 }
 

@@ -13,8 +13,8 @@ namespace rm {
 /// (`StageEventTemplates()`), its backpack items and cell pieces, the enemies its waves may name and the backpack's
 /// grid, with each theme's island for the world tab. It owns what it reads for as long as it lives.
 ///
-/// Reading checks the file's rules as `StageFile` states them; the first mistake throws a `DataError` that names the
-/// file, the field and, within a stage, the stage.
+/// Reading checks the file's rules as `StageFile` states them, and that every stage has a backpack; the first mistake
+/// throws a `DataError` that names the file, the field and, within a stage, the stage.
 class StageCatalogue {
 public:
     /// The shipped stages, read once per process on first use.

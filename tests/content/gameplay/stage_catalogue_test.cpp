@@ -3,13 +3,16 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <string>
 
 #include "content/gameplay/stage_event_templates.h"
 #include "content/shared_assets.h"
+#include "platform/asset_files.h"
 #include "run/stage/day_events_controller.h"
 #include "run/stage/stage_so.h"
 #include "run/stage/theme_enum.h"
 #include "support/engine_test.h"
+#include "support/replaced.h"
 
 namespace rm {
 namespace {
@@ -29,7 +32,7 @@ TEST_F(StageCatalogueTest, EveryShippedDayPlansEventsOfTheGamesOwnKindsAndEachRu
     for (const Ref<StageSO>& stage : stages.GetAllStages()) {
         SCOPED_TRACE(stage->name);
         EXPECT_GT(stage->PlayEnergyCost(), 0);
-        EXPECT_TRUE(stage->MergeSystemSettings() || stage != stages.GetStageById(0)) << "the first stage's backpack";
+        EXPECT_TRUE(stage->MergeSystemSettings());
         ASSERT_TRUE(stage->Theme());
         EXPECT_TRUE(stage->Theme()->iconTemplate) << "its island on the world tab";
 
@@ -54,6 +57,18 @@ TEST_F(StageCatalogueTest, TheStartUpFillsTheGamesDatabaseOnceInTheFilesOrder) {
     LoadShippedStages();
     EXPECT_EQ(Assets().stages.GetAllStages(), StageCatalogue::Shipped().Database().GetAllStages());
     EXPECT_EQ(Assets().stages.GetStageById(0)->name, "stage_moor");
+}
+
+TEST_F(StageCatalogueTest, AStageWithoutABackpackIsRefusedByName) {
+    const std::string shipped = AssetFiles::Read(StageFile::file);
+    const std::string bagless = Replaced(shipped, R"("backpack": "moor",)", "");
+    try {
+        const StageCatalogue catalogue(JsonNode::Parse(bagless, StageFile::file));
+        ADD_FAILURE() << "a stage without a backpack was read";
+    } catch (const DataError& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("data/stages.json: stages[0]: has no backpack"));
+        EXPECT_THAT(error.what(), testing::HasSubstr("(stage 'stage_moor')"));
+    }
 }
 
 }  // namespace
