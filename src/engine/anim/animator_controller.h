@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -55,6 +56,14 @@ public:
     template <class B>
     AnimatorState& AddBehaviour() {
         behaviours.push_back([] { return std::make_unique<B>(); });
+        return *this;
+    }
+    /// Each animator makes its own `B` from copies of `authored`: the settings a template gives that state's
+    /// behaviour.
+    template <class B, class... Settings>
+        requires std::constructible_from<B, const Settings&...>
+    AnimatorState& AddBehaviour(Settings... authored) {
+        behaviours.push_back([... authored = std::move(authored)] { return std::make_unique<B>(authored...); });
         return *this;
     }
     std::vector<std::unique_ptr<StateBehaviour>> MakeBehaviours() const;

@@ -32,20 +32,6 @@ int NonNegative(const JsonNode& entry, std::string_view key) {
     return value;
 }
 
-AuthoredReward RewardOf(const JsonNode& table) {
-    AuthoredReward reward;
-    for (const auto& [code, range] : table.Members()) {
-        if (std::find(rewardCurrencies.begin(), rewardCurrencies.end(), code) == rewardCurrencies.end()) {
-            range.Fail(fmt::format("'{}' is not a currency a run pays: SC or HC", code));
-        }
-        if (!range.IsList() || range.Size() != 2) range.Fail("must be [least, most]");
-        const int min = range[0].Int();
-        const int max = range[1].Int();
-        if (min < 0 || max < min) range.Fail("must be [least, most], with 0 <= least <= most");
-        reward.guaranteed.virtualCurrencies.push_back({code, {.min = min, .max = max}});
-    }
-    return reward;
-}
 
 BattleDifficultySO::Type DifficultyTypeOf(const JsonNode& node) {
     const std::string name = node.String();
@@ -104,6 +90,21 @@ RandomWeighted<T> PoolOf(const JsonNode& table, Of of) {
 }
 
 }  // namespace
+
+AuthoredReward StageFile::ReadRunReward(const JsonNode& table) {
+    AuthoredReward reward;
+    for (const auto& [code, range] : table.Members()) {
+        if (std::find(rewardCurrencies.begin(), rewardCurrencies.end(), code) == rewardCurrencies.end()) {
+            range.Fail(fmt::format("'{}' is not a currency a run pays: SC or HC", code));
+        }
+        if (!range.IsList() || range.Size() != 2) range.Fail("must be [least, most]");
+        const int min = range[0].Int();
+        const int max = range[1].Int();
+        if (min < 0 || max < min) range.Fail("must be [least, most], with 0 <= least <= most");
+        reward.guaranteed.virtualCurrencies.push_back({code, {.min = min, .max = max}});
+    }
+    return reward;
+}
 
 StageFile::StageFile(const JsonNode& file, const Events& events) {
     ReadThemes(file["themes"]);
@@ -261,7 +262,7 @@ StageSO& StageFile::ReadStage(const JsonNode& entry) {
     stage.battleVictoryBaseSoftCurrency = NonNegative(entry, "battleVictoryBaseSoftCurrency");
     stage.stageEnemyBaseHealth = NonNegative(entry, "stageEnemyBaseHealth");
     stage.stageEnemyBaseDamage = NonNegative(entry, "stageEnemyBaseDamage");
-    stage.victoryReward = RewardOf(entry["victoryReward"]);
+    stage.victoryReward = ReadRunReward(entry["victoryReward"]);
     if (entry.Has("backpack")) {
         MergeSystemSettingsSO* const* backpack = backpacks.Find(entry["backpack"].String());
         if (!backpack) {

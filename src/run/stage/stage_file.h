@@ -81,6 +81,10 @@ public:
         Ref<MergeGridSO> grid;
     };
 
+    /// A run's reward table as the file writes it, `{"SC": [least, most], "HC": [least, most]}`: only those two
+    /// currencies, each range with 0 <= least <= most.
+    static AuthoredReward ReadRunReward(const JsonNode& table);
+
     /// Reads and checks the stages; throws a `DataError` at the first mistake.
     StageFile(const JsonNode& file, const Events& events);
     StageFile(const StageFile&) = delete;

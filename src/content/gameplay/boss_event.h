@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/ordered_map.h"
+#include "engine/core/ref.h"
+#include "foundation/channels/game_event.h"
+#include "run/stage/stage_system_config.h"
+
+namespace rm {
+
+class Template;
+
+/// The boss fight's own channels beside the boss's: the event has started (the boss is on its way down) and has
+/// ended (the beaten boss has flown off). The scene runs the fight-start list on `started` and the fight-end list on
+/// the boss's defeat, and on `ended` re-arms the advance button and walks the hero on, as nothing in the event does.
+struct BossEventChannels {
+    GameEvent started{"boss fight started"};
+    GameEvent ended{"boss fight ended"};
+};
+
+BossEventChannels& BossEventEvents();
+
+/// The boss-fight stage event as a run holds it: the event, which on its start calls the boss down at once; the
+/// boss's display, shown as the boss arrives, which is also when the boss may first be hurt; and the event's end once
+/// the beaten boss has flown off.
+const Template& BossEventTemplate();
+
+/// The boss fights of assets/data/bosses.json, by name, for the stage file's events to name as their config.
+const OrderedMap<std::string, Ref<StageSystemConfig>>& BossConfigs();
+
+}  // namespace rm

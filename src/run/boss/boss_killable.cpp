@@ -1,0 +1,72 @@
+#include "run/boss/boss_killable.h"
+
+#include "combat/damage/health_component.h"
+#include "combat/enemies/enemy_animation.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/scene_object.h"
+#include "foundation/localization/string_localizer.h"
+#include "runui/hud/combat_text.h"
+
+namespace rm {
+
+void BossKillable::OnEnabled() {
+    Initialize(State::INVINCIBLE);
+    canTakeExtraDamage = true;
+}
+
+void BossKillable::Damage(Vec3 collisionPoint, Vec3 hitDirection, IDamageResponsible& source,
+                          const IDamageStrategy& damageStrategy) {
+    const State state = GetState();
+    if (state == State::INVINCIBLE || state == State::DEAD) return;
+    if (IsDamageBlockedFrom(source.EntityType(), source.DamageType())) return;
+    SetDamageResponsible(source);
+    if (!healthComponent) {
+        Kill(collisionPoint, hitDirection);
+        return;
+    }
+    defense = 0;
+    const DamageOutcome outcome = damageStrategy.Calculate(source, *this);
+    ShowHitText(outcome);
+    if (outcome.isDodged) return;
+    source.OnDamageTarget(*this);
+    healthComponent->Decrease(outcome.damage, true);
+    if (healthComponent->Current() <= 0) {
+        Kill(collisionPoint, hitDirection);
+    } else {
+        PlayDamageAnimation(collisionPoint, hitDirection);
+    }
+}
+
+void BossKillable::Kill(Vec3 collisionPoint, Vec3 hitDirection) {
+    SetDead();
+    if (const Ref<IDamageResponsible> killer = DamageResponsible()) killer->OnKilledTarget(*this);
+    PlayKillAnimation(collisionPoint, hitDirection);
+}
+
+void BossKillable::SetDead() {
+    KillableObject::SetDead();
+    if (coll) coll->SetEnabled(false);
+}
+
+void BossKillable::PlayDamageAnimation(Vec3 /*collisionPoint*/, Vec3 /*hitDirection*/) {
+    const Ref<IDamageResponsible>& source = DamageResponsible();
+    if (anim)
+        anim->PlayDamageAnimation(source ? source->EntityType() : nullptr, source ? source->DamageType() : nullptr);
+}
+
+void BossKillable::ShowHitText(const DamageOutcome& outcome) const {
+    if (!combatTextPoolChannel || !combatTextPoolChannel->Pool()) return;
+    CombatText& text = *combatTextPoolChannel->Pool()->Get();
+    const Vec3 at = Object().Position();
+    text.SetPosition({at.x + combatTextOffset.x, at.y + combatTextOffset.y, at.z});
+    if (outcome.isDodged) {
+        std::string dodge;
+        StringLocalizer::GetLocalizedString("System", "sys_battle_dodge", nullptr, dodge);
+        text.SetText(std::move(dodge));
+    } else {
+        text.SetText("-{0}", outcome.damage);
+    }
+    text.AnimateEnemy(outcome.isCritical, outcome.isDodged, combatTextMinMaxX, combatTextMinMaxY);
+}
+
+}  // namespace rm

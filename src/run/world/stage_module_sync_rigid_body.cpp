@@ -1,0 +1,14 @@
+#include "run/world/stage_module_sync_rigid_body.h"
+
+#include "engine/physics/body.h"
+#include "foundation/channels/variables.h"
+
+namespace rm {
+
+void StageModuleSyncRigidBody::OnPhysicsStep() {
+    const float speed = stageModuleSpeed->Value();
+    if (canBeMovedByStageModule && rb->velocity.y != -speed) rb->velocity = {0, -speed, 0};
+    onFixedUpdateAfterVelocitySet.Raise();
+}
+
+}  // namespace rm
