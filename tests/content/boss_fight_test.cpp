@@ -124,15 +124,14 @@ TEST_P(BossFightTest, TheBossComesDownIntoTheHerosRangeIsBeatenAndLeavesItsRewar
     const float rangeTop = heroFightY + fight.heroRangeCenterOffset.y + fight.heroRangeSize.y / 2;
     const BossBalance& balance = BossBook::Get().bosses.At(BossBook::Get().fights.At(GetParam().fight).boss);
     for (const BossStateBalance& state : balance.states) {
-        const float highest = std::max(state.wander ? state.wander->area.minMaxPosY.max : 0,
-                                       state.dash ? state.dash->minMaxPosY.max : 0);
+        const float highest =
+            std::max(state.wander ? state.wander->area.minMaxPosY.max : 0, state.dash ? state.dash->minMaxPosY.max : 0);
         EXPECT_LE(boss.InitialPositionY() + highest, rangeTop) << state.name;
     }
 
     Hit(boss, boss.healthComponent->Max() / 4);
     RunFor(2.5);
-    display.SavePicture(
-        PictureOf(fmt::format("{}_{}x{}", GetParam().fight, GetParam().size.x, GetParam().size.y)));
+    display.SavePicture(PictureOf(fmt::format("{}_{}x{}", GetParam().fight, GetParam().size.x, GetParam().size.y)));
     EXPECT_EQ(bar.healthText->Content(), "75.0%");
 
     Hit(boss, boss.healthComponent->Max());
@@ -167,15 +166,18 @@ TEST(BossBookTest, AMistakeInTheBossesFileNamesItsPlace) {
     };
     for (const Case& c : {
              Case{file(R"("Hit": {"clip": "attack", "skill": "kick", "next": {"Death": 1}})"), "no skill 'kick'"},
-             Case{file(R"("Hit": {"clip": "attack", "skill": "hit", "next": {"Nowhere": 1}})"), "'Nowhere' is no state"},
+             Case{file(R"("Hit": {"clip": "attack", "skill": "hit", "next": {"Nowhere": 1}})"),
+                  "'Nowhere' is no state"},
              Case{file(R"("Hit": {"clip": "attack", "skill": "hit", "next": {"Death": 0}})"), "weight above 0"},
              Case{file(R"("Hit": {"clip": "attack", "skill": "hit"})"), "names its next states"},
              Case{file(R"("Hit": {"clip": "dance"})"), "not walk, attack or defeat"},
              Case{file(R"("Hit": {"clip": "walk", "then": "Later"})"), "names no state"},
              Case{file(R"("X": {"clip": "walk"})", R"("f": {"boss": "nobody", "health": 5, "damage": 1,
-                  "reward": {}})"), "no boss 'nobody'"},
+                  "reward": {}})"),
+                  "no boss 'nobody'"},
              Case{file(R"("X": {"clip": "walk"})", R"("f": {"boss": "b", "health": 5, "damage": 1,
-                  "reward": {"EN": [1, 2]}})"), "SC or HC"},
+                  "reward": {"EN": [1, 2]}})"),
+                  "SC or HC"},
          }) {
         try {
             BossBook::Parse(c.text);

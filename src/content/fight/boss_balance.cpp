@@ -13,10 +13,9 @@ namespace rm {
 namespace {
 
 constexpr std::array clipNames{std::string_view("walk"), std::string_view("attack"), std::string_view("defeat")};
-constexpr std::array easeNames{std::pair{std::string_view("Linear"), Ease::Linear},
-                               std::pair{std::string_view("InOutSine"), Ease::InOutSine},
-                               std::pair{std::string_view("OutQuad"), Ease::OutQuad},
-                               std::pair{std::string_view("InOutQuad"), Ease::InOutQuad}};
+constexpr std::array easeNames{
+    std::pair{std::string_view("Linear"), Ease::Linear}, std::pair{std::string_view("InOutSine"), Ease::InOutSine},
+    std::pair{std::string_view("OutQuad"), Ease::OutQuad}, std::pair{std::string_view("InOutQuad"), Ease::InOutQuad}};
 
 MinMaxRange RangeOf(const JsonNode& node) {
     if (!node.IsList() || node.Size() != 2) node.Fail("expected [least, most]");
@@ -38,9 +37,8 @@ float NotNegative(const JsonNode& node, std::string_view key) {
 }
 
 MoveBehaviour::Area AreaOf(const JsonNode& node) {
-    MoveBehaviour::Area area{.moveSpeed = Positive(node, "speed"),
-                             .minMaxPosX = RangeOf(node["x"]),
-                             .minMaxPosY = RangeOf(node["y"])};
+    MoveBehaviour::Area area{
+        .moveSpeed = Positive(node, "speed"), .minMaxPosX = RangeOf(node["x"]), .minMaxPosY = RangeOf(node["y"])};
     if (node.Has("ease")) {
         const std::string name = node["ease"].String();
         const auto* found = std::ranges::find(easeNames, name, &std::pair<std::string_view, Ease>::first);
@@ -68,8 +66,8 @@ BossStateBalance ReadState(const std::string& name, const JsonNode& node, const 
     if (!(state.speed > 0)) node["speed"].Fail("must be above 0");
     if (node.Has("then")) state.then = node["then"].String();
     if (node.Has("wander")) {
-        state.wander = MoveBehaviour::Settings{.area = AreaOf(node["wander"]),
-                                               .minMaxRestTime = RangeOf(node["wander"]["rest"])};
+        state.wander =
+            MoveBehaviour::Settings{.area = AreaOf(node["wander"]), .minMaxRestTime = RangeOf(node["wander"]["rest"])};
     }
     if (node.Has("dash")) state.dash = AreaOf(node["dash"]);
     if (node.Has("skill")) {
@@ -98,7 +96,8 @@ void CheckStatesLead(const JsonNode& node, const BossBalance& boss) {
     for (const BossStateBalance& state : boss.states) {
         if (state.then && !has(*state.then)) node[state.name]["then"].Fail("names no state of this boss");
         for (const RandomStateWeighted& next : state.next.randomStates) {
-            if (!has(next.state)) node[state.name]["next"].Fail(fmt::format("'{}' is no state of this boss", next.state));
+            if (!has(next.state))
+                node[state.name]["next"].Fail(fmt::format("'{}' is no state of this boss", next.state));
         }
     }
 }
@@ -122,7 +121,8 @@ BossBalance ReadBoss(const JsonNode& node) {
                                .recovery = NotNegative(skill, "recovery"),
                                .cooldown = NotNegative(skill, "cooldown")});
     }
-    for (const auto& [name, state] : node["states"].Members()) boss.states.push_back(ReadState(name, state, skillIndices));
+    for (const auto& [name, state] : node["states"].Members())
+        boss.states.push_back(ReadState(name, state, skillIndices));
     CheckStatesLead(node["states"], boss);
     return boss;
 }

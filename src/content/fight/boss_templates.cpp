@@ -66,7 +66,8 @@ AnimatorController BuildController(const BossBalance& boss) {
 const AnimatorController& ControllerOf(const std::string& name) {
     static std::map<std::string, std::unique_ptr<AnimatorController>, std::less<>> controllers;
     std::unique_ptr<AnimatorController>& controller = controllers[name];
-    if (!controller) controller = std::make_unique<AnimatorController>(BuildController(BossBook::Get().bosses.At(name)));
+    if (!controller)
+        controller = std::make_unique<AnimatorController>(BuildController(BossBook::Get().bosses.At(name)));
     return *controller;
 }
 

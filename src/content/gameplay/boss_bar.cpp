@@ -49,7 +49,8 @@ BossFightUI& BuildBossBar(Builder root) {
     kit::Panel(plate.Box("plate").Stretch());
     auto& display = plate.Add<BossFightUI>();
     display.canvas = &canvas;
-    display.bossIconImage = &kit::Picture(plate.Box("icon").Pin(Anchor::Left, {iconLeft, 0}).Size(iconSize), "icons/boss");
+    display.bossIconImage =
+        &kit::Picture(plate.Box("icon").Pin(Anchor::Left, {iconLeft, 0}).Size(iconSize), "icons/boss");
     display.furyBossIconSprite = &Sprite::Get("icons/boss_fury");
 
     const Builder health = plate.Box("health").Pin(Anchor::TopLeft, {barsLeft, healthTop}).Size(healthSize);

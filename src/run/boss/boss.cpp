@@ -29,7 +29,8 @@ void Boss::OnCreated() {
 }
 
 void Boss::SetStageConfigValues(int baseDamage, int baseHealth, AuthoredReward reward) {
-    for (const Ref<SkillBase>& skill : skills) UpdateDamageAndCritical(skill.Get(), static_cast<float>(baseDamage), 0, 0);
+    for (const Ref<SkillBase>& skill : skills)
+        UpdateDamageAndCritical(skill.Get(), static_cast<float>(baseDamage), 0, 0);
     const auto health = static_cast<float>(baseHealth);
     killable->healthComponent->Initialize(health, health);
     bossReward = std::move(reward);

@@ -70,7 +70,7 @@ public:
     /// Wired to the end of the "Death" clip.
     void OnLeftArena();
     SkillBase& GetSkill(int id) const;
-    void SetTarget(Ref<SceneObject> target) { Target = std::move(target); }
+    void SetTarget(Ref<SceneObject> target) { Target = target; }
 
     SceneObject& Transform() const override { return Object(); }
 
@@ -82,8 +82,7 @@ private:
     void DropReward();
 
     /// Damage exactly as given, without the skill's own share: a boss's skills all hit as hard as its stage says.
-    static void UpdateDamageAndCritical(SkillBase* skill, float damage, float criticalChance,
-                                        float criticalMultiplier);
+    static void UpdateDamageAndCritical(SkillBase* skill, float damage, float criticalChance, float criticalMultiplier);
 
     float initialPositionY = 0;
     float currentTimeToEnterFrenzyMode = 0;

@@ -32,7 +32,6 @@ int NonNegative(const JsonNode& entry, std::string_view key) {
     return value;
 }
 
-
 BattleDifficultySO::Type DifficultyTypeOf(const JsonNode& node) {
     const std::string name = node.String();
     if (name == "Default") return BattleDifficultySO::Type::Default;

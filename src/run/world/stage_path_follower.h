@@ -34,7 +34,7 @@ public:
     void ManagerUpdate();
     void ManagerFixedUpdate() const;
     void ResetToInitialState();
-    void SetPoolObjectSelector(Ref<PathPoolObjectSelector> selector) { poolObjectSelector = std::move(selector); }
+    void SetPoolObjectSelector(Ref<PathPoolObjectSelector> selector) { poolObjectSelector = selector; }
     void UnsubscribeToEvents() {}
     void DetachFromPoolObjectSelector() {}
     void ResetToWorldOrigin() {}

@@ -13,8 +13,9 @@ void StagePoolModule::OnCreated() {
     Pool<StageModule>::OnCreated();
     if (pool.empty() || pool.size() >= minRequiredModulesAmount) return;
     const Template* first = pool.front()->Object().SourceTemplate();
-    if (!first) throw std::logic_error("StagePoolModule.OnCreated | Error: the first module of " + Object().name +
-                                       " was not made from a template, so it cannot be copied");
+    if (!first)
+        throw std::logic_error("StagePoolModule.OnCreated | Error: the first module of " + Object().name +
+                               " was not made from a template, so it cannot be copied");
     while (pool.size() < minRequiredModulesAmount) pool.emplace_back(&Instantiate<StageModule>(first, &Object()));
     results.reserve(pool.size());
 }
@@ -84,9 +85,10 @@ Ref<StageModule> StagePoolModule::PickWeighted() {
         if (module->GetWeight() > left) return Count(module);
         left -= module->GetWeight();
     }
-    Log::Error("StagePoolModule.RequestRandomObject Error: Returning the first module because could not evaluate the "
-               "weight correctly (Total Weight: {0} | Chance: {1}",
-               total, chance);
+    Log::Error(
+        "StagePoolModule.RequestRandomObject Error: Returning the first module because could not evaluate the "
+        "weight correctly (Total Weight: {0} | Chance: {1}",
+        total, chance);
     return filteredModules.front();
 }
 

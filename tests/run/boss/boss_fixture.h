@@ -59,17 +59,19 @@ protected:
     }
 
     static const AnimatorController& Controller() {
-        static const AnimationClip still = AnimationClip::Parse(R"({"length": 1, "loop": true, "tracks": []})",
-                                                                "test", "still");
+        static const AnimationClip still =
+            AnimationClip::Parse(R"({"length": 1, "loop": true, "tracks": []})", "test", "still");
         static const AnimatorController controller = [] {
             AnimatorController built;
             for (const char* state : {"Arrive", "Full HP.Intro", "Rest", "Frenzy.Intro", "Death"}) {
                 built.AddState(state, still);
             }
-            built.AddState("Cast", still).AddBehaviour<SkillBehaviour>(
-                SkillBehaviour::Settings{.skillID = 0, .next = RandomStateEvaluator{{{"Rest", 1}}}});
-            built.AddState("Wander", still).AddBehaviour<MoveBehaviour>(MoveBehaviour::Settings{
-                .area = {.moveSpeed = 2, .minMaxPosX = {-1, 1}, .minMaxPosY = {0, 0}}, .minMaxRestTime = {1, 1}});
+            built.AddState("Cast", still)
+                .AddBehaviour<SkillBehaviour>(
+                    SkillBehaviour::Settings{.skillID = 0, .next = RandomStateEvaluator{{{"Rest", 1}}}});
+            built.AddState("Wander", still)
+                .AddBehaviour<MoveBehaviour>(MoveBehaviour::Settings{
+                    .area = {.moveSpeed = 2, .minMaxPosX = {-1, 1}, .minMaxPosY = {0, 0}}, .minMaxRestTime = {1, 1}});
             return built;
         }();
         return controller;

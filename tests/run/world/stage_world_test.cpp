@@ -51,7 +51,9 @@ protected:
         StageModule::OnFrustumExitModule.Remove(this);
     }
 
-    void Hear(const std::string& what, const StageModule& module) { heard.push_back(what + " " + module.Object().name); }
+    void Hear(const std::string& what, const StageModule& module) {
+        heard.push_back(what + " " + module.Object().name);
+    }
 
     static void BuildModule(Builder root) {
         auto& module = root.Add<StageModule>();

@@ -1,3 +1,4 @@
+#include "runui/boss/boss_fight_ui.h"
 #include "../../run/boss/boss_fixture.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
@@ -6,7 +7,6 @@
 #include "engine/texts/localization.h"
 #include "engine/time/time.h"
 #include "run/boss/boss_fight.h"
-#include "runui/boss/boss_fight_ui.h"
 
 namespace rm {
 namespace {
