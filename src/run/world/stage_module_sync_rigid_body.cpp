@@ -6,8 +6,10 @@
 namespace rm {
 
 void StageModuleSyncRigidBody::OnPhysicsStep() {
-    const float speed = stageModuleSpeed->Value();
-    if (canBeMovedByStageModule && rb->velocity.y != -speed) rb->velocity = {0, -speed, 0};
+    if (canBeMovedByStageModule) {
+        const float speed = stageModuleSpeed->Value();
+        if (rb->velocity.y != -speed) rb->velocity = {0, -speed, 0};
+    }
     onFixedUpdateAfterVelocitySet.Raise();
 }
 

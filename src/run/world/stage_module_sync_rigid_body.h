@@ -7,20 +7,20 @@
 namespace rm {
 
 class Body;
+class FloatVariable;
 
-/// Keeps a body moving straight down at the stage's speed, in every physics step while it may; then, moved or not,
-/// tells `onFixedUpdateAfterVelocitySet`, so that a rider such as a missile can add its own motion on top.
+/// Carries a body down with the scrolling stage: every physics step it gives the body the stage's downward speed,
+/// unless told to leave it, and then tells whoever adds a motion of its own on top (a missile's fall).
 class StageModuleSyncRigidBody final : public Component, public ISyncedToStageModule {
 public:
     Ref<Body> rb;
+    /// World units a second.
     Ref<FloatVariable> stageModuleSpeed;
     bool canBeMovedByStageModule = true;
+    /// After the velocity has been set in each physics step, moved or not.
     Event<> onFixedUpdateAfterVelocitySet;
 
-    const Ref<FloatVariable>& StageModuleSpeed() const override { return stageModuleSpeed; }
     bool CanBeMovedByStageModule() const override { return canBeMovedByStageModule; }
-    void SetCanBeMovedByStageModule(bool value) override { canBeMovedByStageModule = value; }
-    SceneObject& Rider() const override { return Object(); }
 
 private:
     void OnPhysicsStep() override;

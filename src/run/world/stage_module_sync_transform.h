@@ -5,18 +5,17 @@
 
 namespace rm {
 
-/// Moves its object down with the stage every frame, by the stage's speed in scaled time, while it may.
+class FloatVariable;
+
+/// Carries an object without a body down with the scrolling stage, every frame on scaled time.
 class StageModuleSyncTransform final : public Component, public ISyncedToStageModule {
 public:
+    /// World units a second.
     Ref<FloatVariable> stageModuleSpeed;
     bool canBeMovedByStageModule = true;
 
-    const Ref<FloatVariable>& StageModuleSpeed() const override { return stageModuleSpeed; }
     bool CanBeMovedByStageModule() const override { return canBeMovedByStageModule; }
-    void SetCanBeMovedByStageModule(bool value) override { canBeMovedByStageModule = value; }
-    SceneObject& Rider() const override { return Object(); }
-
-    void ResetTransformLocalPositionToDefault() const;
+    void ResetTransformLocalPositionToDefault();
 
 private:
     void OnUpdate() override;

@@ -198,7 +198,7 @@ TEST_F(StageWorldTest, RidersMoveDownWithTheStageOnlyWhileTheyMay) {
     rider.SetLocalPosition({1, 5, 0});
     RunFor(1);
     EXPECT_NEAR(rider.LocalPosition().y, 3, 0.05);
-    sync.SetCanBeMovedByStageModule(false);
+    sync.canBeMovedByStageModule = false;
     RunFor(1);
     EXPECT_NEAR(rider.LocalPosition().y, 3, 0.05);
     sync.ResetTransformLocalPositionToDefault();
@@ -216,7 +216,7 @@ TEST_F(StageWorldTest, RidersMoveDownWithTheStageOnlyWhileTheyMay) {
     RunFor(0.5);
     EXPECT_EQ(body.velocity, Vec3(0, -2, 0));
     EXPECT_GT(steps, 0);
-    bodySync.SetCanBeMovedByStageModule(false);
+    bodySync.canBeMovedByStageModule = false;
     body.velocity = Vec3(1, 0, 0);
     const int before = steps;
     RunFor(0.1);
