@@ -9,7 +9,6 @@
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "foundation/channels/variables.h"
-#include "foundation/localization/string_localizer.h"
 #include "run/stage/stage_so.h"
 #include "runui/hud/combat_text.h"
 #include "runui/hud/simple_health_bar.h"
@@ -55,18 +54,8 @@ void EnemyKillable::Damage(Vec3 collisionPoint, Vec3 hitDirection, IDamageRespon
 }
 
 void EnemyKillable::ShowHitText(const DamageOutcome& outcome) const {
-    if (!combatTextPoolChannel || !combatTextPoolChannel->Pool()) return;
-    CombatText& text = *combatTextPoolChannel->Pool()->Get();
-    const Vec3 at = Object().Position();
-    text.SetPosition({at.x + combatTextOffset.x, at.y + combatTextOffset.y, at.z});
-    if (outcome.isDodged) {
-        if (dodgeString.empty())
-            StringLocalizer::GetLocalizedString("System", "sys_battle_dodge", nullptr, dodgeString);
-        text.SetText(dodgeString);
-    } else {
-        text.SetText("-{0}", outcome.damage);
-    }
-    text.AnimateEnemy(outcome.isCritical, outcome.isDodged, combatTextMinMaxX, combatTextMinMaxY);
+    CombatText::ShowHit(combatTextPoolChannel, Object().Position(), combatTextOffset, outcome, combatTextMinMaxX,
+                        combatTextMinMaxY);
 }
 
 void EnemyKillable::PlayDamageAnimation(Vec3 /*collisionPoint*/, Vec3 /*hitDirection*/) {

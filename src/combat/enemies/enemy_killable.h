@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "combat/damage/killable_object.h"
 #include "engine/core/event.h"
 #include "foundation/min_max_range.h"
@@ -79,9 +77,6 @@ private:
     void ShowHitText(const DamageOutcome& outcome) const;
 
     Ref<SimpleHealthBar> simpleHealthBar;
-
-    /// Looked up at the first dodge of any enemy.
-    static inline std::string dodgeString;
 };
 
 /// The wave boss's killable; the boss's walk knows it by this kind.

@@ -27,15 +27,6 @@ constexpr float percentSize = 36;
 // Above the fight's heads-up display, under the pop-ups.
 constexpr int sortingOrder = 5;
 
-Image& Fill(Builder box, Color color) {
-    Image& fill = box.Stretch(Insets::All(fillInset)).Add<Image>();
-    fill.sprite = &Sprite::Get("ui/health_fill");
-    fill.kind = Image::Kind::Filled;
-    fill.color = color;
-    fill.raycastTarget = false;
-    return fill;
-}
-
 }  // namespace
 
 BossFightUI& BuildBossBar(Builder root) {
@@ -55,14 +46,14 @@ BossFightUI& BuildBossBar(Builder root) {
 
     const Builder health = plate.Box("health").Pin(Anchor::TopLeft, {barsLeft, healthTop}).Size(healthSize);
     kit::Backing(health.Box("back").Stretch(), "ui/bar_back");
-    display.healthFillBarImage = &Fill(health.Box("fill"), kit::Palette::red);
+    display.healthFillBarImage = &kit::BarFill(health.Box("fill"), kit::Palette::red, fillInset);
     Text& percent = kit::Title(health.Box("percent").Stretch(), "100.0%");
     percent.style.fontSize = percentSize;
     display.healthText = &percent;
 
     const Builder fury = plate.Box("fury").Pin(Anchor::TopLeft, {barsLeft, furyTop}).Size(furySize);
     kit::Backing(fury.Box("back").Stretch(), "ui/bar_back");
-    display.furyFillBarImage = &Fill(fury.Box("fill"), kit::Palette::gold);
+    display.furyFillBarImage = &kit::BarFill(fury.Box("fill"), kit::Palette::gold, fillInset);
     display.furyFillBarImage->fillAmount = 0;
     canvas.SetEnabled(false);
     return display;

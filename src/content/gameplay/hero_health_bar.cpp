@@ -19,15 +19,6 @@ constexpr float numberSize = 30;
 /// The drained part shows pale before it empties.
 constexpr Color laggedColor = Color::Hex(0xfff8e6);
 
-Image& Fill(Builder box, Color color) {
-    Image& fill = box.Stretch(Insets::All(fillInset)).Add<Image>();
-    fill.sprite = &Sprite::Get("ui/health_fill");
-    fill.kind = Image::Kind::Filled;
-    fill.color = color;
-    fill.raycastTarget = false;
-    return fill;
-}
-
 }  // namespace
 
 HealthUI& BuildHeroHealthBar(Builder box) {
@@ -41,8 +32,8 @@ HealthUI& BuildHeroHealthBar(Builder box) {
     auto& health = bar.Add<HealthUI>();
     health.canvasRectTransform = &box.Get<RectLayout>();
     health.canvasGroup = &group;
-    health.fillBarLagged = &Fill(bar.Box("lagged"), laggedColor);
-    health.fillBarMain = &Fill(bar.Box("main"), kit::Palette::green);
+    health.fillBarLagged = &kit::BarFill(bar.Box("lagged"), laggedColor, fillInset);
+    health.fillBarMain = &kit::BarFill(bar.Box("main"), kit::Palette::green, fillInset);
     Text& number = kit::Title(bar.Box("number").Stretch(), "");
     number.style.fontSize = numberSize;
     health.text = &number;

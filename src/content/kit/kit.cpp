@@ -106,6 +106,15 @@ Image& Backing(Builder box, std::string_view art) {
     return image;
 }
 
+Image& BarFill(Builder box, Color color, float inset) {
+    Image& fill = box.Stretch(Insets::All(inset)).Add<Image>();
+    fill.sprite = &Sprite::Get("ui/health_fill");
+    fill.kind = Image::Kind::Filled;
+    fill.color = color;
+    fill.raycastTarget = false;
+    return fill;
+}
+
 rm::Button& Pressable(Builder box, Image& face) {
     KeepTouchable(box);
     rm::Button& button = box.Add<rm::Button>();

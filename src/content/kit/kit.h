@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/color.h"
 #include "engine/scene/builder.h"
 
 namespace rm {
@@ -56,6 +57,8 @@ rm::Button& IconButton(Builder box, Tone tone, std::string_view icon);
 Image& Picture(Builder box, std::string_view art);
 /// Nine-sliced art stretched over its box, which takes no taps: a toast's plate, a bar's back, a ribbon.
 Image& Backing(Builder box, std::string_view art);
+/// A bar's fill of `color`, inset on a `Backing` of "ui/bar_back" by `inset`; code moves its fill amount.
+Image& BarFill(Builder box, Color color, float inset);
 
 /// Makes a drawn control take taps: the button on `face`, its give under the finger and its click. The box grows to
 /// the smallest touch size.

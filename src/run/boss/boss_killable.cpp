@@ -4,7 +4,6 @@
 #include "combat/enemies/enemy_animation.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/localization/string_localizer.h"
 #include "runui/hud/combat_text.h"
 
 namespace rm {
@@ -55,18 +54,8 @@ void BossKillable::PlayDamageAnimation(Vec3 /*collisionPoint*/, Vec3 /*hitDirect
 }
 
 void BossKillable::ShowHitText(const DamageOutcome& outcome) const {
-    if (!combatTextPoolChannel || !combatTextPoolChannel->Pool()) return;
-    CombatText& text = *combatTextPoolChannel->Pool()->Get();
-    const Vec3 at = Object().Position();
-    text.SetPosition({at.x + combatTextOffset.x, at.y + combatTextOffset.y, at.z});
-    if (outcome.isDodged) {
-        std::string dodge;
-        StringLocalizer::GetLocalizedString("System", "sys_battle_dodge", nullptr, dodge);
-        text.SetText(std::move(dodge));
-    } else {
-        text.SetText("-{0}", outcome.damage);
-    }
-    text.AnimateEnemy(outcome.isCritical, outcome.isDodged, combatTextMinMaxX, combatTextMinMaxY);
+    CombatText::ShowHit(combatTextPoolChannel, Object().Position(), combatTextOffset, outcome, combatTextMinMaxX,
+                        combatTextMinMaxY);
 }
 
 }  // namespace rm

@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "combat/damage/i_damage_strategy.h"
 #include "engine/core/random.h"
 #include "engine/text/world_text.h"
 #include "engine/tween/ease.h"
+#include "foundation/localization/string_localizer.h"
 
 namespace rm {
 
@@ -118,6 +120,21 @@ void ObjectPoolCombatText::OnGetItem(CombatText& item) {
 void ObjectPoolCombatText::OnReleaseItem(CombatText& item) {
     SceneObjectPool::OnReleaseItem(item);
     item.Enable(false);
+}
+
+void CombatText::ShowHit(const Ref<ObjectPoolBehaviourChannel<CombatText>>& channel, Vec3 at, Vec3 offset,
+                         const DamageOutcome& outcome, MinMaxRange hopX, MinMaxRange hopY) {
+    if (!channel || !channel->Pool()) return;
+    CombatText& text = *channel->Pool()->Get();
+    text.SetPosition({at.x + offset.x, at.y + offset.y, at.z});
+    if (outcome.isDodged) {
+        if (dodgeString.empty())
+            StringLocalizer::GetLocalizedString("System", "sys_battle_dodge", nullptr, dodgeString);
+        text.SetText(dodgeString);
+    } else {
+        text.SetText("-{0}", outcome.damage);
+    }
+    text.AnimateEnemy(outcome.isCritical, outcome.isDodged, hopX, hopY);
 }
 
 }  // namespace rm

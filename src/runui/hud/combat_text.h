@@ -11,6 +11,7 @@
 
 namespace rm {
 
+struct DamageOutcome;
 class WorldText;
 
 /// A number that pops up over the stage and fades: damage, a critical hit or a dodge over an enemy, a hit, a heal
@@ -40,10 +41,18 @@ public:
     /// Rises by `targetLocalPositionY`, swells, then shrinks away.
     void AnimatePlayer(Color initialColor, float targetLocalPositionY = defaultRise);
 
+    /// A hit's number over an enemy or the boss standing at `at`, raised by `offset`, or the dodge text; nothing
+    /// without a pool to take it from.
+    static void ShowHit(const Ref<ObjectPoolBehaviourChannel<CombatText>>& channel, Vec3 at, Vec3 offset,
+                        const DamageOutcome& outcome, MinMaxRange hopX, MinMaxRange hopY);
+
 private:
     Sequence Restart(Color color);
     Tween FadeOut(float seconds);
     void Finish();
+
+    /// Looked up at the first dodge.
+    static inline std::string dodgeString;
 
     Ref<ObjectPoolBehaviour<CombatText>> relatedPool;
     Sequence animation;

@@ -90,6 +90,7 @@ protected:
     }
 
     std::vector<std::string> heard;
+    int steps = 0;
     const Template moduleTemplate{"test_module", BuildModule};
 };
 
@@ -210,8 +211,7 @@ TEST_F(StageWorldTest, RidersMoveDownWithTheStageOnlyWhileTheyMay) {
     auto& bodySync = falling.Add<StageModuleSyncRigidBody>();
     bodySync.rb = &body;
     bodySync.stageModuleSpeed = &speed;
-    int steps = 0;
-    bodySync.onFixedUpdateAfterVelocitySet.Add(this, [&steps] { ++steps; });
+    bodySync.onFixedUpdateAfterVelocitySet.Add(this, [this] { ++steps; });
     falling.SetActive(true);
     RunFor(0.5);
     EXPECT_EQ(body.velocity, Vec3(0, -2, 0));
