@@ -133,6 +133,15 @@ TEST_P(BossFightTest, TheBossComesDownIntoTheHerosRangeIsBeatenAndLeavesItsRewar
     RunFor(2.5);
     display.SavePicture(PictureOf(fmt::format("{}_{}x{}", GetParam().fight, GetParam().size.x, GetParam().size.y)));
     EXPECT_EQ(bar.healthText->Content(), "75.0%");
+    const Rect screen{Vec2(-1), Vec2(GetParam().size) + 1.0f};
+    Scenes::Walk(Search::ActiveOnly, [&](SceneObject& object) {
+        if (!object.HasRect() || !Canvas::Of(object)) return true;
+        for (const Vec3& corner : object.Layout().WorldCorners()) {
+            const Vec2 pixel = Canvas::Of(object)->RootCanvas().WorldToWindow() * glm::vec4(corner, 1);
+            EXPECT_TRUE(screen.Contains(pixel)) << object.Path();
+        }
+        return true;
+    });
 
     Hit(boss, boss.healthComponent->Max());
     EXPECT_FALSE(bar.canvas->IsEnabled());
