@@ -4,7 +4,10 @@
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/render/material.h"
+#include "run/boss/boss_animation_old.h"
 #include "run/boss/boss_collision.h"
+#include "run/boss/boss_item_drop.h"
 #include "run/boss/random_state_evaluator.h"
 #include "run/boss/to_position_behaviour.h"
 
@@ -159,6 +162,31 @@ TEST_F(BossTest, ItsBodyHurtsTheHeroAtTouchAndThenAtEveryInterval) {
     RunFor(0.2);
     EXPECT_EQ(heroBody.hitsTaken.size(), 2);
     EXPECT_THROW(touch.SetValuesFrom(source), std::logic_error);
+}
+
+TEST_F(BossTest, TheOldFlashFadesInATenthAndAHitWhileItFadesStartsItOver) {
+    auto& flash = SceneObject::Create("flash").Add<BossAnimationOLD>();
+    flash.sharedMaterial = std::make_shared<Material>();
+    const auto amount = [&] { return flash.sharedMaterial->GetFloat(Material::flashAmount).value_or(-1); };
+    flash.PlayDamageAnimation();
+    EXPECT_FLOAT_EQ(amount(), BossAnimationOLD::flashStart);
+    RunFor(0.05);
+    flash.PlayDamageAnimation();
+    EXPECT_FLOAT_EQ(amount(), BossAnimationOLD::flashStart);
+    RunFor(0.07);
+    EXPECT_GT(amount(), 0);
+    RunFor(0.1);
+    EXPECT_FLOAT_EQ(amount(), 0);
+}
+
+TEST_F(BossTest, ALootPieceLandsThenFliesToItsTargetAndIsGone) {
+    auto& loot = SceneObject::Create("loot").Add<BossItemDrop>();
+    hero->SetPosition({0, -5, 0});
+    loot.Drop({0, 2, 0}, {1, 1, 0}, hero);
+    RunFor(loot.spillSeconds + 0.02);
+    EXPECT_NEAR(loot.Object().Position().x, 1, 0.1);
+    RunFor(loot.flySeconds + 0.1);
+    EXPECT_FALSE(loot.Object().IsActiveSelf());
 }
 
 }  // namespace
