@@ -179,6 +179,7 @@ TEST(BossBookTest, AMistakeInTheBossesFileNamesItsPlace) {
                   "'Nowhere' is no state"},
              Case{file(R"("Hit": {"clip": "attack", "skill": "hit", "next": {"Death": 0}})"), "weight above 0"},
              Case{file(R"("Hit": {"clip": "attack", "skill": "hit"})"), "names its next states"},
+             Case{file(R"("Hit": {"clip": "attack", "skill": "hit", "next": {"Hit": 1}})"), "same skill straight"},
              Case{file(R"("Hit": {"clip": "dance"})"), "not walk, attack or defeat"},
              Case{file(R"("Hit": {"clip": "walk", "then": "Later"})"), "names no state"},
              Case{file(R"("X": {"clip": "walk"})", R"("f": {"boss": "nobody", "health": 5, "damage": 1,

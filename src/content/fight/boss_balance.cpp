@@ -96,8 +96,14 @@ void CheckStatesLead(const JsonNode& node, const BossBalance& boss) {
     for (const BossStateBalance& state : boss.states) {
         if (state.then && !has(*state.then)) node[state.name]["then"].Fail("names no state of this boss");
         for (const RandomStateWeighted& next : state.next.randomStates) {
-            if (!has(next.state))
+            const auto found = std::ranges::find(boss.states, next.state, &BossStateBalance::name);
+            if (found == boss.states.end()) {
                 node[state.name]["next"].Fail(fmt::format("'{}' is no state of this boss", next.state));
+            }
+            // The next state begins as the skill completes, while that skill cannot yet be cast again.
+            if (state.skill && found->skill == state.skill) {
+                node[state.name]["next"].Fail(fmt::format("'{}' casts the same skill straight again", next.state));
+            }
         }
     }
 }
