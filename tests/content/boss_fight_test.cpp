@@ -143,6 +143,12 @@ TEST_P(BossFightTest, TheBossComesDownIntoTheHerosRangeIsBeatenAndLeavesItsRewar
         return true;
     });
 
+    RunFor(boss.TimeToEnterFrenzyMode());
+    EXPECT_TRUE(boss.FrenzyMode());
+    EXPECT_EQ(bar.bossIconImage->sprite, bar.furyBossIconSprite);
+    display.SavePicture(
+        PictureOf(fmt::format("{}_frenzy_{}x{}", GetParam().fight, GetParam().size.x, GetParam().size.y)));
+
     Hit(boss, boss.healthComponent->Max());
     EXPECT_FALSE(bar.canvas->IsEnabled());
     const auto& drops = Immortal<DropContainerSO>().grantResult;
