@@ -4,9 +4,11 @@
 #include "combat/player/player_battle_system.h"
 #include "combat/player/player_movement.h"
 #include "combat/player/player_stat_manager.h"
+#include "content/fight/boss_templates.h"
 #include "content/fight/enemy_templates.h"
 #include "content/fight/fight_layers.h"
 #include "content/fight/road.h"
+#include "content/gameplay/boss_event.h"
 #include "content/gameplay/day_event_screen.h"
 #include "content/gameplay/hero_content.h"
 #include "content/gameplay/run_day_side.h"
@@ -66,7 +68,8 @@ void BuildGameplay(SceneBuilder& scene) {
     // The hero walks on the day-event panel's top edge; both count from the screen's bottom, whatever its shape. A
     // fight lifts the camera, which leaves him near the bottom of the road.
     fight.heroMovement.initialPositionDistanceFromTop = dayEventPanelHeight * WorldUnitsPerCanvasUnit();
-    AnswerFights(fight.lists, {&channels.battleWillBegin}, {&channels.battleWon});
+    AnswerFights(fight.lists, {&channels.battleWillBegin, &BossEventEvents().started},
+                 {&channels.battleWon, &BossEvents().bossDefeated});
 
     scene.CreateFirst({&world.camera, &hero.stats, &fight.heroMovement, &hero.player, &hero.battle});
     scene.StartFirst(

@@ -6,6 +6,7 @@
 
 #include "content/gameplay/backpack_screen.h"
 #include "content/gameplay/battle_panel.h"
+#include "content/gameplay/boss_event.h"
 #include "content/gameplay/day_event_screen.h"
 #include "content/gameplay/day_log.h"
 #include "content/gameplay/day_night_cycle_display.h"
@@ -128,6 +129,9 @@ RunDaySide BuildRunDaySide(SceneBuilder& scene, Builder ui, const HeroParts& her
     Listen(listeners, nights.onSleep, wiring, &RunDayWiring::FallAsleep);
     Listen(listeners, nights.onWakeUp, wiring, &RunDayWiring::WakeUp);
     Listen(listeners, channels.quickEventEnded, wiring, &RunDayWiring::RearmAdvanceButton);
+    // A boss fight leaves the advance button to the scene as a walk does, and the hero walks on once it has gone.
+    Listen(listeners, BossEventEvents().ended, wiring, &RunDayWiring::RearmAdvanceButton);
+    Listen(listeners, BossEventEvents().ended, wiring, &RunDayWiring::HeroWalksOn);
 
     return {.spine = spine,
             .cycleDisplay = cycleDisplay,

@@ -1,6 +1,7 @@
 #include "content/gameplay/stage_event_templates.h"
 
 #include "content/gameplay/battle_event.h"
+#include "content/gameplay/boss_event.h"
 #include "content/gameplay/expedition_event.h"
 #include "content/gameplay/sleep_event.h"
 #include "content/gameplay/stage_events.h"
@@ -28,9 +29,11 @@ StageEventKinds::StageEventKinds()
     templatesByKind.Add("sleep", &SleepEventTemplate());
     templatesByKind.Add("noop", &noop);
     templatesByKind.Add("encounter", &encounter);
+    templatesByKind.Add("boss", &BossEventTemplate());
 
     for (const auto& [name, config] : ShippedNights().Configs()) configs.Add(name, config);
     for (const auto& [name, config] : ShippedExpeditions().Configs()) configs.Add(name, config);
+    for (const auto& [name, config] : BossConfigs()) configs.Add(name, config);
 }
 
 const StageEventKinds& StageEventTemplates() {

@@ -82,7 +82,8 @@ constexpr std::string_view stageFile = R"({
 
 }  // namespace
 
-RunTest::RunTest(int height)
+RunTest::RunTest(int height, std::string_view stageText,
+                 const std::vector<std::pair<std::string, Ref<StageSystemConfig>>>& configs)
     : height(height),
       display(std::make_unique<OffscreenDisplay>(screenWidth, height)),
       grid(BackpackItemDatabase::Get().Grid().Copy()),
@@ -102,7 +103,9 @@ RunTest::RunTest(int height)
     }
     expeditions = std::make_unique<ExpeditionFile>(JsonNode::Parse(crateOnly, ExpeditionFile::file));
     for (const auto& [name, config] : expeditions->Configs()) kinds.configs[name] = config;
-    stages = std::make_unique<StageFile>(JsonNode::Parse(stageFile, "test stages"), kinds);
+    for (const auto& [name, config] : configs) kinds.configs[name] = config;
+    stages =
+        std::make_unique<StageFile>(JsonNode::Parse(stageText.empty() ? stageFile : stageText, "test stages"), kinds);
 }
 
 RunTest::~RunTest() {

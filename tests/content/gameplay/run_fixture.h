@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "content/gameplay/run_day_side.h"
@@ -26,8 +27,10 @@ class StageSystemsInitializer;
 /// always comes upon a crate that opens when tried. The player's part is played through real hit-testing.
 class RunTest : public EngineTest {
 protected:
-    /// With a window of `height` pixels by 1080.
-    explicit RunTest(int height = 1920);
+    /// With a window of `height` pixels by 1080, playing the small stage above, or `stageText` in the stage file's
+    /// form, which may name these further configurations besides the shipped ones.
+    explicit RunTest(int height = 1920, std::string_view stageText = {},
+                     const std::vector<std::pair<std::string, Ref<StageSystemConfig>>>& configs = {});
     ~RunTest() override;
 
     /// Loads the run and taps the start screen away.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "content/gameplay/boss_event.h"
 #include "content/gameplay/stage_event_templates.h"
 #include "content/shared_assets.h"
 #include "platform/asset_files.h"
@@ -26,7 +27,7 @@ bool IsAKindOfTheGame(const Template* eventTemplate) {
     return std::ranges::any_of(kinds, [&](const auto& kind) { return kind.second == eventTemplate; });
 }
 
-TEST_F(StageCatalogueTest, EveryShippedDayPlansEventsOfTheGamesOwnKindsAndEachRunEndsOnABattle) {
+TEST_F(StageCatalogueTest, EveryShippedDayPlansEventsOfTheGamesOwnKindsAndEachRunEndsOnAFight) {
     const StageDatabase& stages = StageCatalogue::Shipped().Database();
     ASSERT_FALSE(stages.GetAllStages().empty());
     for (const Ref<StageSO>& stage : stages.GetAllStages()) {
@@ -44,10 +45,10 @@ TEST_F(StageCatalogueTest, EveryShippedDayPlansEventsOfTheGamesOwnKindsAndEachRu
                 EXPECT_TRUE(IsAKindOfTheGame(planned.eventTemplate)) << "day " << day + 1;
             }
         }
-        // The event in the last day's Evening is the run's last, and a run is won by a fight.
+        // The event in the last day's Evening is the run's last, and a run is won by a fight: a battle or its boss.
         planner.Initialize(stage->DaysPreset(), days - 1);
-        EXPECT_EQ(planner.GetAllDayStagesSystemDefinitions()[eveningIndex].eventTemplate,
-                  &StageEventTemplates().battle);
+        const Template* last = planner.GetAllDayStagesSystemDefinitions()[eveningIndex].eventTemplate;
+        EXPECT_TRUE(last == &StageEventTemplates().battle || last == &BossEventTemplate());
     }
 }
 

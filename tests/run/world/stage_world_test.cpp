@@ -26,6 +26,8 @@ struct WorldValues {
     FloatVariable speed{"stage speed", 2};
     FloatVariable top{"top"};
     FloatVariable bottom{"bottom"};
+    /// Counted by a body's listener, which may still hear the last frames of the fixture's teardown.
+    int steps = 0;
 };
 
 /// A camera looking at the stretch of track from y -10 to 10, and pools of modules that are named by their weights.
@@ -90,7 +92,6 @@ protected:
     }
 
     std::vector<std::string> heard;
-    int steps = 0;
     const Template moduleTemplate{"test_module", BuildModule};
 };
 

@@ -1,0 +1,88 @@
+#include <gmock/gmock.h>
+
+#include "content/fight/boss_templates.h"
+#include "engine/core/immortal.h"
+#include "foundation/widgets/pressable_button.h"
+#include "items/reward_system.h"
+#include "run/boss/boss.h"
+#include "run/boss/boss_fight.h"
+#include "run/boss/boss_killable.h"
+#include "run/drop_container_so.h"
+#include "run/events/battle_system.h"
+#include "run/events/stage_system_config_boss.h"
+#include "run_fixture.h"
+
+namespace rm {
+namespace {
+
+/// A day that walks in the Morning, meets a boss in the Afternoon and goes on an expedition in the Evening.
+constexpr std::string_view bossStage = R"({
+    "themes": {"moor": {"background": "scenery/ground_moor", "mask": "scenery/day_mask"}},
+    "backpacks": {
+        "test": {"maxItemBubbleAds": 0, "adOffers": {"CellItem": 1}, "items": {"slingshot_t1": 1},
+                 "cellPieces": {"cell_single": 1}}
+    },
+    "events": {
+        "walk": {"kind": "noop"},
+        "boss_weak": {"kind": "boss", "config": "boss_weak"},
+        "expedition_moor": {"kind": "expedition", "config": "expedition_moor"},
+        "sleep_tent": {"kind": "sleep", "config": "sleep_moor"}
+    },
+    "stages": [{
+        "name": "stage_boss", "theme": "moor", "playEnergyCost": 0, "battleVictoryBaseSoftCurrency": 20,
+        "stageEnemyBaseHealth": 1, "stageEnemyBaseDamage": 1, "victoryReward": {"SC": [10, 10]}, "backpack": "test",
+        "expeditions": ["expedition_moor"],
+        "days": [[{"event": "walk", "dayStage": "Morning"}, {"event": "boss_weak", "dayStage": "Afternoon"},
+                  {"event": "expedition_moor", "dayStage": "Evening"}, {"event": "sleep_tent", "dayStage": "Night"}]]
+    }]
+})";
+
+constexpr int weakBossHealth = 20;
+constexpr int weakBossCoins = 15;
+
+/// The shipped troll, weak enough for the hero's gun alone.
+StageSystemConfigBoss& WeakBoss() {
+    static StageSystemConfigBoss& boss = [] -> StageSystemConfigBoss& {
+        auto& made = Immortal<StageSystemConfigBoss>();
+        made._bossTemplate = &BossTemplate("bog_troll");
+        made._stageBossBaseHealth = weakBossHealth;
+        made._stageBossBaseDamage = 1;
+        made._reward.guaranteed.virtualCurrencies.push_back({"SC", {.min = weakBossCoins, .max = weakBossCoins}});
+        return made;
+    }();
+    return boss;
+}
+
+class BossRunTest : public RunTest {
+protected:
+    BossRunTest() : RunTest(1920, bossStage, {{"boss_weak", &WeakBoss()}}) {
+        // The start-up hands the item registry over in the game.
+        if (!RewardSystem::HasItemDatabase()) RewardSystem::SetItemDatabase({});
+    }
+};
+
+TEST_F(BossRunTest, TheHeroShootsTheBossDownLeavingItsRewardForTheEndAndTheDayGoesOnOnceItHasFlownOff) {
+    Open();
+    AdvanceToNextEvent();
+    ASSERT_TRUE(RunUntil([this] { return Tappable("advance"); }));
+    AdvanceToNextEvent();
+    EXPECT_EQ(CurrentEvent(), "boss");
+    EXPECT_TRUE(BattleSystem::IsBattleHappening) << "the hero is armed from the fight's first moment";
+
+    ASSERT_TRUE(RunUntil([] {
+        return BossFight::boss && BossFight::boss->Killable()->GetState() == KillableObject::State::DEAD;
+    })) << "the hero's gun finds the boss once it has come down";
+    const auto& drops = Immortal<DropContainerSO>().grantResult;
+    ASSERT_TRUE(drops);
+    EXPECT_EQ(drops->virtualCurrencies.At("SC"), weakBossCoins);
+
+    ASSERT_TRUE(RunUntil([this] { return CurrentEvent() == "none"; }));
+    EXPECT_FALSE(BattleSystem::IsBattleHappening);
+    ASSERT_TRUE(RunUntil([this] { return Tappable("advance"); }));
+    EXPECT_FALSE(Find("advance").Get<PressableButton>().IsPressed()) << "the button is ready for the next press";
+    AdvanceToNextEvent();
+    EXPECT_EQ(CurrentEvent(), "expedition");
+}
+
+}  // namespace
+}  // namespace rm
