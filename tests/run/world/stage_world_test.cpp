@@ -1,3 +1,4 @@
+#include <array>
 #include <string>
 #include <vector>
 
@@ -10,10 +11,13 @@
 #include "engine/scene/template.h"
 #include "foundation/camera/player_camera.h"
 #include "foundation/channels/variables.h"
+#include "run/skills/skill_definition.h"
+#include "run/world/i_skill_selection_gate.h"
 #include "run/world/pattern_layout.h"
 #include "run/world/pattern_layout_manager.h"
 #include "run/world/stage_module.h"
 #include "run/world/stage_module_layout_bounds.h"
+#include "run/world/stage_module_skill_selection.h"
 #include "run/world/stage_module_sync_rigid_body.h"
 #include "run/world/stage_module_sync_transform.h"
 #include "run/world/stage_path_follower.h"
@@ -21,6 +25,26 @@
 
 namespace rm {
 namespace {
+
+/// A gate that writes down what its module asks of it.
+class RecordingGate final : public Component, public ISkillSelectionGate {
+public:
+    Ref<StageModuleSkillSelection> owner;
+    Ref<SkillDefinition> winner;
+    bool shown = false;
+
+    void SetStageModuleSkillSelection(StageModuleSkillSelection& module) override { owner = &module; }
+    void SetWinner(Ref<SkillDefinition> skill) override { winner = skill; }
+    void Show() override { shown = true; }
+    void Hide() override { shown = false; }
+};
+
+/// Draws the same pair every time.
+class FixedDraw final : public Component, public ISkillWinnerSource {
+public:
+    std::array<Ref<SkillDefinition>, 2> pair;
+    std::array<Ref<SkillDefinition>, 2> SelectWinnerSkills() override { return pair; }
+};
 
 struct WorldValues {
     FloatVariable speed{"stage speed", 2};
@@ -191,6 +215,37 @@ TEST_F(StageWorldTest, PlacingAModuleShowsOneOfItsLayoutsAndTakingItAwayHidesIt)
     module.ToggleActive(false);
     EXPECT_FALSE(root.IsActiveSelf());
     EXPECT_FALSE(shown->Object().IsActiveSelf());
+}
+
+TEST_F(StageWorldTest, AGateModuleOffersThePoolsPairOrItsOwnAndTakingOneGateHidesTheOther) {
+    SkillDefinition left{"left"}, right{"right"}, drawnLeft{"drawn left"}, drawnRight{"drawn right"};
+    SceneObject& root = SceneObject::Create("gates");
+    root.SetActive(false);
+    auto& module = root.Add<StageModuleSkillSelection>();
+    auto& first = Builder(root).Child("gate_a").Add<RecordingGate>();
+    auto& second = Builder(root).Child("gate_b").Add<RecordingGate>();
+    module.skillSelectionGates = {&first, &second};
+    auto& draw = root.Add<FixedDraw>();
+    draw.pair = {&drawnLeft, &drawnRight};
+    module.skillSelectionSystem = &draw;
+    root.SetActive(true);
+    EXPECT_EQ(first.owner.Get(), &module);
+    EXPECT_EQ(second.owner.Get(), &module);
+
+    module.OnSkillSelectionSpriteEnterFrustrum();
+    EXPECT_TRUE(first.shown && second.shown);
+    EXPECT_EQ(first.winner.Get(), &drawnLeft);
+    EXPECT_EQ(second.winner.Get(), &drawnRight);
+    module.HideOtherGatesExcept(second);
+    EXPECT_FALSE(first.shown);
+    EXPECT_TRUE(second.shown);
+
+    module.overrideSkills = true;
+    module.overrideLeftSkillDefinition = &left;
+    module.overrideRightSkillDefinition = &right;
+    module.OnSkillSelectionSpriteEnterFrustrum();
+    EXPECT_EQ(first.winner.Get(), &left);
+    EXPECT_EQ(second.winner.Get(), &right);
 }
 
 TEST_F(StageWorldTest, RidersMoveDownWithTheStageOnlyWhileTheyMay) {
