@@ -12,16 +12,16 @@
 namespace rm {
 namespace {
 
-// Below the pause button's row, clear of the screen's top edge on every phone shape.
-constexpr Vec2 barOffset{0, -200};
-constexpr Vec2 plateSize{820, 170};
-constexpr Vec2 iconSize{140, 140};
-constexpr float iconLeft = 20;
-constexpr Vec2 healthSize{600, 64};
-constexpr Vec2 furySize{600, 34};
-constexpr float barsLeft = 180;
-constexpr float healthTop = -28;
-constexpr float furyTop = -106;
+// Right of the hero's stat tabs and below the run's coins, clear of the screen's top edge on every phone shape.
+constexpr Vec2 barOffset{-24, -170};
+constexpr Vec2 plateSize{740, 150};
+constexpr Vec2 iconSize{120, 120};
+constexpr float iconLeft = 16;
+constexpr Vec2 healthSize{570, 60};
+constexpr Vec2 furySize{570, 32};
+constexpr float barsLeft = 148;
+constexpr float healthTop = -24;
+constexpr float furyTop = -96;
 constexpr float fillInset = 8;
 constexpr float percentSize = 36;
 // Above the fight's heads-up display, under the pop-ups.
@@ -36,7 +36,7 @@ BossFightUI& BuildBossBar(Builder root) {
     canvas.sortingOrder = sortingOrder;
     ui.Add<PlayerCameraReferenceToCanvas>();
 
-    const Builder plate = ui.Box("boss_bar").Pin(Anchor::Top, barOffset).Size(plateSize);
+    const Builder plate = ui.Box("boss_bar").Pin(Anchor::TopRight, barOffset).Size(plateSize);
     kit::Panel(plate.Box("plate").Stretch());
     auto& display = plate.Add<BossFightUI>();
     display.canvas = &canvas;

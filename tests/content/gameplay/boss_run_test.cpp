@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
 #include "content/fight/boss_templates.h"
@@ -68,6 +70,9 @@ TEST_F(BossRunTest, TheHeroShootsTheBossDownLeavingItsRewardForTheEndAndTheDayGo
     AdvanceToNextEvent();
     EXPECT_EQ(CurrentEvent(), "boss");
     EXPECT_TRUE(BattleSystem::IsBattleHappening) << "the hero is armed from the fight's first moment";
+    ASSERT_TRUE(RunUntil([] { return BossFight::boss && BossFight::boss->EnteredArena(); }));
+    RunFor(0.3);
+    display->SavePicture(std::filesystem::current_path() / "screens" / "boss_run_1080x1920.png");
 
     ASSERT_TRUE(RunUntil([] {
         return BossFight::boss && BossFight::boss->Killable()->GetState() == KillableObject::State::DEAD;
