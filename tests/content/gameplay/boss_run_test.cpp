@@ -44,7 +44,7 @@ constexpr int weakBossCoins = 15;
 
 /// The shipped troll, weak enough for the hero's gun alone.
 StageSystemConfigBoss& WeakBoss() {
-    static StageSystemConfigBoss& boss = [] -> StageSystemConfigBoss& {
+    static StageSystemConfigBoss& boss = []() -> StageSystemConfigBoss& {
         auto& made = Immortal<StageSystemConfigBoss>();
         made._bossTemplate = &BossTemplate("bog_troll");
         made._stageBossBaseHealth = weakBossHealth;
