@@ -42,11 +42,19 @@ std::string TitleDataWith(const std::string& key, const Json& value) {
 
 struct Case {
     const char* what;
-    std::string titleData;
+    std::string content;
     /// What the log must tell of it.
     std::vector<std::string> causes;
     const char* code;
+    fs::path file = titleDataFile;
 };
+
+/// The shipped stages with the first stage's cost spoilt.
+std::string SpoiltStages() {
+    std::string stages = AlteredAssets::Shipped("data/stages.json");
+    const std::string cost = R"("playEnergyCost": 5)";
+    return stages.replace(stages.find(cost), cost.size(), R"("playEnergyCost": -5)");
+}
 
 void PrintTo(const Case& failure, std::ostream* out) {
     *out << failure.what;
@@ -56,7 +64,7 @@ class StartUpFailureJourney : public testing::TestWithParam<Case> {};
 
 TEST_P(StartUpFailureJourney, ShowsItsCodeOnTheStartUpScreenAndStaysThere) {
     const Case& failure = GetParam();
-    const AlteredAssets assets(failure.titleData, titleDataFile);
+    const AlteredAssets assets(failure.content, failure.file);
     GameDriver game({.assetsFolder = assets.root});
     game.Launch();
     game.WaitUntil([&] { return game.IsShowing("panel/body/text"); }, "the error pop-up");
@@ -81,7 +89,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"MalformedMissionConfiguration",
              TitleDataWith("mission_config", "every day"),
              {"mission_config"},
-             "115587"}),
+             "115587"},
+        Case{"MalformedStages",
+             SpoiltStages(),
+             {"data/stages.json: stages[0].playEnergyCost: must not be negative (stage 'stage_moor')", "stageDatabase"},
+             "115591",
+             "data/stages.json"}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.what); });
 
 TEST(StartUpFailureJourney, SettingsWithoutTheSaltStopTheStartUpBeforeItTouchesASave) {
