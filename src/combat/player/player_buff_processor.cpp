@@ -8,6 +8,7 @@
 #include "combat/player/player_animation.h"
 #include "engine/core/random.h"
 #include "run/events/shop_skill.h"
+#include "run/events/shop_system.h"
 #include "runui/hud/combat_text.h"
 #include "stats/stat_container_so.h"
 
@@ -28,6 +29,14 @@ std::shared_ptr<StatModifier> NewModifier(const Stat& stat, const ShopSkillAttac
 }
 
 }  // namespace
+
+void PlayerBuffProcessor::OnCreated() {
+    ShopSystem::OnSkillsSelected.Add(this, &PlayerBuffProcessor::OnShopSales);
+}
+
+void PlayerBuffProcessor::OnShopSales(const std::vector<SlotInfoOption>& sales) {
+    OnSkillsSelected(SkillsOf(sales));
+}
 
 void PlayerBuffProcessor::OnSkillsSelected(const std::vector<Ref<ShopSkill>>& bought) {
     if (!attackStat) {

@@ -19,12 +19,13 @@ class HealthComponent;
 class ShopSkill;
 class ShopSkillAttackByCurrentHealthModifier;
 class StatContainerSO;
+struct SlotInfoOption;
 
 /// On the hero: the merchant's two attack buffs that act only in battle, and the hand-outs of the heal and currency
 /// items. A next-battle buff waits from its purchase to the next battle's start and lasts to that battle's end; the
 /// low-health buffs stay bought for the run and, in every battle, are on the attack stat exactly while the health is
 /// below their share of the maximum, checked every frame. The scene calls `PrepareAttackBuffs` as a fight starts and
-/// `ResetAttackBuffs` as it ends, and hands the merchant's sales to `OnSkillsSelected`.
+/// `ResetAttackBuffs` as it ends; the component hears every merchant's sales itself.
 class PlayerBuffProcessor final : public Component {
 public:
     static constexpr std::string_view BATTLE_NEXT_SOURCE_ID = "shop_battle_next_attack_up";
@@ -61,7 +62,9 @@ public:
     bool IsAttackIncreaseHealthAtOrBelowActivated() const { return isAttackIncreaseHealthAtOrBelowActivated; }
 
 private:
+    void OnCreated() override;
     void OnUpdate() override;
+    void OnShopSales(const std::vector<SlotInfoOption>& sales);
 
     Stat& Attack() const { return *attackStat; }
     float LowHealthThreshold() const;

@@ -4,6 +4,7 @@
 #include "combat/player/current_health_change.h"
 #include "combat/player/player.h"
 #include "run/events/shop_skill.h"
+#include "run/events/shop_system.h"
 #include "stats/stat_container_so.h"
 
 namespace rm {
@@ -11,13 +12,21 @@ namespace rm {
 void PlayerInGameShopSkills::OnCreated() {
     Instance = this;
     shopBoughtSkills.reserve(boughtSkillsCapacity);
-    for (const Ref<FloatVariable>& factor :
-         {enemyMaxHealthVariable, enemyAttackVariable, enemyMoveSpeedVariable, rerollPriceMultiplierVariable}) {
-        if (factor) factor->SetValue(1);
+    const std::pair<Ref<FloatVariable>, float> starts[] = {{enemyMaxHealthVariable, enemyMaxHealthStart},
+                                                           {enemyAttackVariable, enemyAttackStart},
+                                                           {enemyMoveSpeedVariable, enemyMoveSpeedStart},
+                                                           {rerollPriceMultiplierVariable, 1.0f}};
+    for (const auto& [factor, start] : starts) {
+        if (factor) factor->SetValue(start);
     }
     for (const Ref<CustomVariables::IntVariable>& count : {inGameCurrencyPerBattleVariable, increaseRandomWeaponTier}) {
         if (count) count->SetValue(0);
     }
+    ShopSystem::OnSkillsSelected.Add(this, &PlayerInGameShopSkills::OnShopSales);
+}
+
+void PlayerInGameShopSkills::OnShopSales(const std::vector<SlotInfoOption>& sales) {
+    OnSkillsSelected(SkillsOf(sales));
 }
 
 void PlayerInGameShopSkills::OnSkillsSelected(const std::vector<Ref<ShopSkill>>& bought) {

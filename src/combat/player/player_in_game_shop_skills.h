@@ -14,10 +14,11 @@ class ShopSkillFloatVariableModifier;
 class ShopSkillIntVariableModifier;
 class ShopSkillStatModifier;
 class StatContainerSO;
+struct SlotInfoOption;
 
 /// On the hero: carries out every merchant skill the moment it is bought, for the rest of the run. Being made resets
-/// the run's merchant numbers (the enemy factors and the reroll price to 1, the per-battle coins and the weapon tier
-/// bonus to 0), telling their listeners. The scene hands the merchant's sales to `OnSkillsSelected`.
+/// the run's merchant numbers, telling their listeners: the enemy factors to where the balance starts them, the
+/// reroll price to 1, the per-battle coins and the weapon tier bonus to 0. It hears every merchant's sales itself.
 class PlayerInGameShopSkills final : public Component {
 public:
     static constexpr std::string_view STAT_SOURCE_ID = "game_shop";
@@ -32,6 +33,10 @@ public:
     Ref<CustomVariables::IntVariable> inGameCurrencyPerBattleVariable;
     Ref<CustomVariables::IntVariable> increaseRandomWeaponTier;
     Ref<StatContainerSO> statContainerSO;
+    /// Where a run starts the enemy factors: the balance's, which the merchant's skills then move.
+    float enemyMaxHealthStart = 1;
+    float enemyAttackStart = 1;
+    float enemyMoveSpeedStart = 1;
 
     void OnSkillsSelected(const std::vector<Ref<ShopSkill>>& bought);
     /// Remembers the skill as bought, then applies it by kind; a kind without an effect here does nothing more.
@@ -40,6 +45,7 @@ public:
 
 private:
     void OnCreated() override;
+    void OnShopSales(const std::vector<SlotInfoOption>& sales);
 
     void Apply(const ShopSkillFloatVariableModifier& skill) const;
     void Apply(const ShopSkillIntVariableModifier& skill) const;

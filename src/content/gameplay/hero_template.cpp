@@ -23,9 +23,11 @@
 #include "content/fight/fight_layers.h"
 #include "content/gameplay/hero_content.h"
 #include "content/gameplay/hud_content.h"
+#include "content/gameplay/merchant_event.h"
 #include "content/gameplay/run_variables.h"
 #include "content/shared_assets.h"
 #include "engine/anim/animator.h"
+#include "run/events/shop_file.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/scene/template.h"
 
@@ -130,8 +132,18 @@ HeroParts BuildHero(Builder root) {
     buffs.combatTextUtilityPoolChannel = &Hud().combatTexts;
     buffs.inGameCurrencyVariable = &RunValues().inGameCurrency;
     buffs.playerStatContainer = &Assets().heroStats;
+    buffs.attackByCurrentHealthNextBattleModifier = ShippedShop().NextBattleAttackSkill();
+    buffs.attackByCurrentHealthModifier = ShippedShop().LowHealthAttackSkill();
     auto& shopSkills = root.Add<PlayerInGameShopSkills>();
     shopSkills.statContainerSO = &Assets().heroStats;
+    EnemyContent& enemies = Enemies();
+    shopSkills.enemyMaxHealthVariable = &enemies.enemyMaxHealthMultiplier;
+    shopSkills.enemyAttackVariable = &enemies.enemyAttackModifier;
+    shopSkills.enemyMoveSpeedVariable = &enemies.enemyMoveSpeedModifier;
+    // Each run starts the enemies where the balance does; the merchant's skills move them from there.
+    shopSkills.enemyMaxHealthStart = balance.healthFactor;
+    shopSkills.enemyAttackStart = balance.attackFactor;
+    shopSkills.enemyMoveSpeedStart = balance.speedFactor;
     shopSkills.rerollPriceMultiplierVariable = &RunValues().rerollPriceMultiplier;
     shopSkills.inGameCurrencyPerBattleVariable = &RunValues().inGameCurrencyPerBattle;
     shopSkills.increaseRandomWeaponTier = &RunValues().increaseRandomWeaponTier;
