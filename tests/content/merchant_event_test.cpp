@@ -4,6 +4,8 @@
 
 #include <deque>
 #include <filesystem>
+#include <set>
+#include <typeinfo>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/template.h"
 #include "engine/text/text.h"
+#include "engine/texts/localization.h"
 #include "foundation/widgets/custom_button.h"
 #include "foundation/widgets/pressable_button.h"
 #include "run/events/shop_file.h"
@@ -333,6 +336,25 @@ TEST_F(MerchantEventTest, AnOfferThatKeepsItsPlaceStaysThereWhileTheOthersShuffl
         EXPECT_EQ(shop->OptionsToBuy()[1].skill->rarity, Rarity::Common) << "visit " << visit;
         Leave();
     }
+}
+
+TEST(ShippedMerchant, SellsTwentyOffersOfEveryRarityAndKindWithTheirTextsInEnglish) {
+    Localization::Load();
+    const ShopFile& shop = ShippedShop();
+    EXPECT_GE(shop.Skills().size(), 20u);
+    std::set<Rarity> rarities;
+    std::set<std::string> kinds;
+    std::string found;
+    for (const auto& [name, skill] : shop.Skills()) {
+        rarities.insert(skill->rarity);
+        kinds.insert(typeid(*skill).name());
+        for (const LocalizedString* text : {&skill->title, &skill->description}) {
+            EXPECT_TRUE(Localization::TryGet(text->table, text->key, {}, found)) << text->key;
+        }
+    }
+    EXPECT_EQ(rarities.size(), 4u);
+    EXPECT_EQ(kinds.size(), 5u) << "stat, attack buff, health, factor and count";
+    EXPECT_TRUE(shop.NextBattleAttackSkill() && shop.LowHealthAttackSkill()) << "the hero knows both buffs";
 }
 
 /// The merchant and his pop-up as the game draws them, with the shipped merchant's wares.

@@ -127,7 +127,7 @@ void ShopFile::CheckFactors(const JsonNode& list) const {
         const auto* factor = dynamic_cast<const ShopSkillFloatVariableModifier*>(skill.Get());
         if (!factor || factor->value >= 0) continue;
         if (!factor->singlePurchase) {
-            list[name]["once"].Fail("must be true: a skill that lowers a factor could otherwise take it to 0");
+            list[name].Fail("must be sold \"once\": a skill that lowers a factor could otherwise take it to 0");
         }
         const std::string& variable = factor->floatVariable->name;
         if (!lowest.Contains(variable)) lowest.Add(variable, factor->floatVariable->Value());
