@@ -5,8 +5,8 @@
 #include <deque>
 #include <filesystem>
 #include <set>
-#include <typeinfo>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "content/day_event_fixture.h"
@@ -29,9 +29,9 @@
 #include "runui/skill_selection_pop_up_screen.h"
 #include "services/ads/ad_manager.h"
 #include "support/offscreen_display.h"
+#include "ui/pop_up_layer.h"
 #include "ui/popups/pop_up_controller.h"
 #include "ui/stack/canvas_controller.h"
-#include "ui/pop_up_layer.h"
 
 namespace rm {
 namespace {
@@ -75,9 +75,8 @@ protected:
         shop->ApplyConfig(&config);
         roots.push_back(shop->Object());
         shop->StageEnded.Add(this, [this](bool) { ++ended; });
-        ShopSystem::OnSkillsSelected.Add(this, [this](const std::vector<SlotInfoOption>& sold) {
-            heroHeard.push_back(Names(sold));
-        });
+        ShopSystem::OnSkillsSelected.Add(
+            this, [this](const std::vector<SlotInfoOption>& sold) { heroHeard.push_back(Names(sold)); });
         Assets().toasts.OnRequestPushToast.Add(
             this, [this](const std::string& key, const std::any&) { toasts.push_back(key); });
         RunFrames(3);
@@ -260,8 +259,7 @@ TEST_F(MerchantEventTest, GetAllBuysWhatIsLeftForOneAdAndIsGoneAfterTheRunsLimit
     Skill("field_ration", Rarity::Common, 5);
     Skill("whetstone", Rarity::Rare, 8);
     Skill("war_paint", Rarity::Legendary, 6);
-    LayOut({{.rarity = Rarity::Common, .isFree = true}, {.rarity = Rarity::Rare}, {.rarity = Rarity::Legendary}},
-           true);
+    LayOut({{.rarity = Rarity::Common, .isFree = true}, {.rarity = Rarity::Rare}, {.rarity = Rarity::Legendary}}, true);
     for (int visit = 1; visit <= 3; ++visit) {
         SCOPED_TRACE(visit);
         SetCoins(10);

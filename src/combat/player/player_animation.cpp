@@ -18,6 +18,7 @@
 #include "engine/scene/template.h"
 #include "engine/tween/tweens.h"
 #include "foundation/camera/player_camera.h"
+#include "run/events/shop_system.h"
 #include "runui/idle_detector.h"
 
 namespace rm {
@@ -48,6 +49,7 @@ void PlayerAnimation::OnCreated() {
     PlayerBattleSystem::OnWillUseBagItem.Add(this, &PlayerAnimation::OnWillUseBagItem);
     PlayerBattleSystem::OnWillFire.Add(this, &PlayerAnimation::OnWillFire);
     PlayerBattleSystem::OnAiming.Add(this, &PlayerAnimation::OnAiming);
+    ShopSystem::OnShopIsApproachingPlayer.Add(this, &PlayerAnimation::OnShopApproaching);
 }
 
 void PlayerAnimation::OnDestroyed() {
@@ -57,6 +59,7 @@ void PlayerAnimation::OnDestroyed() {
     PlayerBattleSystem::OnWillUseBagItem.Remove(this);
     PlayerBattleSystem::OnWillFire.Remove(this);
     PlayerBattleSystem::OnAiming.Remove(this);
+    ShopSystem::OnShopIsApproachingPlayer.Remove(this);
 }
 
 void PlayerAnimation::OnStarted() {
@@ -224,6 +227,10 @@ void PlayerAnimation::OnWillUseBagItem(SkillBase& skill, const Ref<KillableObjec
 
 void PlayerAnimation::OnObjectApproaching(SceneObject& object) const {
     Aim(AimAngle(object.LocalPosition() - Object().LocalPosition()));
+}
+
+void PlayerAnimation::OnShopApproaching(const Ref<SceneObject>& merchant) const {
+    if (merchant) OnObjectApproaching(*merchant);
 }
 
 void PlayerAnimation::OnBecameIdle(int step) const {

@@ -29,9 +29,9 @@ class Template;
 /// and which way his head looks, the gun's kick, the sparkles of coins, heals and run currency, the dust as he
 /// runs, the hit sound and flash, his death and the blink while he cannot be hurt.
 ///
-/// It hears collected coins, the idle hint's steps and the battle system's aiming, firing and item use by itself.
-/// The merchant or prop coming down the road reaches it through `OnObjectApproaching`, which the scene calls; the
-/// hero, the revive and the run's modifiers call the rest.
+/// It hears collected coins, the idle hint's steps, the merchant walking up and the battle system's aiming, firing
+/// and item use by itself. A prop coming down the road reaches it through `OnObjectApproaching`, which the scene
+/// calls; the hero, the revive and the run's modifiers call the rest.
 class PlayerAnimation final : public Component {
 public:
     enum class ParticleSystemType : std::int32_t {
@@ -128,6 +128,7 @@ private:
     Character& GetCharacter() const;
     void PlayState(const char* state) const;
     void OnPickUpNonProcessable(const Ref<PickUp>& pickUp) const;
+    void OnShopApproaching(const Ref<SceneObject>& merchant) const;
     ParticleController* ControllerOf(ParticleSystemType type) const;
     void Register(ParticleSystemType type, const Ref<ParticleSystem>& particle);
     Routine SequentialParticles(ParticleSystemType first, ParticleSystemType second, bool firstWithChildren,

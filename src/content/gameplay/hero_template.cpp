@@ -27,9 +27,9 @@
 #include "content/gameplay/run_variables.h"
 #include "content/shared_assets.h"
 #include "engine/anim/animator.h"
-#include "run/events/shop_file.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/scene/template.h"
+#include "run/events/shop_file.h"
 
 namespace rm {
 namespace {

@@ -90,8 +90,8 @@ ShopSkillOptionUI& BuildOffer(Builder card, Screen& screen, int index) {
     kit::Picture(check, "icons/check");
     view.checkmark = check.Object();
 
-    CustomButton& price = kit::ChoiceButton(card.Box("price").Pin(Anchor::Bottom, {0, priceY}).Size(priceSize),
-                                            kit::Tone::Gold, "");
+    CustomButton& price =
+        kit::ChoiceButton(card.Box("price").Pin(Anchor::Bottom, {0, priceY}).Size(priceSize), kit::Tone::Gold, "");
     price.onClickAccept.Wire(&screen, [&screen, index] { screen.Purchase(index); });
     price.onClickDeny.Wire(&screen, [&screen, index] { screen.PurchaseDeny(index); });
     view.purchaseButton = &price;
@@ -121,8 +121,7 @@ void BuildGetAll(Builder body, Screen& screen) {
 }
 
 void BuildMerchantPopUp(Builder root) {
-    auto [screen, parts] =
-        kit::ScreenPopUp<Screen>(root, Assets().popUps, "sys_gameplay_shopsystem_title", panelSize);
+    auto [screen, parts] = kit::ScreenPopUp<Screen>(root, Assets().popUps, "sys_gameplay_shopsystem_title", panelSize);
     kit::HideClose(root);
     screen.toastChannelSO = &Assets().toasts;
     screen.onPurchaseAudioCue = &AudioCueSO::Named("merchant_purchase");
@@ -137,7 +136,8 @@ void BuildMerchantPopUp(Builder root) {
     const Builder body = parts.body;
 
     const Builder greeting = body.Box("greeting").TopBand(greetingHeight);
-    kit::Picture(greeting.Box("merchant").Pin(Anchor::Left, {0, 0}).Size(Vec2(merchantHeadSide)), "actors/merchant#head");
+    kit::Picture(greeting.Box("merchant").Pin(Anchor::Left, {0, 0}).Size(Vec2(merchantHeadSide)),
+                 "actors/merchant#head");
     Text& hello = kit::Paragraph(greeting.Box("hello").Stretch({merchantHeadSide + 16, 0, counterSize.x + 110, 0}),
                                  kit::SystemText("sys_gameplay_shopsystem_greeting"));
     hello.style.fontSize = kit::TextSize::small;
@@ -145,12 +145,15 @@ void BuildMerchantPopUp(Builder root) {
     BuildMerchantCoinCounter(counter);
     screen.inGameCurrencyShopUI = &counter.Layout();
 
-    const Builder cards = body.Box("offers").Pin(Anchor::Top, {0, -cardsTop}).Size(
-        {cardSize.x * ShopLayout::slotCount + cardGap * (ShopLayout::slotCount - 1), cardSize.y});
+    const Builder cards =
+        body.Box("offers")
+            .Pin(Anchor::Top, {0, -cardsTop})
+            .Size({cardSize.x * ShopLayout::slotCount + cardGap * (ShopLayout::slotCount - 1), cardSize.y});
     for (int i = 0; i < ShopLayout::slotCount; ++i) {
         const float x = (cardSize.x + cardGap) * static_cast<float>(i - 1);
         // Each card pops in from nothing in the intro.
-        const Builder card = cards.Box("offer_" + std::to_string(i)).Pin(Anchor::Center, {x, 0}).Size(cardSize).Scale(0);
+        const Builder card =
+            cards.Box("offer_" + std::to_string(i)).Pin(Anchor::Center, {x, 0}).Size(cardSize).Scale(0);
         screen.shopSkillOptions[i] = &BuildOffer(card, screen, i);
     }
     auto& intro = cards.Add<Animator>();

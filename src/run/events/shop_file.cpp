@@ -134,8 +134,8 @@ void ShopFile::CheckFactors(const JsonNode& list) const {
         float& value = lowest.At(variable);
         value += factor->value;
         if (value <= 0) {
-            list[name]["value"].Fail(
-                fmt::format("with the other skills that lower '{}', takes it to 0 or below", factor->floatVariable->name));
+            list[name]["value"].Fail(fmt::format("with the other skills that lower '{}', takes it to 0 or below",
+                                                 factor->floatVariable->name));
         }
     }
 }
@@ -161,7 +161,8 @@ StageSystemConfigShop& ShopFile::ReadMerchant(const std::string& name, const Jso
             groupEntry["threshold"].Fail("must be 0 or less in the first group, so that every coin count has a layout");
         }
         if (config.layoutGroups.size() > 1 &&
-            group.inGameCurrencyThreshold <= config.layoutGroups[config.layoutGroups.size() - 2].inGameCurrencyThreshold) {
+            group.inGameCurrencyThreshold <=
+                config.layoutGroups[config.layoutGroups.size() - 2].inGameCurrencyThreshold) {
             groupEntry["threshold"].Fail("must be above the threshold of the group before it");
         }
         for (const JsonNode& layoutEntry : groupEntry["layouts"].Items()) {
@@ -176,8 +177,8 @@ StageSystemConfigShop& ShopFile::ReadMerchant(const std::string& name, const Jso
                 slot.ignoreShuffle = slotEntry.Get("keepPlace", false);
                 const auto rarity = static_cast<std::size_t>(slot.rarity);
                 if (++needed[rarity] > repeatable[rarity]) {
-                    slotEntry["rarity"].Fail(fmt::format("has too few {} skills that are not sold once to fill this layout",
-                                                         rarityNames[rarity]));
+                    slotEntry["rarity"].Fail(fmt::format(
+                        "has too few {} skills that are not sold once to fill this layout", rarityNames[rarity]));
                 }
             }
             if (layout.slots.size() != ShopLayout::slotCount) {

@@ -114,10 +114,9 @@ void ShopSystem::OnPurchased(const std::vector<SlotInfoOption>& bought, bool got
     if (gotAllByAd) --currentGetAllAdLeft;
     SendInteraction(bought, gotAllByAd);
 
-    const std::vector<SlotInfoOption> sold = bought;
-    for (std::size_t k = 0; k < sold.size() && k < outcomeModifiers.size(); ++k) {
-        const ShopSkill& skill = *sold[k].skill;
-        if (skill.singlePurchase) singlePurchasedSkills.emplace_back(sold[k].skill);
+    for (std::size_t k = 0; k < bought.size() && k < outcomeModifiers.size(); ++k) {
+        const ShopSkill& skill = *bought[k].skill;
+        if (skill.singlePurchase) singlePurchasedSkills.emplace_back(bought[k].skill);
         outcomeModifiers[k].SetRawDescription(fmt::format("<color={}>{}</color>", boughtTitleColor, Say(skill.title)));
         outcomeModifiers[k].SetIcon(skill.outcomeIcon);
     }
@@ -131,7 +130,7 @@ void ShopSystem::OnPurchased(const std::vector<SlotInfoOption>& bought, bool got
 
     Sequence leave = Sequence::Create(this);
     leave.Append(screen.DOHideActionCasinoButton(buttonHideSeconds));
-    if (sold.empty()) {
+    if (bought.empty()) {
         DayStageLog nothing;
         nothing.dayStage = dayStage;
         nothing.day = currentDay;
@@ -142,12 +141,12 @@ void ShopSystem::OnPurchased(const std::vector<SlotInfoOption>& bought, bool got
         got.dayStage = dayStage;
         got.day = currentDay;
         got.description = Say(logGotSkillsLocalizedString);
-        for (std::size_t k = 0; k < sold.size() && k < outcomeModifiers.size(); ++k) {
+        for (std::size_t k = 0; k < bought.size() && k < outcomeModifiers.size(); ++k) {
             got.modifiers.emplace_back(&outcomeModifiers[k]);
         }
         leave.Append(screen.GetDayLogManager().DONewLog(got, modifiersWaitSeconds));
     }
-    leave.AppendCallback([sold] { OnSkillsSelected.Raise(sold); });
+    leave.AppendCallback([sold = bought] { OnSkillsSelected.Raise(sold); });
     leave.Append(screen.DOShowAdvanceCasinoButton(buttonShowSeconds));
     leave.OnComplete([this] { EndSystem(); });
 }

@@ -33,8 +33,8 @@ TEST_F(StageSystemConfigShopTest, TheCoinsHeldChooseTheLastGroupTheyReach) {
     const struct {
         int coins;
         Rarity group;
-    } cases[] = {{0, Rarity::Common}, {49, Rarity::Common}, {50, Rarity::Rare}, {119, Rarity::Rare},
-                 {120, Rarity::Epic}, {500, Rarity::Epic}};
+    } cases[] = {{0, Rarity::Common}, {49, Rarity::Common}, {50, Rarity::Rare},
+                 {119, Rarity::Rare}, {120, Rarity::Epic},  {500, Rarity::Epic}};
     for (const auto& [coins, group] : cases) {
         EXPECT_EQ(config.GetShopLayout(coins).slots[0].rarity, group) << coins << " coins";
     }
