@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "content/gameplay/merchant_pop_up.h"
 #include "content/kit/kit.h"
 #include "content/kit/palette.h"
 #include "engine/canvas/canvas.h"
@@ -88,6 +89,7 @@ DayNightCycleUI& BuildDayNightCycleDisplay(Builder root) {
     root.Place(Anchor::Top, {0, DayNightCycleUI::shownY}).Size(displaySize);
     auto& display = root.Add<DayNightCycleUI>();
     display.canvas = root.Add<Canvas>();
+    display.skillSelectionPopUp = &MerchantPopUpTemplate();
 
     Text& day = kit::Title(root.Box("day").Pin(Anchor::Top, {0, 0}).Size(dayTextSize), "");
     day.style.fontSize = dayTextSizePoints;
