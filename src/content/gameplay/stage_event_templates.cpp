@@ -3,10 +3,12 @@
 #include "content/gameplay/battle_event.h"
 #include "content/gameplay/boss_event.h"
 #include "content/gameplay/expedition_event.h"
+#include "content/gameplay/merchant_event.h"
 #include "content/gameplay/sleep_event.h"
 #include "content/gameplay/stage_events.h"
 #include "engine/assets/json_node.h"
 #include "engine/core/immortal.h"
+#include "run/events/shop_file.h"
 #include "run/events/sleep_config_file.h"
 #include "run/expedition/expedition_file.h"
 
@@ -30,10 +32,12 @@ StageEventKinds::StageEventKinds()
     templatesByKind.Add("noop", &noop);
     templatesByKind.Add("encounter", &encounter);
     templatesByKind.Add("boss", &BossEventTemplate());
+    templatesByKind.Add("shop", &MerchantEventTemplate());
 
     for (const auto& [name, config] : ShippedNights().Configs()) configs.Add(name, config);
     for (const auto& [name, config] : ShippedExpeditions().Configs()) configs.Add(name, config);
     for (const auto& [name, config] : BossConfigs()) configs.Add(name, config);
+    for (const auto& [name, config] : ShippedShop().Configs()) configs.Add(name, config);
 }
 
 const StageEventKinds& StageEventTemplates() {
