@@ -39,7 +39,7 @@ TEST(MerchantJourney, ANewHikerWithNoMerchantCoinsMeetsTheMerchantOnTheFirstDayA
     game.Tap("play");
     game.WaitUntil([&] { return game.IsTappable("run/start"); }, "the run's start screen");
     game.Tap("run/start");
-    // Day one: on to the merchant, who comes before or after the day's battle, whose chest the hiker leaves shut.
+    // Day one: on to the merchant, who comes this run in the morning, before the day's battle.
     game.WaitUntil(
         [&] {
             if (game.IsInputLocked()) return false;
