@@ -4,6 +4,8 @@
 #include "content/gameplay/merchant_pop_up.h"
 #include "content/gameplay/run_variables.h"
 #include "content/shared_assets.h"
+#include "engine/anim/animation_clip.h"
+#include "engine/anim/animator.h"
 #include "engine/assets/json_node.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
@@ -19,6 +21,15 @@ constexpr float merchantScale = 0.85f;
 constexpr float cartScale = 0.7f;
 /// The cart stands beside him, on the road's side.
 constexpr float cartOffsetX = 0.9f;
+
+const AnimatorController& WalkController() {
+    static const AnimatorController controller = [] {
+        AnimatorController built;
+        built.AddState("Walk", AnimationClip::Load("merchant_walk"));
+        return built;
+    }();
+    return controller;
+}
 
 void BuildMerchant(Builder root) {
     auto& shop = root.Add<ShopSystem>();
@@ -42,6 +53,9 @@ void BuildMerchant(Builder root) {
     auto& figure = merchant.Child("figure").Scale(merchantScale).Add<SpriteRenderer>();
     figure.sprite = &Sprite::Get("actors/merchant");
     figure.sortingOrder = merchantOrder;
+    // He bobs along behind his rocking cart, and keeps bobbing on the spot while he waits.
+    auto& walk = merchant.Add<Animator>();
+    walk.controller = &WalkController();
     shop.shopTransform = merchant.Object();
 }
 
