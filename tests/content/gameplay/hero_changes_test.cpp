@@ -9,6 +9,7 @@
 #include "engine/time/time.h"
 #include "gameplay_fixture.h"
 #include "run/events/shop_skill.h"
+#include "run/events/shop_system.h"
 #include "run/outcomes/outcome_modifier_currency.h"
 #include "run/outcomes/outcome_modifier_current_health.h"
 #include "run/outcomes/outcome_modifier_in_game_currency.h"
@@ -167,6 +168,16 @@ TEST_F(HeroChangesTest, TheMerchantsSkillsLastTheRunAfterThePermanentStats) {
     EXPECT_EQ(Stat(Hero().attack).FindModifier(PlayerInGameShopSkills::STAT_SOURCE_ID)->Order(), 0);
     EXPECT_EQ(perBattle.Value(), 6);
     EXPECT_EQ(PlayerInGameShopSkills::Instance->ShopBoughtSkills().size(), 3u);
+}
+
+TEST_F(HeroChangesTest, AMerchantsSaleReachesBothOfTheHerosHoldersWithoutTheSceneWiringThem) {
+    ShopSkillStatModifier sharper{"sharper"};
+    sharper.statTypes = {Hero().attack};
+    sharper.value = 1;
+    ShopSystem::OnSkillsSelected.Raise({{.skill = &nextBattle}, {.skill = &sharper}});
+    EXPECT_TRUE(Buffs().HasAttackIncreaseNextBattle());
+    EXPECT_EQ(Attack(), baseAttack + 1);
+    EXPECT_EQ(PlayerInGameShopSkills::Instance->ShopBoughtSkills().size(), 2u);
 }
 
 TEST_F(HeroChangesTest, AHandOutLandsOnceAsItsHopEndsAndNotWhileTheGameIsFrozen) {
