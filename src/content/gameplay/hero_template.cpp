@@ -21,6 +21,7 @@
 #include "content/fight/enemy_balance.h"
 #include "content/fight/enemy_templates.h"
 #include "content/fight/fight_layers.h"
+#include "content/fight/wave_enemies.h"
 #include "content/gameplay/hero_content.h"
 #include "content/gameplay/hud_content.h"
 #include "content/gameplay/merchant_event.h"
@@ -111,6 +112,7 @@ HeroParts BuildHero(Builder root) {
     player.dodgeType = hero.dodge;
     player.lifeStealStatType = hero.lifeSteal;
     player.combatTextPoolChannel = &Hud().combatTexts;
+    AddHeroHazardContact(root, player);
     const Builder pickUps = root.Child("pick_up");
     auto& pickUp = pickUps.Add<PlayerPickUp>();
     pickUp.pickupCollider = &pickUps.Add<SphereCollider>();

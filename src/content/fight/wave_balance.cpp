@@ -1,0 +1,135 @@
+#include "content/fight/wave_balance.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "engine/assets/json_node.h"
+#include "run/world/stage_module_wave.h"
+
+namespace rm {
+namespace {
+
+constexpr std::string_view file = "data/waves.json";
+constexpr std::array enemyKinds{std::string_view("zombie"), std::string_view("spitter"), std::string_view("brute"),
+                                std::string_view("bat")};
+constexpr std::array warningNames{std::string_view("STATIC"), std::string_view("FOLLOW_PLAYER_X"),
+                                  std::string_view("RANDOM")};
+
+Vec2 ReadPair(const JsonNode& node) {
+    if (!node.IsList() || node.Size() != 2) node.Fail("expected two numbers");
+    return {node[0].Float(), node[1].Float()};
+}
+
+float ReadAbove(const JsonNode& node, std::string_view key, float least) {
+    const float value = node[key].Float();
+    if (!(value > least)) node[key].Fail(fmt::format("must be above {}", least));
+    return value;
+}
+
+float ReadFraction(const JsonNode& node, std::string_view key) {
+    const float value = node[key].Float();
+    if (!(value >= 0 && value <= 1)) node[key].Fail("must be from 0 to 1");
+    return value;
+}
+
+/// A range that is backwards would draw nothing sensible.
+Vec2 ReadRange(const JsonNode& node) {
+    const Vec2 range = ReadPair(node);
+    if (range.x > range.y) node.Fail("expected the least, then the most");
+    return range;
+}
+
+/// Everything on a stretch lies on the road and within the stretch's length.
+Vec2 ReadPlace(const JsonNode& node) {
+    const Vec2 at = ReadPair(node);
+    constexpr float halfWidth = StageModuleWave::width / 2;
+    if (at.x < -halfWidth || at.x > halfWidth) node.Fail(fmt::format("x must be from {} to {}", -halfWidth, halfWidth));
+    if (at.y < 0 || at.y > StageModuleWave::LAYOUT_SIZE) {
+        node.Fail(fmt::format("y must be from 0 to {}", StageModuleWave::LAYOUT_SIZE));
+    }
+    return at;
+}
+
+WaveBalance::Spawn ReadSpawn(const JsonNode& node) {
+    WaveBalance::Spawn spawn{.enemy = node["enemy"].String(),
+                             .count = node["count"].Int(),
+                             .startTime = node["startTime"].Float(),
+                             .spawnInterval = ReadRange(node["spawnInterval"]),
+                             .spawnX = ReadRange(node["spawnX"])};
+    if (std::ranges::find(enemyKinds, spawn.enemy) == enemyKinds.end()) {
+        node["enemy"].Fail("expected zombie, spitter, brute or bat");
+    }
+    if (spawn.count < 1) node["count"].Fail("must be at least 1");
+    if (spawn.startTime < 0) node["startTime"].Fail("must not be negative");
+    if (spawn.spawnInterval.x <= 0) node["spawnInterval"].Fail("must be above 0");
+    return spawn;
+}
+
+WaveBalance::Launcher ReadLauncher(const JsonNode& node) {
+    const std::string warning = node["warning"].String();
+    const auto kind = std::ranges::find(warningNames, warning);
+    if (kind == warningNames.end()) node["warning"].Fail("expected STATIC, FOLLOW_PLAYER_X or RANDOM");
+    return {.at = ReadPlace(node["at"]),
+            .warning = static_cast<WarningType>(kind - warningNames.begin()),
+            .chance = ReadFraction(node, "chance")};
+}
+
+WaveBalance::Stretch ReadStretch(const JsonNode& node) {
+    WaveBalance::Stretch stretch;
+    for (const JsonNode& spawn : node["enemies"].Items()) stretch.enemies.push_back(ReadSpawn(spawn));
+    if (stretch.enemies.empty()) node["enemies"].Fail("a wave brings at least one enemy");
+    for (const JsonNode& at : node["barriers"].Items()) stretch.barriers.push_back(ReadPlace(at));
+    for (const JsonNode& at : node["spikes"].Items()) stretch.spikes.push_back(ReadPlace(at));
+    for (const JsonNode& launcher : node["missiles"].Items()) stretch.missiles.push_back(ReadLauncher(launcher));
+    return stretch;
+}
+
+}  // namespace
+
+const WaveBalance& WaveBalance::Get() {
+    static const WaveBalance balance = Read(JsonNode::Load(file));
+    return balance;
+}
+
+WaveBalance WaveBalance::Parse(std::string_view text) {
+    return Read(JsonNode::Parse(text, file));
+}
+
+WaveBalance WaveBalance::Read(const JsonNode& root) {
+    WaveBalance balance;
+    // The stretches ride the road at this speed, and a missile's warning lasts 1.1 s over it.
+    balance.moduleSpeed = ReadAbove(root, "moduleSpeed", 0);
+
+    const JsonNode bat = root["bat"];
+    balance.batFlySpeed = ReadAbove(bat, "flySpeed", 0);
+    balance.batAnchor = ReadPair(bat["anchor"]);
+    balance.batHealth = ReadAbove(bat, "health", 0);
+    balance.batDamage = ReadAbove(bat, "damage", 0);
+    balance.batCoinDropChance = ReadFraction(bat, "coinDropChance");
+    balance.batPool = bat["pool"].Int();
+    if (balance.batPool < 1) bat["pool"].Fail("must be at least 1");
+    balance.batCastTime = bat["castTime"].Float();
+    if (balance.batCastTime < 0) bat["castTime"].Fail("must not be negative");
+    balance.batCooldown = ReadAbove(bat, "cooldown", 0);
+    balance.batBulletSpeed = ReadAbove(bat, "bulletSpeed", 0);
+
+    const JsonNode missile = root["missile"];
+    balance.missileFallSpeed = ReadAbove(missile, "fallSpeed", 0);
+    balance.missileDamage = ReadAbove(missile, "damage", 0);
+    balance.missilePool = missile["pool"].Int();
+    if (balance.missilePool < 1) missile["pool"].Fail("must be at least 1");
+
+    balance.barrierDamage = ReadAbove(root["barrier"], "damage", 0);
+    const JsonNode spikes = root["spikes"];
+    balance.spikeDamage = ReadAbove(spikes, "damage", 0);
+    balance.spikeInterval = ReadAbove(spikes, "interval", 0);
+
+    for (const JsonNode& stretch : root["waves"].Items()) balance.waves.push_back(ReadStretch(stretch));
+    if (balance.waves.empty()) root["waves"].Fail("the event needs at least one wave");
+    return balance;
+}
+
+}  // namespace rm
