@@ -64,9 +64,10 @@ constexpr float noseDown = 180;
 constexpr Vec3 flameAtTail{0, 0.55f, 0};
 constexpr Vec3 shadowBelow{0.35f, -0.9f, 0};
 constexpr float shadowScale = 0.7f;
-/// The hero's body that meets hazards: about his middle, as wide as the one that takes the blows.
-constexpr float heroContactRadius = 0.45f;
-constexpr float heroContactHeight = 0.8f;
+/// The hero's body that meets hazards: about his middle, inside the one that takes the blows, so that a missile
+/// strikes him before he sets it off.
+constexpr float heroContactRadius = 0.3f;
+constexpr float heroContactHeight = 0.9f;
 constexpr const char* batFlyState = "Fly";
 
 const AnimatorController& BatController() {
@@ -200,7 +201,8 @@ void BuildMissile(Builder root) {
     auto& art = visual.Add<SpriteRenderer>();
     art.sprite = &Sprite::Get("projectiles/missile");
     art.sortingOrder = missileOrder;
-    const Builder flame = visual.Child("flame").At(flameAtTail.x, flameAtTail.y);
+    // The visual is turned, so its tail lies down its own axis.
+    const Builder flame = visual.Child("flame").At(flameAtTail.x, -flameAtTail.y);
     auto& flames = flame.Add<SpriteRenderer>();
     flames.sprite = &Sprite::Get("effects/muzzle_flash");
     flames.sortingOrder = missileOrder - 1;

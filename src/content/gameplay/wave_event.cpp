@@ -34,12 +34,12 @@ namespace rm {
 namespace {
 
 /// Above the road's scenery, below the actors.
-constexpr int hazardOrder = 4;
-constexpr int hazardShadowOrder = 3;
+constexpr int hazardOrder = -2;
+constexpr int hazardShadowOrder = -3;
 constexpr Vec3 barrierSize{1.5f, 0.5f, 4.6f};
 constexpr float barrierScale = 0.55f;
-constexpr Vec3 spikesSize{1.4f, 0.7f, 4.6f};
-constexpr float spikesScale = 0.5f;
+constexpr Vec3 spikesSize{1.8f, 0.8f, 4.6f};
+constexpr float spikesScale = 0.75f;
 constexpr float shadowScale = 0.8f;
 constexpr Vec2 shadowOffset{0.1f, -0.2f};
 /// Over the heads-up display, under the pop-ups; the banner shows where the wave comes in.
