@@ -1,7 +1,10 @@
 #include "combat/hazards/barrier_hazard.h"
+#include "combat/hazards/hazard_killable.h"
 #include "combat/hazards/spike_hazard.h"
 #include "combat_fixture.h"
 #include "engine/physics/box_collider.h"
+#include "foundation/channels/variables.h"
+#include "run/stage/stage_so.h"
 
 namespace rm {
 namespace {
@@ -63,6 +66,30 @@ TEST_F(HazardTest, SpikesHurtOnlyTheHeroOnEntryAndThenAtEveryInterval) {
     hero.Object().SetPosition(Vec3(0));
     RunFrames(2, frame);
     EXPECT_EQ(hero.hitsTaken.size(), 3u);
+}
+
+TEST_F(HazardTest, AHazardBodyTakesItsHealthFromTheStageAndShrugsOffEveryHit) {
+    StageSO stage{"stage"};
+    stage.stageEnemyBaseHealth = 25;
+    CustomVariables::StageSOVariable current{"current stage"};
+    current.SetValue(&stage);
+    SceneObject& object = SceneObject::Create("barrier");
+    auto& body = object.Add<HazardKillable>();
+    body.coll = &object.Add<BoxCollider>();
+    body.currentStageSO = &current;
+    body.healthComponent = &object.Add<HealthComponent>();
+    body.healthMultiplier = 1.5f;
+    RunFrames(1, frame);
+    // 37.5 rounds to the even 38.
+    EXPECT_FLOAT_EQ(body.healthComponent->Max(), 38);
+    EXPECT_TRUE(body.CanTakeExtraDamage());
+
+    RecordingSource& source = AddSource();
+    source.values.damage = 1000;
+    body.Damage(Vec3(0), Vec3(0), source, strategy);
+    EXPECT_FLOAT_EQ(body.healthComponent->Current(), 38);
+    EXPECT_EQ(body.GetState(), KillableObject::State::ALIVE);
+    EXPECT_TRUE(source.heard.empty());
 }
 
 }  // namespace

@@ -37,7 +37,8 @@ void HazardKillable::Kill(Vec3 /*collisionPoint*/, Vec3 /*hitDirection*/) {
     SetDead();
     const Ref<IDamageResponsible> killer = DamageResponsible();
     if (killer) killer->OnKilledTarget(*this);
-    if (anim) anim->PlayDeathAnimation(killer ? killer->EntityType() : nullptr, killer ? killer->DamageType() : nullptr);
+    if (anim)
+        anim->PlayDeathAnimation(killer ? killer->EntityType() : nullptr, killer ? killer->DamageType() : nullptr);
 }
 
 void HazardKillable::PlayDamageAnimation(Vec3 /*collisionPoint*/, Vec3 /*hitDirection*/) {
@@ -47,7 +48,8 @@ void HazardKillable::PlayDamageAnimation(Vec3 /*collisionPoint*/, Vec3 /*hitDire
             .FollowTarget(Object(), healthBarOffset);
     }
     const Ref<IDamageResponsible> source = DamageResponsible();
-    if (anim) anim->PlayDamageAnimation(source ? source->EntityType() : nullptr, source ? source->DamageType() : nullptr);
+    if (anim)
+        anim->PlayDamageAnimation(source ? source->EntityType() : nullptr, source ? source->DamageType() : nullptr);
 }
 
 void HazardKillable::ReturnHealthBar() {

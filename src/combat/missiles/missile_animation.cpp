@@ -17,7 +17,8 @@ void MissileAnimation::OnDisabled() {
 }
 
 void MissileAnimation::PlayExplosion() {
-    if (audioExplosion && AudioManager::instance) AudioManager::instance->PlayOneShotNotStackable(audioExplosion, *this, 0);
+    if (audioExplosion && AudioManager::instance)
+        AudioManager::instance->PlayOneShotNotStackable(audioExplosion, *this, 0);
     _decorator->DisableVisual();
     StopFlame();
     if (hitParticle) hitParticle->Play();

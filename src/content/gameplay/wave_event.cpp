@@ -63,7 +63,8 @@ struct WaveEnemySources {
                                       : spawn.enemy == "spitter" ? &enemies.spitters
                                       : spawn.enemy == "brute"   ? &enemies.brutes
                                                                  : &waves.bats;
-                spawns.push_back({.startTime = spawn.startTime, .enemy = &source, .spawnIntervalRange = spawn.spawnInterval});
+                spawns.push_back(
+                    {.startTime = spawn.startTime, .enemy = &source, .spawnIntervalRange = spawn.spawnInterval});
             }
         }
         channels = {&enemies.zombies, &enemies.spitters, &enemies.brutes, &waves.bats};
@@ -89,9 +90,8 @@ SpriteRenderer& Art(Builder object, const char* art, int order) {
 }
 
 SpriteRenderer& Shadow(Builder hazard) {
-    SpriteRenderer& shade =
-        Art(hazard.Child("shadow").At(shadowOffset.x, shadowOffset.y).Scale(shadowScale), "effects/soft",
-            hazardShadowOrder);
+    SpriteRenderer& shade = Art(hazard.Child("shadow").At(shadowOffset.x, shadowOffset.y).Scale(shadowScale),
+                                "effects/soft", hazardShadowOrder);
     shade.color = kit::Palette::ink.WithAlpha(0.25f);
     return shade;
 }

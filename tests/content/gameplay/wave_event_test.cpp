@@ -49,12 +49,14 @@ protected:
         Localization::Load();
         kit::SetInlineGlyphs();
         BattleSystem::IsBattleHappening = false;
-        LoadScene([](SceneBuilder& scene) {
-            const Builder ui = scene.Root("hud").Size({1, 1});
-            ui.Add<Canvas>();
-            ui.Add<PlayerCameraReferenceToCanvas>();
-            BuildMissileDangerIcons(ui.Box("dangers"), Enemies().playerPositionX);
-        }, hudScene);
+        LoadScene(
+            [](SceneBuilder& scene) {
+                const Builder ui = scene.Root("hud").Size({1, 1});
+                ui.Add<Canvas>();
+                ui.Add<PlayerCameraReferenceToCanvas>();
+                BuildMissileDangerIcons(ui.Box("dangers"), Enemies().playerPositionX);
+            },
+            hudScene);
         SceneObject& event = Instantiate(&WaveEventTemplate());
         Scenes::Move(event, *Scenes::Find(gameplaySceneName));
         wave = event.Get<WaveSystem>();
@@ -143,8 +145,7 @@ TEST_F(WaveEventTest, TheWavesComeOneAfterAnotherAndTheEventEndsTwoSecondsAfterT
 }
 
 TEST_F(WaveEventTest, AStretchTellsOfEnteringAndLeavingTheViewOnceEach) {
-    StageModuleWave& module =
-        *wave->Object().FindAllInChildren<StageModuleWave>(Search::IncludeInactive).front();
+    StageModuleWave& module = *wave->Object().FindAllInChildren<StageModuleWave>(Search::IncludeInactive).front();
     int entered = 0;
     int left = 0;
     module.onBecameVisible.Add(this, [&entered] { ++entered; });
@@ -192,9 +193,8 @@ protected:
         Scenes::Move(battery, *Scenes::Find(gameplaySceneName));
         battery.SetPosition({x, heroFightY + 3, 0});
         auto& launcher = battery.Add<MissileLauncher>();
-        launcher.missileToSpawn = {.missilePoolChannel = &WaveEnemies().missiles,
-                                   .chanceToTrigger = chance,
-                                   .warningType = warning};
+        launcher.missileToSpawn = {
+            .missilePoolChannel = &WaveEnemies().missiles, .chanceToTrigger = chance, .warningType = warning};
         launcher.playerInitialPositionY = &Enemies().playerPositionY;
         launcher.moduleMoveSpeed = &WaveEnemies().moduleSpeed;
         RunFrames();

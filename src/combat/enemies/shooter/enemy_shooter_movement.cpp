@@ -22,12 +22,8 @@ void EnemyShooterMovement::OnDisabled() {
 
 void EnemyShooterMovement::OnPhysicsStep() {
     switch (state) {
-        case State::CalculatingPosition:
-            CalculatePosition();
-            break;
-        case State::Entering:
-            Enter();
-            break;
+        case State::CalculatingPosition: CalculatePosition(); break;
+        case State::Entering: Enter(); break;
         case State::Attacking:
             if (!logic->IsAttacking()) logic->Attack();
             break;
