@@ -42,6 +42,8 @@ namespace rm {
 namespace {
 
 constexpr float batScale = 1.1f;
+/// In the air, over the figures walking the road, which sort at 0, and under the shots.
+constexpr int batOrder = 10;
 // What a shot must touch: the bat's round middle, in its own units before its scale.
 constexpr float batBodyRadius = 0.45f;
 constexpr float batBodyHeight = 0.95f;
@@ -122,7 +124,7 @@ void BuildBat(Builder root) {
     WaveEnemyContent& content = WaveEnemies();
     root.Object().layer = FightLayers::enemies;
     const Builder figure = root.Child("figure").Scale(batScale);
-    BuildSpriteRig(figure, "actors/bog_bat");
+    BuildSpriteRig(figure, "actors/bog_bat").sortingOrder = batOrder;
     auto& animator = figure.Add<Animator>();
     animator.controller = &BatController();
 
