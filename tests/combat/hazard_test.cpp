@@ -74,11 +74,13 @@ TEST_F(HazardTest, AHazardBodyTakesItsHealthFromTheStageAndShrugsOffEveryHit) {
     CustomVariables::StageSOVariable current{"current stage"};
     current.SetValue(&stage);
     SceneObject& object = SceneObject::Create("barrier");
+    object.SetActive(false);
     auto& body = object.Add<HazardKillable>();
     body.coll = &object.Add<BoxCollider>();
     body.currentStageSO = &current;
     body.healthComponent = &object.Add<HealthComponent>();
     body.healthMultiplier = 1.5f;
+    object.SetActive(true);
     RunFrames(1, frame);
     // 37.5 rounds to the even 38.
     EXPECT_FLOAT_EQ(body.healthComponent->Max(), 38);

@@ -11,7 +11,7 @@ namespace rm {
 
 void HazardKillable::OnEnabled() {
     Initialize(State::ALIVE);
-    coll->SetEnabled(true);
+    if (coll) coll->SetEnabled(true);
     canTakeExtraDamage = true;
     if (healthComponent) {
         const auto health = static_cast<float>(
@@ -29,7 +29,7 @@ void HazardKillable::Damage(Vec3 /*collisionPoint*/, Vec3 /*hitDirection*/, IDam
 
 void HazardKillable::SetDead() {
     KillableObject::SetDead();
-    coll->SetEnabled(false);
+    if (coll) coll->SetEnabled(false);
     ReturnHealthBar();
 }
 

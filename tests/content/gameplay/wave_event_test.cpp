@@ -67,7 +67,8 @@ protected:
         ended.response.Add(this, [this] { ++endings; });
         ended.RegisterToEvent();
         Player::instance->SetInvincible();
-        EnemyAttack::hero = Player::instance;  // TODO-REBASE
+        // Whom the enemies aim at, as the hero makes himself known to them.
+        EnemyAttack::hero = Player::instance;
         RunFrames();
     }
     ~WaveEventTest() override {
