@@ -16,6 +16,7 @@
 #include "content/gameplay/run_fight_lists.h"
 #include "content/gameplay/run_fight_side.h"
 #include "content/gameplay/run_variables.h"
+#include "content/gameplay/wave_event.h"
 #include "engine/canvas/canvas.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -49,6 +50,20 @@ void AnswerFights(RunFightLists& lists, std::initializer_list<GameEvent*> starts
     for (GameEvent* end : ends) answer(end, &RunFightLists::OnFightEnd);
 }
 
+/// A wave is a fight too. Nothing in it gives the advance button back, so its end also sets the hero walking on and
+/// re-arms the button, after the fight's end list, in one answer.
+void AnswerWaves(RunFightLists& lists, RunDayWiring& wiring) {
+    auto& answers = lists.Object().Add<EventListenerComponent>();
+    EventListener& start = answers.eventListeners.emplace_back();
+    start.event = &WaveEvents().started;
+    start.response.Wire(&lists, &RunFightLists::OnFightStart);
+    EventListener& end = answers.eventListeners.emplace_back();
+    end.event = &WaveEvents().ended;
+    end.response.Wire(&lists, &RunFightLists::OnFightEnd);
+    end.response.Wire(&wiring, &RunDayWiring::HeroWalksOn);
+    end.response.Wire(&wiring, &RunDayWiring::RearmAdvanceButton);
+}
+
 void BuildGameplay(SceneBuilder& scene) {
     const FightWorld world = BuildFightWorld(scene);
     const HeroParts& hero = world.hero;
@@ -70,6 +85,7 @@ void BuildGameplay(SceneBuilder& scene) {
     fight.heroMovement.initialPositionDistanceFromTop = dayEventPanelHeight * WorldUnitsPerCanvasUnit();
     AnswerFights(fight.lists, {&channels.battleWillBegin, &BossEventEvents().started},
                  {&channels.battleWon, &BossEvents().bossDefeated});
+    AnswerWaves(fight.lists, day.wiring);
 
     scene.CreateFirst({&world.camera, &hero.stats, &fight.heroMovement, &hero.player, &hero.battle});
     scene.StartFirst(

@@ -6,6 +6,7 @@
 #include "content/gameplay/merchant_event.h"
 #include "content/gameplay/sleep_event.h"
 #include "content/gameplay/stage_events.h"
+#include "content/gameplay/wave_event.h"
 #include "engine/assets/json_node.h"
 #include "engine/core/immortal.h"
 #include "run/events/shop_file.h"
@@ -33,6 +34,7 @@ StageEventKinds::StageEventKinds()
     templatesByKind.Add("encounter", &encounter);
     templatesByKind.Add("boss", &BossEventTemplate());
     templatesByKind.Add("shop", &MerchantEventTemplate());
+    templatesByKind.Add("wave", &WaveEventTemplate());
 
     for (const auto& [name, config] : ShippedNights().Configs()) configs.Add(name, config);
     for (const auto& [name, config] : ShippedExpeditions().Configs()) configs.Add(name, config);

@@ -219,7 +219,7 @@ WaveSystem& BuildWaveEvent(Builder root) {
 }
 
 const Template& WaveEventTemplate() {
-    static const Template event("event_wave", [](Builder root) { BuildWaveEvent(root); });
+    static const Template event("wave", [](Builder root) { BuildWaveEvent(root); });
     return event;
 }
 
