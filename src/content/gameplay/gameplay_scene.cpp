@@ -24,8 +24,10 @@
 #include "foundation/camera/player_camera.h"
 #include "foundation/scene_helpers/player_camera_reference_to_canvas.h"
 #include "run/stage/stage_controller.h"
+#include "runui/battle_event_ui.h"
 #include "runui/daycycle/day_night_cycle_ui.h"
 #include "runui/hud/in_game_currency_ui.h"
+#include "runui/wave_event_ui.h"
 
 namespace rm {
 namespace {
@@ -50,18 +52,23 @@ void AnswerFights(RunFightLists& lists, std::initializer_list<GameEvent*> starts
     for (GameEvent* end : ends) answer(end, &RunFightLists::OnFightEnd);
 }
 
-/// A wave is a fight too. Nothing in it gives the advance button back, so its end also sets the hero walking on and
-/// re-arms the button, after the fight's end list, in one answer.
-void AnswerWaves(RunFightLists& lists, RunDayWiring& wiring) {
+/// A wave is a fight too, with the day's log out of its way. Nothing in it gives the advance button back, so its end
+/// also brings the log back, sets the hero walking on and re-arms the button, after the fight's end list, in one
+/// answer.
+void AnswerWaves(RunFightLists& lists, const RunDaySide& day) {
+    auto& screen = lists.Object().Add<WaveEventUI>();
+    screen.battlePanel = &day.battlePanel;
     auto& answers = lists.Object().Add<EventListenerComponent>();
     EventListener& start = answers.eventListeners.emplace_back();
     start.event = &WaveEvents().started;
     start.response.Wire(&lists, &RunFightLists::OnFightStart);
+    start.response.Wire(&screen, &WaveEventUI::ClearTheRoad);
     EventListener& end = answers.eventListeners.emplace_back();
     end.event = &WaveEvents().ended;
     end.response.Wire(&lists, &RunFightLists::OnFightEnd);
-    end.response.Wire(&wiring, &RunDayWiring::HeroWalksOn);
-    end.response.Wire(&wiring, &RunDayWiring::RearmAdvanceButton);
+    end.response.Wire(&screen, &WaveEventUI::BringTheDayBack);
+    end.response.Wire(&day.wiring, &RunDayWiring::HeroWalksOn);
+    end.response.Wire(&day.wiring, &RunDayWiring::RearmAdvanceButton);
 }
 
 void BuildGameplay(SceneBuilder& scene) {
@@ -85,7 +92,7 @@ void BuildGameplay(SceneBuilder& scene) {
     fight.heroMovement.initialPositionDistanceFromTop = dayEventPanelHeight * WorldUnitsPerCanvasUnit();
     AnswerFights(fight.lists, {&channels.battleWillBegin, &BossEventEvents().started},
                  {&channels.battleWon, &BossEvents().bossDefeated});
-    AnswerWaves(fight.lists, day.wiring);
+    AnswerWaves(fight.lists, day);
 
     scene.CreateFirst({&world.camera, &hero.stats, &fight.heroMovement, &hero.player, &hero.battle});
     scene.StartFirst(

@@ -58,7 +58,7 @@ protected:
             },
             hudScene);
         SceneObject& event = Instantiate(&WaveEventTemplate());
-        Scenes::Move(event, *Scenes::Find(gameplaySceneName));
+        Scenes::Move(event, *Scenes::Find(fightSceneName));
         wave = event.Get<WaveSystem>();
         started.event = &WaveEvents().started;
         started.response.Add(this, [this] { battleOnAtStart = BattleSystem::IsBattleHappening; });
@@ -191,7 +191,7 @@ class MissileTest : public WaveEventTest {
 protected:
     MissileLauncher& Battery(float x, WarningType warning = WarningType::STATIC, float chance = 1) {
         SceneObject& battery = SceneObject::Create("battery");
-        Scenes::Move(battery, *Scenes::Find(gameplaySceneName));
+        Scenes::Move(battery, *Scenes::Find(fightSceneName));
         battery.SetPosition({x, heroFightY + 3, 0});
         auto& launcher = battery.Add<MissileLauncher>();
         launcher.missileToSpawn = {

@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "combat/player/player_battle_system.h"
@@ -42,15 +44,24 @@ constexpr std::string_view waveStage = R"({
     }]
 })";
 
-class WaveRunTest : public RunTest {
+std::filesystem::path PictureOf(const std::string& name) {
+    const auto folder = std::filesystem::current_path() / "screens";
+    std::filesystem::create_directories(folder);
+    return folder / (name + ".png");
+}
+
+/// On either phone shape, pictured in the middle of its first wave with the run's whole interface about it.
+class WaveRunTest : public RunTest, public testing::WithParamInterface<int> {
 protected:
-    WaveRunTest() : RunTest(1920, waveStage) { WaveEnemies().moduleSpeed.SetValueNoEventPropagation(hurriedSpeed); }
+    WaveRunTest() : RunTest(GetParam(), waveStage) {
+        WaveEnemies().moduleSpeed.SetValueNoEventPropagation(hurriedSpeed);
+    }
     ~WaveRunTest() override {
         WaveEnemies().moduleSpeed.SetValueNoEventPropagation(WaveBalance::Get().moduleSpeed);
     }
 };
 
-TEST_F(WaveRunTest, AWaveIsFoughtWithTheHerosWeaponsAndGivesTheDayBackToTheAdvanceButton) {
+TEST_P(WaveRunTest, AWaveIsFoughtWithTheHerosWeaponsAndGivesTheDayBackToTheAdvanceButton) {
     Open();
     AdvanceToNextEvent();
     AdvanceToNextEvent();
@@ -59,6 +70,8 @@ TEST_F(WaveRunTest, AWaveIsFoughtWithTheHerosWeaponsAndGivesTheDayBackToTheAdvan
     EXPECT_TRUE(PlayerBattleSystem::instance->IsShooting()) << "the fight's start list armed him";
     const PressableButton& advance = Find("advance").Get<PressableButton>();
     EXPECT_TRUE(advance.IsPressed()) << "the day waits for the waves";
+    RunFor(1.8);
+    display->SavePicture(PictureOf("wave_run_1080x" + std::to_string(GetParam())));
 
     ASSERT_TRUE(RunUntil([this] { return CurrentEvent() == "none"; })) << "the waves never ended";
     EXPECT_FALSE(BattleSystem::IsBattleHappening);
@@ -67,6 +80,8 @@ TEST_F(WaveRunTest, AWaveIsFoughtWithTheHerosWeaponsAndGivesTheDayBackToTheAdvan
     AdvanceToNextEvent();
     EXPECT_EQ(CurrentEvent(), "expedition");
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, WaveRunTest, testing::Values(1920, 2520));
 
 }  // namespace
 }  // namespace rm
