@@ -56,9 +56,7 @@ protected:
     WaveRunTest() : RunTest(GetParam(), waveStage) {
         WaveEnemies().moduleSpeed.SetValueNoEventPropagation(hurriedSpeed);
     }
-    ~WaveRunTest() override {
-        WaveEnemies().moduleSpeed.SetValueNoEventPropagation(WaveBalance::Get().moduleSpeed);
-    }
+    ~WaveRunTest() override { WaveEnemies().moduleSpeed.SetValueNoEventPropagation(WaveBalance::Get().moduleSpeed); }
 };
 
 TEST_P(WaveRunTest, AWaveIsFoughtWithTheHerosWeaponsAndGivesTheDayBackToTheAdvanceButton) {
