@@ -89,15 +89,6 @@ AnimatorController BuildController(Actor actor) {
     return built;
 }
 
-/// Every part flashes when struck but the shadow, which is the ground's.
-BlinkVisuals& AddBlink(Builder figure) {
-    auto& blink = figure.Add<BlinkVisuals>();
-    for (const Ref<SpriteRenderer>& part : figure.Object().FindAllInChildren<SpriteRenderer>(Search::IncludeInactive)) {
-        if (part->Object().name != "shadow") blink.spriteParts.push_back(part);
-    }
-    return blink;
-}
-
 /// Points the hero's character at the parts that the fight's code aims, kicks and dresses.
 void AddCharacter(Builder figure, Animator& animator, BlinkVisuals& blink) {
     const SceneObject& parts = figure.Object();
@@ -124,6 +115,14 @@ const AnimatorController& ControllerOf(Actor actor) {
         BuildController(Actor::Brute), BuildController(Actor::MoorKing),
     };
     return controllers.at(static_cast<std::size_t>(actor));
+}
+
+BlinkVisuals& AddBlink(Builder figure) {
+    auto& blink = figure.Add<BlinkVisuals>();
+    for (const Ref<SpriteRenderer>& part : figure.Object().FindAllInChildren<SpriteRenderer>(Search::IncludeInactive)) {
+        if (part->Object().name != "shadow") blink.spriteParts.push_back(part);
+    }
+    return blink;
 }
 
 Animator& BuildActor(Builder root, Actor actor) {

@@ -9,6 +9,7 @@ namespace rm {
 
 class Animator;
 class AnimatorController;
+class BlinkVisuals;
 
 /// The figures of a fight, each drawn from one character file and moved by its own clips.
 enum class Actor { Hero, Zombie, Spitter, Brute, MoorKing };
@@ -35,6 +36,10 @@ const AnimatorController& ControllerOf(Actor actor);
 
 /// The object under an actor's root that holds its parts and its animator.
 constexpr std::string_view figureName = "figure";
+
+/// The hit flash of a figure built from a character file: every part flashes when struck but the shadow, which is
+/// the ground's.
+BlinkVisuals& AddBlink(Builder figure);
 
 /// Builds the actor's figure on a child of `root`, sized by its look, with an animator there playing its first
 /// state and the hit flash of its parts; the hero's figure also carries his `Character`. The code that drives the

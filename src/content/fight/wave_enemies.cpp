@@ -16,6 +16,7 @@
 #include "combat/projectiles/projectile_default_factory.h"
 #include "combat/projectiles/projectile_pool_behaviour.h"
 #include "combat/skills/skill_damage_projectile.h"
+#include "content/fight/actor_rigs.h"
 #include "content/fight/enemy_templates.h"
 #include "content/fight/fight_effects.h"
 #include "content/fight/fight_layers.h"
@@ -23,6 +24,7 @@
 #include "content/gameplay/hud_content.h"
 #include "content/gameplay/run_variables.h"
 #include "content/kit/palette.h"
+#include "content/pool_builder.h"
 #include "content/shared_assets.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
@@ -79,15 +81,6 @@ const AnimatorController& BatController() {
         return built;
     }();
     return controller;
-}
-
-/// Every part of the bat flashes when struck but its shadow.
-BlinkVisuals& AddBlink(Builder figure) {
-    auto& blink = figure.Add<BlinkVisuals>();
-    for (const Ref<SpriteRenderer>& part : figure.Object().FindAllInChildren<SpriteRenderer>(Search::IncludeInactive)) {
-        if (part->Object().name != "shadow") blink.spriteParts.push_back(part);
-    }
-    return blink;
 }
 
 void BuildBatBolt(Builder root) {
@@ -248,17 +241,6 @@ void BuildMissile(Builder root) {
     missile._movement = &movement;
 }
 
-template <class T>
-void AddPool(Builder root, const std::string& name, const Template& item, ObjectPoolBehaviourChannel<T>& channel,
-             int size, int warm) {
-    auto& pool = root.Child(name).Add<SceneObjectPool<T>>();
-    pool.itemTemplate = &item;
-    pool.channel = &channel;
-    pool.maxPoolSize = size;
-    pool.prewarm = warm > 0;
-    pool.prewarmAmount = warm;
-}
-
 }  // namespace
 
 WaveEnemyContent::WaveEnemyContent()
@@ -276,14 +258,10 @@ WaveEnemyContent& WaveEnemies() {
 void BuildWaveEnemyPools(Builder root) {
     WaveEnemyContent& content = WaveEnemies();
     const WaveBalance& balance = WaveBalance::Get();
-    AddPool(root, "bats", content.bat, content.bats, balance.batPool, 0);
-    auto& bolts = root.Child("bat_bolts").Add<ProjectilePoolBehaviour>();
-    bolts.itemTemplate = &content.batBolt;
-    bolts.channel = &content.batBolts;
-    bolts.maxPoolSize = boltPoolSize;
-    bolts.prewarm = true;
-    bolts.prewarmAmount = boltPrewarm;
-    AddPool(root, "missiles", content.missile, content.missiles, balance.missilePool, balance.missilePool);
+    AddPool<SceneObjectPool<EnemyKillable>>(root, "bats", content.bat, content.bats, balance.batPool);
+    AddPool<ProjectilePoolBehaviour>(root, "bat_bolts", content.batBolt, content.batBolts, boltPoolSize, boltPrewarm);
+    AddPool<SceneObjectPool<MissileMovement>>(root, "missiles", content.missile, content.missiles, balance.missilePool,
+                                              balance.missilePool);
 }
 
 void AddHeroHazardContact(Builder hero, KillableObject& player) {

@@ -42,6 +42,7 @@
 #include "content/gameplay/run_variables.h"
 #include "content/gameplay/weapon_balance.h"
 #include "content/kit/palette.h"
+#include "content/pool_builder.h"
 #include "engine/physics/body.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/sphere_collider.h"
@@ -400,17 +401,6 @@ void BuildGun(Builder root) {
 void BuildGunShot(Builder root) {
     const WeaponBalance& balance = WeaponBalance::Get();
     BuildBullet(root, balance.gunProjectile, balance.gunSpeed);
-}
-
-template <class Pool, class T>
-void AddPool(Builder root, const std::string& name, const Template& item, ObjectPoolBehaviourChannel<T>& channel,
-             int size, int warm) {
-    auto& pool = root.Child(name).template Add<Pool>();
-    pool.itemTemplate = &item;
-    pool.channel = &channel;
-    pool.maxPoolSize = size;
-    pool.prewarm = warm > 0;
-    pool.prewarmAmount = warm;
 }
 
 }  // namespace
