@@ -4,7 +4,6 @@
 #include <string>
 
 #include "combat/damage/default_damage_strategy.h"
-#include "combat/enemies/enemy_attack.h"
 #include "combat/enemies/shooter/enemy_shooter_killable.h"
 #include "combat/hazards/barrier_hazard.h"
 #include "combat/missiles/missile.h"
@@ -67,8 +66,6 @@ protected:
         ended.response.Add(this, [this] { ++endings; });
         ended.RegisterToEvent();
         Player::instance->SetInvincible();
-        // Whom the enemies aim at, as the hero makes himself known to them.
-        EnemyAttack::hero = Player::instance;
         RunFrames();
     }
     ~WaveEventTest() override {
