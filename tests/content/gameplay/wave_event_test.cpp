@@ -220,9 +220,16 @@ TEST_F(MissileTest, TheWarningLastsLongerTheSlowerTheStage) {
     const double slow = WarningSeconds(Battery(2));
     for (int frame = 0; frame < 300 && MissilesOut() > 0; ++frame) RunFrames();
     WaveEnemies().moduleSpeed.SetValueNoEventPropagation(2 * speed);
-    const double fast = WarningSeconds(Battery(-2));
+    MissileLauncher& second = Battery(-2);
+    const double fast = WarningSeconds(second);
     EXPECT_NEAR(slow, 1.1 / speed, 0.03);
     EXPECT_NEAR(fast, slow / 2, 0.03);
+
+    // A battery switched on again, as on a stretch of road used once more, arms itself anew.
+    EXPECT_TRUE(second.AlreadyDispatched());
+    second.SetEnabled(false);
+    second.SetEnabled(true);
+    EXPECT_FALSE(second.AlreadyDispatched());
 }
 
 TEST_F(MissileTest, NoMissileWithoutTheChanceOrAFreeWarning) {
