@@ -291,8 +291,11 @@ TEST_P(WavePictureTest, AWaveOnThePhonesScreen) {
     };
     for (int frame = 0; frame < 1800 && !warning(); ++frame) RunFrames();
     ASSERT_TRUE(warning());
-    RunFor(0.3);
+    RunFor(0.2);
     display->SavePicture(PictureOf("wave_missile_" + size));
+    for (int frame = 0; frame < 120 && WaveEnemies().missiles.Pool()->CountActive() == 0; ++frame) RunFrames();
+    RunFor(0.4);
+    display->SavePicture(PictureOf("wave_missile_falling_" + size));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WavePictureTest, testing::Values(1920, 2520));
