@@ -1,6 +1,8 @@
 #include "runui/wave_event_ui.h"
 
+#include "engine/render/camera.h"
 #include "engine/tween/sequence.h"
+#include "foundation/camera/player_camera.h"
 #include "runui/battle_event_ui.h"
 #include "runui/i_battle_day_screen.h"
 
@@ -8,18 +10,26 @@ namespace rm {
 
 void WaveEventUI::ClearTheRoad() {
     IBattleDayScreen& day = *battlePanel->dayEventScreen;
+    Camera& camera = PlayerCamera::Instance->GetCamera();
+    originalOrthoSize = camera.OrthographicSize();
     day.StopAdvanceDots();
     day.HideLog();
     Sequence sequence = Sequence::Create(this);
     sequence.Append(day.DOHideAdvanceCasinoButton(advanceHideSeconds));
     sequence.Join(
-        Tween::MoveAnchoredY(day.TabRT(), battlePanel->battleTabAnchorPos, tabMoveSeconds).SetEase(Ease::InOutSine));
+        Tween::MoveAnchoredY(day.TabRT(), battlePanel->battleTabAnchorPos, moveSeconds).SetEase(Ease::InOutSine));
+    sequence.Join(Tween::MoveY(camera.Object(), BattleEventUI::fightCameraY, moveSeconds).SetEase(Ease::InOutSine));
+    sequence.Join(Tween::CameraSize(camera, BattleEventUI::fightCameraZoom * originalOrthoSize, moveSeconds)
+                      .SetEase(Ease::InOutSine));
 }
 
 void WaveEventUI::BringTheDayBack() {
     IBattleDayScreen& day = *battlePanel->dayEventScreen;
+    Camera& camera = PlayerCamera::Instance->GetCamera();
     Sequence sequence = Sequence::Create(this);
-    sequence.Append(day.DOResetTabToDefaultPosition(tabMoveSeconds).SetEase(Ease::InOutSine));
+    sequence.Append(day.DOResetTabToDefaultPosition(moveSeconds).SetEase(Ease::InOutSine));
+    sequence.Join(Tween::MoveY(camera.Object(), 0, moveSeconds).SetEase(Ease::InOutSine));
+    sequence.Join(Tween::CameraSize(camera, originalOrthoSize, moveSeconds).SetEase(Ease::InOutSine));
     sequence.Append(day.DOShowLog(logOpenSeconds));
     sequence.Append(day.DOShowAdvanceCasinoButton(advanceShowSeconds));
 }

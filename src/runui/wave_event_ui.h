@@ -6,12 +6,13 @@ namespace rm {
 
 class BattleEventUI;
 
-/// The day-event screen through a wave: as in a battle's fight, the day's log slides down out of the road's way and
-/// the advance button goes while the waves come, and both come back once the wave is over. The screen is the one
-/// the battle's panel drives, and the log sinks to where the panel keeps it in a fight.
+/// The day-event screen and the camera through a wave, as through a battle's fight: the day's panel sinks out of
+/// the road's way with the advance button, and the camera looks further up the road, closer, so that the hero stands
+/// near the bottom with the road ahead of him. All of it comes back once the wave is over. The screen is the one the
+/// battle's panel drives, and the panel sinks to where it keeps it in a fight.
 class WaveEventUI final : public Component {
 public:
-    static constexpr float tabMoveSeconds = 0.5f;
+    static constexpr float moveSeconds = 0.5f;
     static constexpr float advanceHideSeconds = 0.5f;
     static constexpr float logOpenSeconds = 0.2f;
     static constexpr float advanceShowSeconds = 0.5f;
@@ -20,6 +21,9 @@ public:
 
     void ClearTheRoad();
     void BringTheDayBack();
+
+private:
+    float originalOrthoSize = 0;
 };
 
 }  // namespace rm

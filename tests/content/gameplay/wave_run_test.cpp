@@ -5,10 +5,13 @@
 #include "combat/player/player_battle_system.h"
 #include "content/fight/wave_balance.h"
 #include "content/fight/wave_enemies.h"
+#include "engine/scene/scene_object.h"
+#include "foundation/camera/player_camera.h"
 #include "foundation/widgets/pressable_button.h"
 #include "run/events/battle_system.h"
 #include "run/stage/stage_controller.h"
 #include "run_fixture.h"
+#include "runui/battle_event_ui.h"
 
 namespace rm {
 namespace {
@@ -68,13 +71,18 @@ TEST_P(WaveRunTest, AWaveIsFoughtWithTheHerosWeaponsAndGivesTheDayBackToTheAdvan
     EXPECT_TRUE(PlayerBattleSystem::instance->IsShooting()) << "the fight's start list armed him";
     const PressableButton& advance = Find("advance").Get<PressableButton>();
     EXPECT_TRUE(advance.IsPressed()) << "the day waits for the waves";
-    RunFor(1.8);
+    RunFor(0.6);
+    EXPECT_NEAR(PlayerCamera::Instance->Object().Position().y, BattleEventUI::fightCameraY, 0.01)
+        << "it looks up the road, as in a battle's fight";
+    RunFor(1.2);
     display->SavePicture(PictureOf("wave_run_1080x" + std::to_string(GetParam())));
 
     ASSERT_TRUE(RunUntil([this] { return CurrentEvent() == "none"; })) << "the waves never ended";
     EXPECT_FALSE(BattleSystem::IsBattleHappening);
     EXPECT_FALSE(PlayerBattleSystem::instance->IsShooting()) << "the fight's end list put the weapons away";
     EXPECT_FALSE(advance.IsPressed()) << "and the button is given back";
+    ASSERT_TRUE(RunUntil([this] { return Tappable("advance"); }));
+    EXPECT_NEAR(PlayerCamera::Instance->Object().Position().y, 0, 0.01) << "the camera is back over the day";
     AdvanceToNextEvent();
     EXPECT_EQ(CurrentEvent(), "expedition");
 }
