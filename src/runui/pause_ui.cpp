@@ -6,6 +6,7 @@
 #include "run/run_exits.h"
 #include "run/stage_run_result.h"
 #include "ui/popups/pop_up_channel_so.h"
+#include "ui/stack/event_system_singleton.h"
 
 namespace rm {
 
@@ -25,6 +26,8 @@ void PauseUI::ShowPauseScreen() {
     if (OnPlayerPaused) OnPlayerPaused->Raise();
     CanvasController::Enable(*this);
     Time::SetScale(0);
+    inputWasLocked = !EventSystemSingleton::IsEnabled();
+    if (inputWasLocked) EventSystemSingleton::EnableInput();
 }
 
 void PauseUI::Resume() {
@@ -32,6 +35,8 @@ void PauseUI::Resume() {
     isPaused = false;
     if (OnPlayerResumed) OnPlayerResumed->Raise();
     CanvasController::Disable(*this);
+    if (inputWasLocked) EventSystemSingleton::DisableInput();
+    inputWasLocked = false;
 }
 
 void PauseUI::ResetTimeScale() {

@@ -42,6 +42,8 @@ private:
     void ShowEndRunButton() const;
 
     bool isPaused = false;
+    /// Whether the input lock was on when the game paused, to be put back as it was on resuming.
+    bool inputWasLocked = false;
 };
 
 }  // namespace rm

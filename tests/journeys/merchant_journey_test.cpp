@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/game_driver.h"
+#include "support/run_bot.h"
 
 namespace rm {
 namespace {
@@ -26,40 +27,19 @@ std::vector<Json> ShopVisits(const GameDriver& game) {
     return visits;
 }
 
-TEST(MerchantJourney, ANewHikerWithNoMerchantCoinsMeetsTheMerchantOnTheFirstDayAndWalksOn) {
+TEST(MerchantJourney, ANewHikerMeetsTheMerchantOnTheFirstDayAndWalksOnWithoutBuying) {
     GameDriver game;
     game.Launch();
-    // A new player's menu first announces the features he has already earned.
-    game.WaitUntil(
-        [&] {
-            if (game.IsTappable("unlock feature/tap_area")) game.Tap("unlock feature/tap_area");
-            return game.IsTappable("play");
-        },
-        "Play on the world tab");
-    game.Tap("play");
-    game.WaitUntil([&] { return game.IsTappable("run/start"); }, "the run's start screen");
-    game.Tap("run/start");
-    // Day one: on to the merchant, who comes this run in the morning, before the day's battle.
-    game.WaitUntil(
-        [&] {
-            if (game.IsInputLocked()) return false;
-            if (game.Exists("merchant pop-up")) return true;
-            if (game.IsTappable("day_event/action_frame/action") &&
-                game.Text("action_frame/action/unpressed/caption") == "Shop") {
-                game.Tap("day_event/action_frame/action");
-            } else if (game.IsTappable("day_event/advance_frame/advance")) {
-                game.Tap("day_event/advance_frame/advance");
-            }
-            return false;
-        },
-        "the merchant's pop-up", 300);
-    game.WaitUntil([&] { return game.IsTappable("body/continue"); }, "Continue");
-    game.Tap("body/continue");
-    game.WaitUntil([&] { return !game.Exists("merchant pop-up"); }, "the merchant's pop-up closing");
+    // The bot buys nothing: it leaves each shop by Continue, which answers from the start.
+    RunBot bot(game);
+    ASSERT_TRUE(bot.ReachPlay()) << bot.LastResult().stoppedBy;
+    const RunBot::Result run = bot.PlayRun();
+    ASSERT_TRUE(run.stoppedBy.empty()) << run.stoppedBy;
+    EXPECT_TRUE(run.backAtMenu);
     const std::vector<Json> visits = ShopVisits(game);
-    ASSERT_EQ(visits.size(), 1u) << "the first day has its merchant";
-    EXPECT_EQ(visits[0].at("igs_stage_current_day"), 1);
-    EXPECT_EQ(visits[0].at("igs_skills_bought"), 0);
+    ASSERT_GE(visits.size(), 1u) << "the first stage has its merchants";
+    EXPECT_EQ(visits[0].at("igs_stage_current_day"), 1) << "the first comes on the first day";
+    for (const Json& visit : visits) EXPECT_EQ(visit.at("igs_skills_bought"), 0);
     EXPECT_FALSE(visits[0].at("igs_skill_opt_3").get<std::string>().empty()) << "he laid out three offers";
 }
 

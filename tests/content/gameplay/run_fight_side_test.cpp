@@ -23,8 +23,10 @@
 #include "runui/daycycle/day_night_cycle_ui.h"
 #include "runui/hud/health_ui.h"
 #include "runui/hud/stat_tab_health_ui.h"
+#include "runui/pause_ui.h"
 #include "runui/revive_pop_up_screen.h"
 #include "runui/stage_over_ui.h"
+#include "ui/stack/event_system_singleton.h"
 
 namespace rm {
 namespace {
@@ -169,6 +171,17 @@ TEST_F(RunFightSideTest, LeavingFromThePauseEndsTheRunWithNothingPaid) {
     EXPECT_THAT(exits, ElementsAre("menu"));
     EXPECT_FALSE(StageRunResult::HasResult());
     EXPECT_EQ(BackendBalance("SC"), before);
+}
+
+TEST_F(RunFightSideTest, APauseLandingAsAnAnimationTakesTheInputLockCanStillBeResumed) {
+    SetOff();
+    // The animation takes the lock in the frame the player pauses, then stands still with the game's time.
+    EventSystemSingleton::DisableInput();
+    PauseUI::instance->ShowPauseScreen();
+    RunFrames();
+    Tap("panel/resume");
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(EventSystemSingleton::IsEnabled()) << "the animation gets its lock back, to give up when it ends";
 }
 
 }  // namespace
