@@ -21,8 +21,14 @@ constexpr const char* file = "data/battle.json";
 constexpr const char* chestOpenState = "Open";
 constexpr float chestScale = 0.4f;
 constexpr float barricadeScale = 0.5f;
-/// Above the road and its scenery, below the actors.
-constexpr int propOrder = 5;
+/// The battle sets the chest down three units above the hero's feet, which is his height: its art stands this far
+/// higher, world units, so that it waits on the road ahead of him rather than behind his head.
+constexpr float chestLift = 0.9f;
+/// The fence is set down at the hero's feet; its art stands this far higher, so that it bars the road ahead of him
+/// at his shoulders, and he stands before it.
+constexpr float barricadeLift = 1.1f;
+/// Above the road and its scenery, below the figures, which sort at 0: the hero and the enemies pass in front.
+constexpr int propOrder = -3;
 
 /// What every battle of the process shares: its victory and the three rewards it may carry, and its numbers.
 struct BattleContent {
@@ -38,7 +44,8 @@ struct BattleContent {
         coins.id = "SC";
         coins.SetLocalizedDescription(
             {.table = Constants::LOCALIZATION_TABLE_SYSTEM, .key = "sys_gameplay_battle_coins"});
-        coins.SetIcon(&Sprite::Get("icons/coin"));
+        // The soft currency's own picture, as on the counter it fills: the run's coins wear the single coin.
+        coins.SetIcon(&Sprite::Get("icons/coins_small"));
         merchantCoins.SetLocalizedDescription(
             {.table = Constants::LOCALIZATION_TABLE_SYSTEM, .key = "sys_gameplay_battle_merchant_coins"});
         merchantCoins.SetIcon(&Sprite::Get("icons/merchant_coin"));
@@ -69,7 +76,8 @@ BattleContent& Content() {
     return content;
 }
 
-void Prop(Builder part, const char* art) {
+void Prop(Builder part, const char* art, float lift, float scale) {
+    part.At(0, lift / scale);
     auto& renderer = part.Add<SpriteRenderer>();
     renderer.sprite = &Sprite::Get(art);
     renderer.sortingOrder = propOrder;
@@ -91,8 +99,8 @@ BattleSystem& BuildBattleEvent(Builder root) {
     battle.icon = &Sprite::Get("icons/swords");
 
     const Builder chest = root.Child("chest").Inactive().Scale(chestScale);
-    Prop(chest.Child("closed"), "chests/wood_closed");
-    Prop(chest.Child("open").Inactive(), "chests/wood_open");
+    Prop(chest.Child("closed"), "chests/wood_closed", chestLift, chestScale);
+    Prop(chest.Child("open").Inactive(), "chests/wood_open", chestLift, chestScale);
     auto& animator = chest.Add<Animator>();
     animator.controller = &content.chestController;
     animator.SetEnabled(false);
@@ -101,7 +109,7 @@ BattleSystem& BuildBattleEvent(Builder root) {
     battle.chestAnimator = &animator;
 
     const Builder barricade = root.Child("barricade").Inactive().Scale(barricadeScale);
-    Prop(barricade, "props/fence");
+    Prop(barricade.Child("fence"), "props/fence", barricadeLift, barricadeScale);
     battle.barricadeTransform = barricade;
     return battle;
 }

@@ -22,10 +22,11 @@ constexpr float statsTop = 230;
 constexpr Vec2 statsSize{250, 216};
 constexpr float slotsGap = 24;
 constexpr Vec2 slotsSize{400, 136};
-constexpr float coinsTop = 40;
-constexpr Vec2 coinsSize{220, 76};
-/// Close to the right edge, clear of the day-cycle display in the middle of the top.
-constexpr float coinsMargin = 8;
+/// Level with the pause button in the other corner, off the right edge and clear of the day-cycle display, whose
+/// right end lies 230 in from it.
+constexpr float coinsTop = 62;
+constexpr float coinsMargin = 32;
+constexpr Vec2 coinsSize{188, 76};
 constexpr float softTop = 150;
 constexpr Vec2 softSize{240, 80};
 

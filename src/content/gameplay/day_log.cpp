@@ -33,7 +33,7 @@ constexpr float chipSpacing = 12;
 constexpr int chipsPerEntry = 3;
 constexpr Vec2 luckBadgeSize{230, 64};
 constexpr Vec2 dayRibbonSize{220, 52};
-/// Under the list while the backpack is closed: the list's height and its rim.
+/// At its own height the overlay covers the list and its rim.
 constexpr float overlayMargin = 24;
 
 const Sprite* Art(const char* name) {
@@ -171,11 +171,6 @@ DayLogManager& BuildDayLog(Builder box) {
     log.dayStageLogOutcomeModifierPrefab = &templates.outcome;
     log.dayStageLogOutcomeModifierLuckPrefab = &templates.outcomeLuck;
 
-    const Builder overlay = box.Box("log_overlay").TopBand(DayLogManager::shownHeight + overlayMargin);
-    kit::Backing(overlay, "ui/panel").color = kit::Palette::panelShade;
-    overlay.Object().SetActive(false);
-    log.logOverlayRT = &overlay.Layout();
-
     const float rim = overlayMargin / 2;
     const Builder list = box.Box("log").TopBand(DayLogManager::shownHeight + 2 * wellRim, {rim, rim, rim, 0});
     kit::Backing(list, "ui/well");
@@ -188,6 +183,13 @@ DayLogManager& BuildDayLog(Builder box) {
     view.horizontal = false;
     view.content = &viewport.Box("content").Stretch().Pivot(Anchor::Top).Layout();
     log.scrollRect = &view;
+
+    // The dark ground that the backpack and the chests open on: it lies over the log, so that no entry shows round
+    // the bag's edges, and the log is back when it goes.
+    const Builder overlay = box.Box("log_overlay").TopBand(DayLogManager::shownHeight + overlayMargin);
+    kit::Backing(overlay, "ui/panel").color = kit::Palette::panelShade;
+    overlay.Object().SetActive(false);
+    log.logOverlayRT = &overlay.Layout();
     return log;
 }
 

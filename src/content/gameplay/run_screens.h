@@ -11,6 +11,7 @@ class PauseUI;
 class StageEndRunMain;
 class StageIntroUI;
 class StageInfoUI;
+class StageLevelStepProgressUI;
 class StageOverUI;
 class StartUI;
 
@@ -36,8 +37,8 @@ struct RunScreens {
     Builder hud;
     BattleSpeedUpUI& speedUp;
     StageInfoUI& stageInfo;
-    /// Where the stage's progress steps go, under the stage's banner.
-    Builder stageProgress;
+    /// The stage's progress steps under its banner, filled with the player's record as the run was entered.
+    StageLevelStepProgressUI& stageProgress;
     StageIntroUI& stageIntro;
     PauseUI& pause;
     StageOverUI& stageOver;

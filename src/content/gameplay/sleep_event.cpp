@@ -13,6 +13,9 @@ namespace {
 
 /// Behind the hero, who stands in front of it, and above the scenery of the road.
 constexpr int tentSortingOrder = -5;
+/// The night grows the tent to four fifths of its art; the art is drawn at this scale, so that the pitched tent is
+/// wider than the hero and its peak stands over his head.
+constexpr float tentArtScale = 1.9f;
 
 void BuildSleepEvent(Builder root) {
     SleepSystem& sleep = root.Add<SleepSystem>();
@@ -28,7 +31,7 @@ void BuildSleepEvent(Builder root) {
     sleep.OnWakeUp = &channels.onWakeUp;
 
     const Builder tent = root.Child("tent").Scale(0);
-    SpriteRenderer& renderer = tent.Add<SpriteRenderer>();
+    SpriteRenderer& renderer = tent.Child("art").Scale(tentArtScale).Add<SpriteRenderer>();
     renderer.sprite = &Sprite::Get("props/tent");
     renderer.sortingOrder = tentSortingOrder;
     sleep.tent = tent;

@@ -10,13 +10,18 @@
 namespace rm {
 
 namespace {
-constexpr float shownX = -120;
-constexpr Vec2 chipSize{-2 * shownX, 76};
+constexpr Vec2 chipSize{240, 76};
+/// The chip slides in to keep the heads-up display's margin from the right edge, and out until its outline and
+/// shadow are past the edge too.
+constexpr float shownMargin = 32;
+constexpr float hiddenClearance = 24;
+constexpr float shownX = -(chipSize.x / 2 + shownMargin);
+constexpr float hiddenX = chipSize.x / 2 + hiddenClearance;
 constexpr int flyersKept = 10;
 }  // namespace
 
 InGameSoftCurrencyUI& BuildSoftCurrencyCounter(Builder box, Builder flyers) {
-    const Builder slider = box.Box("counter").Pin(Anchor::Right, {-shownX, 0}).Pivot(Anchor::Center).Size(chipSize);
+    const Builder slider = box.Box("counter").Pin(Anchor::Right, {hiddenX, 0}).Pivot(Anchor::Center).Size(chipSize);
     kit::CurrencyChip& chip = kit::Chip(slider, "icons/coins_small", 0);
     auto& pool = flyers.Box("soft_coins").Stretch().Add<ObjectPoolHeaderCurrency>();
     pool.itemTemplate = &Hud().coinFlyer;
@@ -29,7 +34,7 @@ InGameSoftCurrencyUI& BuildSoftCurrencyCounter(Builder box, Builder flyers) {
     counter.collected = &RunValues().softCurrency;
     counter.poolChannel = pool.channel;
     counter.shownX = shownX;
-    counter.hiddenX = -shownX;
+    counter.hiddenX = hiddenX;
     return counter;
 }
 

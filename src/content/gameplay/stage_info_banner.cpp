@@ -3,9 +3,14 @@
 #include "content/kit/kit.h"
 #include "content/kit/palette.h"
 #include "content/kit/screen_pop_up.h"
+#include "content/shared_assets.h"
+#include "content/stage_progress_steps.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/text/text.h"
+#include "meta/world/stage_level_step_progress_ui.h"
+#include "profile/player_information.h"
+#include "run/stage/stage_so.h"
 #include "runui/stage_info_ui.h"
 
 namespace rm {
@@ -13,8 +18,25 @@ namespace {
 
 constexpr int sortingOrder = 5;
 constexpr Vec2 ribbonSize{820, 170};
-constexpr float ribbonTop = 260;
-constexpr float progressHeight = 200;
+/// The ribbon, its line and the steps stack down from here, and end above the day's banner in the middle.
+constexpr float ribbonTop = 180;
+constexpr float textGap = 10;
+constexpr Vec2 textSize{900, 80};
+constexpr float textTop = ribbonTop + ribbonSize.y + textGap;
+constexpr float progressTop = textTop + textSize.y + textGap;
+constexpr float progressWidth = 900;
+
+/// As the world tab shows it, for the stage the run was entered on.
+StageLevelStepProgressUI& BuildProgress(Builder box) {
+    StageLevelStepProgressUI& progress = BuildStageProgressSteps(box);
+    const Ref<StageSO> stage = Assets().currentStage.Value();
+    if (stage) {
+        progress.ShowProgress(PlayerInformation::playerStageProgress, *stage);
+    } else {
+        box.Object().SetActive(false);
+    }
+    return progress;
+}
 
 }  // namespace
 
@@ -32,10 +54,10 @@ StageInfoBannerParts BuildStageInfoBanner(Builder root) {
     kit::Backing(ribbon, "ui/ribbon");
     kit::Title(ribbon.Box("title").Stretch({110, 16, 110, 52}), kit::SystemText("sys_run_stageinfo")).style.maxSize =
         kit::TextSize::heading;
-    kit::Paragraph(root.Box("text").Pin(Anchor::Top, {0, -(ribbonTop + ribbonSize.y + 10)}).Size({900, 80}),
+    kit::Paragraph(root.Box("text").Pin(Anchor::Top, {0, -textTop}).Size(textSize),
                    kit::SystemText("sys_run_stageinfo_text"));
-    const Builder progress =
-        root.Box("progress").Pin(Anchor::Top, {0, -(ribbonTop + ribbonSize.y + 100)}).Size({900, progressHeight});
+    StageLevelStepProgressUI& progress = BuildProgress(
+        root.Box("progress").Pin(Anchor::Top, {0, -progressTop}).Size({progressWidth, stageProgressStepsHeight}));
     info.stageLevelProgressUI = progress.Object();
     return {info, progress};
 }

@@ -5,12 +5,13 @@
 namespace rm {
 
 class StageInfoUI;
+class StageLevelStepProgressUI;
 
-/// The banner over the start of a run that names the journey ahead; it fades once the run sets off. `progress` is
-/// where the stage's progress steps go, under the banner.
+/// The banner over the start of a run that names the journey ahead, with the stage's progress steps under it as the
+/// world tab shows them, filled with the player's record on the stage being entered; it fades once the run sets off.
 struct StageInfoBannerParts {
     StageInfoUI& banner;
-    Builder progress;
+    StageLevelStepProgressUI& progress;
 };
 StageInfoBannerParts BuildStageInfoBanner(Builder root);
 

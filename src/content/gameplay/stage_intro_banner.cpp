@@ -11,11 +11,13 @@ namespace {
 
 constexpr Vec2 ribbonSize{640, 170};
 constexpr float iconSide = 150;
+/// In the middle of the road, below the stage's banner and its steps, above the hint to set off.
+constexpr Vec2 placeFromCentre{0, 0};
 
 }  // namespace
 
 StageIntroUI& BuildStageIntroBanner(Builder box) {
-    box.Place(Anchor::Center, {0, 200}).Size({ribbonSize.x, ribbonSize.y + iconSide});
+    box.Place(Anchor::Center, placeFromCentre).Size({ribbonSize.x, ribbonSize.y + iconSide});
     auto& intro = box.Add<StageIntroUI>();
     kit::Picture(box.Box("sun").Pin(Anchor::Top).Size(Vec2(iconSide)), "icons/sunrise");
     const Builder ribbon = box.Box("ribbon").Pin(Anchor::Bottom).Size(ribbonSize);

@@ -8,9 +8,9 @@
 #include "content/kit/kit.h"
 #include "content/kit/palette.h"
 #include "content/shared_assets.h"
+#include "content/stage_progress_steps.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
-#include "engine/canvas/layout_group.h"
 #include "engine/core/immortal.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scenes.h"
@@ -20,7 +20,6 @@
 #include "foundation/constants.h"
 #include "meta/world/main_stage_info_ui.h"
 #include "meta/world/stage_level_step_progress_ui.h"
-#include "meta/world/stage_level_step_ui.h"
 #include "meta/world/world_tab_screen.h"
 #include "profile/stage_database.h"
 #include "run/stage/stage_so.h"
@@ -42,12 +41,8 @@ constexpr float islandSideInset = 90;
 constexpr float islandBelowTitle = 200;
 constexpr float islandAboveDays = 10;
 constexpr float clearedAboveCentre = 40;
-/// The most days a shipped stage has; a longer one shows its first ones.
-constexpr int stepSlots = 6;
-constexpr float stepSpacing = 150;
 constexpr float stepsFromBottom = 535;
 constexpr float stepsRowHeight = 120;
-constexpr Vec2 stepSize{88, 88};
 constexpr Vec2 cardsButtonSize{150, 150};
 constexpr float cardsFromTop = 420;
 constexpr Vec2 settingsButtonSize{110, 110};
@@ -58,45 +53,6 @@ constexpr Vec2 redDotSize{44, 44};
 
 std::string SystemText(const char* key) {
     return Localization::Get(Constants::LOCALIZATION_TABLE_SYSTEM, key);
-}
-
-StageLevelStepUI& BuildStep(Builder row, int index) {
-    const Builder step = row.Box("day_" + std::to_string(index + 1)).Size({stepSpacing, stepSize.y});
-    auto& marker = step.Add<StageLevelStepUI>();
-    // The line runs from this marker's centre to the next one's, under both.
-    const Builder line =
-        step.Box("line").Pin(Anchor::Left, {stepSpacing / 2, 0}).Pivot(Anchor::Left).Size({stepSpacing, 16});
-    marker.lineImage = &kit::Backing(line, "ui/bar_fill");
-    const Builder ring = step.Box("ring").Place(Anchor::Center).Size(stepSize + Vec2(16));
-    marker.outerImage = &kit::Picture(ring, "ui/circle");
-    marker.innerImage = &kit::Picture(step.Box("mark").Place(Anchor::Center).Size(stepSize), "ui/badge");
-    marker.numberText = &kit::Title(step.Box("number").Place(Anchor::Center).Size(stepSize), "");
-    marker.numberText->style.fontSize = marker.numberText->style.maxSize = kit::TextSize::label - 8;
-    marker.colorComplete = kit::Palette::green;
-    marker.currentColorFrom = kit::Palette::gold;
-    marker.currentColorTo = kit::Palette::goldShade;
-    marker.innerSpriteComplete = &Sprite::Get("ui/badge");
-    marker.innerSpriteCurrent = &Sprite::Get("ui/badge");
-    marker.innerSpriteEmpty = &Sprite::Get("ui/badge");
-    return marker;
-}
-
-StageLevelStepProgressUI& BuildProgress(Builder page) {
-    const Builder progress = page.Box("progress").Stretch();
-    auto& ui = progress.Add<StageLevelStepProgressUI>();
-    const Builder heading = progress.Box("chapter").Pin(Anchor::Top, {0, -titleFromTop}).Size({900, 130});
-    ui.chapterText = &kit::Title(heading, "");
-    const Builder record = progress.Box("days_survived").Pin(Anchor::Top, {0, -titleFromTop - 130}).Size({900, 60});
-    ui.daysSurvivedText = &kit::Paragraph(record, "");
-    ui.daysSurvivedText->style.weight = FontWeight::Black;
-    ui.daysSurvivedText->style.fontSize = kit::TextSize::label - 8;
-
-    const Builder row =
-        progress.Box("days").Pin(Anchor::Bottom, {0, stepsFromBottom}).Size({stepSpacing * stepSlots, stepsRowHeight});
-    auto& layout = row.Add<RowLayout>();
-    layout.childAlignment = Anchor::Center;
-    for (int i = 0; i < stepSlots; ++i) ui.steps.emplace_back(&BuildStep(row, i));
-    return ui;
 }
 
 /// The gold button, "Play" over the energy it costs.
@@ -215,7 +171,8 @@ WorldTabScreen& BuildWorldTab(Builder page) {
                                          stepsFromBottom + stepsRowHeight + islandAboveDays})
                                .Object();
     BuildPlay(panel, info);
-    info.stageLevelProgressUI = &BuildProgress(panel);
+    info.stageLevelProgressUI =
+        &BuildStageProgressSteps(panel.Box("progress").Stretch({0, titleFromTop, 0, stepsFromBottom}));
     BuildAllCleared(panel, info);
     BuildCardsButton(page, screen);
     BuildSettingsButton(page);

@@ -85,10 +85,7 @@ void MainStageInfoUI::UpdateUI() {
     allChaptersCleared->SetActive(stage == nullptr);
     if (!stage) return;
 
-    const ServerResponseModel::StageProgress& progress = PlayerInformation::playerStageProgress;
-    stageLevelProgressUI->SetChapterText(progress.stageId + 1);
-    const int days = stage->DaysPreset() ? static_cast<int>(stage->Days().size()) : 0;
-    stageLevelProgressUI->SetLongestDaysSurvived(progress.dayRecord, days);
+    stageLevelProgressUI->ShowProgress(PlayerInformation::playerStageProgress, *stage);
     if (stageIcon) Destroy(stageIcon);
     stageIcon = nullptr;
     if (const ThemeEnum* theme = stage->Theme().Get(); theme && theme->iconTemplate) {

@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "backend/records/progress_records.h"
 #include "engine/text/text.h"
 #include "engine/texts/localization.h"
 #include "foundation/constants.h"
 #include "meta/world/stage_level_step_ui.h"
+#include "run/stage/stage_so.h"
 
 namespace rm {
 
@@ -34,6 +36,11 @@ void StageLevelStepProgressUI::SetLongestDaysSurvived(int daysSurvived, int maxD
             step.SetEmpty();
         }
     }
+}
+
+void StageLevelStepProgressUI::ShowProgress(const ServerResponseModel::StageProgress& progress, const StageSO& stage) {
+    SetChapterText(progress.stageId + 1);
+    SetLongestDaysSurvived(progress.dayRecord, stage.DaysPreset() ? static_cast<int>(stage.Days().size()) : 0);
 }
 
 }  // namespace rm

@@ -1,0 +1,170 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <string>
+
+#include "combat/player/player.h"
+#include "content/gameplay/run_variables.h"
+#include "engine/canvas/canvas_points.h"
+#include "engine/canvas/canvas_raycast.h"
+#include "engine/canvas/image.h"
+#include "engine/render/sorting_group.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/text/text.h"
+#include "engine/render/screen.h"
+#include "run/events/battle_system.h"
+#include "run_fixture.h"
+
+namespace rm {
+namespace {
+
+/// Where things of the run's screen lie against one another and the screen's edges, at both ends of the shapes the
+/// game supports, and what the day log's account of a victory pays.
+class RunLayoutTest : public RunTest, public testing::WithParamInterface<int> {
+protected:
+    RunLayoutTest() : RunTest(GetParam()) {}
+
+    /// The object's rectangle in window pixels, y growing downwards.
+    Rect OnScreen(const std::string& path) const {
+        const SceneObject& object = Find(path);
+        const Rect local = object.Layout().LocalRect();
+        const Vec2 a = CanvasPoints::LocalToWindow(object, local.min);
+        const Vec2 b = CanvasPoints::LocalToWindow(object, local.max);
+        return {glm::min(a, b), glm::max(a, b)};
+    }
+
+    /// What the pictures under `object` cover on the road, in world units.
+    static Rect WorldArea(const SceneObject& object) {
+        Rect area{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        object.Walk(Search::ActiveOnly, [&area](SceneObject& part) {
+            if (const Ref<SpriteRenderer> art = part.Find<SpriteRenderer>(); art && art->sprite) {
+                const Rect bounds = art->WorldBounds();
+                area = {glm::min(area.min, bounds.min), glm::max(area.max, bounds.max)};
+            }
+            return true;
+        });
+        return area;
+    }
+
+    static const SceneObject& HeroFigure() { return *Player::instance->Object().FindChild("figure"); }
+
+    void StartTheFight() {
+        AdvanceToNextEvent();
+        AdvanceToNextEvent();
+        OpenTheChest();
+        Tap("battle_panel/battle");
+        ASSERT_TRUE(RunUntil([] { return BattleSystem::IsBattleHappening; })) << "the fight never began";
+    }
+
+    static constexpr double settle = 1.5;
+    static constexpr float edgeTolerance = 0.01f;
+};
+
+TEST_P(RunLayoutTest, TheCoinsKeepOffTheEdgeAndTheHiddenSoftCurrencyIsWhollyOffIt) {
+    Open();
+    RunFor(settle);
+    const float width = static_cast<float>(Screen::WindowPixels().x);
+    const Rect coins = OnScreen("display/run_coins");
+    EXPECT_LT(coins.max.x, width - 20) << "the coin pill sits off the right edge";
+    EXPECT_GT(coins.min.x, OnScreen("day_cycle/well").max.x) << "and clear of the day's strip";
+    // Its outline and shadow overhang the chip's own rectangle; none of them shows.
+    EXPECT_GT(OnScreen("soft_currency/counter").min.x, width + 16);
+}
+
+TEST_P(RunLayoutTest, AFightTakesTheDaysStripWhollyOffTheScreenAndItComesBackAfter) {
+    Open();
+    StartTheFight();
+    RunFor(settle);
+    EXPECT_LE(OnScreen("day_cycle").max.y, edgeTolerance) << "the strip lies over the fight's progress bar";
+    ASSERT_TRUE(RunUntil([this] { return Tappable("advance"); }));
+    RunFor(settle);
+    EXPECT_GE(OnScreen("day_cycle").min.y, -edgeTolerance);
+}
+
+TEST_P(RunLayoutTest, TheOpenBagCoversTheLogWhichIsBackOnceTheFightIsWon) {
+    Open();
+    AdvanceToNextEvent();
+    AdvanceToNextEvent();
+    OpenTheChest();
+    const std::string entry = "log/viewport/content";
+    const Vec2 firstEntry = OnScreen(entry).Center();
+    const Ref<Graphic> topmost = CanvasRaycast::Topmost({firstEntry.x, OnScreen(entry).min.y + 60});
+    ASSERT_TRUE(topmost);
+    EXPECT_FALSE(topmost->Object().IsWithin(Find(entry))) << "the log shows round the bag";
+
+    Tap("battle_panel/battle");
+    ASSERT_TRUE(RunUntil([this] { return Tappable("advance"); }));
+    EXPECT_FALSE(Find("log_overlay").IsActiveInHierarchy());
+    EXPECT_THAT(LogLines(), testing::Contains("Fought off the horde"));
+}
+
+TEST_P(RunLayoutTest, TheChestWaitsAheadOfTheHeroAndTheFenceStandsBehindHim) {
+    Open();
+    AdvanceToNextEvent();
+    AdvanceToNextEvent();
+    ASSERT_TRUE(RunUntil([this] { return Tappable("action"); })) << "the chest never came";
+    const Rect hero = WorldArea(HeroFigure());
+    EXPECT_GT(WorldArea(Find("battle/chest")).min.y, hero.max.y - 0.1f) << "the chest stands behind his head";
+    const SceneObject& fence = Find("battle/barricade/fence");
+    EXPECT_GT(WorldArea(fence).min.y, hero.min.y) << "the fence is ahead of his feet";
+    EXPECT_LT(fence.Get<SpriteRenderer>().Key(), HeroFigure().Get<SortingGroup>().Key())
+        << "he stands in front of it";
+}
+
+TEST_P(RunLayoutTest, TheNightsTentIsPitchedRoundTheHero) {
+    Open();
+    for (int event = 0; event < 2; ++event) AdvanceToNextEvent();
+    OpenTheChest();
+    FightToTheEnd();
+    AdvanceToNextEvent();
+    ASSERT_TRUE(RunUntil([this] { return Tappable("choices/right_chip"); }));
+    Tap("choices/right_chip");
+    ASSERT_TRUE(RunUntil([this] { return Tappable("action"); }));
+    Tap("action");
+    ASSERT_TRUE(RunUntil([this] { return Tappable("scavenge_panel/confirm"); }));
+    Tap("scavenge_panel/confirm");
+    AdvanceToNextEvent();
+    ASSERT_TRUE(RunUntil([this] { return Tappable("choices/right_chip"); }));
+    Tap("choices/right_chip");
+    RunFor(settle);
+    const Rect hero = WorldArea(HeroFigure());
+    const Rect tent = WorldArea(Find("sleep/tent"));
+    EXPECT_GT(tent.Width(), hero.Width() * 1.5f);
+    EXPECT_GT(tent.max.y, hero.max.y) << "its peak stands over his head";
+}
+
+TEST_P(RunLayoutTest, TheStartBannerShowsTheStagesStepsAsTheWorldTabDoes) {
+    Open();
+    Picture("run_set_off");
+    EXPECT_EQ(Find("stage_info/progress/chapter").Get<Text>().Content(), "Chapter 1");
+    EXPECT_EQ(Find("stage_info/progress/days_survived").Get<Text>().Content(), "Longest survived: 0/2 days");
+    EXPECT_TRUE(Find("stage_info/progress/days/day_2").IsActiveInHierarchy());
+    EXPECT_FALSE(Find("stage_info/progress/days/day_3").IsActiveInHierarchy()) << "the stage has two days";
+    EXPECT_LT(OnScreen("stage_info/progress").max.y, OnScreen("stage_intro").min.y) << "above the day's banner";
+}
+
+TEST_P(RunLayoutTest, TheVictorysCoinsAreTheSoftCurrencyTheLogShowsAndItsCounterCounts) {
+    Open();
+    AdvanceToNextEvent();
+    AdvanceToNextEvent();
+    OpenTheChest();
+    const int softBefore = RunValues().softCurrency.Value();
+    FightToTheEnd();
+
+    const SceneObject* chip = nullptr;
+    Find("log_tab/log").Walk(Search::ActiveOnly, [&chip](SceneObject& object) {
+        if (object.Path().ends_with("chips/chip_0")) chip = &object;
+        return true;
+    });
+    ASSERT_NE(chip, nullptr) << "the victory logged no reward";
+    const int paid = RunValues().softCurrency.Value() - softBefore;
+    EXPECT_GT(paid, 0);
+    EXPECT_EQ(chip->FindChild("text")->Get<Text>().Content(), "+" + std::to_string(paid));
+    EXPECT_EQ(chip->FindChild("icon")->Get<Image>().sprite, Find("soft_currency/counter/icon").Get<Image>().sprite)
+        << "the log pictures the run's coins, which the victory does not pay";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, RunLayoutTest, testing::Values(1920, 2520));
+
+}  // namespace
+}  // namespace rm
