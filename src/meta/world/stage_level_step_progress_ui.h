@@ -14,8 +14,9 @@ namespace ServerResponseModel {
 struct StageProgress;
 }
 
-/// The account of the stage to play, on the world tab and over the start of a run: its chapter, the longest the player has lasted on it out of its
-/// days, and a marker for each of its days, done up to that record and pulsing on the next one.
+/// The account of the stage to play, on the world tab and over the start of a run: its chapter, the longest the player
+/// has lasted on it out of its days, and a marker for each of its days, done up to that record and pulsing on the next
+/// one.
 class StageLevelStepProgressUI final : public Component {
 public:
     Ref<Text> chapterText;

@@ -1,8 +1,5 @@
 #include "run_fight_fixture.h"
 
-#include <filesystem>
-#include <stdexcept>
-
 #include "combat/damage/authored_damage_source.h"
 #include "combat/damage/default_damage_strategy.h"
 #include "combat/player/player.h"
@@ -13,9 +10,6 @@
 #include "content/shared_assets.h"
 #include "engine/assets/json_node.h"
 #include "engine/canvas/canvas.h"
-#include "engine/canvas/canvas_points.h"
-#include "engine/canvas/canvas_raycast.h"
-#include "engine/canvas/graphic.h"
 #include "engine/device/device.h"
 #include "engine/input/pointer.h"
 #include "engine/render/screen.h"
@@ -30,6 +24,7 @@
 #include "run/events/battle_system.h"
 #include "run/run_exits.h"
 #include "run/stage_run_result.h"
+#include "run_scene_taps.h"
 #include "services/ads/ad_manager.h"
 #include "ui/stack/canvas_controller.h"
 #include "ui/stack/event_system_singleton.h"
@@ -46,36 +41,11 @@ constexpr double afterTapSeconds = 1;
 /// A stage of one day: a fight in the Evening, the run's last event, and the night's sleep. Its zombies are slow
 /// to kill and soft to be hit by, so that a fight lasts until the test has done with it, and the hero's first item
 /// wins it in the end.
-constexpr std::string_view stageFile = R"({
-    "themes": {"moor": {"background": "scenery/ground_moor", "mask": "scenery/day_mask"}},
-    "difficulties": {"default": {"type": "Default", "title": "sys_battle_difficulty_default", "sprite": "icons/swords"}},
-    "battles": {
-        "battle_test": {
-            "difficulty": "default",
-            "waves": [{"enemy": "zombie", "count": 2, "startTime": 0, "spawnInterval": [0.5, 0.5], "spawnX": [-1, 1],
-                       "softCurrency": [0.5, 0.5]}],
-            "items": {"initialContainerItems": ["crossbow_t1"], "rollItemSequence": ["bomb_t1"],
-                      "rollAdItemChance": 0, "luckyItemChance": 0}
-        }
-    },
-    "backpacks": {
-        "test": {"maxItemBubbleAds": 0, "adOffers": {"CellItem": 1}, "items": {"slingshot_t1": 1},
-                 "cellPieces": {"cell_single": 1}}
-    },
-    "events": {
-        "walk": {"kind": "noop"},
-        "battle_test": {"kind": "battle", "config": "battle_test"},
-        "expedition_moor": {"kind": "expedition", "config": "expedition_moor"},
-        "sleep_tent": {"kind": "sleep", "config": "sleep_moor"}
-    },
-    "stages": [{
-        "name": "stage_test", "theme": "moor", "playEnergyCost": 0, "battleVictoryBaseSoftCurrency": 20,
-        "stageEnemyBaseHealth": 20, "stageEnemyBaseDamage": 1, "victoryReward": {"SC": [10, 10]}, "backpack": "test",
-        "expeditions": ["expedition_moor"],
-        "days": [[{"event": "walk", "dayStage": "Morning"}, {"event": "walk", "dayStage": "Afternoon"},
-                  {"event": "battle_test", "dayStage": "Evening"}, {"event": "sleep_tent", "dayStage": "Night"}]]
-    }]
-})";
+std::string OneDayStage() {
+    return RunTestStage(R"(["crossbow_t1"])", 20, R"([[{"event": "walk", "dayStage": "Morning"},
+        {"event": "walk", "dayStage": "Afternoon"}, {"event": "battle_test", "dayStage": "Evening"},
+        {"event": "sleep_tent", "dayStage": "Night"}]])");
+}
 
 /// Whatever hits with it kills.
 class KillingBlow final : public AuthoredDamageSource {
@@ -105,7 +75,7 @@ RunFightTest::RunFightTest(int height)
     RunExits::ToMainMenu = [this] { exits.emplace_back("menu"); };
     RunExits::SaveAndSendToSplash = [this] { exits.emplace_back("splash"); };
     RunExits::EnableAutoSave = [] {};
-    stages = std::make_unique<StageCatalogue>(JsonNode::Parse(stageFile, "test stages"));
+    stages = std::make_unique<StageCatalogue>(JsonNode::Parse(OneDayStage(), "test stages"));
     Assets().currentStage.SetValue(stages->Database().GetAllStages().front().Get());
     // What the game's global systems hold across scenes: the clock and the ad service.
     LoadScene(
@@ -168,13 +138,7 @@ void RunFightTest::StrikeTheHeroDown() {
 }
 
 SceneObject& RunFightTest::Find(const std::string& path) const {
-    SceneObject* found = nullptr;
-    Scenes::Walk(Search::IncludeInactive, [&](SceneObject& object) {
-        if (object.Path().ends_with("/" + path)) found = &object;
-        return found == nullptr;
-    });
-    if (!found) throw std::runtime_error("nothing lies at " + path);
-    return *found;
+    return FindInRun(path);
 }
 
 bool RunFightTest::Showing(const std::string& path) const {
@@ -184,36 +148,18 @@ bool RunFightTest::Showing(const std::string& path) const {
 }
 
 bool RunFightTest::Tappable(const std::string& path) const {
-    SceneObject& object = Find(path);
-    const Vec2 point = CanvasPoints::LocalToWindow(object, object.Layout().LocalRect().Center());
-    // A button slid off the screen is out of the finger's reach.
-    const PixelRect window = Screen::Viewport();
-    if (point.x < window.x || point.y < window.y || point.x > window.x + window.width ||
-        point.y > window.y + window.height) {
-        return false;
-    }
-    const Ref<Graphic> topmost = CanvasRaycast::Topmost(point);
-    return Pointer::InterfaceInputEnabled() && topmost && topmost->Object().IsWithin(object);
+    return TappableInRun(path);
 }
 
 void RunFightTest::Tap(const std::string& path) {
     // As a player waits for a screen's show to finish before pressing.
     RunUntil([&] { return Tappable(path); });
-    SceneObject& object = Find(path);
-    const Vec2 point = CanvasPoints::LocalToWindow(object, object.Layout().LocalRect().Center());
-    const Ref<Graphic> topmost = CanvasRaycast::Topmost(point);
-    ASSERT_TRUE(Tappable(path)) << path << " is covered by "
-                                << (topmost ? topmost->Object().Path() : std::string("nothing"))
-                                << (Pointer::InterfaceInputEnabled() ? "" : ", and input is off");
-    Pointer::Down(1, point);
-    Pointer::Up(1, point);
+    TapInRun(path);
     RunFrames();
 }
 
 void RunFightTest::Picture(const std::string& name) const {
-    const auto folder = std::filesystem::current_path() / "screens";
-    std::filesystem::create_directories(folder);
-    display.SavePicture(folder / (name + "_" + std::to_string(height) + ".png"));
+    SaveRunPicture(display, name, height);
 }
 
 }  // namespace rm

@@ -1,7 +1,5 @@
 #include "run_fixture.h"
 
-#include <filesystem>
-
 #include "content/fight/enemy_templates.h"
 #include "content/fight/gameplay_enemies_scene.h"
 #include "content/gameplay/gameplay_scene.h"
@@ -11,10 +9,7 @@
 #include "engine/assets/json_node.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_points.h"
-#include "engine/canvas/canvas_raycast.h"
-#include "engine/canvas/graphic.h"
 #include "engine/input/pointer.h"
-#include "engine/render/screen.h"
 #include "engine/text/text.h"
 #include "engine/texts/localization.h"
 #include "engine/time/time.h"
@@ -36,6 +31,7 @@
 #include "run/expedition/expedition_file.h"
 #include "run/run_session_manager.h"
 #include "run/stage/stage_controller.h"
+#include "run_scene_taps.h"
 #include "runui/daylog/day_log_manager.h"
 #include "support/replaced.h"
 
@@ -44,41 +40,16 @@ namespace {
 
 constexpr int screenWidth = 1080;
 
+/// A day of the game's own kinds, played twice.
+constexpr std::string_view dayOfEveryKind = R"([{"event": "walk", "dayStage": "Morning"},
+    {"event": "battle_test", "dayStage": "Afternoon"}, {"event": "expedition_moor", "dayStage": "Evening"},
+    {"event": "sleep_tent", "dayStage": "Night"}])";
+
 /// One stage of two days. Its zombies fall to the first item's first shots.
-constexpr std::string_view stageFile = R"({
-    "themes": {"moor": {"background": "scenery/ground_moor", "mask": "scenery/day_mask"}},
-    "difficulties": {"default": {"type": "Default", "title": "sys_battle_difficulty_default", "sprite": "icons/swords"}},
-    "battles": {
-        "battle_test": {
-            "difficulty": "default",
-            "waves": [{"enemy": "zombie", "count": 2, "startTime": 0, "spawnInterval": [0.5, 0.5], "spawnX": [-1, 1],
-                       "softCurrency": [0.5, 0.5]}],
-            "items": {"initialContainerItems": ["crossbow_t1", "shuriken_t1", "medkit_t1"],
-                      "rollItemSequence": ["bomb_t1"], "rollAdItemChance": 0, "luckyItemChance": 0}
-        }
-    },
-    "backpacks": {
-        "test": {"maxItemBubbleAds": 0, "adOffers": {"CellItem": 1}, "items": {"slingshot_t1": 1},
-                 "cellPieces": {"cell_single": 1}}
-    },
-    "events": {
-        "walk": {"kind": "noop"},
-        "battle_test": {"kind": "battle", "config": "battle_test"},
-        "expedition_moor": {"kind": "expedition", "config": "expedition_moor"},
-        "sleep_tent": {"kind": "sleep", "config": "sleep_moor"}
-    },
-    "stages": [{
-        "name": "stage_test", "theme": "moor", "playEnergyCost": 0, "battleVictoryBaseSoftCurrency": 20,
-        "stageEnemyBaseHealth": 1, "stageEnemyBaseDamage": 1, "victoryReward": {"SC": [10, 10]}, "backpack": "test",
-        "expeditions": ["expedition_moor"],
-        "days": [
-            [{"event": "walk", "dayStage": "Morning"}, {"event": "battle_test", "dayStage": "Afternoon"},
-             {"event": "expedition_moor", "dayStage": "Evening"}, {"event": "sleep_tent", "dayStage": "Night"}],
-            [{"event": "walk", "dayStage": "Morning"}, {"event": "battle_test", "dayStage": "Afternoon"},
-             {"event": "expedition_moor", "dayStage": "Evening"}, {"event": "sleep_tent", "dayStage": "Night"}]
-        ]
-    }]
-})";
+std::string TwoDayStage() {
+    const std::string day(dayOfEveryKind);
+    return RunTestStage(R"(["crossbow_t1", "shuriken_t1", "medkit_t1"])", 1, "[" + day + ", " + day + "]");
+}
 
 }  // namespace
 
@@ -104,8 +75,8 @@ RunTest::RunTest(int height, std::string_view stageText,
     expeditions = std::make_unique<ExpeditionFile>(JsonNode::Parse(crateOnly, ExpeditionFile::file));
     for (const auto& [name, config] : expeditions->Configs()) kinds.configs[name] = config;
     for (const auto& [name, config] : configs) kinds.configs[name] = config;
-    stages =
-        std::make_unique<StageFile>(JsonNode::Parse(stageText.empty() ? stageFile : stageText, "test stages"), kinds);
+    stages = std::make_unique<StageFile>(
+        JsonNode::Parse(stageText.empty() ? TwoDayStage() : std::string(stageText), "test stages"), kinds);
 }
 
 RunTest::~RunTest() {
@@ -129,33 +100,15 @@ void RunTest::Open() {
 }
 
 SceneObject& RunTest::Find(const std::string& path) const {
-    SceneObject* found = nullptr;
-    Scenes::Walk(Search::IncludeInactive, [&](SceneObject& object) {
-        if (object.Path().ends_with(path)) found = &object;
-        return found == nullptr;
-    });
-    if (!found) throw std::runtime_error("nothing lies at " + path);
-    return *found;
+    return FindInRun(path);
 }
 
 bool RunTest::Tappable(const std::string& path) const {
-    SceneObject& object = Find(path);
-    const Vec2 point = CanvasPoints::LocalToWindow(object, object.Layout().LocalRect().Center());
-    const Vec2Int window = Screen::WindowPixels();
-    const bool onScreen = point.x >= 0 && point.y >= 0 && point.x < window.x && point.y < window.y;
-    const Ref<Graphic> topmost = CanvasRaycast::Topmost(point);
-    return onScreen && Pointer::InterfaceInputEnabled() && topmost && topmost->Object().IsWithin(object);
+    return TappableInRun(path);
 }
 
 void RunTest::Tap(const std::string& path) {
-    SceneObject& object = Find(path);
-    const Vec2 point = CanvasPoints::LocalToWindow(object, object.Layout().LocalRect().Center());
-    const Ref<Graphic> topmost = CanvasRaycast::Topmost(point);
-    ASSERT_TRUE(Tappable(path)) << path << " is covered by "
-                                << (topmost ? topmost->Object().Path() : std::string("nothing"))
-                                << (Pointer::InterfaceInputEnabled() ? "" : ", and input is off");
-    Pointer::Down(1, point);
-    Pointer::Up(1, point);
+    TapInRun(path);
     RunFrames();
 }
 
@@ -187,9 +140,7 @@ void RunTest::FightToTheEnd() {
 }
 
 void RunTest::Picture(const std::string& name) const {
-    const std::filesystem::path folder = std::filesystem::current_path() / "screens";
-    std::filesystem::create_directories(folder);
-    display->SavePicture(folder / (name + "_" + std::to_string(height) + ".png"));
+    SaveRunPicture(*display, name, height);
 }
 
 void RunTest::DragIntoBag(MergeItem& item, Vec2Int cell) {

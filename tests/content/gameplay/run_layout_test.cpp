@@ -8,10 +8,10 @@
 #include "engine/canvas/canvas_points.h"
 #include "engine/canvas/canvas_raycast.h"
 #include "engine/canvas/image.h"
+#include "engine/render/screen.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/text.h"
-#include "engine/render/screen.h"
 #include "run/events/battle_system.h"
 #include "run_fixture.h"
 
@@ -107,8 +107,7 @@ TEST_P(RunLayoutTest, TheChestWaitsAheadOfTheHeroAndTheFenceStandsBehindHim) {
     EXPECT_GT(WorldArea(Find("battle/chest")).min.y, hero.max.y - 0.1f) << "the chest stands behind his head";
     const SceneObject& fence = Find("battle/barricade/fence");
     EXPECT_GT(WorldArea(fence).min.y, hero.min.y) << "the fence is ahead of his feet";
-    EXPECT_LT(fence.Get<SpriteRenderer>().Key(), HeroFigure().Get<SortingGroup>().Key())
-        << "he stands in front of it";
+    EXPECT_LT(fence.Get<SpriteRenderer>().Key(), HeroFigure().Get<SortingGroup>().Key()) << "he stands in front of it";
 }
 
 TEST_P(RunLayoutTest, TheNightsTentIsPitchedRoundTheHero) {
