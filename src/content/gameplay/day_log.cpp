@@ -187,7 +187,7 @@ DayLogManager& BuildDayLog(Builder box) {
     // The dark ground that the backpack and the chests open on: it lies over the log, so that no entry shows round
     // the bag's edges, and the log is back when it goes.
     const Builder overlay = box.Box("log_overlay").TopBand(DayLogManager::shownHeight + overlayMargin);
-    kit::Backing(overlay, "ui/panel").color = kit::Palette::panelShade;
+    kit::Backing(overlay, "ui/well");
     overlay.Object().SetActive(false);
     log.logOverlayRT = &overlay.Layout();
     return log;

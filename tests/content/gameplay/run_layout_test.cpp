@@ -13,6 +13,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/text.h"
 #include "run/events/battle_system.h"
+#include "run/events/stage_system.h"
+#include "run/events/stage_systems_initializer.h"
 #include "run_fixture.h"
 
 namespace rm {
@@ -104,8 +106,9 @@ TEST_P(RunLayoutTest, TheChestWaitsAheadOfTheHeroAndTheFenceStandsBehindHim) {
     AdvanceToNextEvent();
     ASSERT_TRUE(RunUntil([this] { return Tappable("action"); })) << "the chest never came";
     const Rect hero = WorldArea(HeroFigure());
-    EXPECT_GT(WorldArea(Find("battle/chest")).min.y, hero.max.y - 0.1f) << "the chest stands behind his head";
-    const SceneObject& fence = Find("battle/barricade/fence");
+    const SceneObject& battle = Events().CurrentEventSystem()->Object();
+    EXPECT_GT(WorldArea(*battle.FindChild("chest")).min.y, hero.max.y - 0.1f) << "the chest stands behind his head";
+    const SceneObject& fence = *battle.FindChild("barricade/fence");
     EXPECT_GT(WorldArea(fence).min.y, hero.min.y) << "the fence is ahead of his feet";
     EXPECT_LT(fence.Get<SpriteRenderer>().Key(), HeroFigure().Get<SortingGroup>().Key()) << "he stands in front of it";
 }
@@ -127,7 +130,7 @@ TEST_P(RunLayoutTest, TheNightsTentIsPitchedRoundTheHero) {
     Tap("choices/right_chip");
     RunFor(settle);
     const Rect hero = WorldArea(HeroFigure());
-    const Rect tent = WorldArea(Find("sleep/tent"));
+    const Rect tent = WorldArea(*Events().CurrentEventSystem()->Object().FindChild("tent"));
     EXPECT_GT(tent.Width(), hero.Width() * 1.5f);
     EXPECT_GT(tent.max.y, hero.max.y) << "its peak stands over his head";
 }
