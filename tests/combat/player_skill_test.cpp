@@ -1,5 +1,7 @@
 #include "combat/player/player_skill.h"
 
+#include "combat/player/turret.h"
+
 #include "combat/skills/skill_damage.h"
 #include "combat/skills/skill_orchestrator.h"
 #include "combat_fixture.h"
@@ -22,6 +24,7 @@ StatTypeSO attackKind{"attack"}, attackSpeedKind{"attack_speed"}, critChanceKind
 /// A turret of four steps, each a damage skill at half the hero's attack.
 const Template turretTemplate("turret", [](Builder root) {
     auto& orchestrator = root.Add<SkillOrchestrator>();
+    root.Add<Turret>().mainSkillOrchestrator = &orchestrator;
     orchestrator.castTime = turretCastTime;
     orchestrator.cooldown = turretCooldown;
     for (int i = 0; i < turretSteps; ++i) {
@@ -50,8 +53,8 @@ protected:
         hero.SetActive(true);
     }
 
-    SkillOrchestrator& Turret() const { return *skills->Turret(); }
-    bool Active(int step) const { return !Turret().GetSequenceStepAtIndex(step).deactivated; }
+    SkillOrchestrator& Orchestrator() const { return *skills->TurretInstantiated()->mainSkillOrchestrator; }
+    bool Active(int step) const { return !Orchestrator().GetSequenceStepAtIndex(step).deactivated; }
     void Take(SkillDefinition& definition, int level) {
         auto selected = std::make_shared<SelectedSkill>(&definition);
         selected->LevelUp(level);
@@ -64,20 +67,22 @@ protected:
 
 TEST_F(PlayerSkillTest, TheTurretStartsPausedArmedWithTheHerosAttackAndPacedByHisAttackSpeed) {
     EXPECT_TRUE(skills->IsShootingBlocked());
-    EXPECT_TRUE(Turret().IsReadyToCast()) << "not firing";
-    const auto& step = *Turret().GetSequenceStepAtIndex(2).skill.As<SkillDamage>();
+    EXPECT_TRUE(Orchestrator().IsReadyToCast()) << "not firing";
+    const auto& step = *Orchestrator().GetSequenceStepAtIndex(2).skill.As<SkillDamage>();
     EXPECT_EQ(step.SourceValues().damage, 10);
     EXPECT_EQ(step.SourceValues().criticalMultiplier, 1.5f);
-    EXPECT_EQ(Turret().castTime, turretCastTime / 2);
-    EXPECT_EQ(Turret().cooldown, turretCooldown / 2);
+    EXPECT_EQ(Orchestrator().castTime, turretCastTime / 2);
+    EXPECT_EQ(Orchestrator().cooldown, turretCooldown / 2);
 
     stats.GetStatByType(&attackKind).Initialize(40);
     stats.GetStatByType(&attackSpeedKind).Initialize(4);
     EXPECT_EQ(step.SourceValues().damage, 20);
-    EXPECT_EQ(Turret().cooldown, turretCooldown / 4);
+    EXPECT_EQ(Orchestrator().cooldown, turretCooldown / 4);
 
     skills->ResumeShooting();
-    EXPECT_TRUE(Turret().IsCasting());
+    EXPECT_TRUE(Orchestrator().IsCasting());
+    EXPECT_EQ(Orchestrator().SkillCaster().Get(), static_cast<ISkillCaster*>(skills->TurretInstantiated().Get()))
+        << "the turret casts for itself";
 }
 
 TEST_F(PlayerSkillTest, ATurretPatternSwitchesFromTheLastLevelsStepToTheNew) {
@@ -94,6 +99,36 @@ TEST_F(PlayerSkillTest, ATurretPatternSwitchesFromTheLastLevelsStepToTheNew) {
     EXPECT_TRUE(Active(3)) << "the third level's step";
     EXPECT_FALSE(Active(2)) << "the second level's step";
     EXPECT_FALSE(Active(0));
+}
+
+TEST_F(PlayerSkillTest, ATurretPatternJumpingLevelsOrPassingTheLastKeepsOnlyTheReachedStep) {
+    SkillDefinitionTurretPattern pattern{"pattern"};
+    pattern.orchestratorStepIndexForLevels = {1, 2, 3};
+    Take(pattern, 1);
+    Take(pattern, 3);
+    EXPECT_FALSE(Active(1)) << "the first level's step, skipped over by a double level";
+    EXPECT_FALSE(Active(2));
+    EXPECT_TRUE(Active(3));
+
+    Take(pattern, 5);
+    EXPECT_TRUE(Active(3)) << "past the last level the last level's step stays";
+    EXPECT_FALSE(Active(1));
+    EXPECT_FALSE(Active(2));
+}
+
+TEST_F(PlayerSkillTest, AHeroWithoutATurretTemplateIsRefused) {
+    SceneObject& other = SceneObject::Create("unarmed");
+    other.SetActive(false);
+    auto& unarmed = other.Add<PlayerSkill>();
+    unarmed.playerStatContainer = &stats;
+    unarmed.attackStatType = &attackKind;
+    unarmed.attackSpeedStatType = &attackSpeedKind;
+    unarmed.critChanceStatType = &critChanceKind;
+    unarmed.critDamageStatType = &critDamageKind;
+    // The engine logs a creation hook's throw and carries on.
+    ExpectError("unarmed: the gate skills need a turret template");
+    other.SetActive(true);
+    EXPECT_FALSE(unarmed.TurretInstantiated());
 }
 
 TEST_F(PlayerSkillTest, AStatGateAddsItsModifierToEveryListedStatForTheRun) {

@@ -1,5 +1,9 @@
 #include "combat/player/player_skill.h"
 
+#include <algorithm>
+#include <stdexcept>
+
+#include "combat/player/turret.h"
 #include "combat/projectiles/projectile_default_factory.h"
 #include "combat/skills/skill_damage_projectile.h"
 #include "combat/skills/skill_damage_values.h"
@@ -25,14 +29,13 @@ void PlayerSkill::OnCreated() {
     attackSpeedStat->onCurrentValueModified.Add(this, &PlayerSkill::OnAttackSpeedChanged);
     SkillSelectionSystem::OnSelectedSkill.Add(this, &PlayerSkill::OnSelectedSkill);
 
-    if (turret) {
-        turretInstantiated = &Instantiate<SkillOrchestrator>(turret, &Object());
-        baseTurretCastTime = turretInstantiated->castTime;
-        baseTurretCooldown = turretInstantiated->cooldown;
-        ArmTurret();
-        UpdateAttackSpeed(turretInstantiated.Get(), attackSpeedStat->CurrentValue());
-        if (!blockShooting) StartTurret();
-    }
+    if (!turret) throw std::invalid_argument(Object().name + ": the gate skills need a turret template");
+    turretInstantiated = &Instantiate<Turret>(turret, &Object());
+    baseTurretCastTime = TurretOrchestrator().castTime;
+    baseTurretCooldown = TurretOrchestrator().cooldown;
+    ArmTurret();
+    UpdateAttackSpeed(&TurretOrchestrator(), attackSpeedStat->CurrentValue());
+    if (!blockShooting) StartTurret();
     PauseShooting();
 }
 
@@ -80,11 +83,15 @@ void PlayerSkill::ResumeShooting() {
 }
 
 void PlayerSkill::StartTurret() {
-    if (turretInstantiated) turretInstantiated->StartCasting(*this);
+    if (turretInstantiated) turretInstantiated->StartShooting();
 }
 
 void PlayerSkill::StopTurret() const {
-    if (turretInstantiated) turretInstantiated->Cancel(true, false);
+    if (turretInstantiated) turretInstantiated->StopShooting();
+}
+
+SkillOrchestrator& PlayerSkill::TurretOrchestrator() const {
+    return *turretInstantiated->mainSkillOrchestrator;
 }
 
 void PlayerSkill::UpdateDamageAndCritical(SkillBase* skillBase, float damage, float criticalChance,
@@ -111,7 +118,7 @@ void PlayerSkill::ApplyPierceAmount(SkillBase* skillBase, int pierceAmount) cons
 }
 
 void PlayerSkill::ArmTurret() const {
-    UpdateDamageAndCritical(turretInstantiated.Get(), attackStat->CurrentValue(), critChanceStat->CurrentValue(),
+    UpdateDamageAndCritical(&TurretOrchestrator(), attackStat->CurrentValue(), critChanceStat->CurrentValue(),
                             critDamageStat->CurrentValue());
 }
 
@@ -119,31 +126,21 @@ void PlayerSkill::OnOffenceStatChanged(float /*oldValue*/, float /*newValue*/) c
     const float attack = attackStat->CurrentValue();
     const float criticalChance = critChanceStat->CurrentValue();
     const float criticalMultiplier = critDamageStat->CurrentValue();
-    if (turretInstantiated)
-        UpdateDamageAndCritical(turretInstantiated.Get(), attack, criticalChance, criticalMultiplier);
+    if (turretInstantiated) UpdateDamageAndCritical(&TurretOrchestrator(), attack, criticalChance, criticalMultiplier);
     for (const Ref<SkillLevelManager>& drone : skillDroneLevelManagers) {
         if (drone) UpdateDamageAndCritical(drone->GetCurrentSkill().Get(), attack, criticalChance, criticalMultiplier);
     }
 }
 
 void PlayerSkill::OnAttackSpeedChanged(float /*oldValue*/, float newValue) const {
-    if (turretInstantiated) UpdateAttackSpeed(turretInstantiated.Get(), newValue);
+    if (turretInstantiated) UpdateAttackSpeed(&TurretOrchestrator(), newValue);
 }
 
 void PlayerSkill::OnSelectedSkill(const std::shared_ptr<SelectedSkill>& selected) {
     SkillDefinition* definition = selected->Skill().Get();
     const int level = selected->Level();
     if (const auto* pattern = dynamic_cast<const SkillDefinitionTurretPattern*>(definition)) {
-        if (!turretInstantiated) return;
-        for (const int step : pattern->orchestratorStepIndexToDeactivate) {
-            turretInstantiated->GetSequenceStepAtIndex(step).deactivated = true;
-        }
-        const auto& steps = pattern->orchestratorStepIndexForLevels;
-        turretInstantiated->GetSequenceStepAtIndex(steps.at(static_cast<std::size_t>(level - 1))).deactivated = false;
-        if (level > 1) {
-            turretInstantiated->GetSequenceStepAtIndex(steps.at(static_cast<std::size_t>(level - 2))).deactivated =
-                true;
-        }
+        TakeTurretPattern(*pattern, level);
     } else if (auto* drone = dynamic_cast<SkillDefinitionDrone*>(definition)) {
         TakeDrone(*drone, level);
     } else if (const auto* stat = dynamic_cast<const SkillDefinitionStatModifier*>(definition)) {
@@ -151,6 +148,21 @@ void PlayerSkill::OnSelectedSkill(const std::shared_ptr<SelectedSkill>& selected
             playerStatContainer->GetStatByType(type).AddModifier(stat->calculatedStatModifier);
         }
     }
+}
+
+void PlayerSkill::TakeTurretPattern(const SkillDefinitionTurretPattern& pattern, int level) const {
+    if (!turretInstantiated || level < 1) return;
+    SkillOrchestrator& orchestrator = TurretOrchestrator();
+    for (const int step : pattern.orchestratorStepIndexToDeactivate) {
+        orchestrator.GetSequenceStepAtIndex(step).deactivated = true;
+    }
+    const std::vector<int>& steps = pattern.orchestratorStepIndexForLevels;
+    if (steps.empty()) return;
+    // A gate can grant several levels at once: every lower level's step goes quiet, so a jump from the first level
+    // to the third leaves no first-level pattern firing beside the third's.
+    const std::size_t shown = std::min(static_cast<std::size_t>(level), steps.size()) - 1;
+    for (std::size_t i = 0; i < shown; ++i) orchestrator.GetSequenceStepAtIndex(steps[i]).deactivated = true;
+    orchestrator.GetSequenceStepAtIndex(steps[shown]).deactivated = false;
 }
 
 void PlayerSkill::TakeDrone(SkillDefinitionDrone& drone, int level) {

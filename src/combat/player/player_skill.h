@@ -11,6 +11,7 @@ namespace rm {
 class SelectedSkill;
 class SkillBase;
 class SkillDefinitionDrone;
+class SkillDefinitionTurretPattern;
 class SkillLevelManager;
 class SkillOrchestrator;
 class Stat;
@@ -18,13 +19,15 @@ class StatContainerSO;
 class StatTypeSO;
 class TargetFinder;
 class Template;
+class Turret;
 
 /// What the skill gates give the hero: a turret firing from above his head, up to four drones hovering beside him,
 /// and lasting stat changes. The turret and drones carry the hero's attack and critical values, and the turret his
 /// attack speed, as those stats change. Everything starts paused; the scene resumes shooting for a fight. While not
 /// paused, every frame, each drone tries a cast at what the hero's finder picks, as the backpack's items do.
 ///
-/// The turret's template carries its main orchestrator on its root, which this component starts and stops.
+/// The turret's template carries a `Turret` on its root, which this component starts and stops. A turret pattern
+/// taken past the pattern's last level keeps the last level's step.
 class PlayerSkill final : public Component, public ISkillCaster {
 public:
     static constexpr int droneSlots = 4;
@@ -59,7 +62,7 @@ public:
     void ApplyPierceAmount(SkillBase* skillBase, int pierceAmount) const;
     void OnSelectedSkill(const std::shared_ptr<SelectedSkill>& selected);
 
-    const Ref<SkillOrchestrator>& Turret() const { return turretInstantiated; }
+    const Ref<Turret>& TurretInstantiated() const { return turretInstantiated; }
     const std::array<Ref<SkillLevelManager>, droneSlots>& Drones() const { return skillDroneLevelManagers; }
 
     SceneObject& Transform() const override;
@@ -75,6 +78,8 @@ private:
     void TakeDrone(SkillDefinitionDrone& drone, int level);
     void StartTurret();
     void StopTurret() const;
+    SkillOrchestrator& TurretOrchestrator() const;
+    void TakeTurretPattern(const SkillDefinitionTurretPattern& pattern, int level) const;
 
     std::array<Ref<SkillDefinitionDrone>, droneSlots> skillDrones{};
     std::array<Ref<SkillLevelManager>, droneSlots> skillDroneLevelManagers{};
@@ -83,7 +88,7 @@ private:
     Ref<Stat> critChanceStat;
     Ref<Stat> critDamageStat;
     bool blockShooting = true;
-    Ref<SkillOrchestrator> turretInstantiated;
+    Ref<Turret> turretInstantiated;
     float baseTurretCastTime = 0;
     float baseTurretCooldown = 0;
 };

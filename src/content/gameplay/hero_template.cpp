@@ -26,6 +26,7 @@
 #include "content/gameplay/hud_content.h"
 #include "content/gameplay/merchant_event.h"
 #include "content/gameplay/run_variables.h"
+#include "content/gameplay/turret_content.h"
 #include "content/shared_assets.h"
 #include "engine/anim/animator.h"
 #include "engine/physics/sphere_collider.h"
@@ -72,6 +73,7 @@ PlayerSkill& AddGateSkills(Builder root, TargetFinder& finder) {
     skills.turretShootOrigin = root.Child("turret_origin").At(0, turretHeight);
     skills.objectToDronesFollow = root;
     skills.dronesLocalPosition = droneOffsets;
+    skills.turret = &TurretTemplate();
     skills.targetFinder = &finder;
     skills.playerStatContainer = &Assets().heroStats;
     skills.attackStatType = hero.attack;
