@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/data_asset.h"
+#include "engine/core/random.h"
 #include "foundation/random_weighted.h"
 #include "stats/stat_modifier.h"
 #include "stats/stat_type_so.h"
@@ -39,6 +40,14 @@ public:
     StatModifier maxStatModifier;
     /// The value drawn for the gate now on show; the one added to every listed stat when taken.
     std::shared_ptr<StatModifier> calculatedStatModifier;
+
+    /// A new modifier with the minimum's order, type and source, valued anywhere between the two ends, both included.
+    void GenerateStatModifier() {
+        calculatedStatModifier = std::make_shared<StatModifier>(
+            minStatModifier.Order(), Random::Float(minStatModifier.Value(), maxStatModifier.Value()),
+            minStatModifier.Type(), minStatModifier.SourceId());
+    }
+    const std::shared_ptr<StatModifier>& GetCalculatedStatModifier() const { return calculatedStatModifier; }
 };
 
 /// Switches the turret to the firing pattern of a higher level.
@@ -55,6 +64,7 @@ public:
     int levelUpTimes = 0;
 
     int LevelUpTimes() const { return levelUpTimes; }
+    void EvaluateLevelUpTimes() { levelUpTimes = levelUpWeight.Evaluate(); }
 };
 
 /// Adds a drone beside the hero, the first time only.
