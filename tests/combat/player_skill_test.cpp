@@ -125,9 +125,9 @@ TEST_F(PlayerSkillTest, AHeroWithoutATurretTemplateIsRefused) {
     unarmed.attackSpeedStatType = &attackSpeedKind;
     unarmed.critChanceStatType = &critChanceKind;
     unarmed.critDamageStatType = &critDamageKind;
+    other.SetActive(true);
     // The engine logs a creation hook's throw and carries on.
     ExpectError("unarmed: the gate skills need a turret template");
-    other.SetActive(true);
     EXPECT_FALSE(unarmed.TurretInstantiated());
 }
 

@@ -85,6 +85,23 @@ ItemBalance ReadItem(const JsonNode& node, const BackpackItemData& item) {
     return balance;
 }
 
+TurretBalance ReadTurret(const JsonNode& node) {
+    TurretBalance turret;
+    turret.castTime = ReadAbove(node, "castTime", 0);
+    turret.cooldown = ReadAbove(node, "cooldown", 0);
+    turret.size = ReadAbove(node, "size", 0);
+    turret.art = ReadArt(node["art"]);
+    turret.cue = node["cue"].String();
+    const JsonNode levels = node["levels"];
+    if (!levels.IsList() || levels.Size() == 0) levels.Fail("expected at least one level");
+    for (const JsonNode& level : levels.Items()) {
+        const int pierce = level["pierce"].Int();
+        if (pierce < 0) level["pierce"].Fail("must not be negative");
+        turret.levels.push_back({ReadAbove(level, "damage", 0), ReadAbove(level, "scale", 0), pierce});
+    }
+    return turret;
+}
+
 }  // namespace
 
 const WeaponBalance& WeaponBalance::Get() {
@@ -103,6 +120,7 @@ WeaponBalance WeaponBalance::Read(const JsonNode& root) {
     balance.gunShotInterval = ReadAbove(gun, "shotInterval", 0);
     balance.gunSpeed = ReadAbove(gun, "speed", 0);
     balance.gunProjectile = ReadArt(gun["projectile"]);
+    balance.turret = ReadTurret(root["turret"]);
 
     const JsonNode items = root["items"];
     const BackpackItemDatabase& backpack = BackpackItemDatabase::Get();

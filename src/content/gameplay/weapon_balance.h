@@ -44,6 +44,26 @@ struct ItemBalance {
     std::array<ItemTierBalance, 4> tiers{};
 };
 
+/// One level of the gate turret's firing pattern.
+struct TurretLevelBalance {
+    /// A multiple of the hero's attack.
+    float damage = 0;
+    float scale = 1;
+    int pierce = 0;
+};
+
+/// The gate turret over the hero's head, which fires the gun's bullets.
+struct TurretBalance {
+    /// Seconds of wind-up and between volleys.
+    float castTime = 0;
+    float cooldown = 0;
+    float size = 1;
+    const Sprite* art = nullptr;
+    /// The audio cue of its shots.
+    std::string cue;
+    std::vector<TurretLevelBalance> levels;
+};
+
 /// The hero's weapons' numbers, read once from assets/data/weapons.json and checked against the backpack's
 /// items as they are read: every item needs its numbers, and a mistake stops the game with the file and the field.
 struct WeaponBalance {
@@ -54,6 +74,7 @@ struct WeaponBalance {
     float gunShotInterval = 0;
     float gunSpeed = 0;
     const Sprite* gunProjectile = nullptr;
+    TurretBalance turret;
     OrderedMap<std::string, ItemBalance> items;
 
     static const WeaponBalance& Get();

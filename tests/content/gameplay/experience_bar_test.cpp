@@ -1,5 +1,3 @@
-#include <filesystem>
-
 #include "content/gameplay/experience_bar.h"
 #include "engine/anim/animator.h"
 #include "engine/assets/json_node.h"
@@ -32,11 +30,6 @@ protected:
     ~ExperienceBarTest() override { RunLevels().levelUpRequirements = kept; }
 
     float Fill() const { return bar->fillbar->fillAmount; }
-    void Picture(const std::string& name) const {
-        const auto folder = std::filesystem::current_path() / "screens";
-        std::filesystem::create_directories(folder);
-        display->SavePicture(folder / (name + "_" + std::to_string(GetParam()) + ".png"));
-    }
 
     std::vector<std::int32_t> kept;
     CustomVariables::IntVariable level{"hero level", 1};
@@ -51,7 +44,7 @@ TEST_P(ExperienceBarTest, FillsTowardsTheLevelsNeedAndFillsUpAtALevelUp) {
     EXPECT_FLOAT_EQ(bar->fillbarBlink->color.a, 1) << "a flash at every gain";
     RunFor(ExperienceUI::flashSeconds);
     EXPECT_FLOAT_EQ(bar->fillbarBlink->color.a, 0);
-    Picture("experience_bar");
+    Picture("experience_bar", GetParam());
 
     // The hero's experience raises the level first, then quietly starts the next level's count.
     level.SetValue(2);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -73,6 +74,12 @@ protected:
         EnemyKillable& zombie = *Enemies().zombies.Pool()->Get();
         zombie.Object().SetPosition(at);
         return zombie;
+    }
+    /// The window as it stands, kept under screens/ as `name`_`height`.png.
+    void Picture(const std::string& name, int height) const {
+        const auto folder = std::filesystem::current_path() / "screens";
+        std::filesystem::create_directories(folder);
+        display->SavePicture(folder / (name + "_" + std::to_string(height) + ".png"));
     }
     /// How much health the enemies on the road have lost.
     static float DamageTaken() {

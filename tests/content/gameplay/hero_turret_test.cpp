@@ -1,5 +1,3 @@
-#include <filesystem>
-
 #include "combat/player/player_skill.h"
 #include "combat/player/turret.h"
 #include "combat/skills/skill_orchestrator.h"
@@ -32,11 +30,6 @@ protected:
         taken->LevelUp(level);
         SkillSelectionSystem::OnSelectedSkill.Raise(taken);
     }
-    void Picture(const std::string& name) const {
-        const auto folder = std::filesystem::current_path() / "screens";
-        std::filesystem::create_directories(folder);
-        display->SavePicture(folder / (name + "_" + std::to_string(GetParam()) + ".png"));
-    }
 
     SkillDefinitionTurretPattern pattern{"turret_pattern"};
 };
@@ -52,7 +45,7 @@ TEST_P(HeroTurretTest, WaitsHiddenUntilATurretGateThenFiresUpTheRoad) {
     EXPECT_TRUE(HeroTurret().visual->IsActiveSelf());
     const float firstLevel = DamageTaken();
     EXPECT_GT(firstLevel, 0);
-    Picture("hero_turret");
+    Picture("hero_turret", GetParam());
 
     Skills().PauseShooting();
     RunFor(fightSeconds);

@@ -1,5 +1,3 @@
-#include <filesystem>
-
 #include "content/gameplay/progress_map.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/slider.h"
@@ -38,9 +36,7 @@ TEST_P(ProgressMapTest, SlidesInOnTheSecondModuleAndClimbsWithTheHero) {
     RunFor(ProgressMapUI::showSeconds);
     EXPECT_FLOAT_EQ(map->sliderRectTransform->AnchoredPosition().x, ProgressMapUI::shownX);
     EXPECT_FLOAT_EQ(map->slider->Value(), 0.4f);
-    const auto folder = std::filesystem::current_path() / "screens";
-    std::filesystem::create_directories(folder);
-    display->SavePicture(folder / ("progress_map_" + std::to_string(GetParam()) + ".png"));
+    Picture("progress_map", GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ProgressMapTest, testing::Values(1920, 2520));

@@ -1,5 +1,3 @@
-#include <filesystem>
-
 #include "content/gameplay/skill_gate_content.h"
 #include "engine/render/sprite.h"
 #include "engine/text/world_text.h"
@@ -64,11 +62,6 @@ protected:
     void WalkInto(int gate) const {
         module->Object().SetPosition({-gates.at(gate)->Object().LocalPosition().x, heroFightY, 0});
     }
-    void Picture(const std::string& name) const {
-        const auto folder = std::filesystem::current_path() / "screens";
-        std::filesystem::create_directories(folder);
-        display->SavePicture(folder / (name + "_" + std::to_string(GetParam()) + ".png"));
-    }
 
     SkillSelectionConfig config{"gate_pool"};
     SelectedSkillData taken{"gate_taken"};
@@ -84,7 +77,7 @@ TEST_P(SkillGatesTest, OffersAPairAndTheGateWalkedThroughGivesItsSkillOnce) {
     Make({&up, &down});
     module->OnSkillSelectionSpriteEnterFrustrum();
     RunFor(settleSeconds);
-    Picture("skill_gates");
+    Picture("skill_gates", GetParam());
     const int upGate = gates[0]->Winner().Get() == &up ? 0 : 1;
     EXPECT_EQ(Title(upGate), "+5 Attack") << "a tenth of 47";
     EXPECT_EQ(Title(1 - upGate), "-5 Attack");
