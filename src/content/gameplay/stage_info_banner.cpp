@@ -16,10 +16,11 @@
 namespace rm {
 namespace {
 
-constexpr int sortingOrder = 5;
+/// Above the start screen's shade.
+constexpr int sortingOrder = 46;
 constexpr Vec2 ribbonSize{820, 170};
 /// The ribbon, its line and the steps stack down from here, and end above the day's banner in the middle.
-constexpr float ribbonTop = 180;
+constexpr float ribbonTop = 300;
 constexpr float textGap = 10;
 constexpr Vec2 textSize{900, 80};
 constexpr float textTop = ribbonTop + ribbonSize.y + textGap;

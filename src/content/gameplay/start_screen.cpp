@@ -16,20 +16,25 @@ namespace rm {
 namespace {
 
 constexpr Vec2 hintSize{900, 130};
-constexpr float hintHeight = 520;
+constexpr float hintHeight = 420;
 constexpr float handSide = 170;
-constexpr float shadeAlpha = 0.35f;
+/// Over the day's screen and the heads-up display, which wait dimmed below until the player sets off; under the
+/// stage's banners, which are read on it.
+constexpr int sortingOrder = 45;
 
 }  // namespace
 
 StartUI& BuildStartScreen(Builder root, GameEvent& tapped) {
     root.Stretch();
     auto& start = root.Add<StartUI>();
-    start.canvas = &root.Add<Canvas>();
+    Canvas& canvas = root.Add<Canvas>();
+    canvas.overrideSorting = true;
+    canvas.sortingOrder = sortingOrder;
+    start.canvas = &canvas;
     start.OnPlayerTapStartUI = &tapped;
-    // A light shade over the road, which is the button: a tap anywhere sets off.
-    Image& shade = root.Add<Image>();
-    shade.color = kit::Palette::ink.WithAlpha(shadeAlpha);
+    // A shade over the whole run, which is the button: a tap anywhere sets off.
+    Image& shade = root.Box("shade").Stretch().Add<Image>();
+    shade.color = kit::Palette::dim;
     root.Add<rm::Button>().onClick.Wire(&start, &StartUI::TappedUI);
 
     const Builder hint = root.Box("hint").Pin(Anchor::Bottom, {0, hintHeight}).Size(hintSize);
