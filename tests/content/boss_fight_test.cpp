@@ -92,6 +92,7 @@ protected:
     Boss& StartFight() {
         event->ApplyConfig(BossConfigs().At(GetParam().fight));
         event->StartSystem(DayNightCycleSystem::DayStage::Evening, 3, false);
+        BossEventEvents().arenaReady.Raise();  // As the scene does once its view has moved.
         Boss& boss = *BossFight::boss;
         RunFor(boss.timeToReachInitialPosition + 0.2);
         return boss;

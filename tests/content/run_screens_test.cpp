@@ -158,6 +158,7 @@ TEST_F(RunEndingTest, ARunTheBackEndRefusedShowsNoLootAndStartsTheGameAgainFromH
 TEST_F(RunEndingTest, PausingHoldsTheRunAndResumingReturnsToTheSpeedUp) {
     PlayerInformation::battleSpeedUpState.multiplier = 2;
     Time::SetScale(2);
+    Tap("run/start");  // The start screen covers the whole run until the player sets off.
     Tap("gameplay/pause");
     EXPECT_FLOAT_EQ(Time::Scale(), 0);
     EXPECT_TRUE(screens->pause.IsPaused());
@@ -170,6 +171,7 @@ TEST_F(RunEndingTest, PausingHoldsTheRunAndResumingReturnsToTheSpeedUp) {
 TEST_F(RunEndingTest, LeavingFromThePauseScreenAsksThenAbandonsTheRunWithNothing) {
     StageRunResult::SetResult({}, {});
     PlayerInformation::playerStageProgress.stageId = 1;
+    Tap("run/start");
     Tap("gameplay/pause");
     Tap("panel/leave");
     RunFor(popUpSeconds);

@@ -9,32 +9,14 @@
 #include "engine/core/immortal.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/template.h"
-#include "engine/tween/tween.h"
 #include "run/boss/boss.h"
 #include "run/boss/boss_fight.h"
 #include "run/boss/boss_killable.h"
 #include "run/events/boss_system.h"
 #include "runui/boss/boss_fight_ui.h"
-#include "runui/day_event_main_ui.h"
 
 namespace rm {
 namespace {
-
-// The day's log frame slides below the screen for the fight, as it does for a battle, and back after it.
-constexpr float logTabDuringFight = -1600;
-constexpr float logTabSlideSeconds = 0.5f;
-
-void ClearTheDayLogAway() {
-    if (const Ref<DayEventMainUI> day = DayEventMainUI::Instance) {
-        Tween::MoveAnchoredY(day->TabRT(), logTabDuringFight, logTabSlideSeconds).SetEase(Ease::InOutSine);
-    }
-}
-
-void BringTheDayLogBack() {
-    if (const Ref<DayEventMainUI> day = DayEventMainUI::Instance) {
-        day->DOResetTabToDefaultPosition(logTabSlideSeconds).SetEase(Ease::InOutSine);
-    }
-}
 
 EventListener& Listen(EventListenerComponent& holder, GameEvent& event) {
     EventListener& listener = holder.eventListeners.emplace_back();
@@ -52,9 +34,7 @@ void BuildBossEvent(Builder root) {
     BossFightUI& display = BuildBossBar(root.Child("display"));
 
     auto& answers = root.Add<EventListenerComponent>();
-    Listen(answers, channels.started).response.Wire(&event, &BossSystem::StartBossFight);
-    Listen(answers, channels.started).response.Wire(&event, ClearTheDayLogAway);
-    Listen(answers, channels.ended).response.Wire(&event, BringTheDayLogBack);
+    Listen(answers, channels.arenaReady).response.Wire(&event, &BossSystem::StartBossFight);
     // The boss cannot be hurt on its way down, nor its bar shown before there is a boss to show.
     Listen(answers, BossEvents().bossEnteredArena).response.Wire(&display, [&display] {
         BossFight::boss->Killable()->SetAlive();

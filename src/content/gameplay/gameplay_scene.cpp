@@ -26,8 +26,8 @@
 #include "run/stage/stage_controller.h"
 #include "runui/battle_event_ui.h"
 #include "runui/daycycle/day_night_cycle_ui.h"
+#include "runui/fight_view_ui.h"
 #include "runui/hud/in_game_currency_ui.h"
-#include "runui/wave_event_ui.h"
 
 namespace rm {
 namespace {
@@ -52,23 +52,36 @@ void AnswerFights(RunFightLists& lists, std::initializer_list<GameEvent*> starts
     for (GameEvent* end : ends) answer(end, &RunFightLists::OnFightEnd);
 }
 
-/// A wave is a fight too, with the day's log out of its way. Nothing in it gives the advance button back, so its end
-/// also brings the log back, sets the hero walking on and re-arms the button, after the fight's end list, in one
-/// answer.
-void AnswerWaves(RunFightLists& lists, const RunDaySide& day) {
-    auto& screen = lists.Object().Add<WaveEventUI>();
-    screen.battlePanel = &day.battlePanel;
+/// Calls `method` on `target` whenever `event` is raised.
+template <class T>
+EventListener& Answer(EventListenerComponent& answers, GameEvent& event, T& target, void (T::*method)()) {
+    EventListener& listener = answers.eventListeners.emplace_back();
+    listener.event = &event;
+    listener.response.Wire(&target, method);
+    return listener;
+}
+
+/// Waves and bosses are fought with the day's log out of the road's way, as battles are, each kind with its own view
+/// of the road. Nothing in a wave gives the advance button back, so its end also sets the hero walking on and re-arms
+/// the button, after the fight's end list, in one answer; a boss fight's end does that on its own. A boss is called
+/// down once the view has moved, so that it settles where the view will be.
+void AnswerWavesAndBosses(RunFightLists& lists, const RunDaySide& day) {
     auto& answers = lists.Object().Add<EventListenerComponent>();
-    EventListener& start = answers.eventListeners.emplace_back();
-    start.event = &WaveEvents().started;
-    start.response.Wire(&lists, &RunFightLists::OnFightStart);
-    start.response.Wire(&screen, &WaveEventUI::ClearTheRoad);
-    EventListener& end = answers.eventListeners.emplace_back();
-    end.event = &WaveEvents().ended;
-    end.response.Wire(&lists, &RunFightLists::OnFightEnd);
-    end.response.Wire(&screen, &WaveEventUI::BringTheDayBack);
+    auto& waveView = lists.Object().Add<FightViewUI>();
+    waveView.battlePanel = &day.battlePanel;
+    Answer(answers, WaveEvents().started, lists, &RunFightLists::OnFightStart)
+        .response.Wire(&waveView, &FightViewUI::ClearTheRoad);
+    EventListener& end = Answer(answers, WaveEvents().ended, lists, &RunFightLists::OnFightEnd);
+    end.response.Wire(&waveView, &FightViewUI::BringTheDayBack);
     end.response.Wire(&day.wiring, &RunDayWiring::HeroWalksOn);
     end.response.Wire(&day.wiring, &RunDayWiring::RearmAdvanceButton);
+
+    BossEventChannels& boss = BossEventEvents();
+    auto& bossView = lists.Object().Add<FightViewUI>();
+    bossView.battlePanel = &day.battlePanel;
+    bossView.OnRoadCleared = &boss.arenaReady;
+    Answer(answers, boss.started, bossView, &FightViewUI::ClearTheRoad);
+    Answer(answers, boss.ended, bossView, &FightViewUI::BringTheDayBack);
 }
 
 void BuildGameplay(SceneBuilder& scene) {
@@ -92,7 +105,7 @@ void BuildGameplay(SceneBuilder& scene) {
     fight.heroMovement.initialPositionDistanceFromTop = dayEventPanelHeight * WorldUnitsPerCanvasUnit();
     AnswerFights(fight.lists, {&channels.battleWillBegin, &BossEventEvents().started},
                  {&channels.battleWon, &BossEvents().bossDefeated});
-    AnswerWaves(fight.lists, day);
+    AnswerWavesAndBosses(fight.lists, day);
 
     scene.CreateFirst({&world.camera, &hero.stats, &fight.heroMovement, &hero.player, &hero.battle});
     scene.StartFirst(

@@ -49,8 +49,10 @@ void Boss::UpdateDamageAndCritical(SkillBase* skill, float damage, float critica
 
 void Boss::EnterArena() {
     stateAnimator->SetEnabled(true);
-    const float viewHeight = 2 * PlayerCamera::Instance->GetCamera().OrthographicSize();
-    initialPositionY = viewHeight * (initialPositionViewportHeight - 0.5f);
+    // A fraction of the view, measured from its middle: in a fight the camera looks further up the road.
+    const Camera& camera = PlayerCamera::Instance->GetCamera();
+    const float viewHeight = 2 * camera.OrthographicSize();
+    initialPositionY = camera.Object().Position().y + viewHeight * (initialPositionViewportHeight - 0.5f);
     Tween::MoveLocalY(Object(), initialPositionY, timeToReachInitialPosition).OnComplete([this] { Arrived(); });
 }
 

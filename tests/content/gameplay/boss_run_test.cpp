@@ -3,7 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "content/fight/boss_templates.h"
+#include "content/fight/enemy_templates.h"
 #include "engine/core/immortal.h"
+#include "engine/render/camera.h"
+#include "foundation/camera/player_camera.h"
 #include "foundation/widgets/pressable_button.h"
 #include "items/reward_system.h"
 #include "run/boss/boss.h"
@@ -13,6 +16,7 @@
 #include "run/events/battle_system.h"
 #include "run/events/stage_system_config_boss.h"
 #include "run_fixture.h"
+#include "runui/battle_event_ui.h"
 
 namespace rm {
 namespace {
@@ -71,6 +75,16 @@ TEST_F(BossRunTest, TheHeroShootsTheBossDownLeavingItsRewardForTheEndAndTheDayGo
     EXPECT_EQ(CurrentEvent(), "boss");
     EXPECT_TRUE(BattleSystem::IsBattleHappening) << "the hero is armed from the fight's first moment";
     ASSERT_TRUE(RunUntil([] { return BossFight::boss && BossFight::boss->EnteredArena(); }));
+    // The day's panel and its button are out of the road's way, and the boss settled in the view as it now is, well
+    // above the hero.
+    EXPECT_FALSE(Tappable("advance"));
+    const Camera& camera = PlayerCamera::Instance->GetCamera();
+    EXPECT_FLOAT_EQ(camera.Object().Position().y, BattleEventUI::fightCameraY);
+    const float viewHeight = 2 * camera.OrthographicSize();
+    EXPECT_NEAR(BossFight::boss->Object().Position().y,
+                BattleEventUI::fightCameraY + viewHeight * (BossFight::boss->initialPositionViewportHeight - 0.5f),
+                0.01f);
+    EXPECT_GT(BossFight::boss->Object().Position().y, Enemies().playerPositionY.Value() + 3);
     RunFor(0.3);
     display->SavePicture(std::filesystem::current_path() / "screens" / "boss_run_1080x1920.png");
 

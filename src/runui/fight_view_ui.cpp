@@ -1,14 +1,15 @@
-#include "runui/wave_event_ui.h"
+#include "runui/fight_view_ui.h"
 
 #include "engine/render/camera.h"
 #include "engine/tween/sequence.h"
 #include "foundation/camera/player_camera.h"
+#include "foundation/channels/game_event.h"
 #include "runui/battle_event_ui.h"
 #include "runui/i_battle_day_screen.h"
 
 namespace rm {
 
-void WaveEventUI::ClearTheRoad() {
+void FightViewUI::ClearTheRoad() {
     IBattleDayScreen& day = *battlePanel->dayEventScreen;
     Camera& camera = PlayerCamera::Instance->GetCamera();
     originalOrthoSize = camera.OrthographicSize();
@@ -21,9 +22,10 @@ void WaveEventUI::ClearTheRoad() {
     sequence.Join(Tween::MoveY(camera.Object(), BattleEventUI::fightCameraY, moveSeconds).SetEase(Ease::InOutSine));
     sequence.Join(Tween::CameraSize(camera, BattleEventUI::fightCameraZoom * originalOrthoSize, moveSeconds)
                       .SetEase(Ease::InOutSine));
+    if (OnRoadCleared) sequence.AppendCallback([this] { OnRoadCleared->Raise(); });
 }
 
-void WaveEventUI::BringTheDayBack() {
+void FightViewUI::BringTheDayBack() {
     IBattleDayScreen& day = *battlePanel->dayEventScreen;
     Camera& camera = PlayerCamera::Instance->GetCamera();
     Sequence sequence = Sequence::Create(this);
