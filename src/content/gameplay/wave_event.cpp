@@ -44,7 +44,7 @@ constexpr float shadowScale = 0.8f;
 constexpr Vec2 shadowOffset{0.1f, -0.2f};
 /// Over the heads-up display, under the pop-ups; the banner shows where the wave comes in.
 constexpr int bannerSortingOrder = 11;
-constexpr float bannerRise = 520;
+constexpr float bannerRise = 380;
 constexpr Vec2 ribbonSize{640, 170};
 constexpr Vec2 captionSize{420, 90};
 
