@@ -19,6 +19,7 @@
 #include "engine/render/sprite.h"
 #include "engine/text/text.h"
 #include "foundation/modules/modular_scene_object.h"
+#include "foundation/scroll/custom_scroll_view.h"
 #include "foundation/widgets/custom_button.h"
 #include "items/item_slot_renderer.h"
 
@@ -268,7 +269,7 @@ PopUpParts PopUp(Builder box, std::string title, Vec2 panelSize) {
     return {frame, body};
 }
 
-ListParts ScrollList(Builder box, float spacing) {
+ListParts ScrollList(Builder box, float spacing, ScrollView* parent) {
     constexpr float rim = 10;
     SlicedImage(box, "ui/well");
     // Inside the well's rim, so that the mask leaves the rim itself whole.
@@ -276,8 +277,9 @@ ListParts ScrollList(Builder box, float spacing) {
     viewport.Add<RectMask>();
     // Clear, yet it takes the drags that start between rows.
     viewport.Add<Image>().color = Color::Clear();
-    ScrollView& view = viewport.Add<ScrollView>();
+    CustomScrollView& view = viewport.Add<CustomScrollView>();
     view.horizontal = false;
+    view.parentScrollView = parent;
 
     const Builder content =
         viewport.Box("content").Span(Anchor::TopLeft, Anchor::TopRight).Pivot(Anchor::Top).Size({0, 0});

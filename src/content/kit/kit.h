@@ -89,7 +89,8 @@ struct ListParts {
     /// Add the rows here, top to bottom; the content grows to hold them.
     Builder content;
 };
-/// A vertical list in a sunken well that a finger scrolls and that hides what lies outside it.
-ListParts ScrollList(Builder box, float spacing = 16);
+/// A vertical list in a sunken well that a finger scrolls and that hides what lies outside it. Inside a view that
+/// scrolls sideways, such as the menu's pages, name it as `parent`: a sideways drag on the list then moves that one.
+ListParts ScrollList(Builder box, float spacing = 16, ScrollView* parent = nullptr);
 
 }  // namespace rm::kit
