@@ -4,6 +4,7 @@
 
 #include "combat/player/player_stat_manager.h"
 #include "content/kit/palette.h"
+#include "content/main_menu/energy_replenish_pop_up.h"
 #include "content/main_menu/header.h"
 #include "content/main_menu/screen_layers.h"
 #include "content/main_menu/tab_bar.h"
@@ -163,6 +164,7 @@ void BuildMenu(SceneBuilder& scene) {
     Builder header = menu.Box("header_slot");
     BuildHeader(header, {.popUps = &channels.popUps,
                          .toasts = &channels.toasts,
+                         .energyReplenishPopUp = &EnergyReplenishPopUp(),
                          .playerStats = &channels.heroStats,
                          .attack = heroStats.statTypeAttack,
                          .health = heroStats.statTypeHealth,
