@@ -7,6 +7,7 @@
 #include "content/gameplay/rate_us_pop_up.h"
 #include "content/kit/kit.h"
 #include "content/kit/palette.h"
+#include "content/main_menu/stage_chests_panel.h"
 #include "content/shared_assets.h"
 #include "content/stage_progress_steps.h"
 #include "engine/canvas/button.h"
@@ -43,6 +44,10 @@ constexpr float islandAboveDays = 10;
 constexpr float clearedAboveCentre = 40;
 constexpr float stepsFromBottom = 535;
 constexpr float stepsRowHeight = 120;
+/// The stage chests stand between the island and the days.
+constexpr float chestsRowHeight = 210;
+constexpr float chestsAboveSteps = 6;
+constexpr float chestsRowWidth = 900;
 constexpr Vec2 cardsButtonSize{150, 150};
 constexpr float cardsFromTop = 420;
 constexpr Vec2 settingsButtonSize{110, 110};
@@ -166,14 +171,18 @@ WorldTabScreen& BuildWorldTab(Builder page) {
     info.startLoadingStage = &LoadStage;
     info.isStagePlayable = &CanPlay;
     info.pushRateUsPopUp = &PushRateUsPopUp;
-    info.stageIconParent = panel.Box("stage_picture")
-                               .Stretch({islandSideInset, titleFromTop + islandBelowTitle, islandSideInset,
-                                         stepsFromBottom + stepsRowHeight + islandAboveDays})
-                               .Object();
+    info.stageIconParent =
+        panel.Box("stage_picture")
+            .Stretch({islandSideInset, titleFromTop + islandBelowTitle, islandSideInset,
+                      stepsFromBottom + stepsRowHeight + chestsAboveSteps + chestsRowHeight + islandAboveDays})
+            .Object();
     BuildPlay(panel, info);
     info.stageLevelProgressUI =
         &BuildStageProgressSteps(panel.Box("progress").Stretch({0, titleFromTop, 0, stepsFromBottom}));
     BuildAllCleared(panel, info);
+    BuildStageChests(panel.Box("stage_chests")
+                         .Pin(Anchor::Bottom, {0, stepsFromBottom + stepsRowHeight + chestsAboveSteps})
+                         .Size({chestsRowWidth, chestsRowHeight}));
     BuildCardsButton(page, screen);
     BuildSettingsButton(page);
     return screen;

@@ -283,7 +283,26 @@ StageSO& StageFile::ReadStage(const JsonNode& entry) {
         preset.days.push_back(ReadDay(day, stage, sleepEvent, waves));
     }
     if (preset.days.empty()) entry["days"].Fail("must hold at least one day");
+    if (entry.Has("collectableChests")) ReadCollectableChests(entry["collectableChests"], stage);
     return stage;
+}
+
+void StageFile::ReadCollectableChests(const JsonNode& list, StageSO& stage) {
+    if (!list.IsList() || list.Size() != collectableChestCount) {
+        list.Fail(fmt::format("must hold {} chests, one for each of the back end's slots", collectableChestCount));
+    }
+    const int days = static_cast<int>(stage.Days().size());
+    int previousDay = 0;
+    for (const JsonNode& chest : list.Items()) {
+        const int day = chest["day"].Int();
+        if (day <= previousDay || day > days) {
+            chest["day"].Fail(fmt::format("must be later than the chest before and at most the stage's {} days", days));
+        }
+        previousDay = day;
+        AuthoredRewardSO& reward = ownedChestRewards.emplace_back(fmt::format("{} chest day {}", stage.name, day));
+        reward.authoredReward = ReadRunReward(chest["reward"]);
+        stage.collectableChestRewards.push_back({.day = day, .reward = &reward});
+    }
 }
 
 StageSO::Day StageFile::ReadDay(const JsonNode& list, const StageSO& stage, std::string& sleepEvent, int& waves) const {

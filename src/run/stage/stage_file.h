@@ -31,8 +31,9 @@ class EnemyKillable;
 /// configurations by name. Reading checks the rules that the run relies on: every day sleeps, fixed on Night, and
 /// nowhere else, with one sleep event per stage; a run holds at most one wave; no two fixed events share a day stage;
 /// expeditions are of the expedition kind and are there whenever a day can leave a stage free; reward tables pay only
-/// soft and hard currency; every battle spawns at least one enemy. Each mistake throws a `DataError` naming the file
-/// and the field.
+/// soft and hard currency; every battle spawns at least one enemy;
+/// a stage's collectable chests, when it has them, are three, earned on rising days within the stage's own. Each
+/// mistake throws a `DataError` naming the file and the field.
 ///
 /// The file also names the battles' difficulties, the battles that events take as configuration (their waves, and
 /// what their chests and rolls give) and the backpacks that stages play with (the pools their offers draw from).
@@ -51,7 +52,8 @@ class EnemyKillable;
 ///     "events": {"sleep_tent": {"kind": "sleep", "config": "sleep_tent"}},
 ///     "stages": [{"name": "stage_moor", "theme": "moor", "playEnergyCost": 5, "battleVictoryBaseSoftCurrency": 20,
 ///                 "stageEnemyBaseHealth": 40, "stageEnemyBaseDamage": 6, "victoryReward": {"SC": [100, 150]},
-///                 "expeditions": ["expedition_moor"],
+///                 "expeditions": ["expedition_moor"], "collectableChests": [{"day": 1, "reward": {"SC": [80, 80]}},
+///                 {"day": 2, "reward": {"HC": [10, 10]}}, {"day": 3, "reward": {"SC": [150, 150], "HC": [10, 10]}}],
 ///                 "days": [[{"event": "sleep_tent", "dayStage": "Night"}, {"event": "shop", "randomDayStage":
 ///                 true}]]}]
 class StageFile {
@@ -61,6 +63,7 @@ public:
     static constexpr std::string_view waveKind = "wave";
     static constexpr std::string_view expeditionKind = "expedition";
     static constexpr std::string_view battleKind = "battle";
+    static constexpr int collectableChestCount = 3;
 
     /// Where a wave's enemies come from: a pool, or a new one from a template each time.
     struct WaveEnemySource {
@@ -107,6 +110,8 @@ private:
     void ReadBackpacks(const JsonNode& list, const Events& events);
     void ReadEvents(const JsonNode& list, const Events& events);
     StageSO& ReadStage(const JsonNode& entry);
+    /// The stage's three chests, each earned at its `day` and paying a run's kind of reward.
+    void ReadCollectableChests(const JsonNode& list, StageSO& stage);
     const AuthoredEvent& EventOf(const JsonNode& name) const;
     StageSO::Day ReadDay(const JsonNode& day, const StageSO& stage, std::string& sleepEvent, int& waves) const;
 
@@ -114,6 +119,7 @@ private:
     std::deque<ThemeEnum> ownedThemes;
     std::deque<StageSO> ownedStages;
     std::deque<StageDaysSO> ownedDays;
+    std::deque<AuthoredRewardSO> ownedChestRewards;
     OrderedMap<std::string, ThemeEnum*> themes;
     OrderedMap<std::string, AuthoredEvent> authoredEvents;
     std::deque<BattleDifficultySO> ownedDifficulties;
