@@ -295,8 +295,9 @@ void StageFile::ReadCollectableChests(const JsonNode& list, StageSO& stage) {
     int previousDay = 0;
     for (const JsonNode& chest : list.Items()) {
         const int day = chest["day"].Int();
-        if (day <= previousDay || day > days) {
-            chest["day"].Fail(fmt::format("must be later than the chest before and at most the stage's {} days", days));
+        if (day < std::max(previousDay, 1) || day > days) {
+            chest["day"].Fail(
+                fmt::format("must be from 1 to the stage's {} days, and not before the chest before", days));
         }
         previousDay = day;
         AuthoredRewardSO& reward = ownedChestRewards.emplace_back(fmt::format("{} chest day {}", stage.name, day));

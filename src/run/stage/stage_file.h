@@ -32,7 +32,7 @@ class EnemyKillable;
 /// nowhere else, with one sleep event per stage; a run holds at most one wave; no two fixed events share a day stage;
 /// expeditions are of the expedition kind and are there whenever a day can leave a stage free; reward tables pay only
 /// soft and hard currency; every battle spawns at least one enemy;
-/// a stage's collectable chests, when it has them, are three, earned on rising days within the stage's own. Each
+/// a stage's collectable chests, when it has them, are three, earned on days within the stage's own, in order. Each
 /// mistake throws a `DataError` naming the file and the field.
 ///
 /// The file also names the battles' difficulties, the battles that events take as configuration (their waves, and

@@ -42,6 +42,8 @@ constexpr std::string_view sound = R"({
         "name": "stage_moor", "theme": "moor", "playEnergyCost": 5, "battleVictoryBaseSoftCurrency": 20,
         "stageEnemyBaseHealth": 30, "stageEnemyBaseDamage": 5, "victoryReward": {"SC": [150, 200]},
         "backpack": "moor", "expeditions": ["scout"],
+        "collectableChests": [{"day": 1, "reward": {"SC": [80, 80]}}, {"day": 2, "reward": {"HC": [5, 5]}},
+                              {"day": 2, "reward": {"SC": [90, 100]}}],
         "days": [
             [{"event": "battle", "dayStage": "Evening"}, {"event": "tent", "dayStage": "Night"}],
             [{"event": "wave", "randomDayStage": true}, {"event": "tent", "dayStage": "Night"}]
@@ -104,6 +106,10 @@ TEST_F(StageFileTest, ReadsAStageWithItsDays) {
     EXPECT_TRUE(stage.Days()[1].eventSystemDayStages[0].randomDayStage);
     const std::vector expeditions{SystemDefinition{nullptr, &expedition}};
     EXPECT_EQ(stage.DaysPreset()->ExpeditionEventDefinitions(), expeditions);
+
+    ASSERT_EQ(stage.CollectableChestRewards().size(), 3u);
+    EXPECT_EQ(stage.CollectableChestRewards()[1].day, 2);
+    EXPECT_EQ(stage.CollectableChestRewards()[2].reward->authoredReward.guaranteed.virtualCurrencies[0].info.max, 100);
 
     EXPECT_EQ(file.Database().GetStageById(1), nullptr);
 }
@@ -196,6 +202,10 @@ TEST_F(StageFileTest, ReportsEachMistakeWithItsField) {
         {R"({"cell_single": 1})", "{}", "backpacks.moor.cellPieces: must hold at least one entry"},
         {R"("RandomItemTierAbove": 1)", R"("Gift": 1)", "backpacks.moor.adOffers.Gift: 'Gift' is not CellItem"},
         {R"("backpack": "moor")", R"("backpack": "fen")", "stages[0].backpack: no backpack 'fen'"},
+        {R"([{"day": 1, "reward": {"SC": [80, 80]}}, )", "[", "stages[0].collectableChests: must hold 3 chests"},
+        {R"({"day": 1, "reward")", R"({"day": 3, "reward")", "stages[0].collectableChests[0].day: must be"},
+        {R"({"day": 1, "reward")", R"({"day": 0, "reward")", "stages[0].collectableChests[0].day: must be"},
+        {R"({"HC": [5, 5]})", R"({"EN": [5, 5]})", "stages[0].collectableChests[1].reward.EN: 'EN' is not"},
     };
     for (const auto& [from, to, message] : cases) {
         try {
