@@ -214,6 +214,7 @@ void BattleEventUI::Roll() {
         return;
     }
     if (AdManager::IsVideoAvailable(adRequestRoll)) {
+        adRollPending = true;
         AdManager::ShowAd(adRequestRoll, std::string(ROLL_AD_REWARDED));
     } else {
         Toast(adNotAvailableToast);
@@ -230,6 +231,7 @@ void BattleEventUI::Toast(std::string_view key) const {
 
 void BattleEventUI::RollByAd(const std::string& placementId) {
     if (placementId != ROLL_AD_REWARDED) return;
+    adRollPending = false;
     rollWatchAd = false;
     OnRollRequested.Raise(true);
 }
@@ -243,6 +245,9 @@ void BattleEventUI::OnAdDisplaySuccess(const std::string& placementId) {
 }
 
 void BattleEventUI::OnAdDisplayFailed() {
+    // The panel lives for the whole run: a failure of the tent's, the merchant's or a bubble's ad is theirs to report.
+    if (!adRollPending) return;
+    adRollPending = false;
     Toast(adNotAvailableToast);
 }
 

@@ -142,6 +142,8 @@ private:
     /// The victory sequence's common start: the progress bar bounces and leaves.
     Sequence BeginVictorySequence();
 
+    /// An ad roll is showing, so its failure is this panel's to report.
+    bool adRollPending = false;
     /// The victory's log entry, kept until the sequence that shows it reaches it.
     DayStageLogOutcomeModifier victoryLog;
 };

@@ -1,9 +1,12 @@
 #include "runui/battle_event_ui.h"
 
+#include "engine/device/device.h"
+#include "engine/device/scripted_ads.h"
 #include "engine/render/sprite.h"
 #include "foundation/widgets/custom_button.h"
 #include "merge/active_merge_item.h"
 #include "runui/battle_panel_fixture.h"
+#include "services/ads/ad_manager.h"
 
 namespace rm::battle_panel {
 namespace {
@@ -104,6 +107,27 @@ TEST_F(BattleEventUITest, TheProgressBarShowsTheShareBeaten) {
     EXPECT_EQ(panel->battleProgressRT->AnchoredPosition().y, BattleEventUI::progressShownY);
     panel->UpdateBattleProgress(0.25f);
     EXPECT_FLOAT_EQ(panel->battleProgressFillImage->fillAmount, 0.75f);
+}
+
+TEST_F(BattleEventUITest, OnlyAnAdRollThatFailsIsThePanelsToReport) {
+    ScriptedAds& ads = Device::Install<ScriptedAds>();
+    AdManager::dependencies = {};
+    SceneObject::Create("ads").Add<AdManager>();
+    // The panel hears ads from its first battle on, and then for the whole run: the tent's and the merchant's too.
+    panel->Object().SetActive(true);
+    RunFrames(3);
+    std::vector<std::string> shown;
+    toasts.OnRequestPushToast.Add(this, [&shown](const std::string& key, const std::any&) { shown.push_back(key); });
+
+    panel->OnAdDisplayFailed();
+    EXPECT_TRUE(shown.empty());
+
+    ads.nextEndings.push_back(ScriptedAds::Ending::DisplayFails);
+    panel->SetupRollAdButton("Reroll", "2/2", nullptr);
+    panel->Roll();
+    RunFrames(3);
+    EXPECT_EQ(shown, std::vector<std::string>{std::string(BattleEventUI::adNotAvailableToast)});
+    EXPECT_TRUE(panel->rollWatchAd) << "the next press tries the ad again";
 }
 
 }  // namespace

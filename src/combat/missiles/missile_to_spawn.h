@@ -21,7 +21,8 @@ struct MissileToSpawn {
     /// In force for the launch under way: never `RANDOM`.
     WarningType CurrentWarningType = WarningType::STATIC;
 
-    bool CanSpawn() const { return Random::Float(0, 1) <= chanceToTrigger; }
+    /// A chance of 0 never fires, though the draw includes both ends.
+    bool CanSpawn() const { return chanceToTrigger > 0 && Random::Float(0, 1) <= chanceToTrigger; }
     void SetWarningTypeAndBehaviour() {
         CurrentWarningType = warningType != WarningType::RANDOM
                                  ? warningType

@@ -231,12 +231,12 @@ void BattleSystem::SetupReroll(bool /*firstSetup*/) {
     nextRollCost = FloorToInt(price);
     const bool deny = inGameCurrency->Value() < nextRollCost;
     const int adsLeft = rerollFreeAds - adFreeRollsUsed;
-    const bool offerAd = deny && RunSessionManager::CanShowAds && adsLeft >= 1;
-    std::string lowerText = offerAd ? fmt::format(fmt::runtime(adRollsLeftFormat), adsLeft, rerollFreeAds)
-                            : deny  ? fmt::format(fmt::runtime(deniedPriceFormat), nextRollCost)
-                                    : std::to_string(nextRollCost);
-    panel.SetupRollButton(rollText, lowerText, inGameCurrencyOutcomeIcon, deny);
-    if (!offerAd) return;
+    const std::string priceText =
+        deny ? fmt::format(fmt::runtime(deniedPriceFormat), nextRollCost) : std::to_string(nextRollCost);
+    panel.SetupRollButton(rollText, priceText, inGameCurrencyOutcomeIcon, deny);
+    if (!deny || !RunSessionManager::CanShowAds || adsLeft < 1) return;
+
+    std::string lowerText = fmt::format(fmt::runtime(adRollsLeftFormat), adsLeft, rerollFreeAds);
 
     if (alreadySetupAdRollButtonForThisBattle) {
         panel.SetupRollAdButton(freeAdRollText, std::move(lowerText), AdManager::GetAdSprite());

@@ -1,5 +1,8 @@
 #include "run/events/battle_system.h"
 
+#include "foundation/modules/go_module.h"
+#include "foundation/modules/modular_scene_object.h"
+#include "foundation/widgets/icon_text_display.h"
 #include "run/events/battle_day_fixture.h"
 
 namespace rm::battle_day {
@@ -24,6 +27,12 @@ protected:
             offered.emplace_back(backpack->offered[index].mergeItemTemplate, backpack->offered[index].isLucky);
         }
         return offered;
+    }
+
+    /// The chip under the roll button's caption.
+    std::string RollLowerText() const {
+        const GOModuleSceneObject& outcome = *panel->rollButtonModular->GetModule<GOModuleSceneObject>("outcome");
+        return outcome.Object().Get<IconTextDisplay>().descriptionText->Content();
     }
 
     void FightAndWin() {
@@ -153,12 +162,14 @@ TEST_F(BattleSystemTest, ARollAddsToTheRowAndAnAdRollAddsTwo) {
     EXPECT_EQ(backpack->items.size(), 4u);
     EXPECT_EQ(backpack->offered.back().position, BattleSystem::rolledItemPosition);
 
-    // Out of coins: the button is denied, then turns into the ad roll.
+    // Out of coins: the button is denied and shows the price it cannot pay, then turns into the ad roll.
     EXPECT_TRUE(panel->RollButton().denyClick);
     EXPECT_FALSE(panel->rollWatchAd);
+    EXPECT_EQ(RollLowerText(), "<color=#fa3334>15</color>");
     RunFor(3);
     EXPECT_TRUE(panel->rollWatchAd);
     EXPECT_FALSE(panel->RollButton().denyClick);
+    EXPECT_EQ(RollLowerText(), "<color=green>2</color>/2");
     panel->OnAdDisplaySuccess("another_placement");
     EXPECT_EQ(backpack->items.size(), 4u);
     panel->OnAdDisplaySuccess(std::string(BattleEventUI::ROLL_AD_REWARDED));
