@@ -7,8 +7,8 @@
 
 namespace rm {
 
-/// An extra grant that the end of the run starts its rewards from, when one is set. Nothing in the game writes it
-/// yet; the run's start clears it.
+/// An extra grant that the end of the run starts its rewards from, when one is set: what beaten bosses left, added
+/// together. The run's start clears it.
 class DropContainerSO final : public DataAsset {
 public:
     using DataAsset::DataAsset;

@@ -58,8 +58,8 @@ public:
 
     void ApplyConfig(Ref<StageSystemConfig> config) override;
     void StartSystem(DayStage dayStage, int currentDay, bool isLastSystem) override;
-    /// He walks off up the road; the event is over at once, and the advance button is the explorer's again once
-    /// he is gone.
+    /// He walks on down the road past the hero; the event is over at once, and the advance button is the explorer's
+    /// again once he is gone.
     void EndSystem() override;
     /// The shop button: draws the offers and opens the pop-up.
     void OpenShop();
