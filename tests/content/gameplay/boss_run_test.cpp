@@ -2,9 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include "combat/player/player_movement.h"
+#include "content/fight/boss_balance.h"
 #include "content/fight/boss_templates.h"
 #include "content/fight/enemy_templates.h"
 #include "engine/core/immortal.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "foundation/camera/player_camera.h"
 #include "foundation/widgets/pressable_button.h"
@@ -59,15 +62,16 @@ StageSystemConfigBoss& WeakBoss() {
     return boss;
 }
 
-class BossRunTest : public RunTest {
+/// On either phone shape.
+class BossRunTest : public RunTest, public testing::WithParamInterface<int> {
 protected:
-    BossRunTest() : RunTest(1920, bossStage, {{"boss_weak", &WeakBoss()}}) {
+    BossRunTest() : RunTest(GetParam(), bossStage, {{"boss_weak", &WeakBoss()}}) {
         // The start-up hands the item registry over in the game.
         if (!RewardSystem::HasItemDatabase()) RewardSystem::SetItemDatabase({});
     }
 };
 
-TEST_F(BossRunTest, TheHeroShootsTheBossDownLeavingItsRewardForTheEndAndTheDayGoesOnOnceItHasFlownOff) {
+TEST_P(BossRunTest, TheHeroShootsTheBossDownLeavingItsRewardForTheEndAndTheDayGoesOnOnceItHasFlownOff) {
     Open();
     AdvanceToNextEvent();
     ASSERT_TRUE(RunUntil([this] { return Tappable("advance"); }));
@@ -85,8 +89,16 @@ TEST_F(BossRunTest, TheHeroShootsTheBossDownLeavingItsRewardForTheEndAndTheDayGo
                 BattleEventUI::fightCameraY + viewHeight * (BossFight::boss->initialPositionViewportHeight - 0.5f),
                 0.01f);
     EXPECT_GT(BossFight::boss->Object().Position().y, Enemies().playerPositionY.Value() + 3);
+    // However low its states take it, the boss stays clear of the hero's head.
+    const float heroTop = PlayerMovement::Instance->Object().Find<Collider>()->WorldBounds().max.y;
+    for (const BossStateBalance& state : BossBook::Get().bosses.At("bog_troll").states) {
+        const float lowest =
+            std::min(state.wander ? state.wander->area.minMaxPosY.min : 0, state.dash ? state.dash->minMaxPosY.min : 0);
+        EXPECT_GT(BossFight::boss->InitialPositionY() + lowest, heroTop) << state.name;
+    }
     RunFor(0.3);
-    display->SavePicture(std::filesystem::current_path() / "screens" / "boss_run_1080x1920.png");
+    display->SavePicture(std::filesystem::current_path() / "screens" /
+                         ("boss_run_1080x" + std::to_string(GetParam()) + ".png"));
 
     ASSERT_TRUE(RunUntil([] {
         return BossFight::boss && BossFight::boss->Killable()->GetState() == KillableObject::State::DEAD;
@@ -98,10 +110,13 @@ TEST_F(BossRunTest, TheHeroShootsTheBossDownLeavingItsRewardForTheEndAndTheDayGo
     ASSERT_TRUE(RunUntil([this] { return CurrentEvent() == "none"; }));
     EXPECT_FALSE(BattleSystem::IsBattleHappening);
     ASSERT_TRUE(RunUntil([this] { return Tappable("advance"); }));
+    EXPECT_NEAR(camera.Object().Position().y, 0, 0.01f) << "the camera is back over the day";
     EXPECT_FALSE(Find("advance").Get<PressableButton>().IsPressed()) << "the button is ready for the next press";
     AdvanceToNextEvent();
     EXPECT_EQ(CurrentEvent(), "expedition");
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, BossRunTest, testing::Values(1920, 2520));
 
 }  // namespace
 }  // namespace rm
