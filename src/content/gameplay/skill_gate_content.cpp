@@ -26,8 +26,9 @@ constexpr float titleSize = 0.55f;
 constexpr float titleOutline = 0.08f;
 /// The hero's body is searched for across the gate's width, a step deep, down to the figures' plane.
 constexpr Vec3 walkThrough{1.3f, 0.4f, 2.5f};
-constexpr Color benefitText = Color::Hex(0xe3f3ff);
-constexpr Color penaltyText = Color::Hex(0xffe1e3);
+/// Each title pales from white at its top to its gate's tint at its bottom.
+constexpr Color benefitText = Color::Hex(0xa8dcff);
+constexpr Color penaltyText = Color::Hex(0xffb3ba);
 
 void BuildSkillGate(Builder root) {
     auto& gate = root.Add<SkillSelectionGate>();
@@ -52,8 +53,8 @@ void BuildSkillGate(Builder root) {
     title.size = titleBox;
     title.sortingOrder = screenOrder + 2;
     gate.nameText = &title;
-    gate.positiveTextColor = benefitText;
-    gate.negativeTextColor = penaltyText;
+    gate.positiveTextGradient = {.top = Color::White(), .bottom = benefitText};
+    gate.negativeTextGradient = {.top = Color::White(), .bottom = penaltyText};
 
     gate.positiveGateStayFX = &BuildHealGlow(root.Child("benefit_burst").At(0, iconAt.y));
     gate.negativeGateStayFX = &BuildDeathPuff(root.Child("penalty_burst").At(0, iconAt.y));

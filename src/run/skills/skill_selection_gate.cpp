@@ -64,7 +64,10 @@ void SkillSelectionGate::SetWinner(Ref<SkillDefinition> skill) {
         std::string title;
         StringLocalizer::GetLocalizedString(titleTable, skill->titleKey, &args, title);
         nameText->SetText(std::move(title));
-        nameText->color = positive ? positiveTextColor : negativeTextColor;
+        const TextGradient& gradient = positive ? positiveTextGradient : negativeTextGradient;
+        nameText->style.gradient = true;
+        nameText->style.gradientTop = gradient.top;
+        nameText->style.gradientBottom = gradient.bottom;
     }
     if (screenSpriteRenderer) screenSpriteRenderer->sprite = positive ? positiveSprite : negativeSprite;
     gateStayFX = positive ? positiveGateStayFX : negativeGateStayFX;

@@ -30,6 +30,12 @@ class WorldText;
 /// hides, so the hero never walks through an empty gate.
 class SkillSelectionGate final : public Component, public ISkillSelectionGate {
 public:
+    /// A title's colouring, from its top to its bottom.
+    struct TextGradient {
+        Color top = Color::White();
+        Color bottom = Color::White();
+    };
+
     /// The table the titles are read from.
     static constexpr const char* titleTable = "Skill Selection";
     /// The depth at which the hero's body is searched for.
@@ -50,8 +56,8 @@ public:
     Ref<ParticleSystem> positiveGateStayFX;
     Ref<ParticleSystem> negativeGateStayFX;
     Ref<WorldText> nameText;
-    Color positiveTextColor;
-    Color negativeTextColor;
+    TextGradient positiveTextGradient;
+    TextGradient negativeTextGradient;
     Ref<AudioCueSO> statUpAudio;
     Ref<AudioCueSO> gunUpgradeAudio;
     Ref<AudioCueSO> statDownAudio;

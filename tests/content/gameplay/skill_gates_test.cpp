@@ -81,6 +81,12 @@ TEST_P(SkillGatesTest, OffersAPairAndTheGateWalkedThroughGivesItsSkillOnce) {
     const int upGate = gates[0]->Winner().Get() == &up ? 0 : 1;
     EXPECT_EQ(Title(upGate), "+5 Attack") << "a tenth of 47";
     EXPECT_EQ(Title(1 - upGate), "-5 Attack");
+    const WorldText& benefit = *gates[upGate]->nameText;
+    const WorldText& penalty = *gates[1 - upGate]->nameText;
+    EXPECT_TRUE(benefit.style.gradient && penalty.style.gradient);
+    EXPECT_EQ(benefit.style.gradientBottom, gates[upGate]->positiveTextGradient.bottom);
+    EXPECT_EQ(penalty.style.gradientBottom, gates[1 - upGate]->negativeTextGradient.bottom)
+        << "each title in its sign's colours";
 
     WalkInto(upGate);
     RunFrames(5);
