@@ -42,7 +42,10 @@ StageCatalogue::StageCatalogue(const JsonNode& source)
 
 StageFile::Events StageCatalogue::GameEvents(Ref<MergeGridSO> grid) {
     const StageEventKinds& kinds = StageEventTemplates();
-    StageFile::Events events{.templatesByKind = kinds.templatesByKind, .configs = kinds.configs, .grid = grid};
+    StageFile::Events events{.templatesByKind = kinds.templatesByKind,
+                             .configs = kinds.configs,
+                             .configTests = kinds.configTests,
+                             .grid = grid};
     for (const BackpackItemData& item : BackpackItemDatabase::Get().Items()) {
         for (int tier = 1; tier <= topTier; ++tier) {
             const Template& made = BackpackItemTemplate(item.id, tier);

@@ -11,7 +11,11 @@
 #include "engine/core/immortal.h"
 #include "run/events/shop_file.h"
 #include "run/events/sleep_config_file.h"
+#include "run/events/stage_system_config_boss.h"
+#include "run/events/stage_system_config_shop.h"
+#include "run/events/stage_system_config_sleep.h"
 #include "run/expedition/expedition_file.h"
+#include "run/expedition/stage_system_config_expedition.h"
 
 namespace rm {
 namespace {
@@ -35,6 +39,12 @@ StageEventKinds::StageEventKinds()
     templatesByKind.Add("boss", &BossEventTemplate());
     templatesByKind.Add("shop", &MerchantEventTemplate());
     templatesByKind.Add("wave", &WaveEventTemplate());
+
+    configTests.Add("battle", &StageFile::IsOf<StageSystemConfigBattle>);
+    configTests.Add("expedition", &StageFile::IsOf<StageSystemConfigExpedition>);
+    configTests.Add("sleep", &StageFile::IsOf<StageSystemConfigSleep>);
+    configTests.Add("boss", &StageFile::IsOf<StageSystemConfigBoss>);
+    configTests.Add("shop", &StageFile::IsOf<StageSystemConfigShop>);
 
     for (const auto& [name, config] : ShippedNights().Configs()) configs.Add(name, config);
     for (const auto& [name, config] : ShippedExpeditions().Configs()) configs.Add(name, config);

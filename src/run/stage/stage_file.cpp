@@ -242,6 +242,16 @@ void StageFile::ReadEvents(const JsonNode& list, const Events& events) {
                     fmt::format("neither the file's battles nor the game have a configuration '{}'", config));
             }
         }
+        // An event of the wrong type would find nothing of its own to run on when the day reaches it.
+        if (const ConfigTest* fits = events.configTests.Find(event.kind)) {
+            if (!event.definition.config) {
+                entry.Fail(fmt::format("an event of the kind '{}' needs a config", event.kind));
+            }
+            if (!(*fits)(event.definition.config)) {
+                entry["config"].Fail(
+                    fmt::format("'{}' is not a configuration of the kind '{}'", entry["config"].String(), event.kind));
+            }
+        }
         authoredEvents.Add(name, std::move(event));
     }
 }

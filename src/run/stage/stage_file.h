@@ -71,11 +71,21 @@ public:
         const Template* enemyTemplate = nullptr;
     };
 
+    /// Whether a configuration is of the type a kind of event keeps.
+    using ConfigTest = bool (*)(const Ref<StageSystemConfig>&);
+    template <class Config>
+    static bool IsOf(const Ref<StageSystemConfig>& config) {
+        return config.template As<Config>() != nullptr;
+    }
+
     /// What the game has for the events to name.
     struct Events {
         /// Every kind an event may be of.
         OrderedMap<std::string, const Template*> templatesByKind;
         OrderedMap<std::string, Ref<StageSystemConfig>> configs;
+        /// The kinds that cannot start without a configuration, each with the test of one of its own type: an event
+        /// of such a kind must name one.
+        OrderedMap<std::string, ConfigTest> configTests;
         /// The backpack's item templates by id and tier ("shotgun_t2"), and its cell pieces by id.
         OrderedMap<std::string, const Template*> mergeItems;
         /// The kinds of enemy that waves may name.

@@ -72,5 +72,28 @@ TEST_F(StageCatalogueTest, AStageWithoutABackpackIsRefusedByName) {
     }
 }
 
+TEST_F(StageCatalogueTest, AnEventWithoutAConfigurationOfItsOwnKindIsRefusedAsTheFileLoads) {
+    const std::string shipped = AssetFiles::Read(StageFile::file);
+    const struct {
+        std::string_view authored, changed, error;
+    } cases[] = {
+        {R"("merchant": {"kind": "shop", "config": "merchant_moor"})", R"("merchant": {"kind": "shop"})",
+         "events.merchant: an event of the kind 'shop' needs a config"},
+        {R"("boss_troll": {"kind": "boss", "config": "boss_bog_troll"})",
+         R"("boss_troll": {"kind": "boss", "config": "sleep_moor"})",
+         "events.boss_troll.config: 'sleep_moor' is not a configuration of the kind 'boss'"},
+    };
+    for (const auto& given : cases) {
+        SCOPED_TRACE(given.changed);
+        try {
+            const StageCatalogue catalogue(
+                JsonNode::Parse(Replaced(shipped, given.authored, given.changed), StageFile::file));
+            ADD_FAILURE() << "the stages were read";
+        } catch (const DataError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(given.error));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace rm
