@@ -46,6 +46,8 @@
 #include "platform/window.h"
 #include "profile/player_information.h"
 #include "startup/error_handler_behaviour.h"
+#include "stats/stat_container_so.h"
+#include "stats/stat_types.h"
 #include "support/game_driver.h"
 #include "support/offscreen_display.h"
 #include "ui/tabs/tab_controller_provider.h"
@@ -395,6 +397,26 @@ const std::map<std::string, Handler, std::less<>>& Handlers() {
                          {"energy", energy ? Json(energy->current) : Json()},
                          {"client", ClientHoldings()},
                          {"backend", BackendHoldings()}};
+         }},
+        // The hero's stats as the scene on screen has filled them: the menu weighs them, a run fights with them.
+        {"hero_stats",
+         [](const Json&) {
+             Json stats = Json::object();
+             for (const char* name : {"attack", "health", "defense"}) {
+                 stats[name] = Assets().heroStats.GetStatByType(StatTypes::Get(name)).CurrentValue();
+             }
+             return stats;
+         }},
+        // The talents bought, as the client holds them and as the back end keeps them.
+        {"talents",
+         [](const Json&) {
+             const auto shown = [](const ServerResponseModel::TalentProgression& progress) {
+                 return Json{{"level", progress.level}, {"tier", progress.currentTier}};
+             };
+             const auto kept = LocalBackend::GetUserReadOnlyDataParsedOrDefault<ServerResponseModel::TalentProgression>(
+                 Constants::URODK_TALENTS);
+             return Json{{"client", shown(PlayerInformation::playerTalentProgression)},
+                         {"backend", shown(kept.value_or(ServerResponseModel::TalentProgression{}))}};
          }},
         // What the tutorials store once the player has been through every one of them, the talent intro with them:
         // from then on a run may offer ads.

@@ -8,6 +8,7 @@
 #include "content/main_menu/header.h"
 #include "content/main_menu/screen_layers.h"
 #include "content/main_menu/tab_bar.h"
+#include "content/main_menu/talents_tab.h"
 #include "content/main_menu/toast_layers.h"
 #include "content/main_menu/world_tab.h"
 #include "content/shared_assets.h"
@@ -27,6 +28,7 @@
 #include "ui/stack/event_system_singleton.h"
 #include "ui/stack/menu_container.h"
 #include "ui/tabs/feature_locked_tab_screen.h"
+#include "ui/tabs/talents_tab_screen.h"
 #include "ui/tabs/tab_menu.h"
 #include "ui/tabs/tab_menu_controller.h"
 #include "ui/tabs/tabs_controller.h"
@@ -44,7 +46,7 @@ constexpr int menuSortingOrder = 10;
 // Among the entry pop-ups: after the privilege cards (65) and stage chests (70), the talents where their tab says.
 constexpr int shopUnlockOrder = 80;
 constexpr int equipmentUnlockOrder = 90;
-constexpr int talentsUnlockOrder = 100;
+constexpr int talentsUnlockOrder = TalentsTabScreen::unlockOrder;
 
 struct TabDefinition {
     TabLook look;
@@ -87,7 +89,7 @@ TabScreen& BuildPage(Builder content, const TabDefinition& tab, TabMenu& button)
     backdrop.sprite = &Sprite::Get(tab.backdrop);
     TabScreen* screen = nullptr;
     if (tab.feature) {
-        auto& locked = page.Add<FeatureLockedTabScreen>();
+        auto& locked = tab.feature == &Assets().talents ? BuildTalentsTab(page) : page.Add<FeatureLockedTabScreen>();
         locked.locked = true;
         locked.tabFeatureUnlockData = tab.feature;
         locked.toastChannel = &Assets().toasts;
