@@ -174,6 +174,9 @@ TEST_F(TalentsTabTest, TheThirtiethLevelFinishesTheTierAndOpensTheNextAtItsOwnPr
     EXPECT_EQ(Hero("attack"), attack + 5);
     auto* tierUp = TopPopUp<TalentLevelUpPopUpScreen>();
     ASSERT_NE(tierUp, nullptr);
+    tierUp->OnTouchBackground();
+    RunFrames();
+    EXPECT_EQ(TopPopUp<TalentLevelUpPopUpScreen>(), tierUp) << "a tap before the guide text shows is ignored";
     RunFor(settleSeconds);
     EXPECT_EQ(Shown("row_attack/after"), std::to_string(static_cast<int>(attack + 5)));
     EXPECT_EQ(Shown("row_attack/before"), std::to_string(static_cast<int>(attack)));
