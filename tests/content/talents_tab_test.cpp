@@ -56,7 +56,8 @@ protected:
         TalentEvents::OnLevelUp.Add(this, [this](const std::string& stat, int amount) {
             levelUps.push_back(stat + " +" + std::to_string(amount));
         });
-        TalentEvents::OnGainTalent.Add(this, [this](const Ref<TalentData>& talent) { talents.push_back(talent->name); });
+        TalentEvents::OnGainTalent.Add(this,
+                                       [this](const Ref<TalentData>& talent) { talents.push_back(talent->name); });
         TalentEvents::OnTierUp.Add(this, [this](const auto& bonus) { tierUps.push_back(bonus.attack); });
     }
     ~TalentsFixture() override {

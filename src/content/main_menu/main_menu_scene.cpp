@@ -28,10 +28,10 @@
 #include "ui/stack/event_system_singleton.h"
 #include "ui/stack/menu_container.h"
 #include "ui/tabs/feature_locked_tab_screen.h"
-#include "ui/tabs/talents_tab_screen.h"
 #include "ui/tabs/tab_menu.h"
 #include "ui/tabs/tab_menu_controller.h"
 #include "ui/tabs/tabs_controller.h"
+#include "ui/tabs/talents_tab_screen.h"
 #include "ui/unlocks/feature_unlocker.h"
 #include "ui/unlocks/mission_feature_unlocker.h"
 

@@ -70,8 +70,8 @@ struct StatSlotLook {
     const char* nameKey;
 };
 constexpr std::array<StatSlotLook, 3> statSlots{{{TalentSystem::STAT_ATTACK, "icons/attack", "sys_talent_attack"},
-                                                  {TalentSystem::STAT_HEALTH, "icons/heart", "sys_talent_health"},
-                                                  {TalentSystem::STAT_DEFENSE, "icons/defense", "sys_talent_defense"}}};
+                                                 {TalentSystem::STAT_HEALTH, "icons/heart", "sys_talent_health"},
+                                                 {TalentSystem::STAT_DEFENSE, "icons/defense", "sys_talent_defense"}}};
 
 /// Outlined white letters of one line, shrunk to fit their box.
 Text& Label(Builder box, std::string content, float size) {
@@ -210,8 +210,7 @@ void BuildTierPanel(Builder root) {
     AddTextModule(panel, titleText, "title", Label(titleText, "", TextSize::label));
 
     const float third = TalentSystem::TIER_HEIGHT / 3;
-    BuildRewardCheckpoint(panel,
-                          root.Box("reward").Place(Anchor::Bottom, {-checkpointX, third}).Size(checkpointSize));
+    BuildRewardCheckpoint(panel, root.Box("reward").Place(Anchor::Bottom, {-checkpointX, third}).Size(checkpointSize));
     BuildTalentCheckpoint(panel,
                           root.Box("talent").Place(Anchor::Bottom, {checkpointX, 2 * third}).Size(checkpointSize));
 }
@@ -284,8 +283,8 @@ void BuildStatPanel(Builder area, TalentSystem& system) {
     for (std::size_t i = 0; i < statSlots.size(); ++i) {
         const float x = (static_cast<float>(i) - 1) * statCardSpacing;
         *targets[i] = &BuildStatSlot(
-            panel.Box(std::string("slot_") + statSlots[i].stat).Pin(Anchor::Bottom, {x, 36}).Size(statCardSize),
-            system, statSlots[i]);
+            panel.Box(std::string("slot_") + statSlots[i].stat).Pin(Anchor::Bottom, {x, 36}).Size(statCardSize), system,
+            statSlots[i]);
     }
 }
 
@@ -304,7 +303,8 @@ void BuildTalentGainPopUp(Builder root) {
     Image& frame = kit::Backing(art.Box("frame").Stretch(Insets::All(40)), "ui/slot_tier4");
     frame.raycastTarget = false;
     screen.iconImage = &kit::Picture(art.Box("icon").Stretch(Insets::All(90)), "icons/crit");
-    screen.titleText = &Label(parts.body.Box("name").Pin(Anchor::Top, {0, -390}).Size({760, 90}), "", TextSize::heading);
+    screen.titleText =
+        &Label(parts.body.Box("name").Pin(Anchor::Top, {0, -390}).Size({760, 90}), "", TextSize::heading);
     screen.descriptionText = &kit::Paragraph(parts.body.Box("text").Pin(Anchor::Top, {0, -490}).Size({760, 160}), "");
     screen.guideText = &GuideText(parts.body);
     kit::TapPanelToContinue(root, screen);

@@ -226,7 +226,7 @@ void TalentSystem::UpdateCurrentLevelLabel() const {
         return;
     }
     currentLevelMarker->SetAnchoredPosition(currentTierPanel->Object().Layout().AnchoredPosition() +
-                              Vec2(0, CURRENT_LEVEL_OFFSET));
+                                            Vec2(0, CURRENT_LEVEL_OFFSET));
     currentLevelText->SetText(std::to_string(PlayerInformation::playerTalentProgression.level));
 }
 
@@ -250,7 +250,8 @@ void TalentSystem::UpdateTierStatSlot(ModularSceneObject& slot, const std::strin
     button.customButton->SetDenyClick(maxed || balance < cost);
     Module<GOModuleText>(slot, "level")
         .text->SetText(maxed ? maxTalentSlotLevel
-                             : Localization::Get(Constants::LOCALIZATION_TABLE_SYSTEM, levelKey, {{"level", std::to_string(level)}}));
+                             : Localization::Get(Constants::LOCALIZATION_TABLE_SYSTEM, levelKey,
+                                                 {{"level", std::to_string(level)}}));
     const std::string coin = TextMapping::GetTextMappingByCode(TextMapping::Code::SC).textRepresentation;
     Module<GOModuleText>(slot, "price")
         .text->SetText(maxed ? std::string(checkGlyph)
@@ -386,15 +387,16 @@ void TalentSystem::GrantCheckpointReward(int tier) {
         const RewardSystem::GrantResult result = RewardSystem::Grant(reward);
         const std::vector<ItemInstance> granted = LocalBackend::GrantRewardSystemGrantResult(result);
         if (PlayerInformation::inventory) PlayerInformation::inventory->ApplyItemInstances(granted);
-        if (popUpChannel) popUpChannel->RequestPush(grantSummaryPopUp, ItemGrantedSummaryPopUpScreeen::InfoParams{result});
+        if (popUpChannel)
+            popUpChannel->RequestPush(grantSummaryPopUp, ItemGrantedSummaryPopUpScreeen::InfoParams{result});
     }
     const int required = tier * talentConfig->GetTierLevelInterval() + REWARD_CHECKPOINT;
     ModularSceneObject& panel = TierPanel(tier);
     Module<GOModuleCheckpointReward>(panel, "checkpoint-reward")
         .tierCheckpointRewardUI->SetLevel(required)
         .SetLevelColor(talentTypeResource.LevelColor(true))
-        .SetDisplaySlotProperties(talentTypeResource.RewardSlotFramer(true),
-                                  talentTypeResource.RewardFramerColor(true), true);
+        .SetDisplaySlotProperties(talentTypeResource.RewardSlotFramer(true), talentTypeResource.RewardFramerColor(true),
+                                  true);
     LogMilestone("reward");
 }
 
@@ -417,10 +419,10 @@ void TalentSystem::TierUp(int finishedTier, const std::string& statType) {
     const TalentConfig::Tier& finished = talentConfig->tiers.at(static_cast<std::size_t>(finishedTier));
     TalentEvents::OnTierUp.Raise(finished.tierUpStats);
     if (popUpChannel) {
-        popUpChannel->RequestPush(tierUpPopUp,
-                                  TalentLevelUpPopUpScreen::InfoParams{
-                                      .currentTier = finished,
-                                      .newCurrentTier = talentConfig->tiers.at(static_cast<std::size_t>(newTier))});
+        popUpChannel->RequestPush(
+            tierUpPopUp,
+            TalentLevelUpPopUpScreen::InfoParams{
+                .currentTier = finished, .newCurrentTier = talentConfig->tiers.at(static_cast<std::size_t>(newTier))});
     }
     Module<GOModuleText>(*currentTierPanel, "tier-lvl-marker").text->color = talentTypeResource.LevelColor(true);
     Module<GOModuleImage>(*currentTierPanel, "icon-bg").image->sprite = talentTypeResource.BadgeFramer(true);

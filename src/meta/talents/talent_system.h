@@ -40,7 +40,9 @@ struct TalentTypeResource {
     const Sprite* RewardSlotFramer(bool unlocked) const;
     const Sprite* RewardTalentSlotFramer(bool unlocked) const;
     Color LevelColor(bool unlocked) const { return unlocked ? colorUnlocked : colorLocked; }
-    Color RewardFramerColor(bool unlocked) const { return unlocked ? rewardFramerUnlockedColor : rewardFramerLockedColor; }
+    Color RewardFramerColor(bool unlocked) const {
+        return unlocked ? rewardFramerUnlockedColor : rewardFramerLockedColor;
+    }
 };
 
 /// The talents tab's screen: the tree of tiers in a scroll view, and the three stats of the current tier, whose levels

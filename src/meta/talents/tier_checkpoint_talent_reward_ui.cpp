@@ -26,8 +26,7 @@ TierCheckpointTalentRewardUI& TierCheckpointTalentRewardUI::DisplayTalent(const 
 }
 
 TierCheckpointTalentRewardUI& TierCheckpointTalentRewardUI::SetDisplaySlotProperties(const Sprite* slotSprite,
-                                                                                     Color frameColor,
-                                                                                     bool checkmark) {
+                                                                                     Color frameColor, bool checkmark) {
     slotFrame->sprite = slotSprite;
     skillFrame->color = frameColor;
     checkMark->Object().SetActive(checkmark);
