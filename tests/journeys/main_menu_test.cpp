@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -19,9 +22,15 @@ void UnlockTab(GameDriver& game, int index) {
     game.Send(R"({"do":"unlock_tab","index":)" + std::to_string(index) + "}");
 }
 
-/// The page that fills the screen: the only one whose middle a tap reaches.
+/// The page that fills the screen: the one centred on it, with its button lit. Its contents may cover its backdrop.
 bool Shows(GameDriver& game, const std::string& tab) {
-    return game.IsTappable(tab + "_page/backdrop") && game.IsShowing(tab + "/label");
+    constexpr float centred = 0.01f;
+    for (const auto& page : nlohmann::json::parse(game.Send(R"({"do":"children","name":"tabs/pages"})"))) {
+        if (page.at("name") != tab + "_page") continue;
+        return page.at("showing").get<bool>() && std::abs(page.at("at")[0].get<float>() - 0.5f) < centred &&
+               game.IsShowing(tab + "/label");
+    }
+    return false;
 }
 
 TEST(MainMenuJourney, TheMenuOpensOnTheWorldWithTheOtherTabsLocked) {

@@ -121,16 +121,20 @@ Text& LevelPill(Builder widget) {
     return Label(pill.Box("text").Stretch({8, 4, 8, 4}), "", TextSize::label);
 }
 
-/// A checkpoint's slot below its level: the ring whose colour says whether it is reached, the frame over it, and a
-/// check mark once it is. Answers the frame, which holds the rest.
-Builder CheckpointSlot(Builder widget, Image*& ring, Image*& frame, Image*& check) {
-    const Builder slot = widget.Box("slot").Pin(Anchor::Top, {0, -levelPillSize.y - 10}).Size(Vec2(checkpointSlot));
-    ring = &Tinted(slot.Box("ring").Stretch(Insets::All(-14)), "ui/circle", Palette::panelShade);
+/// A checkpoint's level on its pill, and below it the slot: the ring whose colour says whether it is reached
+/// (`ring`, the widget's reward or skill frame), the frame over it, and a check mark once it is. Answers the frame,
+/// which holds the rest.
+template <class Widget>
+Builder CheckpointSlot(Builder box, Widget& widget, Ref<Image> Widget::* ring) {
+    widget.levelText = &LevelPill(box);
+    const Builder slot = box.Box("slot").Pin(Anchor::Top, {0, -levelPillSize.y - 10}).Size(Vec2(checkpointSlot));
+    widget.*ring = &Tinted(slot.Box("ring").Stretch(Insets::All(-14)), "ui/circle", Palette::panelShade);
     const Builder face = slot.Box("frame").Stretch();
-    frame = &face.Add<Image>();
-    frame->kind = Image::Kind::Sliced;
-    frame->raycastTarget = false;
-    check = &kit::Picture(slot.Box("check").Pin(Anchor::TopRight, {20, 20}).Size(Vec2(70)), "icons/check");
+    Image& frame = face.Add<Image>();
+    frame.kind = Image::Kind::Sliced;
+    frame.raycastTarget = false;
+    widget.slotFrame = &frame;
+    widget.checkMark = &kit::Picture(slot.Box("check").Pin(Anchor::TopRight, {20, 20}).Size(Vec2(70)), "icons/check");
     return face;
 }
 
@@ -138,14 +142,7 @@ Builder CheckpointSlot(Builder widget, Image*& ring, Image*& frame, Image*& chec
 void BuildRewardCheckpoint(ModularSceneObject& panel, Builder box) {
     auto& widget = box.Add<TierCheckpointRewardUI>();
     AddModule<GOModuleCheckpointReward>(panel, box, "checkpoint-reward").tierCheckpointRewardUI = &widget;
-    widget.levelText = &LevelPill(box);
-    Image* ring = nullptr;
-    Image* frame = nullptr;
-    Image* check = nullptr;
-    const Builder face = CheckpointSlot(box, ring, frame, check);
-    widget.rewardFrame = ring;
-    widget.slotFrame = frame;
-    widget.checkMark = check;
+    const Builder face = CheckpointSlot(box, widget, &TierCheckpointRewardUI::rewardFrame);
     widget.rewardIcon = &kit::Picture(face.Box("icon").Stretch(Insets::All(30)), "icons/gem");
     widget.quantityText = &Label(face.Box("qty").Pin(Anchor::BottomRight, {-8, 6}).Size({120, 50}), "", TextSize::body);
     widget.quantityText->style.horizontal = HorizontalAlignment::Right;
@@ -156,16 +153,9 @@ void BuildTalentCheckpoint(ModularSceneObject& panel, Builder box) {
     auto& widget = box.Add<TierCheckpointTalentRewardUI>();
     AddModule<GOModuleCheckpointTalentReward>(panel, box, "checkpoint-talent-reward").tierCheckpointTalentRewardUI =
         &widget;
-    widget.levelText = &LevelPill(box);
-    Image* ring = nullptr;
-    Image* frame = nullptr;
-    Image* check = nullptr;
-    const Builder face = CheckpointSlot(box, ring, frame, check);
-    widget.skillFrame = ring;
-    widget.slotFrame = frame;
-    widget.checkMark = check;
-    frame->raycastTarget = true;
-    kit::Pressable(face, *frame).onClick.Wire(&widget, &TierCheckpointTalentRewardUI::RequestTooltip);
+    const Builder face = CheckpointSlot(box, widget, &TierCheckpointTalentRewardUI::skillFrame);
+    widget.slotFrame->raycastTarget = true;
+    kit::Pressable(face, *widget.slotFrame).onClick.Wire(&widget, &TierCheckpointTalentRewardUI::RequestTooltip);
     widget.skillIcon = &kit::Picture(face.Box("icon").Stretch(Insets::All(22)), "icons/crit");
     widget.titleText = &Label(box.Box("title").BottomBand(50, {-20, 0, -20, 0}), "", TextSize::body);
 }
