@@ -36,8 +36,9 @@ namespace {
 namespace Palette = kit::Palette;
 namespace TextSize = kit::TextSize;
 
-// The page, measured from its top below the header and from its bottom above the tab bar.
-constexpr float headerHeight = 150;
+// The page, measured from its top below the header and the combat power under it, and from its bottom above the tab
+// bar.
+constexpr float headerHeight = 230;
 constexpr float tabBarHeight = 201;
 constexpr float statPanelHeight = 640;
 constexpr float treeWidth = 1080;
