@@ -18,6 +18,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/template.h"
 #include "engine/text/text.h"
+#include "foundation/audio/audio_cue_so.h"
 #include "foundation/modules/modular_scene_object.h"
 #include "foundation/widgets/custom_button.h"
 #include "items/reward_display_builder.h"
@@ -227,6 +228,8 @@ ModularSceneObject& BuildStatSlot(Builder card, TalentSystem& system, const Stat
     buttonModule.image = button.targetImage;
     const Builder price = buy.Box("price").Stretch({16, 0, 16, 18});
     AddTextModule(slot, price, "price", Label(price, "", TextSize::label));
+    button.onClickAcceptAudioCue = &AudioCueSO::Named("merchant_purchase");
+    button.onClickDenyAudioCue = &AudioCueSO::Named("tab_locked");
     const std::string stat = look.stat;
     button.onClickAccept.Wire(&system, [&system, stat] { system.PurchaseLevel(stat); });
     button.onClickDeny.Wire(&system, [&system, stat] { system.PurchaseDeny(stat); });
@@ -289,6 +292,7 @@ void BuildTalentGainPopUp(Builder root) {
     auto [screen, parts] =
         kit::ScreenPopUp<TalentGainPopUpScreen>(root, Assets().popUps, "sys_talent_gain_title", gainPanelSize);
     kit::HideClose(root);
+    screen.openAudioOneShot = &AudioCueSO::Named("unlock_fanfare");
     const Builder art = parts.body.Box("art").Pin(Anchor::Top, {0, -10}).Size(Vec2(360));
     Tinted(art.Box("rays").Stretch({-120, -120, -120, -120}), "ui/rays", Palette::gold.WithAlpha(0.35f));
     Image& frame = kit::Backing(art.Box("frame").Stretch(Insets::All(40)), "ui/slot_tier4");
@@ -308,6 +312,7 @@ void BuildTierUpPopUp(Builder root) {
     auto [screen, parts] =
         kit::ScreenPopUp<TalentLevelUpPopUpScreen>(root, Assets().popUps, "sys_talent_tierup_title", tierUpPanelSize);
     kit::HideClose(root);
+    screen.openAudioOneShot = &AudioCueSO::Named("victory_stamp");
     screen.playerStatContainer = &Assets().heroStats;
     const Builder names = parts.body.Box("names").TopBand(130);
     screen.currentTierTitle = &Label(names.Box("from").Span({0, 0}, {0.45f, 1}), "", TextSize::label);
