@@ -3,8 +3,6 @@
 #include "engine/canvas/image.h"
 #include "engine/text/text.h"
 #include "engine/texts/localization.h"
-#include "engine/tween/sequence.h"
-#include "ui/widgets/guide_pulse.h"
 
 namespace rm {
 
@@ -16,17 +14,6 @@ void TalentGainPopUpScreen::OnShow(const std::any& parameter) {
         descriptionText->SetText(Localization::Get(talent.description.table, talent.description.key));
     }
     PopUpScreen::OnShow(parameter);
-}
-
-void TalentGainPopUpScreen::OnTouchBackground() {
-    if (canDismiss) PopUpScreen::OnTouchBackground();
-}
-
-void TalentGainPopUpScreen::EnableAndAnimateGuideText() {
-    Sequence::Create(this).AppendInterval(guideDelaySeconds).AppendCallback([this] {
-        canDismiss = true;
-        if (guideText) GuidePulse::Start(guideText->Object());
-    });
 }
 
 }  // namespace rm

@@ -1,10 +1,8 @@
 #include "meta/talents/talent_level_up_pop_up_screen.h"
 
 #include "engine/text/text.h"
-#include "engine/tween/sequence.h"
 #include "foundation/number_abbreviation_formatter.h"
 #include "stats/stat_container_so.h"
-#include "ui/widgets/guide_pulse.h"
 
 namespace rm {
 
@@ -25,17 +23,6 @@ void TalentLevelUpPopUpScreen::ShowStat(const StatRow& row, int bonus) const {
     row.before->SetText(NumberAbbreviationFormatter::Format(value - static_cast<float>(bonus)));
     row.after->SetText(NumberAbbreviationFormatter::Format(value));
     row.added->SetText("+" + NumberAbbreviationFormatter::Format(bonus));
-}
-
-void TalentLevelUpPopUpScreen::OnTouchBackground() {
-    if (canDismiss) PopUpScreen::OnTouchBackground();
-}
-
-void TalentLevelUpPopUpScreen::EnableAndAnimateGuideText() {
-    Sequence::Create(this).AppendInterval(guideDelaySeconds).AppendCallback([this] {
-        canDismiss = true;
-        if (guideText) GuidePulse::Start(guideText->Object());
-    });
 }
 
 }  // namespace rm
