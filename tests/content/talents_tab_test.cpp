@@ -12,6 +12,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/scroll_view.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
@@ -244,6 +245,17 @@ TEST_F(TalentsTabTest, TheRedDotLightsWhileALevelIsAffordable) {
     EXPECT_FALSE(dot->IsAlerting()) << "40 coins are left";
     GiveCoins(firstTierPrice);
     EXPECT_TRUE(dot->IsAlerting());
+}
+
+TEST_F(TalentsTabTest, APurchaseAfterScrollingAwayBringsTheCurrentTierBack) {
+    Open();
+    ScrollView& tree = Find("tree").Get<ScrollView>();
+    const float current = tree.VerticalNormalizedPosition();
+    tree.SetVerticalNormalizedPosition(1);
+    RunFrames();
+    ASSERT_NE(tree.VerticalNormalizedPosition(), current) << "the top of the tree is another place";
+    Tap("slot_health/buy");
+    EXPECT_FLOAT_EQ(tree.VerticalNormalizedPosition(), current);
 }
 
 using TalentsTabPicture = TalentsFixture<RevealsPictureTest>;
