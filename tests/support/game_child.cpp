@@ -37,6 +37,7 @@
 #include "engine/scene/rect_layout.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
+#include "foundation/clock/date_time_tracker.h"
 #include "foundation/constants.h"
 #include "items/item_instance.h"
 #include "items/record_json.ipp"
@@ -429,6 +430,13 @@ const std::map<std::string, Handler, std::less<>>& Handlers() {
              LocalBackend::UpdateUserData(Constants::UDK_TUTORIAL_PROGRESS, text, 0);
              TutorialSystem::InitializeProgress(text);
              return Json(true);
+         }},
+        // What a stage's Play spends, without the run: energy below its maximum for the refills to offer.
+        {"spend_energy",
+         [](const Json& command) {
+             if (!PlayerInformation::energyInfo) throw std::runtime_error("no player is loaded");
+             return Json(PlayerInformation::energyInfo->ConsumeEnergy(
+                 {.amount = command.at("amount").get<int>(), .serverTime = DateTimeTracker::ServerTime}));
          }},
         // What the feature-unlock flow does once the player has earned a tab.
         {"unlock_tab",
