@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <string>
 
 #include "support/altered_assets.h"
@@ -55,6 +56,20 @@ void DownToTen(GameDriver& game) {
     ASSERT_EQ(game.Send(R"({"do":"spend_energy","amount":)" + std::to_string(spend) + "}"), "true");
 }
 
+/// A new player on title data of the energy's maximum and the second gem refill's price, at the menu with 10 energy
+/// left.
+struct RefillingPlayer {
+    RefillingPlayer(int max, int secondGemPrice)
+        : assets(TitleData(max, secondGemPrice), titleFile), game({.assetsFolder = assets.root}) {
+        game.Launch();
+        AtTheMenu(game);
+        DownToTen(game);
+    }
+
+    const AlteredAssets assets;
+    GameDriver game;
+};
+
 void OpenRefills(GameDriver& game) {
     game.Tap("strip/energy");
     game.WaitUntil([&] { return game.IsTappable(buy) || game.IsTappable(popUp + "gem_row/below/buttons/buy_spent"); },
@@ -63,11 +78,8 @@ void OpenRefills(GameDriver& game) {
 
 /// A new player down to 10 of 100 energy, with 60 gems: ads give 10 twice, gems 30 for 30, then for 50.
 TEST(EnergyJourney, RefillsByAdAndByGemsChangeOnceEachAndSurviveARelaunch) {
-    const AlteredAssets assets(TitleData(100, 50), titleFile);
-    GameDriver game({.assetsFolder = assets.root});
-    game.Launch();
-    AtTheMenu(game);
-    DownToTen(game);
+    RefillingPlayer player(100, 50);
+    GameDriver& game = player.game;
     ASSERT_EQ(Energy(game), 10);
     ASSERT_EQ(Gems(game), 60);
     OpenRefills(game);
@@ -110,11 +122,8 @@ TEST(EnergyJourney, RefillsByAdAndByGemsChangeOnceEachAndSurviveARelaunch) {
 /// A new player down to 10 of 30 energy: a refill for gems fills it, and the pop-up goes; a second quick tap where
 /// its button was buys nothing, though the next refill would cost only 20.
 TEST(EnergyJourney, QuickTapsOnARefillThatFillsTheEnergyPayOnce) {
-    const AlteredAssets assets(TitleData(30, 20), titleFile);
-    GameDriver game({.assetsFolder = assets.root});
-    game.Launch();
-    AtTheMenu(game);
-    DownToTen(game);
+    RefillingPlayer player(30, 20);
+    GameDriver& game = player.game;
     OpenRefills(game);
     const Json buttons = Json::parse(game.Send(R"({"do":"children","name":")" + popUp + R"(gem_row/below/buttons"})"));
     Json at;
@@ -130,6 +139,21 @@ TEST(EnergyJourney, QuickTapsOnARefillThatFillsTheEnergyPayOnce) {
     EXPECT_FALSE(game.Exists("energy replenish pop-up")) << "full energy closes it";
     ExpectProfileKeptAcrossARelaunch(game);
     EXPECT_EQ(Energy(game), 40);
+}
+
+/// The refills over the real menu, with the header above them, at both of a phone's shapes.
+TEST(EnergyScreens, TheRefillsOverTheMenu) {
+    const auto folder = std::filesystem::current_path() / "screens";
+    std::filesystem::create_directories(folder);
+    for (const int height : {1920, 2520}) {
+        GameDriver game({.windowWidth = 1080, .windowHeight = height});
+        game.Launch();
+        AtTheMenu(game);
+        DownToTen(game);
+        OpenRefills(game);
+        game.RunFor(1);
+        game.Screenshot(folder / ("menu_energy_refill_" + std::to_string(height) + ".png"));
+    }
 }
 
 }  // namespace

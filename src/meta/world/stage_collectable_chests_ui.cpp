@@ -95,8 +95,9 @@ void StageCollectableChestsUI::ShowVisibilityAnimating() {
 void StageCollectableChestsUI::Initialize(bool /*animate*/) {
     const int stageId = PlayerInformation::collectableChestsProgress.stageId;
     const StageSO* stage = stageDatabase ? stageDatabase->GetStageById(stageId) : nullptr;
-    hasStageToOffer = stage != nullptr;
-    if (!stage) {
+    // Past the last stage, or on one authored without chests, the row has nothing to show.
+    hasStageToOffer = stage != nullptr && !stage->CollectableChestRewards().empty();
+    if (!hasStageToOffer) {
         ToggleVisibility(false);
         return;
     }
