@@ -6,6 +6,7 @@
 #include "backend/local_backend.h"
 #include "backend/title_information.h"
 #include "content/info_pop_up.h"
+#include "content/main_menu/buy_coin_info_pop_up.h"
 #include "content/main_menu/energy_replenish_pop_up.h"
 #include "content/reveals_fixture.h"
 #include "engine/device/device.h"
@@ -15,7 +16,9 @@
 #include "foundation/clock/date_time_tracker.h"
 #include "foundation/localization/text_mapping.h"
 #include "foundation/widgets/custom_button.h"
+#include "items/item.h"
 #include "profile/player_information.h"
+#include "ui/popups/buy_coin_info_pop_up_screen.h"
 #include "ui/popups/energy_replenish_pop_up_screen.h"
 
 namespace rm {
@@ -72,6 +75,18 @@ protected:
         for (int i = 0; i < times; ++i) {
             PlayerInformation::energyInfo->SetEnergyDailyPurchase(LocalBackend::ReplenishEnergy(type));
         }
+    }
+    /// A bundle of 1,000 coins for `gems` gems.
+    void OpenCoins(int gems) {
+        Item& coins = *Item::Get("resource_sc");
+        CatalogItem record{.ItemId = "resource_sc", .ItemClass = "resource"};
+        record.VirtualCurrencyPrices.Add("HC", static_cast<std::uint32_t>(gems));
+        record.Bundle.emplace().BundledVirtualCurrencies.emplace().Add("SC", 1000u);
+        coins.SetCatalogItem(record);
+        const Template* popUp =
+            &this->templates.emplace_back("coins", [this](Builder root) { BuildBuyCoinInfoPopUp(root, this->popUps); });
+        this->popUps.RequestPush(popUp, BuyCoinInfoPopUpScreen::InfoParams{.item = &coins});
+        this->RunFor(showSeconds);
     }
     SceneObject& Top() const { return *this->popUpController->contentRoot->Children().back(); }
     std::string TextOf(const std::string& name) const { return this->Find(name).template Get<Text>().Content(); }
@@ -186,13 +201,32 @@ TEST_F(EnergyRefillTest, ANewDayBringsBackTheFirstTiersAndTheFullCounts) {
     EXPECT_NE(TextOf("reset/time"), before) << "The timer runs to the next midnight";
 }
 
+TEST_F(EnergyRefillTest, TheCoinBundleShowsItsCoinsAndAPriceThePurseMayRefuse) {
+    for (const auto& [gems, refused] : {std::pair{15, false}, std::pair{40, true}}) {
+        OpenCoins(gems);
+        EXPECT_EQ(TextOf("panel/body/name"), "Coins");
+        EXPECT_EQ(TextOf("panel/body/slot/qty"), "1000");
+        EXPECT_EQ(ButtonOf("panel/body/buttons/buy").CurrentText(), std::to_string(gems) + "<sprite=2>");
+        EXPECT_EQ(ButtonOf("panel/body/buttons/buy").denyClick, refused) << "20 gems held";
+        Tap("panel/body/buttons/buy");
+        EXPECT_EQ(ClientBalance("HC"), 20) << "Buying does nothing yet";
+        popUps.RequestPop();
+        RunFrames(2);
+    }
+}
+
 class EnergyRefillPictureTest : public EnergyRefillFixture<RevealsPictureTest> {};
 
-TEST_P(EnergyRefillPictureTest, TheRefillPopUp) {
+TEST_P(EnergyRefillPictureTest, TheRefillAndCoinPopUps) {
     RefillEarlier(Screen::adPurchase, 1);
     Open();
     RunFor(1);
     Picture("pop_up_energy_refill");
+    popUps.RequestPop();
+    RunFrames(2);
+    OpenCoins(40);
+    RunFor(1);
+    Picture("pop_up_coin_info");
 }
 
 INSTANTIATE_TEST_SUITE_P(Aspects, EnergyRefillPictureTest, testing::Values(1920, 2520));

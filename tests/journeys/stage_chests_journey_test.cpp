@@ -28,7 +28,7 @@ void DoubleTap(GameDriver& game, int n) {
     const Json chests = Json::parse(game.Send(R"({"do":"children","name":"stage_chests"})"));
     for (const Json& chest : chests) {
         if (chest.at("name") != "chest_" + std::to_string(n)) continue;
-        const Json at = chest.at("at");
+        const Json& at = chest.at("at");
         game.TapAt(at[0].get<float>(), at[1].get<float>());
         game.TapAt(at[0].get<float>(), at[1].get<float>());
         return;
