@@ -29,6 +29,8 @@ void SetInlineGlyphs() {
         {32, "icons/no_ads"},
         {33, "icons/merchant_coin"},
         {34, "icons/key_wood"},
+        {35, "icons/key_silver"},
+        {36, "icons/key_gold"},
     }};
     for (const auto& [index, sprite] : glyphs) InlineSprites::Set(index, sprite);
 }

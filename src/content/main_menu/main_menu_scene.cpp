@@ -7,6 +7,7 @@
 #include "content/main_menu/energy_replenish_pop_up.h"
 #include "content/main_menu/header.h"
 #include "content/main_menu/screen_layers.h"
+#include "content/main_menu/shop_tab.h"
 #include "content/main_menu/tab_bar.h"
 #include "content/main_menu/talents_tab.h"
 #include "content/main_menu/toast_layers.h"
@@ -19,6 +20,7 @@
 #include "engine/scene/builder.h"
 #include "engine/scene/scenes.h"
 #include "foundation/audio/audio_cue_so.h"
+#include "meta/shop/shop_tab_screen.h"
 #include "meta/world/world_tab_screen.h"
 #include "startup/main_menu_scene_name.h"
 #include "stats/stat_types.h"
@@ -79,9 +81,16 @@ std::array<TabDefinition, 4> Tabs() {
     }};
 }
 
+/// The screen of a page that its feature unlocks, with the page's contents where the feature has them yet.
+FeatureLockedTabScreen& BuildLockedPage(Builder page, const FeatureUnlockData& feature, TabsController& tabs) {
+    if (&feature == &Assets().shop) return BuildShopTab(page, tabs);
+    if (&feature == &Assets().talents) return BuildTalentsTab(page);
+    return page.Add<FeatureLockedTabScreen>();
+}
+
 /// One page: its own canvas, so that the pages away from view cost nothing, and its backdrop. Its contents come
 /// with the features of each tab.
-TabScreen& BuildPage(Builder content, const TabDefinition& tab, TabMenu& button) {
+TabScreen& BuildPage(Builder content, const TabDefinition& tab, TabMenu& button, TabsController& tabs) {
     const Builder page = content.Box(std::string(tab.look.name) + "_page").Span({0.5f, 0}, {0.5f, 1});
     page.Add<Canvas>();
     page.Add<CanvasGroup>();
@@ -89,7 +98,7 @@ TabScreen& BuildPage(Builder content, const TabDefinition& tab, TabMenu& button)
     backdrop.sprite = &Sprite::Get(tab.backdrop);
     TabScreen* screen = nullptr;
     if (tab.feature) {
-        auto& locked = tab.feature == &Assets().talents ? BuildTalentsTab(page) : page.Add<FeatureLockedTabScreen>();
+        FeatureLockedTabScreen& locked = BuildLockedPage(page, *tab.feature, tabs);
         locked.locked = true;
         locked.tabFeatureUnlockData = tab.feature;
         locked.toastChannel = &Assets().toasts;
@@ -182,7 +191,7 @@ void BuildMenu(SceneBuilder& scene) {
     const Builder unlockers = canvas.Box("unlockers");
     for (const TabDefinition& tab : Tabs()) {
         TabMenu& button = AddTabButton(row, tab.look);
-        TabScreen& page = BuildPage(content, tab, button);
+        TabScreen& page = BuildPage(content, tab, button, tabs);
         pages.emplace_back(&page);
         if (tab.feature) AddUnlocker(unlockers, tab, button, static_cast<FeatureLockedTabScreen&>(page));
     }
