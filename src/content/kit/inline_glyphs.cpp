@@ -8,7 +8,7 @@
 namespace rm::kit {
 
 void SetInlineGlyphs() {
-    constexpr std::array<std::pair<int, const char*>, 20> glyphs{{
+    constexpr std::array<std::pair<int, const char*>, 22> glyphs{{
         {0, "icons/ad"},
         {1, "icons/coin"},
         {2, "icons/gem"},

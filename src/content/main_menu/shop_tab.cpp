@@ -14,6 +14,7 @@
 #include "content/kit/screen_pop_up.h"
 #include "content/reveals/open_container_screen.h"
 #include "content/shared_assets.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/layout_group.h"
 #include "engine/canvas/rect_mask.h"
@@ -51,7 +52,7 @@ constexpr float listBottom = 205;
 constexpr float listSpacing = 36;
 constexpr float cardWidth = 1000;
 constexpr float chestCardHeight = 560;
-constexpr float sGradeCardHeight = 860;
+constexpr float sGradeCardHeight = 960;
 constexpr float ribbonHeight = 120;
 constexpr Vec2 ribbonSize{640, ribbonHeight};
 constexpr Vec2 chestPictureSize{330, 330};
@@ -67,7 +68,7 @@ constexpr float sideColumnX = 215;
 constexpr float buttonsY = -170;
 constexpr Vec2 lineSize{520, 110};
 constexpr Vec2 redDotSize{48, 48};
-constexpr Vec2 floatingPictureSize{140, 140};
+constexpr Vec2 floatingPictureSize{130, 130};
 constexpr Vec2 dropTablePanel{900, 1240};
 constexpr float dropRowHeight = 130;
 constexpr int chanceRows = 4;
@@ -205,6 +206,7 @@ void FillDropTable(DropTableReward& table, const ServerResponseModel::ChestConfi
             .SetDescription(RangeText(coins->min, coins->max))
             .SetIconSprite(table.iconSoftCurrency);
     }
+    table.secondGuaranteedSlot->Object().SetActive(!guaranteed.itemSets.empty());
     if (!guaranteed.itemSets.empty()) {
         const RewardItemSet& gear = guaranteed.itemSets.front();
         table.secondGuaranteedSlot->SetTitleText(SystemText("sys_shop_droptable_gear"))
@@ -276,12 +278,18 @@ struct ShopTemplates {
         Template{"drop table chest_t1", [](Builder root) { BuildDropTablePopUp(root, "chest_t1"); }},
         Template{"drop table chest_t2", [](Builder root) { BuildDropTablePopUp(root, "chest_t2"); }},
         Template{"drop table chest_t3", [](Builder root) { BuildDropTablePopUp(root, "chest_t3"); }}};
-    Template pleaseWait{"please wait", [](Builder root) {
-                            root.Stretch();
-                            auto& screen = root.Add<PleaseWaitPopUpScreen>();
-                            screen.popUpChannelSO = &Assets().popUps;
-                            kit::Picture(root.Box("spinner").Size({160, 160}), "ui/spinner");
-                        }};
+    Template pleaseWait{"please wait", BuildPleaseWait};
+
+    /// A dimmed screen that takes every tap, and a spinner.
+    static void BuildPleaseWait(Builder root) {
+        root.Stretch();
+        auto& screen = root.Add<PleaseWaitPopUpScreen>();
+        screen.canvas = &root.Add<Canvas>();
+        screen.canvas->overrideSorting = true;
+        screen.popUpChannelSO = &Assets().popUps;
+        root.Add<Image>().color = kit::Palette::dim;
+        kit::Picture(root.Box("spinner").Size({160, 160}), "ui/spinner");
+    }
 };
 
 ShopTemplates& Templates() {
@@ -372,12 +380,12 @@ struct FloatingPiece {
     Vec2 at;
 };
 constexpr std::array<FloatingPiece, 6> floatingPieces{{
-    {"c06", "equipment/gun_moonbeam", {-330, 130}},
-    {"d06", "equipment/helmet_stag", {-380, -40}},
-    {"a06", "equipment/gloves_storm", {-300, -200}},
-    {"c07", "equipment/vest_moonplate", {330, 130}},
-    {"d07", "equipment/scope_owl", {380, -40}},
-    {"a07", "equipment/backpack_wisp", {300, -200}},
+    {"c06", "equipment/gun_moonbeam", {-330, 140}},
+    {"d06", "equipment/helmet_stag", {-390, -10}},
+    {"a06", "equipment/gloves_storm", {-310, -150}},
+    {"c07", "equipment/vest_moonplate", {330, 140}},
+    {"d07", "equipment/scope_owl", {390, -10}},
+    {"a07", "equipment/backpack_wisp", {310, -150}},
 }};
 
 ShopChestSGrade& BuildSGradeCard(Builder box, const Template& opening) {
@@ -394,9 +402,9 @@ ShopChestSGrade& BuildSGradeCard(Builder box, const Template& opening) {
     }
     PictureModule(card, stage.Box("chest").Size(sGradeChestSize), "item-icon", "chests/gold_closed");
 
-    TextModule(card, box.Box("excellent").Pin(Anchor::Top, {0, -575}).Size({900, 60}), "excellent-frame-desc",
+    TextModule(card, box.Box("excellent").Pin(Anchor::Top, {0, -590}).Size({900, 60}), "excellent-frame-desc",
                kit::TextSize::body);
-    GOModuleText& sGrade = TextModule(card, box.Box("sgrade").Pin(Anchor::Top, {0, -640}).Size({900, 60}),
+    GOModuleText& sGrade = TextModule(card, box.Box("sgrade").Pin(Anchor::Top, {0, -655}).Size({900, 60}),
                                       "sgrade-frame-desc", kit::TextSize::body);
     sGrade.text->color = kit::Palette::gold;
 
@@ -458,10 +466,10 @@ ShopTabScreen& BuildShopTab(Builder page, ScrollView& pages) {
 
 void BuildNotEnoughSoftCurrencyPopUp(Builder root) {
     auto [screen, parts] = kit::ScreenPopUp<NotEnoughSoftCurrencyPopUpScreen>(root, Assets().popUps,
-                                                                             "sys_notenough_sc_title", {860, 720});
+                                                                             "sys_notenough_sc_title", {860, 820});
     parts.frame.onClosed.Wire(&screen, &NotEnoughSoftCurrencyPopUpScreen::OnTouchBackground);
-    kit::Picture(parts.body.Box("coins").Pin(Anchor::Top, {0, -20}).Size({220, 220}), "icons/coins_large");
-    kit::Paragraph(parts.body.Box("text").Pin(Anchor::Top, {0, -260}).Size({740, 150}),
+    kit::Picture(parts.body.Box("coins").Pin(Anchor::Top, {0, -10}).Size({190, 190}), "icons/coins_large");
+    kit::Paragraph(parts.body.Box("text").Pin(Anchor::Top, {0, -215}).Size({740, 130}),
                    SystemText("sys_notenough_sc_text"));
     const Builder buy = kit::ButtonRow(parts.body, 150).Box("buy").Size({420, 150});
     screen.button = &kit::ChoiceButton(buy, kit::Tone::Gold, "");
