@@ -2,7 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "support/altered_assets.h"
 #include "support/game_driver.h"
@@ -13,11 +16,11 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr int shopTab = 0;
 constexpr int woodPrice = 60;
 constexpr int goldPrice = 320;
 /// Ads are first loaded this long after the game starts.
 constexpr double adsLoaded = 25;
+constexpr double adsReloaded = 12;
 
 Json Profile(GameDriver& game) {
     return Json::parse(game.Send(R"({"do":"profile"})"));
@@ -31,8 +34,9 @@ int Gems(GameDriver& game) {
 
 /// What the back end holds of gear, keys and the like: each instance, and each use of one that counts its uses.
 int Owned(GameDriver& game) {
+    const Json profile = Profile(game);
     int owned = 0;
-    for (const Json& item : Profile(game).at("backend").at("items")) owned += 1 + item.at(1).get<int>();
+    for (const Json& item : profile.at("backend").at("items")) owned += 1 + item.at(1).get<int>();
     return owned;
 }
 
@@ -42,20 +46,25 @@ std::string GemsSavedUp(int gems) {
            R"(},{"CurrencyCode":"SC","InitialDeposit":500},{"CurrencyCode":"EN","InitialDeposit":30,"RechargeRate":5,"RechargeMax":30}])";
 }
 
-/// The shop's page, as a player who has earned it finds it.
+/// The shop's page, as a new player finds it once the menu has announced it.
 void OpenTheShop(GameDriver& game) {
     game.Launch();
-    game.RunFor(0.5);
-    game.Send(R"({"do":"unlock_tab","index":)" + std::to_string(shopTab) + "}");
-    game.Tap("tab_shop").RunFor(1);
-    game.WaitUntil([&] { return game.IsTappable("chest_t1/title"); }, "the shop's page");
-}
-
-/// Taps through the chest's cards and summary until the shop shows again.
-void TapThroughTheOpening(GameDriver& game) {
+    game.WaitUntil([&] { return game.ActiveScene() == "Main Menu"; }, "the menu");
     game.WaitUntil(
         [&] {
-            if (game.IsTappable("chest_t1/title")) return true;
+            if (game.IsTappable("unlock feature/tap_area")) game.Tap("unlock feature/tap_area").RunFor(1);
+            return !game.Exists("unlock feature/tap_area") && game.IsTappable("tab_shop");
+        },
+        "the announcements to end");
+    game.Tap("tab_shop").RunFor(1);
+    game.WaitUntil([&] { return game.IsTappable("chest_t1/info"); }, "the shop's page");
+}
+
+/// Taps through the chest's cards and summary until the shop shows the chest's card again.
+void TapThroughTheOpening(GameDriver& game, const std::string& chest = "chest_t1") {
+    game.WaitUntil(
+        [&] {
+            if (game.IsTappable(chest + "/info")) return true;
             if (game.IsTappable("tap_area")) game.Tap("tap_area");
             game.RunFor(0.5);
             return false;
@@ -63,15 +72,20 @@ void TapThroughTheOpening(GameDriver& game) {
         "the shop after the opening");
 }
 
-GameDriver::Options MainMenuOn(const AlteredAssets& assets) {
+GameDriver::Options On(const AlteredAssets& assets) {
     GameDriver::Options options;
-    options.firstScene = "Main Menu";
     options.assetsFolder = assets.root;
     return options;
 }
 
+/// Swipes the shop's list up to its last chest.
+void ScrollDown(GameDriver& game) {
+    for (int swipe = 0; swipe < 2; ++swipe) game.DragAt(0.5f, 0.75f, 0.5f, 0.25f).RunFor(1);
+}
+
 std::vector<float> Centre(GameDriver& game, const std::string& card, const std::string& button) {
-    for (const Json& child : Json::parse(game.Send(R"({"do":"children","name":")" + card + R"("})"))) {
+    const Json children = Json::parse(game.Send(R"({"do":"children","name":")" + card + R"("})"));
+    for (const Json& child : children) {
         if (child.at("name") == button) return child.at("at").get<std::vector<float>>();
     }
     ADD_FAILURE() << "no " << card << "/" << button;
@@ -80,7 +94,7 @@ std::vector<float> Centre(GameDriver& game, const std::string& card, const std::
 
 TEST(ShopJourney, GemsBuyOneChestHoweverFastTheTapsAndTheGearArrivesUnworn) {
     AlteredAssets assets(GemsSavedUp(1000), "data/title/initial_currency.json");
-    GameDriver game(MainMenuOn(assets));
+    GameDriver game(On(assets));
     OpenTheShop(game);
     const std::string power = game.Text("power/count");
     const int owned = Owned(game);
@@ -96,13 +110,14 @@ TEST(ShopJourney, GemsBuyOneChestHoweverFastTheTapsAndTheGearArrivesUnworn) {
     EXPECT_THAT(game.Text("chest_t1/milestone"), testing::HasSubstr("9"));
 
     // Ten gold chests cost more than is left: the button refuses and nothing changes.
+    ScrollDown(game);
     game.Tap("chest_t3/buy_x10").RunFor(0.5);
     EXPECT_EQ(Gems(game), 1000 - woodPrice);
-    EXPECT_TRUE(game.IsTappable("chest_t3/title")) << "no chest opens and no pop-up asks for coins";
+    EXPECT_TRUE(game.IsTappable("chest_t3/info")) << "no chest opens and no pop-up asks for coins";
     EXPECT_FALSE(game.Exists("not enough coins"));
 
     game.Tap("chest_t3/buy_x1");
-    TapThroughTheOpening(game);
+    TapThroughTheOpening(game, "chest_t3");
     EXPECT_EQ(Gems(game), 1000 - woodPrice - goldPrice);
     ExpectProfileKeptAcrossARelaunch(game);
 }
@@ -124,7 +139,7 @@ TEST(ShopJourney, AFreeChestWaitsForItsAdThenItsMilestoneKeysOpenMore) {
                             "items": {"chest_key_t1": {"min": 3, "max": 3, "multiple": 1}},
                             "itemSets": [)");
     AlteredAssets assets(title, "data/title/title_data.json");
-    GameDriver game(MainMenuOn(assets));
+    GameDriver game(On(assets));
     OpenTheShop(game);
     const int gems = Gems(game);
     const int owned = Owned(game);
@@ -135,7 +150,9 @@ TEST(ShopJourney, AFreeChestWaitsForItsAdThenItsMilestoneKeysOpenMore) {
     EXPECT_EQ(Owned(game), owned) << "no ad, no chest";
     EXPECT_TRUE(game.IsTappable("chest_t1/ad")) << "and it is still free";
 
-    game.Tap("chest_t1/ad");
+    // The next ad is loaded in its own time.
+    game.RunFor(adsReloaded);
+    game.Tap("chest_t1/ad").RunFor(1);
     TapThroughTheOpening(game);
     EXPECT_FALSE(game.IsShowing("chest_t1/ad")) << "once a day, and no more";
     EXPECT_TRUE(game.IsShowing("chest_t1/free_in"));
@@ -148,6 +165,19 @@ TEST(ShopJourney, AFreeChestWaitsForItsAdThenItsMilestoneKeysOpenMore) {
     EXPECT_EQ(Gems(game), gems) << "keys, not gems";
     EXPECT_GT(Owned(game), afterAd);
     ExpectProfileKeptAcrossARelaunch(game);
+}
+
+TEST(ShopScreens, TheShopInTheMenuAtBothAspects) {
+    for (const auto& [name, height] : {std::pair{"9x16", 1920}, std::pair{"9x21", 2520}}) {
+        GameDriver::Options options;
+        options.windowWidth = 1080;
+        options.windowHeight = height;
+        GameDriver game(options);
+        OpenTheShop(game);
+        const auto folder = std::filesystem::current_path() / "screens";
+        std::filesystem::create_directories(folder);
+        game.Screenshot(folder / (std::string("shop_menu_") + name + ".png"));
+    }
 }
 
 }  // namespace

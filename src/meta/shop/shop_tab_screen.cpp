@@ -5,6 +5,7 @@
 #include "engine/canvas/scroll_view.h"
 #include "meta/shop/shop_chest.h"
 #include "meta/shop/shop_chest_s_grade.h"
+#include "profile/player_information.h"
 
 namespace rm {
 
@@ -17,6 +18,8 @@ void ShopTabScreen::OnCreated() {
 }
 
 void ShopTabScreen::SetupChestsContent() {
+    // The chests and their prices come with the profile; a menu shown without one has nothing to sell.
+    if (!PlayerInformation::IsInitialized()) return;
     for (std::size_t i = 0; i < shopChests.size() && i < chestIds.size(); ++i) shopChests[i]->Initialize(chestIds[i]);
     if (shopChestSGrade) shopChestSGrade->Initialize();
 }
