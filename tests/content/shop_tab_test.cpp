@@ -32,8 +32,8 @@
 namespace rm {
 namespace {
 
-using testing::ElementsAre;
 using ServerResponseModel::ChestConfiguration;
+using testing::ElementsAre;
 
 constexpr int woodPrice = 60;
 constexpr int goldPrice = 320;
@@ -64,18 +64,20 @@ void Stock(const std::string& id, int price, ChestConfiguration config) {
 }
 
 /// The shop's page on the menu's layers, for a player with no keys: the wooden chest with a key and a milestone at
-/// 10, and a free hour when a test asks for it; the silver chest with nothing more; the gold chest with keys and its two milestones. The
-/// game's channels reach the fixture's layers; ads are scripted.
+/// 10, and a free hour when a test asks for it; the silver chest with nothing more; the gold chest with keys and its
+/// two milestones. The game's channels reach the fixture's layers; ads are scripted.
 template <class Layers>
 class ShopFixture : public Layers {
 protected:
     ShopFixture() : ads(Device::Install<ScriptedAds>()) {
         TextMapping::LoadGameMappings();
         SharedAssets& assets = Assets();
-        assets.actions.OnRequestPushActionScreen.Add(
-            this, [this](const Template* screen, const std::any& parameter) { this->actions.RequestPush(screen, parameter); });
-        assets.popUps.OnRequestPushPopUpScreen.Add(
-            this, [this](const Template* popUp, const std::any& parameter) { this->popUps.RequestPush(popUp, parameter); });
+        assets.actions.OnRequestPushActionScreen.Add(this, [this](const Template* screen, const std::any& parameter) {
+            this->actions.RequestPush(screen, parameter);
+        });
+        assets.popUps.OnRequestPushPopUpScreen.Add(this, [this](const Template* popUp, const std::any& parameter) {
+            this->popUps.RequestPush(popUp, parameter);
+        });
         assets.actions.OnRequestPopActionScreen.Add(this, [this] { this->actions.RequestPop(); });
         assets.popUps.OnRequestPopPopUpScreen.Add(this, [this] { this->popUps.RequestPop(); });
         assets.toasts.OnRequestPushToast.Add(
@@ -93,7 +95,8 @@ protected:
     }
 
     static void StockWood(std::optional<int> freeIntervalSeconds) {
-        ChestConfiguration wood{.freeIntervalSeconds = freeIntervalSeconds, .keyItemId = "chest_key_t1", .reward = Coins(5)};
+        ChestConfiguration wood{
+            .freeIntervalSeconds = freeIntervalSeconds, .keyItemId = "chest_key_t1", .reward = Coins(5)};
         wood.milestones.Add(ShopChest::excellentMilestone, Milestone(10, 7));
         Stock("chest_t1", woodPrice, wood);
     }
@@ -150,8 +153,9 @@ protected:
 
     /// The counters the back end keeps, as the next launch would read them.
     static int StoredProgress(const std::string& chest, const std::string& milestone) {
-        const auto stored = LocalBackend::GetUserReadOnlyDataParsedOrDefault<ServerResponseModel::ChestsMilestonesProgress>(
-            Constants::URODK_CHESTS_MILESTONES_PROGRESS);
+        const auto stored =
+            LocalBackend::GetUserReadOnlyDataParsedOrDefault<ServerResponseModel::ChestsMilestonesProgress>(
+                Constants::URODK_CHESTS_MILESTONES_PROGRESS);
         return stored ? stored->GetMilestoneProgress(chest, milestone) : 0;
     }
 
@@ -399,7 +403,8 @@ TEST_F(NotEnoughCoinsTest, AsksForTheGemsThatCoverTheMissingCoins) {
         int price, coins, gems, needed;
         bool refused;
     };
-    for (const Case& test : {Case{1050, 1000, 5, 1, false}, Case{1000, 800, 2, 2, false}, Case{1000, 800, 1, 2, true}}) {
+    for (const Case& test :
+         {Case{1050, 1000, 5, 1, false}, Case{1000, 800, 2, 2, false}, Case{1000, 800, 1, 2, true}}) {
         PlayerInformation::currencyInfo.softCurrency = test.coins;
         PlayerInformation::currencyInfo.hardCurrency = test.gems;
         NotEnoughSoftCurrencyPopUpScreen& screen = Show(test.price);
@@ -415,8 +420,8 @@ TEST_F(NotEnoughCoinsTest, AsksForTheGemsThatCoverTheMissingCoins) {
 TEST_F(NotEnoughCoinsTest, ItsBuyOnlyWaitsAndItsButtonIsBoundToNothing) {
     PlayerInformation::currencyInfo.softCurrency = 0;
     bool bought = false;
-    popUps.RequestPush(&popUp, NotEnoughSoftCurrencyPopUpScreen::InfoParams{
-                                   .softCurrencyPrice = 500, .OnBought = [&bought] { bought = true; }});
+    popUps.RequestPush(&popUp, NotEnoughSoftCurrencyPopUpScreen::InfoParams{.softCurrencyPrice = 500,
+                                                                            .OnBought = [&bought] { bought = true; }});
     RunFor(0.5);
     auto& screen = popUpController->contentRoot->Children().back()->Get<NotEnoughSoftCurrencyPopUpScreen>();
     screen.popUpChannelSO = &popUps;

@@ -78,10 +78,6 @@ constexpr float percent = 100;
 constexpr float milestoneLineY = 90;
 constexpr float freeInLineY = -20;
 
-std::string SystemText(const std::string& key) {
-    return kit::SystemText(key);
-}
-
 const ItemDefinitionChest& ChestDefinition(const std::string& chestId) {
     const Item* item = Item::Get(chestId);
     const auto* chest = item ? dynamic_cast<const ItemDefinitionChest*>(item->Definition().Get()) : nullptr;
@@ -176,11 +172,11 @@ DropTableRewardDropGuaranteedSlot& GuaranteedRow(Builder box) {
     auto& row = box.Add<DropTableRewardDropGuaranteedSlot>();
     row.frameImage = &box.Get<Image>();
     row.iconImage = &kit::Picture(box.Box("icon").Pin(Anchor::Left, {20, 0}).Size({100, 100}), "icons/coin");
-    row.titleText = &kit::Paragraph(box.Box("title").Pin(Anchor::Left, {140, 22}).Size({560, 50}), "",
-                                    kit::Surface::Cream);
+    row.titleText =
+        &kit::Paragraph(box.Box("title").Pin(Anchor::Left, {140, 22}).Size({560, 50}), "", kit::Surface::Cream);
     row.titleText->style.horizontal = HorizontalAlignment::Left;
-    row.descriptionText = &kit::Paragraph(box.Box("description").Pin(Anchor::Left, {140, -28}).Size({560, 50}), "",
-                                          kit::Surface::Cream);
+    row.descriptionText =
+        &kit::Paragraph(box.Box("description").Pin(Anchor::Left, {140, -28}).Size({560, 50}), "", kit::Surface::Cream);
     row.descriptionText->style.horizontal = HorizontalAlignment::Left;
     return row;
 }
@@ -202,14 +198,14 @@ DropTableRewardDropChanceSlot& ChanceRow(Builder box) {
 void FillDropTable(DropTableReward& table, const ServerResponseModel::ChestConfiguration& config) {
     const RewardContents& guaranteed = config.reward.guaranteed;
     if (const RewardRangeInt* coins = guaranteed.virtualCurrencies.Find("SC")) {
-        table.firstGuaranteedSlot->SetTitleText(SystemText("sys_shop_droptable_coins"))
+        table.firstGuaranteedSlot->SetTitleText(kit::SystemText("sys_shop_droptable_coins"))
             .SetDescription(RangeText(coins->min, coins->max))
             .SetIconSprite(table.iconSoftCurrency);
     }
     table.secondGuaranteedSlot->Object().SetActive(!guaranteed.itemSets.empty());
     if (!guaranteed.itemSets.empty()) {
         const RewardItemSet& gear = guaranteed.itemSets.front();
-        table.secondGuaranteedSlot->SetTitleText(SystemText("sys_shop_droptable_gear"))
+        table.secondGuaranteedSlot->SetTitleText(kit::SystemText("sys_shop_droptable_gear"))
             .SetDescription(RangeText(gear.min, gear.max) + "  " + TiersOf(gear))
             .SetIconSprite(TierIcon(table, gear))
             .SetColorFrame(0xfff8e6ff);
@@ -218,8 +214,8 @@ void FillDropTable(DropTableReward& table, const ServerResponseModel::ChestConfi
                                       [](int sum, const RewardContents& entry) { return sum + entry.weight; });
     for (std::size_t i = 0; i < table.chanceSlots.size(); ++i) {
         DropTableRewardDropChanceSlot& row = *table.chanceSlots[i];
-        const bool shown = i < config.reward.weighted.size() && total > 0 &&
-                           !config.reward.weighted[i].itemSets.empty();
+        const bool shown =
+            i < config.reward.weighted.size() && total > 0 && !config.reward.weighted[i].itemSets.empty();
         row.SetActive(shown);
         if (!shown) continue;
         const RewardContents& entry = config.reward.weighted[i];
@@ -234,8 +230,8 @@ void FillDropTable(DropTableReward& table, const ServerResponseModel::ChestConfi
 void BuildDropTablePopUp(Builder root, const std::string& chestId) {
     SharedAssets& assets = Assets();
     const ItemDefinitionChest& chest = ChestDefinition(chestId);
-    auto [screen, parts] = kit::ScreenPopUp<DropRatePopUpScreen>(root, assets.popUps, "sys_droprate_title",
-                                                                 dropTablePanel);
+    auto [screen, parts] =
+        kit::ScreenPopUp<DropRatePopUpScreen>(root, assets.popUps, "sys_droprate_title", dropTablePanel);
     parts.frame.onClosed.Wire(&screen, &DropRatePopUpScreen::OnTouchBackground);
     const Builder body = parts.body;
     kit::Picture(body.Box("chest").Pin(Anchor::Top, {0, -10}).Size({200, 200}), "chests/wood_closed").sprite =
@@ -262,7 +258,7 @@ void BuildDropTablePopUp(Builder root, const std::string& chestId) {
     table.iconMaterial = &Sprite::Get("equipment/blueprint_gun");
     table.firstGuaranteedSlot = &GuaranteedRow(rows.Box("guaranteed_coins").Size({800, dropRowHeight}));
     table.secondGuaranteedSlot = &GuaranteedRow(rows.Box("guaranteed_gear").Size({800, dropRowHeight}));
-    kit::Title(rows.Box("chances_heading").Size({800, 70}), SystemText("sys_shop_droptable_chances"))
+    kit::Title(rows.Box("chances_heading").Size({800, 70}), kit::SystemText("sys_shop_droptable_chances"))
         .style.maxSize = kit::TextSize::body;
     for (int i = 0; i < chanceRows; ++i) {
         table.chanceSlots.emplace_back(&ChanceRow(rows.Box("chance_" + std::to_string(i)).Size({800, dropRowHeight})));
@@ -272,8 +268,7 @@ void BuildDropTablePopUp(Builder root, const std::string& chestId) {
 }
 
 struct ShopTemplates {
-    Template openContainer{"open_container",
-                           [](Builder root) { BuildOpenContainerScreen(root, Assets().actions); }};
+    Template openContainer{"open_container", [](Builder root) { BuildOpenContainerScreen(root, Assets().actions); }};
     std::array<Template, 3> dropTables{
         Template{"drop table chest_t1", [](Builder root) { BuildDropTablePopUp(root, "chest_t1"); }},
         Template{"drop table chest_t2", [](Builder root) { BuildDropTablePopUp(root, "chest_t2"); }},
@@ -328,7 +323,7 @@ void AdButton(ShopChest& chest, ModularSceneObject& card, Builder box, const std
     ad.placementId = "shop_" + chestId;
     ad.adRequestOptions = {.Primary = AdType::Rewarded, .AllowFallback = false};
     ad.OnAdWatched.Wire(&chest, &ShopChest::RewardFromWatchingAd);
-    kit::Button(box, kit::Tone::Green, SystemText("sys_shop_free_ad")).onClick.Wire(&chest, &ShopChest::WatchAd);
+    kit::Button(box, kit::Tone::Green, kit::SystemText("sys_shop_free_ad")).onClick.Wire(&chest, &ShopChest::WatchAd);
     auto& module = box.Add<GOModuleRewardedAd>("ad");
     module.rewardedVideoAdComponent = &ad;
     card.modules.emplace_back(&module);
@@ -340,15 +335,15 @@ ShopChest& BuildChestCard(Builder box, const ChestLook& look, int chestIndex, co
     auto& card = box.Add<ModularSceneObject>();
     Ribbon(card, box, look.ribbon);
     InfoButton(box, chestIndex);
-    PictureModule(card, box.Box("chest").Place(Anchor::Center, {chestColumnX, -20}).Size(chestPictureSize),
-                  "item-icon", "chests/wood_closed");
+    PictureModule(card, box.Box("chest").Place(Anchor::Center, {chestColumnX, -20}).Size(chestPictureSize), "item-icon",
+                  "chests/wood_closed");
 
     TextModule(card, box.Box("milestone").Place(Anchor::Center, {sideColumnX, milestoneLineY}).Size(lineSize),
                "excellent-frame-desc", kit::TextSize::body)
         .text->style.wrap = true;
-    GOModuleText& freeIn = TextModule(
-        card, box.Box("free_in").Place(Anchor::Center, {sideColumnX, freeInLineY}).Size(lineSize), "free-in",
-        kit::TextSize::body);
+    GOModuleText& freeIn =
+        TextModule(card, box.Box("free_in").Place(Anchor::Center, {sideColumnX, freeInLineY}).Size(lineSize), "free-in",
+                   kit::TextSize::body);
     freeIn.text->color = kit::Palette::gold;
     freeIn.Object().SetActive(false);
 
@@ -420,9 +415,9 @@ ShopChestSGrade& BuildSGradeCard(Builder box, const Template& opening) {
     chest.alertBubbleBuyKey = &RedDot(one, AlertBubblePath::ChestT3FreeKey);
     const Builder ten = box.Box("buy_x10").Place(Anchor::Bottom, {pairOffset, rowY}).Size(soloButtonSize);
     BuyButton(card, ten, "buy-x10", kit::Tone::Gold).customButton->onClickAccept.Wire(&chest, &ShopChestSGrade::BuyTen);
-    kit::Title(ten.Box("ten").Pin(Anchor::Top, {0, 46}).Size({200, 56}), SystemText("sys_shop_ten_chests"))
+    kit::Title(ten.Box("ten").Pin(Anchor::Top, {0, 46}).Size({200, 56}), kit::SystemText("sys_shop_ten_chests"))
         .style.maxSize = kit::TextSize::body;
-    kit::Title(one.Box("one").Pin(Anchor::Top, {0, 46}).Size({200, 56}), SystemText("sys_shop_one_chest"))
+    kit::Title(one.Box("one").Pin(Anchor::Top, {0, 46}).Size({200, 56}), kit::SystemText("sys_shop_one_chest"))
         .style.maxSize = kit::TextSize::body;
     return chest;
 }
@@ -465,12 +460,12 @@ ShopTabScreen& BuildShopTab(Builder page, ScrollView& pages) {
 }
 
 void BuildNotEnoughSoftCurrencyPopUp(Builder root) {
-    auto [screen, parts] = kit::ScreenPopUp<NotEnoughSoftCurrencyPopUpScreen>(root, Assets().popUps,
-                                                                             "sys_notenough_sc_title", {860, 820});
+    auto [screen, parts] =
+        kit::ScreenPopUp<NotEnoughSoftCurrencyPopUpScreen>(root, Assets().popUps, "sys_notenough_sc_title", {860, 820});
     parts.frame.onClosed.Wire(&screen, &NotEnoughSoftCurrencyPopUpScreen::OnTouchBackground);
     kit::Picture(parts.body.Box("coins").Pin(Anchor::Top, {0, -10}).Size({190, 190}), "icons/coins_large");
     kit::Paragraph(parts.body.Box("text").Pin(Anchor::Top, {0, -215}).Size({740, 130}),
-                   SystemText("sys_notenough_sc_text"));
+                   kit::SystemText("sys_notenough_sc_text"));
     const Builder buy = kit::ButtonRow(parts.body, 150).Box("buy").Size({420, 150});
     screen.button = &kit::ChoiceButton(buy, kit::Tone::Gold, "");
     screen.pleaseWaitPopUpScreen = &Templates().pleaseWait;

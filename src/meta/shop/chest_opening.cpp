@@ -71,16 +71,16 @@ ChestOpening ChestOpening::Roll(const std::string& chestId, const ChestConfigura
         opening.normalRolls = normalRolls;
     }
     for (Reward& milestoneReward : milestoneRewards) {
-        result = RewardSystem::Merge(result, std::make_shared<RewardSystem::GrantResult>(
-                                                 RewardSystem::Grant(milestoneReward)));
+        result = RewardSystem::Merge(result,
+                                     std::make_shared<RewardSystem::GrantResult>(RewardSystem::Grant(milestoneReward)));
     }
     if (result) opening.grant = *result;
     return opening;
 }
 
 std::optional<std::vector<ItemInstance>> ChestOpening::PayWithCurrency(const Item& chest,
-                                                                      const std::string& currencyCode,
-                                                                      int amount) const {
+                                                                       const std::string& currencyCode,
+                                                                       int amount) const {
     ServerResponseModel::Cost cost;
     cost.virtualCurrencies.Add(currencyCode, amount);
     auto response = LocalBackend::ChestOpenBuy(&chest, grant, cost);
@@ -94,7 +94,7 @@ std::optional<std::vector<ItemInstance>> ChestOpening::PayWithCurrency(const Ite
 }
 
 std::optional<std::vector<ItemInstance>> ChestOpening::PayWithKeys(const Item& chest, Inventory::Item& key,
-                                                                  int openings) const {
+                                                                   int openings) const {
     ServerResponseModel::Cost cost;
     cost.items.Add(key.Id(), openings);
     auto response = LocalBackend::ChestOpenBuy(&chest, grant, cost);

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "backend/records/progress_records.h"
-#include "items/item_instance.h"
 #include "items/chest_configuration.h"
+#include "items/item_instance.h"
 #include "items/reward_system.h"
 #include "profile/inventory.h"
 

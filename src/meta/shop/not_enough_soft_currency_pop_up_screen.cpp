@@ -1,7 +1,7 @@
 #include "meta/shop/not_enough_soft_currency_pop_up_screen.h"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 #include <stdexcept>
 
 #include "backend/title_information.h"
@@ -27,8 +27,7 @@ void NotEnoughSoftCurrencyPopUpScreen::Initialize() {
     const int coins = PlayerInformation::currencyInfo.GetCurrencyValue("SC");
     const int gems = PlayerInformation::currencyInfo.GetCurrencyValue("HC");
     softCurrencyNeeded = price - coins;
-    hardCurrencyNeeded =
-        static_cast<int>(std::ceil(static_cast<double>(price - coins) / static_cast<double>(ratio)));
+    hardCurrencyNeeded = static_cast<int>(std::ceil(static_cast<double>(price - coins) / static_cast<double>(ratio)));
     button->SetDenyClick(gems < hardCurrencyNeeded);
     button->SetText(fmt::format("{}{}", hardCurrencyNeeded,
                                 TextMapping::GetTextMappingByCode(TextMapping::Code::HC).textRepresentation));

@@ -139,9 +139,8 @@ void ShopChest::Buy() {
     const ChestOpening opening = ChestOpening::Roll(ChestId(), definitionChest->chestConfiguration, reward, 1,
                                                     PlayerInformation::chestsMilestonesProgress);
     const int amount = static_cast<int>(itemChest->GetVirtualCurrencyPrice());
-    auto instances =
-        opening.PayWithCurrency(*itemChest, std::string(CurrencyCode(definitionChest->VirtualCurrencyCodePrice())),
-                                amount);
+    auto instances = opening.PayWithCurrency(
+        *itemChest, std::string(CurrencyCode(definitionChest->VirtualCurrencyCodePrice())), amount);
     if (!instances) return;
     AfterOpening();
     opening.ShowOpening(*actionChannelSO, openContainerActionScreen, *itemChest, std::move(*instances));
@@ -216,7 +215,7 @@ void ShopChest::OnFreeCountdown(bool noTimeRemaining) {
     auto freeIn = chestSlot->GetModule<GOModuleText>("free-in");
     if (!noTimeRemaining) {
         chestFreeInArgs["time"] = TimeLocalizer::GetFormattedTime(countdownTracker->TimeRemaining(), false,
-                                                                   TimeLocalizer::PostfixType::NONE, 10);
+                                                                  TimeLocalizer::PostfixType::NONE, 10);
         freeIn->text->SetText(Localization::Get(Constants::LOCALIZATION_TABLE_SYSTEM, freeInTextKey, chestFreeInArgs));
         freeIn->Object().SetActive(true);
         return;

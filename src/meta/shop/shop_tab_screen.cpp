@@ -27,7 +27,8 @@ void ShopTabScreen::SetupChestsContent() {
 void ShopTabScreen::OnEnteredTab(int index) {
     lookingAtTheStore = index == TabIndex();
     if (lookingAtTheStore || !customScrollRect) return;
-    if (customScrollRect->VerticalNormalizedPosition() != listTop) customScrollRect->SetVerticalNormalizedPosition(listTop);
+    if (customScrollRect->VerticalNormalizedPosition() != listTop)
+        customScrollRect->SetVerticalNormalizedPosition(listTop);
 }
 
 }  // namespace rm

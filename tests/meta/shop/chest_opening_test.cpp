@@ -85,13 +85,13 @@ TEST_P(ChestOpeningTest, EachReachedMilestonePaysOnceInPlaceOfANormalRoll) {
 
 INSTANTIATE_TEST_SUITE_P(
     Requests, ChestOpeningTest,
-    testing::Values(Case{"FiveKeysReachTheTenth", 5, {{"t3_10", 10, 7}}, 4, {2}, {"t3_10"}},
-                    Case{"TenOpeningsPassThreeSeveralTimes", 10, {{"t3_3", 3, 0}}, 9, {1}, {"t3_3"}},
-                    Case{"ARequirementOfNoneNeverPays", 4, {{"never", 0, 5}}, 4, {9}, {}},
-                    Case{"TwoMilestonesInOneOpening", 1, {{"a", 10, 9}, {"b", 50, 49}}, 0, {0, 0}, {"a", "b"}},
-                    Case{"TenGoldChestsReachBoth", 10, {{"t3_10", 10, 5}, {"t3_50", 50, 45}}, 8, {5, 5},
-                         {"t3_10", "t3_50"}},
-                    Case{"NoMilestoneReached", 1, {{"t3_10", 10, 0}}, 1, {1}, {}}),
+    testing::Values(
+        Case{"FiveKeysReachTheTenth", 5, {{"t3_10", 10, 7}}, 4, {2}, {"t3_10"}},
+        Case{"TenOpeningsPassThreeSeveralTimes", 10, {{"t3_3", 3, 0}}, 9, {1}, {"t3_3"}},
+        Case{"ARequirementOfNoneNeverPays", 4, {{"never", 0, 5}}, 4, {9}, {}},
+        Case{"TwoMilestonesInOneOpening", 1, {{"a", 10, 9}, {"b", 50, 49}}, 0, {0, 0}, {"a", "b"}},
+        Case{"TenGoldChestsReachBoth", 10, {{"t3_10", 10, 5}, {"t3_50", 50, 45}}, 8, {5, 5}, {"t3_10", "t3_50"}},
+        Case{"NoMilestoneReached", 1, {{"t3_10", 10, 0}}, 1, {1}, {}}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 TEST(ChestOpeningWithoutMilestones, RollsEveryOpeningAndKeepsNoCounter) {
