@@ -164,6 +164,11 @@ TEST(ShopJourney, AFreeChestWaitsForItsAdThenItsMilestoneKeysOpenMore) {
     TapThroughTheOpening(game);
     EXPECT_EQ(Gems(game), gems) << "keys, not gems";
     EXPECT_GT(Owned(game), afterAd);
+
+    // The list scrolls up and down; a sideways swipe on it turns the page.
+    game.DragAt(0.8f, 0.5f, 0.1f, 0.5f).RunFor(1);
+    EXPECT_TRUE(game.IsShowing("tab_equipment/label"));
+    EXPECT_FALSE(game.IsShowing("tab_shop/label"));
     ExpectProfileKeptAcrossARelaunch(game);
 }
 

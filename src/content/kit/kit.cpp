@@ -273,20 +273,22 @@ ListParts ScrollList(Builder box, float spacing, ScrollView* parent) {
     constexpr float rim = 10;
     SlicedImage(box, "ui/well");
     // Inside the well's rim, so that the mask leaves the rim itself whole.
-    const Builder viewport = box.Box("viewport").Stretch(Insets::All(rim));
-    viewport.Add<RectMask>();
+    return OpenScrollList(box.Box("viewport").Stretch(Insets::All(rim)), Insets::All(spacing + rim), spacing, parent);
+}
+
+ListParts OpenScrollList(Builder box, Insets padding, float spacing, ScrollView* parent) {
+    box.Add<RectMask>();
     // Clear, yet it takes the drags that start between rows.
-    viewport.Add<Image>().color = Color::Clear();
-    CustomScrollView& view = viewport.Add<CustomScrollView>();
+    box.Add<Image>().color = Color::Clear();
+    CustomScrollView& view = box.Add<CustomScrollView>();
     view.horizontal = false;
     view.parentScrollView = parent;
 
-    const Builder content =
-        viewport.Box("content").Span(Anchor::TopLeft, Anchor::TopRight).Pivot(Anchor::Top).Size({0, 0});
+    const Builder content = box.Box("content").Span(Anchor::TopLeft, Anchor::TopRight).Pivot(Anchor::Top).Size({0, 0});
     content.Add<ListHeight>();
     ColumnLayout& column = content.Add<ColumnLayout>();
     column.spacing = spacing;
-    column.padding = Insets::All(spacing + rim);
+    column.padding = padding;
     column.childAlignment = Anchor::Top;
     view.content = &content.Layout();
     return {view, content};

@@ -92,5 +92,8 @@ struct ListParts {
 /// A vertical list in a sunken well that a finger scrolls and that hides what lies outside it. Inside a view that
 /// scrolls sideways, such as the menu's pages, name it as `parent`: a sideways drag on the list then moves that one.
 ListParts ScrollList(Builder box, float spacing = 16, ScrollView* parent = nullptr);
+/// The same list with no well, on whatever lies behind the box, such as a page's backdrop; `padding` is kept round
+/// the rows.
+ListParts OpenScrollList(Builder box, Insets padding, float spacing, ScrollView* parent = nullptr);
 
 }  // namespace rm::kit

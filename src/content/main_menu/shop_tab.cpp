@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "content/kit/kit.h"
-#include "content/kit/list_height.h"
 #include "content/kit/palette.h"
 #include "content/kit/pop_up_frame.h"
 #include "content/kit/screen_pop_up.h"
@@ -17,7 +16,6 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/layout_group.h"
-#include "engine/canvas/rect_mask.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/core/immortal.h"
 #include "engine/render/sprite.h"
@@ -55,6 +53,8 @@ constexpr float chestCardHeight = 560;
 constexpr float sGradeCardHeight = 960;
 constexpr float ribbonHeight = 120;
 constexpr Vec2 ribbonSize{640, ribbonHeight};
+/// How much of a ribbon stands above its card.
+constexpr float ribbonOverhang = 0.35f;
 constexpr Vec2 chestPictureSize{330, 330};
 constexpr float chestColumnX = -290;
 constexpr Vec2 sGradeChestSize{400, 400};
@@ -129,7 +129,7 @@ AlertBubbleComponent& RedDot(Builder button, AlertBubblePath leaf) {
 
 /// The card's heading on its ribbon, across the top edge.
 void Ribbon(ModularSceneObject& card, Builder box, const char* art) {
-    const Builder ribbon = box.Box("ribbon").Pin(Anchor::Top, {0, ribbonHeight * 0.35f}).Size(ribbonSize);
+    const Builder ribbon = box.Box("ribbon").Pin(Anchor::Top, {0, ribbonHeight * ribbonOverhang}).Size(ribbonSize);
     kit::Backing(ribbon, art);
     TextModule(card, ribbon.Box("title").Stretch({90, 14, 90, 34}), "title", kit::TextSize::label);
 }
@@ -422,30 +422,15 @@ ShopChestSGrade& BuildSGradeCard(Builder box, const Template& opening) {
     return chest;
 }
 
-/// A list with no well of its own, on the page's backdrop, that hands sideways drags to the pages.
-kit::ListParts BuildList(Builder page, ScrollView& /*pages*/) {
-    const Builder viewport = page.Box("shop_list").Stretch({0, listTop, 0, listBottom});
-    viewport.Add<RectMask>();
-    viewport.Add<Image>().color = Color::Clear();
-    ScrollView& view = viewport.Add<ScrollView>();
-    view.horizontal = false;
-    const Builder content =
-        viewport.Box("content").Span(Anchor::TopLeft, Anchor::TopRight).Pivot(Anchor::Top).Size({0, 0});
-    content.Add<kit::ListHeight>();
-    ColumnLayout& column = content.Add<ColumnLayout>();
-    column.spacing = listSpacing + ribbonHeight * 0.35f;
-    column.padding = {0, listSpacing + ribbonHeight * 0.35f, 0, listSpacing};
-    column.childAlignment = Anchor::Top;
-    view.content = &content.Layout();
-    return {view, content};
-}
-
 }  // namespace
 
 ShopTabScreen& BuildShopTab(Builder page, ScrollView& pages) {
     std::vector<Ref<ShopChest>> chests;
     const Template& opening = Templates().openContainer;
-    auto [view, content] = BuildList(page, pages);
+    // The ribbons stand above their cards' edges, so each card leaves room over it.
+    const float gap = listSpacing + ribbonHeight * ribbonOverhang;
+    auto [view, content] = kit::OpenScrollList(page.Box("shop_list").Stretch({0, listTop, 0, listBottom}),
+                                               {0, gap, 0, listSpacing}, gap, &pages);
     for (std::size_t i = 0; i < chestLooks.size(); ++i) {
         const Builder card = content.Box(chestLooks[i].name).Size({cardWidth, chestCardHeight});
         chests.emplace_back(&BuildChestCard(card, chestLooks[i], static_cast<int>(i), opening));
