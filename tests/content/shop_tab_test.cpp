@@ -252,6 +252,21 @@ TEST_F(ShopTabTest, ARefusedOpeningLeavesTheMilestoneToTheNextAccepted) {
     EXPECT_EQ(Progress("chest_t1", "t3_10"), 0);
 }
 
+TEST_F(ShopTabTest, ARefusedKeyOpeningIsReportedAndKeepsTheKeysAndTheCounters) {
+    PlayerInformation::chestsMilestonesProgress.chestMilestones["chest_t3"]["t3_50"] = 49;
+    // Keys that the client shows and the back end never granted.
+    PlayerInformation::inventory->AddNewItem(
+        {.ItemId = "chest_key_t3", .ItemInstanceId = "stray", .ItemClass = "chest_key", .RemainingUses = 3}, false);
+    OpenShop();
+    ScrollToTheEnd();
+    Tap("chest_t3/buy_x1");
+    ExpectError("Error opening 'chest_t3' with Key");
+    EXPECT_EQ(Keys("chest_key_t3"), 3);
+    EXPECT_EQ(Progress("chest_t3", "t3_50"), 49);
+    EXPECT_EQ(StoredProgress("chest_t3", "t3_50"), 0);
+    EXPECT_EQ(OpeningScreens(), 0u);
+}
+
 TEST_F(ShopTabTest, TheFreeChestOpensForAnAdThenWaitsItsHour) {
     SetGems(0);
     StockWood(freeInterval);

@@ -170,6 +170,9 @@ TEST(ShopJourney, AFreeChestWaitsForItsAdThenItsMilestoneKeysOpenMore) {
     EXPECT_TRUE(game.IsShowing("tab_equipment/label"));
     EXPECT_FALSE(game.IsShowing("tab_shop/label"));
     ExpectProfileKeptAcrossARelaunch(game);
+    game.Tap("tab_shop").RunFor(1);
+    EXPECT_TRUE(game.IsShowing("chest_t1/free_in")) << "the free chest still waits after a relaunch";
+    EXPECT_FALSE(game.IsShowing("chest_t1/ad"));
 }
 
 TEST(ShopScreens, TheShopInTheMenuAtBothAspects) {
