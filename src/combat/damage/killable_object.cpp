@@ -46,6 +46,26 @@ bool KillableObject::IsDamageBlockedFrom(const Ref<EntityTypeSO>& entity, const 
     });
 }
 
+void KillableObject::TakeHit(Vec3 collisionPoint, Vec3 hitDirection, IDamageResponsible& source,
+                             const IDamageStrategy& damageStrategy) {
+    SetDamageResponsible(source);
+    if (!healthComponent) {
+        Kill(collisionPoint, hitDirection);
+        return;
+    }
+    defense = 0;
+    const DamageOutcome outcome = damageStrategy.Calculate(source, *this);
+    ShowHitOutcome(outcome);
+    if (outcome.isDodged) return;
+    source.OnDamageTarget(*this);
+    healthComponent->Decrease(outcome.damage, true);
+    if (healthComponent->Current() <= 0) {
+        Kill(collisionPoint, hitDirection);
+    } else {
+        PlayDamageAnimation(collisionPoint, hitDirection);
+    }
+}
+
 void KillableObject::RaiseIfSet(const Ref<GameEvent>& channel) {
     if (channel) channel->Raise();
 }

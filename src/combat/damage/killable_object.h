@@ -28,7 +28,7 @@ struct BlockItem {
 /// its defensive values and, unless it dies at the first hit, a `HealthComponent`. Each kind says in its `Damage` how
 /// a hit goes, along these lines: a dead target or a blocked hit is ignored; the source becomes `damageResponsible`;
 /// the strategy gives the outcome; a dodge ends the hit; otherwise the source hears `OnDamageTarget`, the health
-/// drops, and the kind's kill path or its damage animation follows.
+/// drops, and the kind's kill path or its damage animation follows. `TakeHit` is that path from the source on.
 ///
 /// The state changes only through the three setters, which announce themselves even when the state stays the same.
 /// Only becoming invincible once dead is refused. `Initialize` sets a state silently, as pools do on every reuse.
@@ -86,6 +86,8 @@ public:
     virtual void SetDead();
     virtual void Damage(Vec3 collisionPoint, Vec3 hitDirection, IDamageResponsible& source,
                         const IDamageStrategy& damageStrategy) = 0;
+    /// The kind's kill path, which `TakeHit` follows when the health runs out; nothing by default.
+    virtual void Kill(Vec3 /*collisionPoint*/, Vec3 /*hitDirection*/) {}
     virtual void PlayKillAnimation(Vec3 /*collisionPoint*/, Vec3 /*hitDirection*/) {}
     virtual void PlayDamageAnimation(Vec3 /*collisionPoint*/, Vec3 /*hitDirection*/) {}
 
@@ -96,6 +98,14 @@ public:
 protected:
     /// For kinds' `Damage`: remembers who hit last.
     void SetDamageResponsible(IDamageResponsible& source) { damageResponsible = &source; }
+    /// A hit that the kind's `Damage` has let through, taken the way enemies and the boss take one: the source
+    /// becomes `damageResponsible`; without a health component it kills at once; otherwise the strategy's outcome is
+    /// shown, a dodge ends it, the source hears `OnDamageTarget`, the health drops, and at 0 `Kill` follows, else
+    /// `PlayDamageAnimation`.
+    void TakeHit(Vec3 collisionPoint, Vec3 hitDirection, IDamageResponsible& source,
+                 const IDamageStrategy& damageStrategy);
+    /// Shows a hit's outcome over the target as `TakeHit` works it out, a dodge included; nothing by default.
+    virtual void ShowHitOutcome(const DamageOutcome& /*outcome*/) const {}
     static void RaiseIfSet(const Ref<GameEvent>& channel);
 
 private:

@@ -35,25 +35,10 @@ void EnemyKillable::OnDisabled() {
 void EnemyKillable::Damage(Vec3 collisionPoint, Vec3 hitDirection, IDamageResponsible& source,
                            const IDamageStrategy& damageStrategy) {
     if (GetState() == State::DEAD || IsDamageBlockedFrom(source.EntityType(), source.DamageType())) return;
-    SetDamageResponsible(source);
-    if (!healthComponent) {
-        Kill(collisionPoint, hitDirection);
-        return;
-    }
-    defense = 0;
-    const DamageOutcome outcome = damageStrategy.Calculate(source, *this);
-    ShowHitText(outcome);
-    if (outcome.isDodged) return;
-    source.OnDamageTarget(*this);
-    healthComponent->Decrease(outcome.damage, true);
-    if (healthComponent->Current() <= 0) {
-        Kill(collisionPoint, hitDirection);
-    } else {
-        PlayDamageAnimation(collisionPoint, hitDirection);
-    }
+    TakeHit(collisionPoint, hitDirection, source, damageStrategy);
 }
 
-void EnemyKillable::ShowHitText(const DamageOutcome& outcome) const {
+void EnemyKillable::ShowHitOutcome(const DamageOutcome& outcome) const {
     CombatText::ShowHit(combatTextPoolChannel, Object().Position(), combatTextOffset, outcome, combatTextMinMaxX,
                         combatTextMinMaxY);
 }

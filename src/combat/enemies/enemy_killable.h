@@ -59,7 +59,7 @@ public:
                 const IDamageStrategy& damageStrategy) override;
     void PlayDamageAnimation(Vec3 collisionPoint, Vec3 hitDirection) override;
     void PlayKillAnimation(Vec3 collisionPoint, Vec3 hitDirection) override;
-    virtual void Kill(Vec3 collisionPoint, Vec3 hitDirection);
+    void Kill(Vec3 collisionPoint, Vec3 hitDirection) override;
     void SetDead() override;
     /// Back to its pool, unless it has none or is dead already.
     void TryReleaseToPool();
@@ -74,7 +74,7 @@ protected:
 
 private:
     void TryDropCoin() const;
-    void ShowHitText(const DamageOutcome& outcome) const;
+    void ShowHitOutcome(const DamageOutcome& outcome) const override;
 
     Ref<SimpleHealthBar> simpleHealthBar;
 };

@@ -31,7 +31,7 @@ public:
                 const IDamageStrategy& damageStrategy) override;
     void SetDead() override;
     void PlayDamageAnimation(Vec3 collisionPoint, Vec3 hitDirection) override;
-    virtual void Kill(Vec3 collisionPoint, Vec3 hitDirection);
+    void Kill(Vec3 collisionPoint, Vec3 hitDirection) override;
 
 private:
     void OnEnabled() override;

@@ -18,22 +18,7 @@ void BossKillable::Damage(Vec3 collisionPoint, Vec3 hitDirection, IDamageRespons
     const State state = GetState();
     if (state == State::INVINCIBLE || state == State::DEAD) return;
     if (IsDamageBlockedFrom(source.EntityType(), source.DamageType())) return;
-    SetDamageResponsible(source);
-    if (!healthComponent) {
-        Kill(collisionPoint, hitDirection);
-        return;
-    }
-    defense = 0;
-    const DamageOutcome outcome = damageStrategy.Calculate(source, *this);
-    ShowHitText(outcome);
-    if (outcome.isDodged) return;
-    source.OnDamageTarget(*this);
-    healthComponent->Decrease(outcome.damage, true);
-    if (healthComponent->Current() <= 0) {
-        Kill(collisionPoint, hitDirection);
-    } else {
-        PlayDamageAnimation(collisionPoint, hitDirection);
-    }
+    TakeHit(collisionPoint, hitDirection, source, damageStrategy);
 }
 
 void BossKillable::Kill(Vec3 collisionPoint, Vec3 hitDirection) {
@@ -53,7 +38,7 @@ void BossKillable::PlayDamageAnimation(Vec3 /*collisionPoint*/, Vec3 /*hitDirect
         anim->PlayDamageAnimation(source ? source->EntityType() : nullptr, source ? source->DamageType() : nullptr);
 }
 
-void BossKillable::ShowHitText(const DamageOutcome& outcome) const {
+void BossKillable::ShowHitOutcome(const DamageOutcome& outcome) const {
     CombatText::ShowHit(combatTextPoolChannel, Object().Position(), combatTextOffset, outcome, combatTextMinMaxX,
                         combatTextMinMaxY);
 }

@@ -27,13 +27,13 @@ public:
 
     void Damage(Vec3 collisionPoint, Vec3 hitDirection, IDamageResponsible& source,
                 const IDamageStrategy& damageStrategy) override;
-    virtual void Kill(Vec3 collisionPoint, Vec3 hitDirection);
+    void Kill(Vec3 collisionPoint, Vec3 hitDirection) override;
     void SetDead() override;
     void PlayDamageAnimation(Vec3 collisionPoint, Vec3 hitDirection) override;
 
 private:
     void OnEnabled() override;
-    void ShowHitText(const DamageOutcome& outcome) const;
+    void ShowHitOutcome(const DamageOutcome& outcome) const override;
 };
 
 }  // namespace rm
