@@ -16,6 +16,7 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr const char* stagesFile = "data/stages.json";
+constexpr const char* bossesFile = "data/bosses.json";
 /// Far beyond any hero's health: every blow fells him.
 constexpr int deadlyDamage = 100000;
 /// Far beyond what his weapons deal in a fight: every enemy reaches him.
@@ -29,6 +30,25 @@ std::string DeadlyStages() {
         stage["stageEnemyBaseHealth"] = endlessHealth;
     }
     return stages.dump();
+}
+
+/// The first stage as one day that opens with `event` in the morning, among enemies that no weapon stops and that
+/// fell the hero at their first blow.
+std::string DeadlyDayOf(const char* event) {
+    Json stages = Json::parse(DeadlyStages());
+    const Json day = {{{"event", event}, {"dayStage", "Morning"}}, {{"event", "sleep_tent"}, {"dayStage", "Night"}}};
+    stages["stages"][0]["days"] = Json::array({day});
+    return stages.dump();
+}
+
+/// Bosses that no weapon stops and that fell the hero at their first blow.
+std::string DeadlyBosses() {
+    Json bosses = Json::parse(AlteredAssets::Shipped(bossesFile));
+    for (auto& [name, fight] : bosses.at("fights").items()) {
+        fight["damage"] = deadlyDamage;
+        fight["health"] = endlessHealth;
+    }
+    return bosses.dump();
 }
 
 /// A new player is offered no ads in a run: felled, he loses at once, and his stage waits for him.
@@ -74,6 +94,37 @@ TEST(RunDefeatJourney, TheReviveOfferWatchedSkippedOrDeclinedEndsAsThePlayerChos
         // Deadly enemies fell him again, and the offer is made once a run.
         EXPECT_EQ(run.ending, RunBot::Ending::Defeat);
         ExpectProfileKeptAcrossARelaunch(game);
+    }
+}
+
+/// Felled in a wave or by a boss, the hero is raised by the ad where he fell and fights on; a player who declines
+/// the offer there sees the defeat screen.
+TEST(RunDefeatJourney, TheHeroFelledInAWaveOrByABossRisesByTheAdOrLosesTheRun) {
+    const struct {
+        const char* event;
+        const char* kind;
+        RunBot::Revive answer;
+        bool revived;
+    } cases[] = {
+        {"wave_moor", "wave", RunBot::Revive::Watch, true},
+        {"boss_troll", "boss", RunBot::Revive::Watch, true},
+        {"boss_troll", "boss", RunBot::Revive::Skip, false},
+    };
+    for (const auto& [event, kind, answer, revived] : cases) {
+        SCOPED_TRACE(std::string(kind) + (revived ? ", the ad watched" : ", the offer declined"));
+        const AlteredAssets assets({{stagesFile, DeadlyDayOf(event)}, {bossesFile, DeadlyBosses()}});
+        GameDriver game({.assetsFolder = assets.root});
+        game.Launch();
+        RunBot bot(game, {.revive = answer});
+        ASSERT_TRUE(bot.ReachPlay()) << bot.LastResult().stoppedBy;
+        game.Send(R"({"do":"finish_tutorials"})");
+        const RunBot::Result run = bot.PlayRun();
+        ASSERT_TRUE(run.stoppedBy.empty()) << run.stoppedBy;
+        EXPECT_EQ(run.revivesOffered, 1);
+        EXPECT_EQ(run.reviveOfferedIn, kind);
+        EXPECT_EQ(run.revived, revived);
+        EXPECT_EQ(run.ending, RunBot::Ending::Defeat);
+        EXPECT_EQ(ClientStageProgress(game).stageId, 0);
     }
 }
 

@@ -8,19 +8,20 @@
 namespace rm {
 namespace {
 
-/// A player who presses anything once a run has started breaks nothing, and the game still saves what it shows.
-TEST(RunRandomTapperJourney, PressingAnythingInARunBreaksNothing) {
+/// A player who presses anything once a run has started breaks nothing: a sensible player can take over wherever he
+/// left the game, finish the run and come home, and the game still saves what it shows.
+TEST(RunRandomTapperJourney, PressingAnythingInARunLeavesARunThatTheBotFinishes) {
     for (const std::uint64_t seed : {1u, 2u}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         GameDriver game({.seed = seed});
         game.Launch();
         RunBot bot(game);
-        ASSERT_TRUE(bot.ReachPlay()) << bot.LastResult().stoppedBy;
-        game.Tap("play");
+        ASSERT_TRUE(bot.StartRun()) << bot.LastResult().stoppedBy;
         game.WaitUntil([&] { return game.Exists("hero"); }, "the run");
         RandomTapper(game, seed).Play(250);
-        game.Relaunch();
-        ASSERT_TRUE(RunBot(game).ReachPlay());
+        const RunBot::Result rest = RunBot(game).FinishRun();
+        ASSERT_TRUE(rest.stoppedBy.empty()) << rest.stoppedBy;
+        EXPECT_TRUE(rest.backAtMenu);
         ExpectProfileKeptAcrossARelaunch(game);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <iterator>
@@ -13,13 +14,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Links every file of `from` under `to`, except `skipped`, relative to the top.
-void Mirror(const fs::path& from, const fs::path& to, const fs::path& skipped, const fs::path& at = {}) {
+/// Links every file of `from` under `to`, except the `skipped` ones, relative to the top.
+void Mirror(const fs::path& from, const fs::path& to, const std::map<fs::path, std::string>& skipped,
+            const fs::path& at = {}) {
     fs::create_directories(to / at);
     for (const auto& entry : fs::directory_iterator(from / at)) {
         const fs::path relative = at / entry.path().filename();
-        if (relative == skipped) continue;
-        if (entry.is_directory() && skipped.string().starts_with(relative.string() + "/")) {
+        if (skipped.contains(relative)) continue;
+        const bool holdsSkipped = std::ranges::any_of(
+            skipped, [&](const auto& file) { return file.first.string().starts_with(relative.string() + "/"); });
+        if (entry.is_directory() && holdsSkipped) {
             Mirror(from, to, skipped, relative);
         } else {
             fs::create_symlink(fs::absolute(entry.path()), to / relative);
@@ -36,10 +40,13 @@ fs::path NewRoot() {
 
 }  // namespace
 
-AlteredAssets::AlteredAssets(const std::string& content, const fs::path& altered) : root(NewRoot()) {
+AlteredAssets::AlteredAssets(const std::string& content, const fs::path& altered)
+    : AlteredAssets(std::map<fs::path, std::string>{{altered, content}}) {}
+
+AlteredAssets::AlteredAssets(const std::map<fs::path, std::string>& altered) : root(NewRoot()) {
     fs::remove_all(root);
     Mirror(AssetFiles::Root(), root, altered);
-    std::ofstream(root / altered) << content;
+    for (const auto& [file, content] : altered) std::ofstream(root / file) << content;
 }
 
 AlteredAssets::~AlteredAssets() {

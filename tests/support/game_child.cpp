@@ -15,7 +15,14 @@
 #include "backend/local_backend.h"
 #include "backend/local_backend_json.ipp"
 #include "backend/records/progress_records.h"
+#include "combat/damage/health_component.h"
+#include "combat/enemies/coin_drop_controller.h"
+#include "combat/player/player.h"
+#include "combat/player/player_in_game_shop_skills.h"
+#include "content/fight/enemy_templates.h"
+#include "content/fight/wave_enemies.h"
 #include "content/game.h"
+#include "content/gameplay/run_variables.h"
 #include "content/shared_assets.h"
 #include "engine/app/app.h"
 #include "engine/canvas/canvas.h"
@@ -37,20 +44,31 @@
 #include "engine/scene/rect_layout.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
+#include "engine/time/time.h"
 #include "foundation/clock/date_time_tracker.h"
 #include "foundation/constants.h"
+#include "foundation/modules/modular_scene_object.h"
 #include "items/item_instance.h"
 #include "items/record_json.ipp"
+#include "merge/merge_item.h"
+#include "merge/merge_system_runtime.h"
 #include "meta/tutorials/tutorial_system.h"
 #include "platform/asset_files.h"
 #include "platform/data_folder.h"
 #include "platform/window.h"
 #include "profile/player_information.h"
+#include "run/events/battle_system.h"
+#include "run/events/shop_skill.h"
+#include "run/events/stage_system.h"
+#include "run/events/stage_systems_initializer.h"
+#include "run/stage/stage_controller.h"
 #include "startup/error_handler_behaviour.h"
 #include "stats/stat_container_so.h"
+#include "stats/stat_type_so.h"
 #include "stats/stat_types.h"
 #include "support/game_driver.h"
 #include "support/offscreen_display.h"
+#include "ui/rewards/reward_grant_summary.h"
 #include "ui/tabs/tab_controller_provider.h"
 
 namespace rm {
@@ -309,6 +327,88 @@ Json BackendHoldings() {
                     LocalBackend::PlayerCtxInv->UserInventory());
 }
 
+/// What one run hands to the next through values that outlive its scenes: the shared counters and factors, the
+/// speed-up, the battle's tallies, the backpack, the hero's stats and the day. A run just begun shows the same as
+/// the first run of a fresh game.
+Json RunState() {
+    const RunVariables& run = RunValues();
+    const EnemyContent& enemies = Enemies();
+    Json stats = Json::object();
+    for (const Stat& stat : Assets().heroStats.GetAllStats()) {
+        stats[stat.TypeSO() ? stat.TypeSO()->name : "?"] = stat.CurrentValue();
+    }
+    Json backpack = nullptr;
+    if (const Ref<MergeSystemRuntime> bag = MergeSystemRuntime::instance) {
+        Json placed = Json::array();
+        for (const Ref<MergeItem>& item : bag->RuntimeGrid().GetPlacedItems()) {
+            if (item) placed.push_back(item->itemID);
+        }
+        backpack = {{"placed", placed},
+                    {"openCells", bag->RuntimeGrid().CellsUnlocked()},
+                    {"adsWatched", bag->itemBubbleAdsWatched}};
+    }
+    Json bought = Json::array();
+    if (const Ref<PlayerInGameShopSkills> skills = PlayerInGameShopSkills::Instance) {
+        for (const Ref<ShopSkill>& skill : skills->ShopBoughtSkills()) bought.push_back(skill ? skill->name : "?");
+    }
+    Json hero = nullptr;
+    if (Player::instance && Player::instance->healthComponent) {
+        hero = {Player::instance->healthComponent->Current(), Player::instance->healthComponent->Max()};
+    }
+    const Ref<StageController> stage = StageController::Instance;
+    Json queued = Json::array();
+    if (stage) {
+        for (const SystemDefinition& planned : stage->Queue()) {
+            queued.push_back(planned.eventTemplate ? planned.eventTemplate->Name() : "?");
+        }
+    }
+    const Ref<StageSystem> event =
+        stage && stage->stageSystemsInitializer ? stage->stageSystemsInitializer->CurrentEventSystem() : nullptr;
+    return {
+        {"runCurrency", run.inGameCurrency.Value()},
+        {"merchantCoins", run.inGameCurrencyShop.Value()},
+        {"runCoins", run.softCurrency.Value()},
+        {"gemsSpent", run.hardCurrencySpent.Value()},
+        {"runCurrencyPerBattle", run.inGameCurrencyPerBattle.Value()},
+        {"itemsToRaise", run.increaseRandomWeaponTier.Value()},
+        {"rollPriceFactor", run.rerollPriceMultiplier.Value()},
+        {"stageSpeed", run.speedMultiplier.Value()},
+        {"enemyHealth", enemies.enemyMaxHealthMultiplier.Value()},
+        {"enemyAttack", enemies.enemyAttackModifier.Value()},
+        {"enemySpeed", enemies.enemyMoveSpeedModifier.Value()},
+        {"kills", enemies.killCount.Value()},
+        {"moduleSpeed", WaveEnemies().moduleSpeed.Value()},
+        // A fresh profile holds 0, which means no speed-up, as 1 does.
+        {"speedUp", std::max(1.0f, PlayerInformation::battleSpeedUpState.multiplier)},
+        {"timeScale", Time::Scale()},
+        {"battleHappening", BattleSystem::IsBattleHappening},
+        {"enemiesAlive", BattleSystem::CurrentEnemies},
+        {"rolls",
+         {BattleSystem::TotalFreeRerollsUsed, BattleSystem::TotalAdRerollsUsed, BattleSystem::TotalPaidRerollsUsed}},
+        {"coinsDropped", CoinDropController::CoinsDroppedThisBattle},
+        {"heroStats", stats},
+        {"heroHealth", hero},
+        {"skillsBought", bought},
+        {"backpack", backpack},
+        {"day", stage ? Json(stage->CurrentDay()) : Json()},
+        {"queue", queued},
+        {"event", event ? Json(event->Object().name) : Json()}};
+}
+
+/// The cards that the reward grids on screen show, by item and amount: what a player reads off an end screen.
+Json ShownRewards() {
+    Json shown = Json::array();
+    Scenes::Walk(Search::ActiveOnly, [&](SceneObject& object) {
+        const Ref<RewardGrantSummary> grid = object.Find<RewardGrantSummary>();
+        if (!grid || !IsShowing(object)) return true;
+        grid->ForeachRollDisplayed([&](const RollDisplay& card, ModularSceneObject& slot) {
+            if (IsShowing(slot.Object())) shown.push_back({{"id", card.itemID}, {"amount", card.amount}});
+        });
+        return true;
+    });
+    return shown;
+}
+
 using Handler = std::function<Json(const Json&)>;
 
 const std::map<std::string, Handler, std::less<>>& Handlers() {
@@ -419,6 +519,8 @@ const std::map<std::string, Handler, std::less<>>& Handlers() {
              return Json{{"client", shown(PlayerInformation::playerTalentProgression)},
                          {"backend", shown(kept.value_or(ServerResponseModel::TalentProgression{}))}};
          }},
+        {"run_state", [](const Json&) { return RunState(); }},
+        {"shown_rewards", [](const Json&) { return ShownRewards(); }},
         // What the tutorials store once the player has been through every one of them, the talent intro with them:
         // from then on a run may offer ads.
         {"finish_tutorials",

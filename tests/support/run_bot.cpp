@@ -197,6 +197,8 @@ bool RunBot::TryRevive(const std::vector<std::string>& pressables) {
     offerAnswered = true;
     ++result.revivesOffered;
     Note(std::string("answered the revive offer: ") + answer);
+    const Json state = Json::parse(game.Send(R"({"do":"run_state"})"));
+    if (state.at("event").is_string()) result.reviveOfferedIn = state.at("event").get<std::string>();
     // Back on his feet, the hero's bar shows again and the end screen stays away.
     Wait(reviveSettleSeconds);
     result.revived = !game.IsShowing("stage_over") && game.IsShowing("hero_bar");
@@ -215,6 +217,33 @@ bool RunBot::TryLeave(const std::vector<std::string>& pressables) {
     }
     if (TapFirstEndingIn(pressables, {"pause/panel/leave", "pause/leave"})) return true;
     return TapFirstEndingIn(pressables, {"gameplay/pause"});
+}
+
+bool RunBot::TrySpeedUp(const std::vector<std::string>& pressables) {
+    if (!plan.speedUp || result.spedUp) return false;
+    const auto button =
+        std::ranges::find_if(pressables, [](const std::string& path) { return EndsWith(path, "speed_up"); });
+    if (button == pressables.end() || !TapFirstEndingIn(pressables, {*button})) return false;
+    result.spedUp = true;
+    Note("switched the speed-up on");
+    return true;
+}
+
+void RunBot::NoteEvent() {
+    const Json state = Json::parse(game.Send(R"({"do":"run_state"})"));
+    if (state.at("event").is_string()) result.events.insert(state.at("event").get<std::string>());
+    // An event that ends as it starts is never the current one between two looks: it shows only by leaving the
+    // front of the queue.
+    std::vector<std::string> queue;
+    for (const Json& kind : state.at("queue")) queue.push_back(kind.get<std::string>());
+    const auto stillAhead = [&](std::size_t from) {
+        const auto rest = queueSeen.begin() + static_cast<std::ptrdiff_t>(from);
+        return queueSeen.size() - from <= queue.size() && std::equal(rest, queueSeen.end(), queue.begin());
+    };
+    std::size_t started = 0;
+    while (started < queueSeen.size() && !stillAhead(started)) ++started;
+    for (std::size_t i = 0; i < started; ++i) result.events.insert(queueSeen[i]);
+    queueSeen = std::move(queue);
 }
 
 bool RunBot::TryPack() {
@@ -299,7 +328,9 @@ bool RunBot::Step() {
     }
     inBattlePanel = panelShown;
 
-    if (TryEndScreen(pressables) || TryRevive(pressables) || TryLeave(pressables)) return true;
+    if (TryEndScreen(pressables) || TryRevive(pressables) || TryLeave(pressables) || TrySpeedUp(pressables)) {
+        return true;
+    }
     // A pop-up covers what lies under it, and the bag's items cannot be dragged until it goes.
     if (TapBesidePopUp()) {
         unplaceable.clear();
@@ -311,8 +342,8 @@ bool RunBot::Step() {
     if (TapFirstEndingIn(pressables, {"battle_panel/battle", "scavenge_panel/confirm"})) return true;
     if (TryChoice(pressables)) return true;
     if (TapFirstEndingIn(pressables, {"action_frame/action", "advance_frame/advance"})) return true;
-    // A pop-up of the run the bot has no plan for: the way out that it offers.
-    return TapFirstEndingIn(pressables, {"close", "continue", "ok", "tap_area"});
+    // A pop-up or screen of the run the bot has no plan for: the way out that it offers, back into the run.
+    return TapFirstEndingIn(pressables, {"close", "continue", "ok", "tap_area", "resume", "stay"});
 }
 
 bool RunBot::TapBesidePopUp() {
@@ -330,19 +361,26 @@ bool RunBot::TapBesidePopUp() {
     return false;
 }
 
-RunBot::Result RunBot::PlayRun() {
+bool RunBot::StartRun() {
     result = {};
-    if (!ReachPlay()) return result;
+    if (!ReachPlay()) return false;
     game.Tap("play");
     Note("tap play");
     game.WaitUntil([&] { return !InMenu(); }, "the run's scenes after Play");
+    return true;
+}
+
+bool RunBot::Play(const std::function<bool()>& moment, const std::string& what) {
     const double start = clock;
     double idle = 0;
     while (clock - start < plan.longestRun) {
-        if (result.ending != Ending::None && InMenu()) {
+        if (moment && moment()) return true;
+        if (InMenu()) {
             result.backAtMenu = ReachPlay();
-            return result;
+            if (moment && result.backAtMenu) result.stoppedBy = Story("came home before " + what);
+            return !moment && result.backAtMenu;
         }
+        NoteEvent();
         if (Step()) {
             idle = 0;
             continue;
@@ -351,10 +389,24 @@ RunBot::Result RunBot::PlayRun() {
         idle += lookAgainSeconds;
         if (idle >= plan.longestIdle) {
             result.stoppedBy = Story(fmt::format("found nothing to press for {:.0f} s of the run", idle));
-            return result;
+            return false;
         }
     }
-    result.stoppedBy = Story(fmt::format("did not see the run end within {:.0f} s", plan.longestRun));
+    result.stoppedBy = Story(fmt::format("did not see {} within {:.0f} s", what, plan.longestRun));
+    return false;
+}
+
+bool RunBot::PlayUntil(const std::function<bool()>& moment, const std::string& what) {
+    return Play(moment, what);
+}
+
+RunBot::Result RunBot::FinishRun() {
+    Play({}, "the run end");
+    return result;
+}
+
+RunBot::Result RunBot::PlayRun() {
+    if (StartRun()) FinishRun();
     return result;
 }
 

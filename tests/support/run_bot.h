@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
@@ -12,11 +13,14 @@ namespace rm {
 class GameDriver;
 
 /// A sensible player who plays one run of the real game through a `GameDriver`, by pointer alone, reading the
-/// screen only through what the driver sees: object paths, what can be pressed, texts and where things are. From
-/// the menu's Play it taps the start screen, presses the advance button, opens a battle's chest, drags the items
-/// from the row onto equal ones to merge them and into the bag where they fit, rolls while it can afford to,
-/// starts the fight, picks a side on expeditions and at night, answers the revive offer as told, and on the end
-/// screen goes home to the menu, where it clears the announcements until Play shows again.
+/// screen only through what the driver sees: object paths, what can be pressed, texts and where things are, and the
+/// run's event of the moment. From the menu's Play, or from wherever a run already is, it taps the start screen,
+/// presses the advance button, opens a battle's chest, drags the items from the row onto equal ones to merge them and
+/// into the bag where they fit, rolls while it can afford to, starts the fight (switching the speed-up on in its first,
+/// when told), picks a side on expeditions and at night, answers the revive offer as told, leaves what pop-ups it has
+/// no plan for, and on the end screen goes home to the menu, where it clears the announcements until Play shows again.
+/// A journey may stop it at a moment of its own
+/// (`PlayUntil`), look and act there, and let it carry on (`FinishRun`).
 ///
 /// Each step is written down, so that a run that stops tells where: `Result::stoppedBy` says what the bot waited
 /// for, with the last steps and what could be pressed then.
@@ -36,6 +40,8 @@ public:
         double longestRun = 1500;
         /// Game seconds with nothing to press, in a run, before the bot calls it stuck.
         double longestIdle = 120;
+        /// Switches the fights' speed-up on once, in the first fight that shows it.
+        bool speedUp = false;
     };
 
     enum class Ending { None, Victory, Defeat, Left };
@@ -47,6 +53,11 @@ public:
         /// Whether the hero rose after the offer was answered.
         bool revived = false;
         int fights = 0;
+        /// The kinds of the events the run went through ("battle", "shop", "wave", ...), as far as the bot saw.
+        std::set<std::string> events;
+        /// The event in which the revive was offered, if it was.
+        std::string reviveOfferedIn;
+        bool spedUp = false;
         /// Empty when the run came home; otherwise what the bot waited for, with its last steps and the screen.
         std::string stoppedBy;
     };
@@ -56,6 +67,14 @@ public:
 
     /// From the menu, Play; then the run to its end and home. Needs the menu's Play on screen.
     Result PlayRun();
+    /// From the menu, Play, until the run's scenes are up; false, with `stoppedBy` set, when Play never shows.
+    bool StartRun();
+    /// Plays the run on until `moment` holds, looking before every step; false, with `stoppedBy` set, when the run
+    /// ends or stops first. `what` names the moment in the story.
+    bool PlayUntil(const std::function<bool()>& moment, const std::string& what);
+    /// Carries on with the run in progress from wherever it is, to its end and home. In the menu already (the run
+    /// ended under another hand), it only clears the announcements until Play shows.
+    Result FinishRun();
     /// Clears what the menu announces until Play shows; false, with `stoppedBy` set, when it never does.
     bool ReachPlay();
 
@@ -69,6 +88,10 @@ private:
     bool TryEndScreen(const std::vector<std::string>& pressables);
     bool TryRevive(const std::vector<std::string>& pressables);
     bool TryLeave(const std::vector<std::string>& pressables);
+    bool TrySpeedUp(const std::vector<std::string>& pressables);
+    /// Plays until the run is home or `moment` holds: true when it holds, or when home without one.
+    bool Play(const std::function<bool()>& moment, const std::string& what);
+    void NoteEvent();
     bool TryPack();
     bool TryRoll(const std::vector<std::string>& pressables);
     bool TryChoice(const std::vector<std::string>& pressables);
@@ -98,6 +121,8 @@ private:
     /// The row's items the bag has no room for, by name and count, until the row changes.
     std::multiset<std::string> unplaceable;
     std::size_t rowSizeSeen = 0;
+    /// The run's planned events at the last look, next first.
+    std::vector<std::string> queueSeen;
 };
 
 }  // namespace rm

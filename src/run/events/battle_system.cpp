@@ -88,6 +88,9 @@ void BattleSystem::OnStarted() {
 void BattleSystem::OnDestroyed() {
     EnemyKillable::OnEnemyKilled.Remove(this);
     CoinDropController::ResetCoinsDropped();
+    // A run left in the middle of a fight, a wave's or a boss's too, must not hand the fight to the next run.
+    IsBattleHappening = false;
+    CurrentEnemies = MaxEnemies = 0;
 }
 
 void BattleSystem::ApplyConfig(Ref<StageSystemConfig> config) {

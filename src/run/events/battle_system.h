@@ -60,7 +60,7 @@ public:
     /// Enemies left and in all, in the current battle.
     static inline int CurrentEnemies = 0;
     static inline int MaxEnemies = 0;
-    /// From the player's go to the victory; the hero's attacks follow it.
+    /// From the player's go to the victory; the hero's attacks follow it. Off again when the run's scene goes.
     static inline bool IsBattleHappening = false;
     static inline int TotalFreeRerollsUsed = 0;
     static inline int TotalAdRerollsUsed = 0;
