@@ -22,6 +22,9 @@ using testing::IsSupersetOf;
 
 constexpr const char* stagesFile = "data/stages.json";
 constexpr const char* titleFile = "data/title/title_data.json";
+constexpr const char* bossesFile = "data/bosses.json";
+/// The boss of the first stage's last evening.
+constexpr const char* firstBoss = "boss_bog_troll";
 constexpr int offers = 3;
 constexpr double skillSettleSeconds = 10;
 constexpr double headerSettleSeconds = 20;
@@ -68,7 +71,7 @@ Json RunState(GameDriver& game) {
     return Send(game, R"({"do":"run_state"})");
 }
 
-/// What a merchant's skill may change: everything of the run state but the coins and the clock.
+/// What a merchant's skill may change: everything of the run state but the coins, the clock and the day's events.
 Json Effects(Json state) {
     for (const char* kept : {"merchantCoins", "timeScale", "event", "queue"}) state.erase(kept);
     return state;
@@ -97,19 +100,14 @@ void BuyAtTheMerchant(GameDriver& game) {
     const int coins = arrived.at("merchantCoins").get<int>();
     ASSERT_EQ(coins, merchantCoinsAfterTheFirstBattle);
     std::optional<int> dearest, unaffordable;
+    std::string laidOut;
     for (int offer = 0; offer < offers; ++offer) {
-        const std::optional<int> price =
-            game.IsShowing(fmt::format("offer_{}", offer)) ? PriceOf(game, offer) : std::nullopt;
+        if (!game.IsShowing(fmt::format("offer_{}", offer))) continue;
+        laidOut += fmt::format(" '{}'", game.Text(fmt::format("offer_{}/price/label", offer)));
+        const std::optional<int> price = PriceOf(game, offer);
         if (!price) continue;
         if (*price > coins) unaffordable = offer;
         if (*price <= coins && (!dearest || *price > *PriceOf(game, *dearest))) dearest = offer;
-    }
-    std::string laidOut;
-    for (int offer = 0; offer < offers; ++offer) {
-        laidOut += fmt::format(" {}: '{}'", offer,
-                               game.IsShowing(fmt::format("offer_{}", offer))
-                                   ? game.Text(fmt::format("offer_{}/price/label", offer))
-                                   : "hidden");
     }
     ASSERT_TRUE(dearest && unaffordable) << "the first merchant lays out one offer within the coins and one beyond:"
                                          << laidOut;
@@ -119,9 +117,8 @@ void BuyAtTheMerchant(GameDriver& game) {
     EXPECT_TRUE(PriceOf(game, *unaffordable)) << "and still shows its price";
 
     const int price = *PriceOf(game, *dearest);
-    game.Tap(fmt::format("offer_{}/price", *dearest));
-    if (game.IsTappable(fmt::format("offer_{}/price", *dearest))) game.Tap(fmt::format("offer_{}/price", *dearest));
-    game.RunFor(1);
+    // Two presses as fast as a finger goes.
+    game.Tap(fmt::format("offer_{}/price", *dearest)).Tap(fmt::format("offer_{}/price", *dearest)).RunFor(1);
     EXPECT_EQ(RunState(game).at("merchantCoins"), coins - price) << "paid once";
     EXPECT_FALSE(PriceOf(game, *dearest)) << "the offer shows itself sold";
 
@@ -137,13 +134,13 @@ void BuyAtTheMerchant(GameDriver& game) {
     EXPECT_NE(Effects(walkedOn), Effects(arrived)) << "the skill changed what it is for";
 }
 
-/// A run through every kind of event with a purchase at the merchant and the speed-up switched on; then the boss's
+/// A run through every kind of event with purchases at the merchants and the speed-up switched on; then the boss's
 /// reward is in the menu, before and after a relaunch, and the next run starts as fresh as the first one did.
 TEST(RunEveryEventJourney, ARunThroughEveryEventPaysWhatItShowsAndTheNextStartsFresh) {
     const AlteredAssets assets({{stagesFile, StagesWithEveryEvent()}, {titleFile, SpeedUpFromTheStart()}});
     GameDriver game({.assetsFolder = assets.root});
     game.Launch();
-    RunBot bot(game, {.speedUp = true});
+    RunBot bot(game, {.speedUp = true, .buy = true});
     ASSERT_TRUE(bot.StartRun()) << bot.LastResult().stoppedBy;
     game.WaitUntil([&] { return !Pressable(game, "start").empty(); }, "the start screen");
     const Json fresh = RunState(game);
@@ -154,6 +151,8 @@ TEST(RunEveryEventJourney, ARunThroughEveryEventPaysWhatItShowsAndTheNextStartsF
     ASSERT_TRUE(
         bot.PlayUntil([&] { return !Pressable(game, "stage_over/bottom/buttons/home").empty(); }, "the end screen"))
         << bot.LastResult().stoppedBy;
+    // The bot's own purchases at the later merchants were sales too.
+    EXPECT_EQ(RunState(game).at("skillsBought").size(), 1 + bot.LastResult().purchases);
     game.RunFor(3);  // The rewards stamp in one by one.
     const Json shown = Send(game, R"({"do":"shown_rewards"})");
     const Json before = Send(game, R"({"do":"profile"})").at("client");
@@ -167,6 +166,13 @@ TEST(RunEveryEventJourney, ARunThroughEveryEventPaysWhatItShowsAndTheNextStartsF
     std::map<std::string, int> gained;
     for (const Json& card : shown) gained[card.at("id").get<std::string>()] += card.at("amount").get<int>();
     ASSERT_TRUE(gained.contains(softCurrency) && gained.contains(hardCurrency)) << shown.dump();
+    const Json stage = Json::parse(AlteredAssets::Shipped(stagesFile)).at("stages")[0];
+    const Json boss = Json::parse(AlteredAssets::Shipped(bossesFile)).at("fights").at(firstBoss);
+    for (const auto& [code, card] : {std::pair{"SC", softCurrency}, std::pair{"HC", hardCurrency}}) {
+        EXPECT_GE(gained[card],
+                  stage.at("victoryReward").at(code)[0].get<int>() + boss.at("reward").at(code)[0].get<int>())
+            << "the end screen counts the boss's reward with the stage's: " << shown.dump();
+    }
     const auto expectHeld = [&] {
         const Json held = Send(game, R"({"do":"profile"})").at("client");
         EXPECT_EQ(held.at("SC").get<int>(), before.at("SC").get<int>() + gained[softCurrency]);

@@ -18,6 +18,8 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr const char* menuScene = "Main Menu";
+/// The merchant's count of his coins, on his pop-up.
+constexpr const char* merchantCoins = "greeting/coins/count";
 /// How long the bot lets the game run when there is nothing for it to do: a breath, as a player watching would.
 constexpr double lookAgainSeconds = 0.25;
 /// After a tap, long enough for a button's press to show and its screen to change.
@@ -99,7 +101,8 @@ std::string RunBot::Story(const std::string& waitedFor) {
     story +=
         "\n  What the bot presses in a run: start, day_event/advance_frame/advance, action_frame/action, "
         "battle_panel/roll and battle, items in staging, choices/left and right, scavenge_panel/confirm, the revive "
-        "pop-up's watch and skip, gameplay/pause, stage_over/bottom/home";
+        "pop-up's watch and skip, gameplay/pause, stage_over/bottom/home, and when told speed_up and the merchant's "
+        "offer_N/price";
     story += "\n  Pressable now:";
     for (const std::string& path : game.Pressables()) story += "\n    " + path;
     static int stops = 0;
@@ -219,6 +222,28 @@ bool RunBot::TryLeave(const std::vector<std::string>& pressables) {
     return TapFirstEndingIn(pressables, {"gameplay/pause"});
 }
 
+bool RunBot::TryBuy(const std::vector<std::string>& pressables) {
+    if (!plan.buy || !game.Exists(merchantCoins)) return false;
+    const int coins = NumberIn(game.Text(merchantCoins)).value_or(0);
+    std::string dearest;
+    int dearestPrice = 0;
+    for (const std::string& path : pressables) {
+        if (!Contains(path, "/offer_") || !EndsWith(path, "price")) continue;
+        // A free offer says so and a sold one says sold: only a price has digits, after the coin's glyph.
+        const std::string label = std::regex_replace(game.Text(path + "/label"), std::regex("<[^>]*>"), "");
+        const std::optional<int> price = NumberIn(label);
+        if (price && *price <= coins && *price > dearestPrice) {
+            dearest = path;
+            dearestPrice = *price;
+        }
+    }
+    if (dearest.empty() || !TapFirstEndingIn(pressables, {dearest})) return false;
+    ++result.purchases;
+    result.merchantCoinsSpent += dearestPrice;
+    Note(fmt::format("bought the offer at {} of {} merchant coins", dearestPrice, coins));
+    return true;
+}
+
 bool RunBot::TrySpeedUp(const std::vector<std::string>& pressables) {
     if (!plan.speedUp || result.spedUp) return false;
     const auto button =
@@ -328,7 +353,8 @@ bool RunBot::Step() {
     }
     inBattlePanel = panelShown;
 
-    if (TryEndScreen(pressables) || TryRevive(pressables) || TryLeave(pressables) || TrySpeedUp(pressables)) {
+    if (TryEndScreen(pressables) || TryRevive(pressables) || TryLeave(pressables) || TrySpeedUp(pressables) ||
+        TryBuy(pressables)) {
         return true;
     }
     // A pop-up covers what lies under it, and the bag's items cannot be dragged until it goes.
@@ -370,7 +396,7 @@ bool RunBot::StartRun() {
     return true;
 }
 
-bool RunBot::Play(const std::function<bool()>& moment, const std::string& what) {
+bool RunBot::PlayUntil(const std::function<bool()>& moment, const std::string& what) {
     const double start = clock;
     double idle = 0;
     while (clock - start < plan.longestRun) {
@@ -396,12 +422,8 @@ bool RunBot::Play(const std::function<bool()>& moment, const std::string& what) 
     return false;
 }
 
-bool RunBot::PlayUntil(const std::function<bool()>& moment, const std::string& what) {
-    return Play(moment, what);
-}
-
 RunBot::Result RunBot::FinishRun() {
-    Play({}, "the run end");
+    PlayUntil({}, "the run end");
     return result;
 }
 

@@ -42,6 +42,8 @@ public:
         double longestIdle = 120;
         /// Switches the fights' speed-up on once, in the first fight that shows it.
         bool speedUp = false;
+        /// Buys at the merchant whatever the coins reach, dearest first, before walking on.
+        bool buy = false;
     };
 
     enum class Ending { None, Victory, Defeat, Left };
@@ -58,6 +60,9 @@ public:
         /// The event in which the revive was offered, if it was.
         std::string reviveOfferedIn;
         bool spedUp = false;
+        /// Offers bought at the merchant, and the merchant coins they cost.
+        int purchases = 0;
+        int merchantCoinsSpent = 0;
         /// Empty when the run came home; otherwise what the bot waited for, with its last steps and the screen.
         std::string stoppedBy;
     };
@@ -70,7 +75,7 @@ public:
     /// From the menu, Play, until the run's scenes are up; false, with `stoppedBy` set, when Play never shows.
     bool StartRun();
     /// Plays the run on until `moment` holds, looking before every step; false, with `stoppedBy` set, when the run
-    /// ends or stops first. `what` names the moment in the story.
+    /// ends or stops first. `what` names the moment in the story. With no moment, plays on until home.
     bool PlayUntil(const std::function<bool()>& moment, const std::string& what);
     /// Carries on with the run in progress from wherever it is, to its end and home. In the menu already (the run
     /// ended under another hand), it only clears the announcements until Play shows.
@@ -89,8 +94,7 @@ private:
     bool TryRevive(const std::vector<std::string>& pressables);
     bool TryLeave(const std::vector<std::string>& pressables);
     bool TrySpeedUp(const std::vector<std::string>& pressables);
-    /// Plays until the run is home or `moment` holds: true when it holds, or when home without one.
-    bool Play(const std::function<bool()>& moment, const std::string& what);
+    bool TryBuy(const std::vector<std::string>& pressables);
     void NoteEvent();
     bool TryPack();
     bool TryRoll(const std::vector<std::string>& pressables);
