@@ -152,6 +152,7 @@ TEST(RunEveryEventJourney, ARunThroughEveryEventPaysWhatItShowsAndTheNextStartsF
         bot.PlayUntil([&] { return !Pressable(game, "stage_over/bottom/buttons/home").empty(); }, "the end screen"))
         << bot.LastResult().stoppedBy;
     // The bot's own purchases at the later merchants were sales too.
+    EXPECT_GE(bot.LastResult().purchases, 1) << "the second merchant gives one away";
     EXPECT_EQ(RunState(game).at("skillsBought").size(), 1 + bot.LastResult().purchases);
     game.RunFor(3);  // The rewards stamp in one by one.
     const Json shown = Send(game, R"({"do":"shown_rewards"})");

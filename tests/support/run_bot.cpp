@@ -223,21 +223,26 @@ bool RunBot::TryLeave(const std::vector<std::string>& pressables) {
 }
 
 bool RunBot::TryBuy(const std::vector<std::string>& pressables) {
-    if (!plan.buy || !game.Exists(merchantCoins)) return false;
+    if (!plan.buy) return false;
+    if (!game.Exists(merchantCoins)) {
+        boughtThisVisit.clear();
+        return false;
+    }
     const int coins = NumberIn(game.Text(merchantCoins)).value_or(0);
     std::string dearest;
-    int dearestPrice = 0;
+    int dearestPrice = -1;
     for (const std::string& path : pressables) {
-        if (!Contains(path, "/offer_") || !EndsWith(path, "price")) continue;
-        // A free offer says so and a sold one says sold: only a price has digits, after the coin's glyph.
+        if (!Contains(path, "/offer_") || !EndsWith(path, "price") || boughtThisVisit.contains(path)) continue;
+        // Only a price has digits, after the coin's glyph; an offer not yet bought that has none is free.
         const std::string label = std::regex_replace(game.Text(path + "/label"), std::regex("<[^>]*>"), "");
-        const std::optional<int> price = NumberIn(label);
-        if (price && *price <= coins && *price > dearestPrice) {
+        const int price = NumberIn(label).value_or(0);
+        if (price <= coins && price > dearestPrice) {
             dearest = path;
-            dearestPrice = *price;
+            dearestPrice = price;
         }
     }
     if (dearest.empty() || !TapFirstEndingIn(pressables, {dearest})) return false;
+    boughtThisVisit.insert(dearest);
     ++result.purchases;
     result.merchantCoinsSpent += dearestPrice;
     Note(fmt::format("bought the offer at {} of {} merchant coins", dearestPrice, coins));

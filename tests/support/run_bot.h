@@ -42,7 +42,7 @@ public:
         double longestIdle = 120;
         /// Switches the fights' speed-up on once, in the first fight that shows it.
         bool speedUp = false;
-        /// Buys at the merchant whatever the coins reach, dearest first, before walking on.
+        /// Takes at the merchant whatever the coins reach, dearest first and free offers last, before walking on.
         bool buy = false;
     };
 
@@ -125,6 +125,8 @@ private:
     /// The row's items the bag has no room for, by name and count, until the row changes.
     std::multiset<std::string> unplaceable;
     std::size_t rowSizeSeen = 0;
+    /// The merchant's offers bought since his pop-up opened.
+    std::set<std::string> boughtThisVisit;
     /// The run's planned events at the last look, next first.
     std::vector<std::string> queueSeen;
 };
