@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -32,12 +33,19 @@ std::string DeadlyStages() {
     return stages.dump();
 }
 
-/// The first stage as one day that opens with `event` in the morning, among enemies that no weapon stops and that
+/// The first stage with a first day that opens with `event` in the morning, among enemies that no weapon stops and that
 /// fell the hero at their first blow.
 std::string DeadlyDayOf(const char* event) {
     Json stages = Json::parse(DeadlyStages());
     const Json day = {{{"event", event}, {"dayStage", "Morning"}}, {{"event", "sleep_tent"}, {"dayStage", "Night"}}};
-    stages["stages"][0]["days"] = Json::array({day});
+    Json& days = stages["stages"][0]["days"];
+    // A run meets a wave or a boss once: the one on a later day makes way.
+    for (Json& later : days) {
+        later.erase(std::remove_if(later.begin(), later.end(),
+                                   [&](const Json& planned) { return planned.at("event") == event; }),
+                    later.end());
+    }
+    days[0] = day;
     return stages.dump();
 }
 

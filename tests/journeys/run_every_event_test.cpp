@@ -73,7 +73,8 @@ Json RunState(GameDriver& game) {
 
 /// What a merchant's skill may change: everything of the run state but the coins, the clock and the day's events.
 Json Effects(Json state) {
-    for (const char* kept : {"merchantCoins", "timeScale", "event", "queue"}) state.erase(kept);
+    for (const char* kept : {"merchantCoins", "timeScale", "event", "queue", "dayStage", "dayPercent"})
+        state.erase(kept);
     return state;
 }
 

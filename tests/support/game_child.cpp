@@ -57,6 +57,7 @@
 #include "platform/data_folder.h"
 #include "platform/window.h"
 #include "profile/player_information.h"
+#include "run/day_night_cycle_system.h"
 #include "run/events/battle_system.h"
 #include "run/events/shop_skill.h"
 #include "run/events/stage_system.h"
@@ -362,6 +363,7 @@ Json RunState() {
             queued.push_back(planned.eventTemplate ? planned.eventTemplate->Name() : "?");
         }
     }
+    const Ref<DayNightCycleSystem> cycle = stage ? stage->dayNightCycleSystem : nullptr;
     const Ref<StageSystem> event =
         stage && stage->stageSystemsInitializer ? stage->stageSystemsInitializer->CurrentEventSystem() : nullptr;
     return {
@@ -391,6 +393,8 @@ Json RunState() {
         {"skillsBought", bought},
         {"backpack", backpack},
         {"day", stage ? Json(stage->CurrentDay()) : Json()},
+        {"dayStage", cycle ? Json(static_cast<int>(cycle->Stage())) : Json()},
+        {"dayPercent", cycle ? Json(cycle->ElapsedPercentage()) : Json()},
         {"queue", queued},
         {"event", event ? Json(event->Object().name) : Json()}};
 }
