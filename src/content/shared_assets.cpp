@@ -7,6 +7,7 @@
 #include "content/global_systems.h"
 #include "content/hero_progress.h"
 #include "content/info_pop_up.h"
+#include "content/main_menu/slot_info_pop_ups.h"
 #include "content/reveals/unlock_feature_screen.h"
 #include "engine/core/immortal.h"
 #include "engine/render/sprite.h"
@@ -29,7 +30,18 @@ SharedAssets::SharedAssets()
     : infoPopUp("info pop-up", [](Builder root) { BuildInfoPopUp(root, Assets().popUps); }),
       settingsPopUp("settings pop-up", [](Builder root) { BuildSettingsPopUp(root, Assets().popUps); }),
       globalSystems("global systems", BuildGlobalSystems),
-      unlockFeature("unlock feature", [](Builder root) { BuildUnlockFeatureScreen(root, Assets().actions); }) {
+      unlockFeature("unlock feature", [](Builder root) { BuildUnlockFeatureScreen(root, Assets().actions); }),
+      slotInfoEquipped("slot info equipped",
+                       [](Builder root) { BuildSlotInfoEquippedPopUp(root, Assets().popUps, SlotInfoLook::Ordinary); }),
+      slotInfoEquippedSGrade(
+          "slot info equipped s-grade",
+          [](Builder root) { BuildSlotInfoEquippedPopUp(root, Assets().popUps, SlotInfoLook::SGrade); }),
+      slotInfoUnequipped(
+          "slot info unequipped",
+          [](Builder root) { BuildSlotInfoUnequippedPopUp(root, Assets().popUps, SlotInfoLook::Ordinary); }),
+      slotInfoUnequippedSGrade("slot info unequipped s-grade", [](Builder root) {
+          BuildSlotInfoUnequippedPopUp(root, Assets().popUps, SlotInfoLook::SGrade);
+      }) {
     constexpr int secondStage = 1;
     constexpr int thirdStage = 2;
     missions.atOrAfterStageIndex = stageChests.atOrAfterStageIndex = secondStage;

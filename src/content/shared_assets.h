@@ -35,6 +35,12 @@ struct SharedAssets {
     Template globalSystems;
     /// A feature's first unlock, announced on the menu.
     Template unlockFeature;
+    /// A worn piece with its slot's level-up, and a piece from the pack with its equip button; each in an ordinary
+    /// and an S-grade look, which the opener chooses by the piece's grade.
+    Template slotInfoEquipped;
+    Template slotInfoEquippedSGrade;
+    Template slotInfoUnequipped;
+    Template slotInfoUnequippedSGrade;
 
     /// The menu's features. The title data switches each on; its condition says when the player has earned it.
     FeatureUnlockAfterStage shop{"shop"};

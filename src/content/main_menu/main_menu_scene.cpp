@@ -11,6 +11,7 @@
 #include "content/main_menu/tab_bar.h"
 #include "content/main_menu/talents_tab.h"
 #include "content/main_menu/toast_layers.h"
+#include "content/main_menu/tooltip_layer.h"
 #include "content/main_menu/world_tab.h"
 #include "content/shared_assets.h"
 #include "engine/canvas/canvas.h"
@@ -201,6 +202,7 @@ void BuildMenu(SceneBuilder& scene) {
     BuildSubMenuLayer(canvas.Box("sub_menus"), channels);
     BuildPopUpLayer(canvas.Box("pop_ups"), channels);
     BuildActionLayer(canvas.Box("action_screens"), channels);
+    BuildTooltipLayer(canvas.Box("tooltips"));
     BuildToastLayer(canvas.Box("toasts"), channels);
     BuildMissionToastLayer(canvas.Box("mission_toasts"));
     Builder combatPowerToast = canvas.Box("combat_power_toast");
