@@ -86,7 +86,7 @@ TEST_F(TooltipTest, ShowingAnotherKindHidesTheFirstAtOnce) {
     const TalentTooltipData talent = Checkpoint();
     Controller().Show(pointedAt, &talent);
     RunFor(fadeSeconds * 2);
-    EXPECT_EQ(Find("talent_tooltip/title").Get<Text>().Content(), "Thick skin");
+    EXPECT_EQ(Find("talent_tooltip/heading").Get<Text>().Content(), "Thick skin");
     EXPECT_FLOAT_EQ(Alpha("talent_tooltip"), 1);
 
     const RewardTooltipData reward = TwoItemsAndCoins();

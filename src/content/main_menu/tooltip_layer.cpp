@@ -94,12 +94,11 @@ TalentTooltip& BuildTalentTooltip(Builder layer) {
     auto& tooltip = panel.Add<TalentTooltip>();
     tooltip.cg = &TooltipPanel(panel);
     tooltip.rt = &panel.Layout();
-    Text& title = kit::Paragraph(panel.Box("title").TopBand(80, {30, 24, 30, 0}), "", kit::Surface::Cream);
+    Text& title = kit::Paragraph(panel.Box("heading").TopBand(80, {30, 24, 30, 0}), "", kit::Surface::Cream);
     title.style.weight = FontWeight::Black;
     title.style.fontSize = kit::TextSize::label;
     tooltip.titleText = &title;
-    tooltip.descriptionText =
-        &kit::Paragraph(panel.Box("description").Stretch({30, 110, 30, 24}), "", kit::Surface::Cream);
+    tooltip.descriptionText = &kit::Paragraph(panel.Box("details").Stretch({30, 110, 30, 24}), "", kit::Surface::Cream);
     return tooltip;
 }
 

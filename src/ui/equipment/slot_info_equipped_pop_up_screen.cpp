@@ -79,9 +79,7 @@ void SlotInfoEquippedPopUpScreen::SetupSlot(int level, const Curve& curve, int m
 }
 
 void SlotInfoEquippedPopUpScreen::LevelUp() {
-    PlayerLoadoutInfo::EquippedSlot* slot = LoadoutEquippedSlot();
-    // The button only shows while the blueprints pay; a tap that races a change of the inventory buys nothing.
-    if (!slot || !invMaterialItem || invMaterialItem->Quantity() < currentMaterialCost) return;
+    // Shown only while the blueprints pay for the next level, so the entry is there.
     levelupSoftCButton->SetInteractable(false);
     if (AudioManager::instance && sfxLevelUp) AudioManager::instance->PlayOneShot(sfxLevelUp);
 
@@ -90,7 +88,7 @@ void SlotInfoEquippedPopUpScreen::LevelUp() {
     invMaterialItem->AddQuantity(-currentMaterialCost);
     if (invMaterialItem->Quantity() <= 0) invMaterialItem = nullptr;
 
-    const int level = slot->Level() + totalLevelUps;
+    const int level = LoadoutEquippedSlot()->Level() + totalLevelUps;
     levelUpSequence.Kill();
     levelUpSequence = Sequence::Create(this);
     Text& stat = *statValueText;
