@@ -78,13 +78,14 @@ protected:
         return slot ? slot->level : 0;
     }
 
-    void ShowWorn(const std::string& piece, SlotInfoLook look = SlotInfoLook::Ordinary) {
-        this->popUps.RequestPush(Equipped(look), SlotInfoEquippedPopUpScreen::InfoParams{.item = Item::Get(piece),
-                                                                                         .levelCostCurve = CostCurve(),
-                                                                                         .materialMultiplier = 1,
-                                                                                         .slotId = slotId,
-                                                                                         .materialId = blueprint,
-                                                                                         .title = "Gloves"});
+    void ShowWorn(const std::string& piece, SlotInfoLook look = SlotInfoLook::Ordinary, Curve cost = CostCurve()) {
+        this->popUps.RequestPush(Equipped(look),
+                                 SlotInfoEquippedPopUpScreen::InfoParams{.item = Item::Get(piece),
+                                                                         .levelCostCurve = std::move(cost),
+                                                                         .materialMultiplier = 1,
+                                                                         .slotId = slotId,
+                                                                         .materialId = blueprint,
+                                                                         .title = "Gloves"});
         this->RunFor(shownSeconds);
     }
     std::string TextOf(const std::string& name) const { return this->Find(name).template Get<Text>().Content(); }
@@ -114,6 +115,15 @@ TEST_F(SlotInfoTest, ALevelUpShowsAtOnceAndReachesTheBackEndOnceItsTapsGoQuiet) 
     EXPECT_EQ(BackendSlotLevel(), 1);
     EXPECT_EQ(BackendBlueprints(), 15);
     EXPECT_EQ(ClientBlueprints(), 15);
+}
+
+TEST_F(SlotInfoTest, HalvesOfTheCostCurveRoundToTheEvenCount) {
+    Wear(ordinaryPiece);
+    Own(blueprint, 10);
+    ShowWorn(ordinaryPiece, SlotInfoLook::Ordinary, Curve::Through({{1, 2.5f}, {2, 3.5f}}));
+    EXPECT_EQ(TextOf("cost/text"), "<color=green>10</color>/2");
+    Tap("level_up");
+    EXPECT_EQ(TextOf("cost/text"), "<color=green>8</color>/4");
 }
 
 TEST_F(SlotInfoTest, TapsDuringTheShineBuyNothingMore) {
