@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "backend/local_backend.h"
 #include "backend/local_backend_json.ipp"
 #include "content/main_menu/slot_info_pop_ups.h"
@@ -248,18 +253,22 @@ TEST_F(SlotInfoTest, APieceFromThePackShowsItsSlotsLevelAndEquipsOnlyWhenItCan) 
 }
 
 TEST_F(SlotInfoTest, GradesAheadOfThePiecesTierShowLocked) {
-    popUps.RequestPush(Unequipped(), SlotInfoUnequippedPopUpScreen::InfoParams{.item = Item::Get("gloves_mittens_t1")});
-    RunFor(shownSeconds);
-    for (const char* row : {"grade_0/text", "grade_1/text", "grade_2/text"}) {
-        EXPECT_THAT(TextOf(row), testing::StartsWith("<sprite=8")) << row << " lies beyond a common piece";
+    constexpr const char* locked = "<sprite=8";
+    constexpr const char* reached = "<sprite=9";
+    const std::vector<std::pair<std::string, std::array<const char*, 3>>> cases{
+        {"gloves_mittens_t1", {locked, locked, locked}},
+        {ordinaryPiece, {reached, reached, locked}},
+    };
+    for (const auto& [piece, marks] : cases) {
+        popUps.RequestPush(Unequipped(), SlotInfoUnequippedPopUpScreen::InfoParams{.item = Item::Get(piece)});
+        RunFor(shownSeconds);
+        for (std::size_t row = 0; row < marks.size(); ++row) {
+            EXPECT_THAT(TextOf("grade_" + std::to_string(row) + "/text"), testing::StartsWith(marks[row]))
+                << piece << ", grade " << row;
+        }
+        popUps.RequestPopAll();
+        RunFrames(2);
     }
-    popUps.RequestPopAll();
-    RunFrames(2);
-    popUps.RequestPush(Unequipped(), SlotInfoUnequippedPopUpScreen::InfoParams{.item = Item::Get(ordinaryPiece)});
-    RunFor(shownSeconds);
-    EXPECT_THAT(TextOf("grade_0/text"), testing::StartsWith("<sprite=9"));
-    EXPECT_THAT(TextOf("grade_1/text"), testing::StartsWith("<sprite=9"));
-    EXPECT_THAT(TextOf("grade_2/text"), testing::StartsWith("<sprite=8"));
 }
 
 class SlotInfoPictureTest : public SlotInfoFixture<RevealsPictureTest> {};
