@@ -75,8 +75,7 @@ Text& Caption(Builder box, std::string text, float size, HorizontalAlignment hor
     return caption;
 }
 
-/// The piece on its cream card: halo and widget on the left, name, tier and level on the right, and the shine that
-/// sweeps the card at a level-up, kept inside it by a mask.
+/// The piece on its cream card: halo and widget on the left, name, tier and level on the right.
 Builder BuildCard(Builder body, SlotInfoPopUpScreen& screen) {
     const Builder card =
         kit::Panel(body.Box("card").Pin(Anchor::Top).Size({bodyWidth, cardHeight}), kit::PanelStyle::Cream);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <stdexcept>
+#include <vector>
 
 #include "engine/canvas/image.h"
 #include "engine/text/text.h"
@@ -36,7 +37,12 @@ void SlotInfoPopUpScreen::ShowItem(const ItemDefinitionEquipment& definition) {
     // Each grade is coloured by the tier it comes with, from the looks every definition shares.
     gradesDisplay->sharedDataTier = definition.itemSharedDataTier;
     const Ref<ItemGradesPreset>& grades = definition.GradesPreset();
-    gradesDisplay->DisplayGradeTiers(grades ? grades->gradeTiers : std::vector<GradeTier>{}, definition.GetTier());
+    const std::vector<GradeTier> gradeTiers = grades ? grades->gradeTiers : std::vector<GradeTier>{};
+    gradesDisplay->DisplayGradeTiers(gradeTiers, definition.GetTier());
+    // A kind with fewer grades than the pop-up has plates leaves the rest away rather than blank.
+    for (std::size_t i = 0; i < gradesDisplay->gradeTierFrameImages.size(); ++i) {
+        gradesDisplay->gradeTierFrameImages[i]->Object().SetActive(i < gradeTiers.size());
+    }
 }
 
 void SlotInfoPopUpScreen::ShowStat(const ItemDefinitionEquipment& definition, int level) {
