@@ -7,6 +7,7 @@
 #include "engine/input/pointer.h"
 #include "engine/render/screen.h"
 #include "engine/text/text.h"
+#include "meta/talents/tier_checkpoint_talent_reward_ui.h"
 #include "ui/tooltips/tooltip_controller.h"
 #include "ui/tooltips/tooltip_data.h"
 
@@ -128,6 +129,21 @@ TEST_F(TooltipTest, ATapAnywhereElseHidesTheTooltip) {
     RunFrames();
     EXPECT_FALSE(CanvasOn());
     EXPECT_FLOAT_EQ(Alpha("talent_tooltip"), 0);
+}
+
+TEST_F(TooltipTest, ATalentCheckpointAndAStageChestAskForTheirTooltipsHere) {
+    TalentData talent("deep pockets");
+    talent.title = {"Talents", "tal_deep_pockets"};
+    talent.description = {"Talents", "tal_deep_pockets_desc"};
+    TierCheckpointTalentRewardUI::OnRequestTooltip.Raise(pointedAt, &talent);
+    RunFor(fadeSeconds * 2);
+    EXPECT_EQ(Find("talent_tooltip/heading").Get<Text>().Content(), "Deep Pockets");
+    EXPECT_EQ(Find("talent_tooltip/details").Get<Text>().Content(), "Chests on the road hold 10% more coins.");
+    EXPECT_FLOAT_EQ(Alpha("talent_tooltip"), 1);
+
+    ShowRewardTooltip(pointedAt, TwoItemsAndCoins().reward);
+    EXPECT_FLOAT_EQ(Alpha("talent_tooltip"), 0);
+    EXPECT_EQ(SlotsShown(), 3);
 }
 
 TEST_F(TooltipTest, ARewardLargerThanThePanelIsAMistakeInTheData) {

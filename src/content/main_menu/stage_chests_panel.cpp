@@ -5,6 +5,7 @@
 #include "content/kit/clip_controller.h"
 #include "content/kit/kit.h"
 #include "content/kit/palette.h"
+#include "content/main_menu/tooltip_layer.h"
 #include "content/reveals/small_pop_ups.h"
 #include "content/shared_assets.h"
 #include "engine/anim/animator.h"
@@ -98,6 +99,7 @@ StageCollectableChestsUI& BuildStageChests(Builder row) {
     panel.itemGrantedSummaryPopUpScreeen = &Immortal<StageChestPopUps>().summary;
     panel.defaultSprite = &Sprite::Get("chests/stage_closed");
     panel.collectedSprite = &Sprite::Get("chests/stage_open");
+    panel.showRewardTooltip = ShowRewardTooltip;
     for (int i = 0; i < StageFile::collectableChestCount; ++i) {
         panel.collectableChestModularSlots.emplace_back(&BuildSlot(row, i));
     }

@@ -12,9 +12,11 @@
 #include "engine/canvas/layout_group.h"
 #include "engine/core/immortal.h"
 #include "engine/text/text.h"
+#include "engine/texts/localization.h"
 #include "foundation/modules/modular_scene_object.h"
 #include "items/item.h"
 #include "items/reward_display_builder.h"
+#include "meta/talents/tier_checkpoint_talent_reward_ui.h"
 #include "ui/tooltips/reward_tooltip.h"
 #include "ui/tooltips/talent_tooltip.h"
 #include "ui/tooltips/tooltip_controller.h"
@@ -116,6 +118,24 @@ void BuildTooltipLayer(Builder layer) {
     catcher.Add<rm::Button>().onClick.Wire(&controller, &TooltipController::HideTooltip);
     controller.rewardTooltip = &BuildRewardTooltip(layer);
     controller.talentTooltip = &BuildTalentTooltip(layer);
+    TierCheckpointTalentRewardUI::OnRequestTooltip.Add(&controller, ShowTalentTooltip);
+}
+
+void ShowRewardTooltip(Vec3 at, const Reward& reward) {
+    const Ref<TooltipController> tooltips = TooltipController::Instance();
+    if (!tooltips) return;
+    RewardTooltipData data;
+    data.reward = reward;
+    tooltips->Show(at, &data);
+}
+
+void ShowTalentTooltip(Vec3 at, const Ref<TalentData>& talent) {
+    const Ref<TooltipController> tooltips = TooltipController::Instance();
+    if (!tooltips || !talent) return;
+    TalentTooltipData data;
+    data.title = Localization::Get(talent->title.table, talent->title.key);
+    data.description = Localization::Get(talent->description.table, talent->description.key);
+    tooltips->Show(at, &data);
 }
 
 }  // namespace rm
