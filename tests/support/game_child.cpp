@@ -544,6 +544,15 @@ const std::map<std::string, Handler, std::less<>>& Handlers() {
              return Json(PlayerInformation::energyInfo->ConsumeEnergy(
                  {.amount = command.at("amount").get<int>(), .serverTime = DateTimeTracker::ServerTime}));
          }},
+        // Loot as a chest or a run brings it: the back end grants the items and the client applies the answer.
+        {"grant",
+         [](const Json& command) {
+             OrderedMap<std::string, int> items;
+             for (const auto& [id, amount] : command.at("items").items()) items.Add(id, amount.get<int>());
+             if (!PlayerInformation::inventory) throw std::runtime_error("no profile is loaded");
+             PlayerInformation::inventory->ApplyItemInstances(LocalBackend::GrantItems(items));
+             return Json(true);
+         }},
         // What the feature-unlock flow does once the player has earned a tab.
         {"unlock_tab",
          [](const Json& command) {

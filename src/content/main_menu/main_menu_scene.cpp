@@ -5,6 +5,7 @@
 #include "combat/player/player_stat_manager.h"
 #include "content/kit/palette.h"
 #include "content/main_menu/energy_replenish_pop_up.h"
+#include "content/main_menu/equipment_tab.h"
 #include "content/main_menu/header.h"
 #include "content/main_menu/screen_layers.h"
 #include "content/main_menu/shop_tab.h"
@@ -25,6 +26,7 @@
 #include "meta/world/world_tab_screen.h"
 #include "startup/main_menu_scene_name.h"
 #include "stats/stat_types.h"
+#include "ui/equipment/equipment_tab_screen.h"
 #include "ui/main_menu/meta_game_entry_flow.h"
 #include "ui/routes/route_system.h"
 #include "ui/stack/back_ground_container.h"
@@ -85,6 +87,7 @@ std::array<TabDefinition, 4> Tabs() {
 /// The screen of a page that its feature unlocks, with the page's contents where the feature has them yet.
 FeatureLockedTabScreen& BuildLockedPage(Builder page, const FeatureUnlockData& feature, TabsController& tabs) {
     if (&feature == &Assets().shop) return BuildShopTab(page, tabs);
+    if (&feature == &Assets().equipment) return BuildEquipmentTab(page);
     if (&feature == &Assets().talents) return BuildTalentsTab(page);
     return page.Add<FeatureLockedTabScreen>();
 }

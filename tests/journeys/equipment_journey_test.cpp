@@ -1,0 +1,104 @@
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/game_driver.h"
+
+namespace rm {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr const char* pieces = "tab_equipment_page/scroll/content/inventory/grids/pieces";
+
+std::filesystem::path PictureOf(const std::string& screen) {
+    const auto folder = std::filesystem::current_path() / "screens";
+    std::filesystem::create_directories(folder);
+    return folder / (screen + ".png");
+}
+
+GameDriver::Options Phone(int height) {
+    GameDriver::Options options;
+    options.windowWidth = 1080;
+    options.windowHeight = height;
+    return options;
+}
+
+/// At the menu of a new player, past the first announcements.
+void ReachTheMenu(GameDriver& game) {
+    game.Launch();
+    for (int announcement = 0; announcement < 2; ++announcement) {
+        game.WaitUntil([&] { return game.ActiveScene() == "Main Menu" && game.IsTappable("unlock feature/tap_area"); },
+                       "an announcement");
+        game.Tap("unlock feature/tap_area").RunFor(1);
+    }
+    game.WaitUntil([&] { return game.IsTappable("tab_equipment"); }, "the menu");
+}
+
+void Grant(GameDriver& game, const Json& items) {
+    game.Send(Json{{"do", "grant"}, {"items", items}}.dump());
+    game.RunFrames(2);
+}
+
+/// The pieces the list shows, in its order.
+std::vector<std::string> ShownPieces(GameDriver& game) {
+    std::vector<std::string> names;
+    for (const Json& child : Json::parse(game.Send(Json{{"do", "children"}, {"name", pieces}}.dump()))) {
+        names.push_back(child.at("name").get<std::string>());
+    }
+    return names;
+}
+
+/// A fair haul from a few chests: pieces of every slot and tier, and blueprints.
+const Json haul = {
+    {"gun_flare_t1", 2},        {"gun_moonbeam_t4", 1},   {"helmet_beanie_t1", 1},    {"helmet_headlamp_t3", 1},
+    {"vest_puffer_t2", 2},      {"vest_moonplate_t3", 1}, {"gloves_mittens_t1", 3},   {"gloves_storm_t4", 1},
+    {"scope_binoculars_t2", 2}, {"scope_owl_t3", 1},      {"backpack_daypack_t1", 2}, {"backpack_rucksack_t3", 1},
+    {"gun_blunderbuss_t2", 2},  {"helmet_stag_t4", 1},    {"blueprint_gun", 25},      {"blueprint_vest", 8}};
+
+TEST(EquipmentJourney, ThePageShowsThePackBestFirstAndScrollsToItsFoot) {
+    GameDriver game(Phone(1920));
+    ReachTheMenu(game);
+    Grant(game, haul);
+    game.Tap("tab_equipment").RunFor(1);
+    game.Screenshot(PictureOf("equipment_tab"));
+
+    const std::vector<std::string> shown = ShownPieces(game);
+    ASSERT_EQ(shown.size(), 21u) << "a widget for every unit";
+    EXPECT_THAT(std::vector(shown.begin(), shown.begin() + 3),
+                testing::ElementsAre("gloves_storm_t4", "gun_moonbeam_t4", "helmet_stag_t4"))
+        << "the special tier-four pieces lead";
+    EXPECT_EQ(shown.back(), "helmet_beanie_t1");
+    EXPECT_TRUE(game.IsShowing("inventory/grids/blueprints/blueprint_gun"));
+    EXPECT_TRUE(game.IsShowing("tab_equipment/red_dot")) << "every piece suits an empty slot";
+
+    EXPECT_FALSE(game.IsTappable("inventory/grids/blueprints/blueprint_vest")) << "below the fold at first";
+    for (int drag = 0; drag < 3; ++drag) game.DragAt(0.5f, 0.8f, 0.5f, 0.25f).RunFor(0.5);
+    game.RunFor(1);
+    EXPECT_TRUE(game.IsTappable("inventory/grids/blueprints/blueprint_vest"));
+    game.Screenshot(PictureOf("equipment_tab_scrolled"));
+
+    game.Tap("tab_world").RunFor(1);
+    game.Tap("tab_equipment").RunFor(1);
+    EXPECT_FALSE(game.IsTappable("inventory/grids/blueprints/blueprint_vest")) << "the page is back at its top";
+}
+
+TEST(EquipmentJourney, TheTallScreenShowsTheWholeHeroAndAnEmptyPack) {
+    GameDriver game(Phone(2520));
+    ReachTheMenu(game);
+    game.Tap("tab_equipment").RunFor(1);
+    game.Screenshot(PictureOf("equipment_tab_empty_tall"));
+    EXPECT_TRUE(game.IsShowing("inventory/no_items"));
+    for (const char* slot : {"slot_gun", "slot_gloves", "slot_scope", "slot_helmet", "slot_vest", "slot_backpack"}) {
+        EXPECT_TRUE(game.IsShowing(std::string(slot) + "/empty")) << slot;
+    }
+    Grant(game, haul);
+    game.Screenshot(PictureOf("equipment_tab_tall"));
+    EXPECT_FALSE(game.IsShowing("inventory/no_items"));
+}
+
+}  // namespace
+}  // namespace rm
