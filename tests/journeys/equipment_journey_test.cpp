@@ -81,7 +81,9 @@ TEST(EquipmentJourney, ThePageShowsThePackBestFirstAndScrollsToItsFoot) {
     EXPECT_TRUE(game.IsTappable("inventory/grids/blueprints/blueprint_vest"));
     game.Screenshot(PictureOf("equipment_tab_scrolled"));
 
-    game.Tap("tab_world").RunFor(1);
+    // Sideways, the drag leaves the list for the pages: on to the world, and the list is back at its top on return.
+    game.DragAt(0.9f, 0.5f, 0.2f, 0.5f).RunFor(1);
+    EXPECT_TRUE(game.IsTappable("tab_world_page"));
     game.Tap("tab_equipment").RunFor(1);
     EXPECT_FALSE(game.IsTappable("inventory/grids/blueprints/blueprint_vest")) << "the page is back at its top";
 }

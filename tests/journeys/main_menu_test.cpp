@@ -71,7 +71,7 @@ TEST(MainMenuJourney, SwipesAndTapsGlideBetweenTheTabsAndTheBarFollows) {
     // To the right, past the locked shop, only as far as the gear.
     game.Drag("tab_world_page/backdrop", "tab_talents").RunFor(1);
     EXPECT_TRUE(Shows(game, "tab_equipment"));
-    game.Drag("tab_equipment_page/backdrop", "tab_talents").RunFor(1);
+    game.Drag("tab_equipment_page", "tab_talents").RunFor(1);
     EXPECT_TRUE(Shows(game, "tab_equipment")) << "Nothing open further to the right";
 }
 

@@ -72,7 +72,7 @@ void InventoryScrollFrame(benchmark::State& state) {
         const Builder page = canvas.Box("tab_equipment_page").Stretch();
         page.Add<Canvas>();
         page.Add<CanvasGroup>();
-        screen = &BuildEquipmentTab(page);
+        screen = &BuildEquipmentTab(page, canvas.Add<ScrollView>());
     });
     Scenes::Load("inventory bench", LoadSceneMode::Single);
     DrawList list;

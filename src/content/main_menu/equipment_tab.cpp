@@ -24,6 +24,7 @@
 #include "foundation/channels/variables.h"
 #include "foundation/constants.h"
 #include "foundation/modules/modular_scene_object.h"
+#include "foundation/scroll/custom_scroll_view.h"
 #include "items/item_enums.h"
 #include "stats/stat_types.h"
 #include "ui/alerts/alert_bubble_component.h"
@@ -292,14 +293,16 @@ void BuildInventory(Builder content, EquipmentTabScreen& screen) {
 
 }  // namespace
 
-EquipmentTabScreen& BuildEquipmentTab(Builder page) {
+EquipmentTabScreen& BuildEquipmentTab(Builder page, ScrollView& pages) {
     auto& screen = page.Add<EquipmentTabScreen>();
     const Builder viewport = page.Box("scroll").Stretch({0, pageTop, 0, pageBottom});
-    // Nothing of its own takes taps: a drag on the hero's frame or between the slots is a swipe between the pages,
-    // and one on the pack, whose panel takes them, scrolls the page.
     viewport.Add<RectMask>();
-    auto& view = viewport.Add<ScrollView>();
+    // Clear, yet it takes the drags that start between the slots: up and down they scroll the page, sideways they
+    // swipe to the next.
+    viewport.Add<Image>().color = Color::Clear();
+    auto& view = viewport.Add<CustomScrollView>();
     view.horizontal = false;
+    view.parentScrollView = &pages;
     screen.scrollView = &view;
     const Builder content = viewport.Box("content").Stretch();
     view.content = &content.Layout();

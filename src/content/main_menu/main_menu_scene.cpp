@@ -87,7 +87,7 @@ std::array<TabDefinition, 4> Tabs() {
 /// The screen of a page that its feature unlocks, with the page's contents where the feature has them yet.
 FeatureLockedTabScreen& BuildLockedPage(Builder page, const FeatureUnlockData& feature, TabsController& tabs) {
     if (&feature == &Assets().shop) return BuildShopTab(page, tabs);
-    if (&feature == &Assets().equipment) return BuildEquipmentTab(page);
+    if (&feature == &Assets().equipment) return BuildEquipmentTab(page, tabs);
     if (&feature == &Assets().talents) return BuildTalentsTab(page);
     return page.Add<FeatureLockedTabScreen>();
 }
