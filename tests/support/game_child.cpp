@@ -544,6 +544,14 @@ const std::map<std::string, Handler, std::less<>>& Handlers() {
              return Json(PlayerInformation::energyInfo->ConsumeEnergy(
                  {.amount = command.at("amount").get<int>(), .serverTime = DateTimeTracker::ServerTime}));
          }},
+        // The hero's attack, health and defence as the scene on top has filled them from talents and gear.
+        {"stats",
+         [](const Json&) {
+             const auto value = [](const char* stat) {
+                 return Assets().heroStats.GetStatByType(StatTypes::Get(stat)).CurrentValue();
+             };
+             return Json{{"attack", value("attack")}, {"health", value("health")}, {"defense", value("defense")}};
+         }},
         // Loot as a chest or a run brings it: the back end grants the items and the client applies the answer.
         {"grant",
          [](const Json& command) {

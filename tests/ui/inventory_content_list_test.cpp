@@ -222,6 +222,23 @@ TEST_F(InventoryListTest, LootBeforeTheListStartsIsShownOnce) {
     EXPECT_EQ(list.ActiveCount(InventoryContentList::SLOT_EQUIPMENT_KEY), 2);
 }
 
+TEST_F(InventoryListTest, UnitsThatLeaveThePackTakeTheirWidgetsAndDotsWithThem) {
+    const Inventory::ItemPtr spyglasses = Own("scope_spyglass", "scope", 3);
+    const Inventory::ItemPtr mittens = Own("gloves_mittens", "gloves", 1);
+    Wear(spyglasses);
+    InventoryContentList& list = Start();
+    spyglasses->AddQuantity(-1);
+    EXPECT_THAT(Shown(list), testing::ElementsAre("scope_spyglass", "gloves_mittens"));
+    EXPECT_EQ(list.ActiveCount(InventoryContentList::SLOT_EQUIPMENT_KEY), 2);
+
+    PlayerInformation::inventory->RemoveItem(*mittens);
+    EXPECT_THAT(Shown(list), testing::ElementsAre("scope_spyglass"));
+    EXPECT_FALSE(TabAlerts()) << "the mittens' dot went with them";
+    Wear(Own("scope_spyglass", "scope", 1, true));
+    EXPECT_THAT(Shown(list), testing::ElementsAre("scope_spyglass", "scope_spyglass"))
+        << "the unit taken off is shown again, the one gone is not";
+}
+
 TEST_F(InventoryListTest, EquippingAnotherEntryShowsTheOldOneAndHidesTheNew) {
     const Inventory::ItemPtr a = Own("helmet_headlamp", "helmet", 1);
     const Inventory::ItemPtr b = Own("helmet_stag", "helmet", 2);

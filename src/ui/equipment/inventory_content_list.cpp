@@ -195,6 +195,24 @@ void InventoryContentList::AddEquipmentUnits(const Inventory::ItemPtr& entry, in
     }
 }
 
+void InventoryContentList::TrimEquipmentUnits(const Inventory::ItemPtr& entry, int units) {
+    // The worn unit keeps its hidden widget; every unit beyond `units` loses its own. The widget stays, hidden, as
+    // every widget does while the scene lives, but its slot leaves the list so that nothing shows it again.
+    int hiddenLeft = entry->IsEquipped ? std::min(1, units) : 0;
+    int shownLeft = std::max(0, units - hiddenLeft);
+    std::erase_if(_slotsEquipment, [&](const std::shared_ptr<Slot>& slot) {
+        if (slot->invItem != entry) return false;
+        int& left = slot->IsShown() ? shownLeft : hiddenLeft;
+        if (left > 0) {
+            --left;
+            return false;
+        }
+        if (slot->IsShown()) SetSlotActive(*slot, false, false);
+        if (slot->AlertBubbleBetterEquip) slot->AlertBubbleBetterEquip->StopAlerting();
+        return true;
+    });
+}
+
 void InventoryContentList::RefreshEquipmentSlots() {
     std::ranges::sort(_slotsEquipment, [](const auto& a, const auto& b) { return a->CompareTo(*b) < 0; });
     for (std::size_t i = 0; i < _slotsEquipment.size(); ++i) {
@@ -274,6 +292,8 @@ void InventoryContentList::OnItemRemoved(const Inventory::ItemPtr& entry) {
             _slotsResource.erase(found);
         }
         ShowBlueprintContainers();
+    } else if (IsEquipmentClass(entry->ClassId())) {
+        TrimEquipmentUnits(entry, 0);
     }
     ShowNoItemsText();
     CalculateLayouts();
@@ -288,7 +308,12 @@ void InventoryContentList::OnItemQuantityChanged(const Inventory::ItemPtr& entry
             if (definition.Stackable()) ItemSlotRenderer::Render(*slot->itemSlot, definition, current);
         }
     } else if (IsEquipmentClass(entry->ClassId())) {
-        AddEquipmentUnits(entry, std::max(0, current - previous));
+        if (current < previous) {
+            TrimEquipmentUnits(entry, current);
+            ShowNoItemsText();
+        } else {
+            AddEquipmentUnits(entry, current - previous);
+        }
         RefreshEquipmentSlots();
     }
     CalculateLayouts();

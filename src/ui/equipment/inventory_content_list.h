@@ -100,6 +100,8 @@ private:
     void InitializeSlots(std::vector<std::shared_ptr<Slot>>& slots, const Inventory::ItemList& entries,
                          const Template* look, RectLayout& container);
     void AddEquipmentUnits(const Inventory::ItemPtr& entry, int units);
+    /// Keeps widgets for `units` units of the entry and lets the others go.
+    void TrimEquipmentUnits(const Inventory::ItemPtr& entry, int units);
     void RefreshEquipmentSlots();
     void UpdateBetterEquipDot(Slot& slot) const;
     void ShowBlueprintContainers();
