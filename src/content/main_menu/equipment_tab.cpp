@@ -9,6 +9,7 @@
 #include "content/kit/palette.h"
 #include "content/shared_assets.h"
 #include "engine/assets/json_node.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/grid_layout.h"
 #include "engine/canvas/image.h"
@@ -147,13 +148,16 @@ void LevelPill(ModularSceneObject& widget, Builder box) {
 }
 
 struct EquipmentTemplates {
+    // Each on a canvas of its own, which the list switches off while the widget lies outside the view.
     Template piece{"inventory piece", [](Builder root) {
                        root.Size(Vec2(itemSlotHeight));
+                       root.Add<Canvas>();
                        ModularSceneObject& widget = kit::ItemSlotWidget(root);
                        RedDot(widget, root, InventoryContentList::ID_BETTER_EQUIP).Disable();
                    }};
     Template blueprints{"inventory blueprints", [](Builder root) {
                             root.Size(Vec2(itemSlotHeight));
+                            root.Add<Canvas>();
                             kit::ItemSlotWidget(root);
                         }};
 };
@@ -256,7 +260,7 @@ RectLayout& Grid(Builder column, const char* name) {
     return grid.Layout();
 }
 
-void BuildInventory(Builder content, EquipmentTabScreen& screen) {
+InventoryContentList& BuildInventory(Builder content, EquipmentTabScreen& screen) {
     const Builder inventory =
         content.Box("inventory").Stretch({inventorySideInset, heroAreaHeight, inventorySideInset, 0});
     kit::Panel(inventory);
@@ -289,6 +293,7 @@ void BuildInventory(Builder content, EquipmentTabScreen& screen) {
     none.Size(emptyTextSize);
     kit::Paragraph(none, SystemText("sys_equipment_empty"));
     list.noItemsTextGO = none.Object();
+    return list;
 }
 
 }  // namespace
@@ -307,7 +312,7 @@ EquipmentTabScreen& BuildEquipmentTab(Builder page, ScrollView& pages) {
     const Builder content = viewport.Box("content").Stretch();
     view.content = &content.Layout();
     BuildHero(content, screen);
-    BuildInventory(content, screen);
+    BuildInventory(content, screen).cullingViewport = &viewport.Layout();
     return screen;
 }
 

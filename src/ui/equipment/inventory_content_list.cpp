@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/canvas/canvas.h"
+#include "engine/scene/rect_layout.h"
 #include "engine/scene/template.h"
 #include "foundation/channels/game_event.h"
 #include "foundation/constants.h"
+#include "foundation/extensions/rect_layout_extensions.h"
 #include "foundation/guid.h"
 #include "foundation/modules/modular_scene_object.h"
 #include "items/item.h"
@@ -137,6 +140,31 @@ void InventoryContentList::OnDestroyed() {
     // up after the list that could clear them has gone.
     for (const auto& slot : _slotsEquipment) {
         if (slot->AlertBubbleBetterEquip) slot->AlertBubbleBetterEquip->StopAlerting();
+    }
+}
+
+void InventoryContentList::OnLateUpdate() {
+    if (!cullingViewport || !filled) return;
+    Rect view = RectLayoutExtensions::GetWorldRect(*cullingViewport);
+    // A row's worth beyond each edge, so that a row is drawn before it slides into view.
+    const float margin = static_cast<float>(itemSlotHeight + rowSpacing);
+    view.min.y -= margin;
+    view.max.y += margin;
+    CullOutsideViewport(_slotsEquipment, view);
+    CullOutsideViewport(_slotsResource, view);
+}
+
+void InventoryContentList::CullOutsideViewport(const std::vector<std::shared_ptr<Slot>>& slots,
+                                               const Rect& view) const {
+    const float half = static_cast<float>(itemSlotHeight) / 2;
+    for (const auto& slot : slots) {
+        SceneObject& widget = slot->itemSlot->Object();
+        if (!widget.IsActiveSelf()) continue;
+        const Ref<Canvas> canvas = widget.Find<Canvas>();
+        if (!canvas) continue;
+        const float y = widget.Position().y;
+        const bool inView = y + half >= view.min.y && y - half <= view.max.y;
+        if (canvas->IsEnabled() != inView) canvas->SetEnabled(inView);
     }
 }
 

@@ -76,6 +76,9 @@ public:
     const Template* slotInfoUnequippedPopUpScreen = nullptr;
     const Template* slotInfoUnequippedPopUpScreen_SGrade = nullptr;
     Ref<GameEvent> OnInventoryWillSwitchEquippedItem;
+    /// The scroll view's viewport, when the list scrolls in one. Widgets beyond it by more than a row are not drawn,
+    /// so that a pack of hundreds costs what a screenful does; each widget's root needs a canvas of its own for that.
+    Ref<RectLayout> cullingViewport;
 
     /// The list's whole height, whenever it has been worked out again.
     static inline Event<float> OnCalculatedLayouts;
@@ -93,6 +96,7 @@ private:
     void OnCreated() override;
     void OnStarted() override;
     void OnDestroyed() override;
+    void OnLateUpdate() override;
 
     Slot& MakeSlot(std::vector<std::shared_ptr<Slot>>& slots, const Inventory::ItemPtr& entry, const Template* look,
                    RectLayout& container);
@@ -107,6 +111,7 @@ private:
     void ShowBlueprintContainers();
     void ShowNoItemsText();
     void CalculateLayouts();
+    void CullOutsideViewport(const std::vector<std::shared_ptr<Slot>>& slots, const Rect& view) const;
 
     void OnNewItemAdded(const Inventory::ItemPtr& entry);
     void OnItemRemoved(const Inventory::ItemPtr& entry);
