@@ -12,6 +12,7 @@
 #include "engine/scene/template.h"
 #include "foundation/channels/variables.h"
 #include "foundation/modules/modular_scene_object.h"
+#include "items/item_slot_renderer.h"
 #include "profile/player_information.h"
 #include "support/engine_test.h"
 #include "ui/alerts/alert_bubble_component.h"
@@ -91,7 +92,7 @@ protected:
     static PlayerLoadoutInfo::EquippedSlot& Gloves() { return *PlayerInformation::loadout->GetEquippedSlot("gloves"); }
 
     static Button& FrameButton(const EquippedSlot& slot) {
-        return *slot.ItemSlotEquipped()->GetModule<GOModuleButton>(EquippedSlot::ID_SLOT_FRAME)->button;
+        return *slot.ItemSlotEquipped()->GetModule<GOModuleButton>(ItemSlotRenderer::ID_FRAME_CB)->button;
     }
 
     static std::string LevelText(const EquippedSlot& slot) {

@@ -1,5 +1,6 @@
 #include "content/main_menu/equipment_tab.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,6 +50,7 @@ constexpr Vec2 frameSize{520, 700};
 constexpr float frameFromTop = 40;
 constexpr Vec2 heroSize{400, 520};
 constexpr Vec2 slotSize{190, 190};
+constexpr int slotsPerSide = 3;
 constexpr float slotFromSide = 45;
 constexpr float firstSlotFromTop = 55;
 constexpr float slotPitch = 245;
@@ -114,6 +116,9 @@ struct SlotTuning {
         }
         if (tuning.slots.size() != Constants::EQUIP_SLOT_CATEGORY_IDS().size()) {
             file["slots"].Fail("needs one slot for each equipment class");
+        }
+        if (std::ranges::count_if(tuning.slots, &Slot::left) != slotsPerSide) {
+            file["slots"].Fail("needs three slots on each side of the hero");
         }
         return tuning;
     }

@@ -13,6 +13,7 @@
 #include "foundation/localization/level_number_wrapper_localization.h"
 #include "foundation/modules/modular_scene_object.h"
 #include "items/item.h"
+#include "items/item_slot_renderer.h"
 #include "profile/player_information.h"
 #include "ui/alerts/alert_bubble.h"
 #include "ui/alerts/alert_bubble_component.h"
@@ -87,21 +88,21 @@ void EquippedSlot::ToggleLevelUpAlert() {
 
 void EquippedSlot::SetupItemSlot(const Item& item, ModularSceneObject& widget, bool canOpenSlotInfoEquipped) {
     const ItemDefinition& definition = *item.Definition();
-    const Ref<GOModuleButton> frame = widget.GetModule<GOModuleButton>(ID_SLOT_FRAME);
+    const Ref<GOModuleButton> frame = widget.GetModule<GOModuleButton>(ItemSlotRenderer::ID_FRAME_CB);
     if (frame) {
         frame->Enable();
         frame->image->sprite = definition.GetTierData().defaultSlotFrame;
     }
-    if (const Ref<GOModuleImage> category = widget.GetModule<GOModuleImage>(ID_CATEGORY_ICON)) {
+    if (const Ref<GOModuleImage> category = widget.GetModule<GOModuleImage>(ItemSlotRenderer::ID_CATEGORY_ICON)) {
         category->Enable();
         const ItemSharedDataCategory::CategoryData* data = definition.GetCategoryData();
         category->image->sprite = data ? data->icon : nullptr;
     }
-    if (const Ref<GOModuleImage> icon = widget.GetModule<GOModuleImage>(ID_ITEM_ICON)) {
+    if (const Ref<GOModuleImage> icon = widget.GetModule<GOModuleImage>(ItemSlotRenderer::ID_ICON)) {
         icon->Enable();
         icon->image->sprite = definition.Icon();
     }
-    if (const Ref<GOModuleText> subTier = widget.GetModule<GOModuleText>(ID_SUB_TIER)) {
+    if (const Ref<GOModuleText> subTier = widget.GetModule<GOModuleText>(ItemSlotRenderer::ID_SUB_TIER)) {
         if (TierUtility::IsSubTier(definition.GetTier())) {
             const std::string_view name = TierName(definition.GetTier());
             subTier->Enable();
@@ -110,7 +111,7 @@ void EquippedSlot::SetupItemSlot(const Item& item, ModularSceneObject& widget, b
             subTier->Disable();
         }
     }
-    if (const Ref<GOModuleImage> sGrade = widget.GetModule<GOModuleImage>(ID_S_GRADE_ICON)) {
+    if (const Ref<GOModuleImage> sGrade = widget.GetModule<GOModuleImage>(ItemSlotRenderer::ID_S_GRADE_ICON)) {
         const ItemDefinitionEquipment* equipment = EquipmentOf(item);
         if (equipment && equipment->IsSpecialGrade()) {
             sGrade->Enable();

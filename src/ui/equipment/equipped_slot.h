@@ -30,11 +30,7 @@ class IntVariable;
 /// and its button stays off until the arrival has landed.
 class EquippedSlot final : public Component {
 public:
-    static inline const std::string ID_SLOT_FRAME = "slot-frame";
-    static inline const std::string ID_CATEGORY_ICON = "category-icon";
-    static inline const std::string ID_ITEM_ICON = "item-icon";
-    static inline const std::string ID_SUB_TIER = "sub-tier";
-    static inline const std::string ID_S_GRADE_ICON = "s-grade-icon";
+    // The item's own parts are the standard slot's (`ItemSlotRenderer`); these two are the worn widget's own.
     static inline const std::string ID_LEVEL = "level";
     static inline const std::string ID_ALERT_BUBBLE = "alert-bubble";
 
