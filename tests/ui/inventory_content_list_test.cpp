@@ -206,9 +206,10 @@ TEST_F(InventoryListTest, APieceBetterThanItsSlotsItemHasARedDot) {
 
 TEST_F(InventoryListTest, TheTabsDotGoesOutWithTheList) {
     Own("scope_spyglass", "scope", 1);
-    Start();
+    InventoryContentList& list = Start();
     ASSERT_TRUE(TabAlerts());
-    UnloadEveryScene();
+    Destroy(list.Object());
+    RunFrames();
     EXPECT_FALSE(TabAlerts()) << "no list is left that could ever stop its dots";
 }
 

@@ -206,7 +206,7 @@ void BuildSlot(Builder slots, const SlotTuning& tuning, const SlotTuning::Slot& 
 }
 
 void BuildStats(Builder hero) {
-    const Builder row = hero.Box("stats").Pin(Anchor::Top, {0, -statsFromTop}).Size(statsSize);
+    const Builder row = hero.Box("stat_row").Pin(Anchor::Top, {0, -statsFromTop}).Size(statsSize);
     kit::Backing(row, "ui/pill");
     auto& animator = row.Add<StatChangeAnimator>();
     animator.playerStatContainer = &Assets().heroStats;
@@ -230,13 +230,13 @@ void BuildStats(Builder hero) {
 
 /// The hero in his frame, his six slots about him and his stats below, at the top of the scrolling content.
 Builder BuildHero(Builder content, EquipmentTabScreen& screen) {
-    const Builder hero = content.Box("hero").Span(Anchor::TopLeft, Anchor::TopRight).Pivot(Anchor::Top);
+    const Builder hero = content.Box("hero_area").Span(Anchor::TopLeft, Anchor::TopRight).Pivot(Anchor::Top);
     hero.Size({0, heroAreaHeight});
     const Builder frame = hero.Box("character_frame").Pin(Anchor::Top, {0, -frameFromTop}).Size(frameSize);
     kit::Backing(frame, "ui/well");
     kit::Picture(frame.Box("shadow").Pin(Anchor::Bottom, {0, 60}).Size({300, 70}), "ui/circle").color =
         kit::Palette::ink.WithAlpha(0.35f);
-    kit::Picture(frame.Box("hero").Pin(Anchor::Bottom, {0, 80}).Size(heroSize), "actors/hero");
+    kit::Picture(frame.Box("hero_picture").Pin(Anchor::Bottom, {0, 80}).Size(heroSize), "actors/hero");
     screen.characterFrame = frame.Object();
 
     const Builder slots = hero.Box("slots").Stretch();
@@ -270,8 +270,9 @@ InventoryContentList& BuildInventory(Builder content, EquipmentTabScreen& screen
         content.Box("inventory").Stretch({inventorySideInset, heroAreaHeight, inventorySideInset, 0});
     kit::Panel(inventory);
     screen.inventoryRect = &inventory.Layout();
-    Text& title = kit::Title(inventory.Box("title").TopBand(EquipmentTabScreen::INVENTORY_HEADER_HEIGHT, {0, 14, 0, 0}),
-                             SystemText("sys_equipment_inventory"));
+    Text& title =
+        kit::Title(inventory.Box("heading").TopBand(EquipmentTabScreen::INVENTORY_HEADER_HEIGHT, {0, 14, 0, 0}),
+                   SystemText("sys_equipment_inventory"));
     title.style.fontSize = title.style.maxSize = kit::TextSize::label;
 
     auto& list = inventory.Add<InventoryContentList>();
@@ -287,7 +288,7 @@ InventoryContentList& BuildInventory(Builder content, EquipmentTabScreen& screen
     const Builder separator = column.Box("separator").Size({0, separatorHeight});
     kit::Backing(separator.Box("line").Place(Anchor::Center, {0, -separatorHeight * 0.2f}).Size({880, 10}),
                  "ui/bar_back");
-    Text& heading = kit::Title(separator.Box("label").Stretch({0, 0, 0, separatorHeight * 0.3f}),
+    Text& heading = kit::Title(separator.Box("caption").Stretch({0, 0, 0, separatorHeight * 0.3f}),
                                SystemText("sys_equipment_blueprints"));
     heading.style.fontSize = heading.style.maxSize = kit::TextSize::body;
     list.separatorContainer = &separator.Layout();
