@@ -193,12 +193,13 @@ void BuildSlot(Builder slots, const SlotTuning& tuning, const SlotTuning::Slot& 
     kit::Picture(empty.Box("outline").Stretch(Insets::All(slotSize.x * 0.16f)), "equipment/slot_" + entry.itemClass);
     slot._slotEmpty = empty.Object();
 
-    const Builder leaving = box.Box("leaving").Stretch();
+    // Both item widgets have a size of their own rather than their slot's, since they leave it while they move.
+    const Builder leaving = box.Box("leaving").Place(Anchor::Center).Size(slotSize);
     slot._itemSlotUnequipped = &kit::ItemSlotWidget(leaving);
     slot._itemSlotUnequippedCG = &leaving.Add<CanvasGroup>();
     leaving.Object().SetActive(false);
 
-    const Builder worn = box.Box("worn").Stretch();
+    const Builder worn = box.Box("worn").Place(Anchor::Center).Size(slotSize);
     ModularSceneObject& widget = kit::ItemSlotWidget(worn);
     LevelPill(widget, worn);
     RedDot(widget, worn, EquippedSlot::ID_ALERT_BUBBLE);
