@@ -67,11 +67,17 @@ TEST(EquipmentJourney, ThePageShowsThePackBestFirstAndScrollsToItsFoot) {
     game.Screenshot(PictureOf("equipment_tab"));
 
     const std::vector<std::string> shown = ShownPieces(game);
-    ASSERT_EQ(shown.size(), 21u) << "a widget for every unit";
+    // One widget for every unit of equipment the profile holds.
+    std::size_t units = 0;
+    const Json held = Json::parse(game.Send(R"({"do":"profile"})")).at("client").at("items");
+    for (const auto& [instance, item] : held.items()) {
+        if (item[0].get<std::string>().find("blueprint") == std::string::npos) units += item[1].get<std::size_t>();
+    }
+    ASSERT_EQ(shown.size(), units) << testing::PrintToString(shown) << held.dump();
     EXPECT_THAT(std::vector(shown.begin(), shown.begin() + 3),
                 testing::ElementsAre("gloves_storm_t4", "gun_moonbeam_t4", "helmet_stag_t4"))
         << "the special tier-four pieces lead";
-    EXPECT_EQ(shown.back(), "helmet_beanie_t1");
+    EXPECT_EQ(shown.back(), "helmet_beanie_t1") << "tier one last, by id";
     EXPECT_TRUE(game.IsShowing("inventory/grids/blueprints/blueprint_gun"));
     EXPECT_TRUE(game.IsShowing("tab_equipment/red_dot")) << "every piece suits an empty slot";
 
