@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -43,12 +44,11 @@ void Grant(GameDriver& game, const Json& items) {
     game.RunFrames(2);
 }
 
-/// The pieces the list shows, in its order.
-std::vector<std::string> ShownPieces(GameDriver& game) {
+/// The pieces in the list, in its order, those scrolled out of view too.
+std::vector<std::string> ListedPieces(GameDriver& game) {
     std::vector<std::string> names;
-    for (const Json& child : Json::parse(game.Send(Json{{"do", "children"}, {"name", pieces}}.dump()))) {
-        names.push_back(child.at("name").get<std::string>());
-    }
+    const Json children = Json::parse(game.Send(Json{{"do", "children"}, {"name", pieces}, {"hidden", true}}.dump()));
+    for (const Json& child : children) names.push_back(child.at("name").get<std::string>());
     return names;
 }
 
@@ -66,7 +66,7 @@ TEST(EquipmentJourney, ThePageShowsThePackBestFirstAndScrollsToItsFoot) {
     game.Tap("tab_equipment").RunFor(1);
     game.Screenshot(PictureOf("equipment_tab"));
 
-    const std::vector<std::string> shown = ShownPieces(game);
+    const std::vector<std::string> shown = ListedPieces(game);
     // One widget for every unit of equipment the profile holds.
     std::size_t units = 0;
     const Json held = Json::parse(game.Send(R"({"do":"profile"})")).at("client").at("items");
@@ -78,7 +78,7 @@ TEST(EquipmentJourney, ThePageShowsThePackBestFirstAndScrollsToItsFoot) {
                 testing::ElementsAre("gloves_storm_t4", "gun_moonbeam_t4", "helmet_stag_t4"))
         << "the special tier-four pieces lead";
     EXPECT_EQ(shown.back(), "helmet_beanie_t1") << "tier one last, by id";
-    EXPECT_TRUE(game.IsShowing("inventory/grids/blueprints/blueprint_gun"));
+    EXPECT_TRUE(game.Exists("inventory/grids/blueprints/blueprint_gun"));
     EXPECT_TRUE(game.IsShowing("tab_equipment/red_dot")) << "every piece suits an empty slot";
 
     EXPECT_FALSE(game.IsTappable("inventory/grids/blueprints/blueprint_vest")) << "below the fold at first";
@@ -106,6 +106,53 @@ TEST(EquipmentJourney, TheTallScreenShowsTheWholeHeroAndAnEmptyPack) {
     Grant(game, haul);
     game.Screenshot(PictureOf("equipment_tab_tall"));
     EXPECT_FALSE(game.IsShowing("inventory/no_items"));
+}
+
+/// The menu's stats row, as the player reads it.
+Json StatsShown(GameDriver& game) {
+    const auto read = [&](const char* stat) {
+        return std::stoi(game.Text(std::string("stat_row/") + stat + "/value"));
+    };
+    return Json{{"attack", read("attack")}, {"health", read("health")}, {"defense", read("defense")}};
+}
+
+TEST(EquipmentJourney, PuttingOnTheBestGunRaisesTheHeroPutsOutItsDotsAndLastsIntoTheRunAndARelaunch) {
+    GameDriver game(Phone(1920));
+    ReachTheMenu(game);
+    Grant(game, {{"gun_flare_t1", 1}, {"gun_moonbeam_t4", 1}});
+    game.Tap("tab_equipment").RunFor(1);
+    const std::string power = game.Text("power/count");
+    const Json before = StatsShown(game);
+    EXPECT_TRUE(game.IsShowing("pieces/gun_flare_t1/ab-better-equip/dot")) << "the gun slot is empty";
+    EXPECT_TRUE(game.IsShowing("tab_equipment/red_dot"));
+
+    game.Tap("pieces/gun_moonbeam_t4");
+    game.WaitUntil([&] { return game.IsTappable("equip"); }, "the piece's pop-up");
+    game.Screenshot(PictureOf("equipment_piece_pop_up"));
+    game.Tap("equip").RunFor(1.5);
+    game.Screenshot(PictureOf("equipment_tab_worn"));
+    EXPECT_TRUE(game.IsShowing("slot_gun/worn"));
+    EXPECT_FALSE(game.IsShowing("slot_gun/empty"));
+    EXPECT_FALSE(game.IsShowing("pieces/gun_moonbeam_t4")) << "the worn unit leaves the pack";
+    EXPECT_FALSE(game.IsShowing("pieces/gun_flare_t1/ab-better-equip/dot")) << "the flare is no better";
+    EXPECT_FALSE(game.IsShowing("tab_equipment/red_dot")) << "nothing is left to point at";
+    const Json after = StatsShown(game);
+    EXPECT_GT(after.at("attack").get<int>(), before.at("attack").get<int>());
+    EXPECT_NE(game.Text("power/count"), power);
+
+    game.Relaunch();
+    game.WaitUntil([&] { return game.ActiveScene() == "Main Menu" && game.IsTappable("tab_equipment"); }, "the menu");
+    game.Tap("tab_equipment").RunFor(1);
+    EXPECT_TRUE(game.IsShowing("slot_gun/worn")) << "the gun is still on after a relaunch";
+    EXPECT_FALSE(game.IsShowing("pieces/gun_moonbeam_t4"));
+    EXPECT_EQ(StatsShown(game), after);
+
+    game.Tap("tab_world").RunFor(1);
+    game.Tap("play");
+    game.WaitUntil([&] { return game.ActiveScene() == "Gameplay_Enemies" && game.Exists("hero"); }, "the run");
+    const Json hero = Json::parse(game.Send(R"({"do":"stats"})"));
+    EXPECT_EQ(std::lround(hero.at("attack").get<double>()), after.at("attack").get<int>())
+        << "the run's hero fights with the gun";
 }
 
 }  // namespace

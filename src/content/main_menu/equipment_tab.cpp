@@ -1,6 +1,8 @@
 #include "content/main_menu/equipment_tab.h"
 
 #include <algorithm>
+#include <any>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,6 +36,8 @@
 #include "ui/equipment/equipped_slot.h"
 #include "ui/equipment/equipped_slots_visibility_controller.h"
 #include "ui/equipment/inventory_content_list.h"
+#include "ui/equipment/slot_info_equipped_pop_up_screen.h"
+#include "ui/equipment/slot_info_unequipped_pop_up_screen.h"
 #include "ui/equipment/stat_change_animator.h"
 
 namespace rm {
@@ -182,6 +186,16 @@ void BuildSlot(Builder slots, const SlotTuning& tuning, const SlotTuning::Slot& 
     slot._blueprintID = entry.blueprint;
     slot._titleLocalized = {.table = itemsTable, .key = "class_" + entry.itemClass};
     slot._popUpChannelSO = &Assets().popUps;
+    slot._slotInfoEquippedPopUpScreen = &Assets().slotInfoEquipped;
+    slot._slotInfoEquippedPopUpScreen_SGrade = &Assets().slotInfoEquippedSGrade;
+    slot.slotInfoParameter = [](const EquippedSlot::SlotInfo& info) {
+        return std::any(SlotInfoEquippedPopUpScreen::InfoParams{.item = info.item,
+                                                                .levelCostCurve = info.levelCostCurve,
+                                                                .materialMultiplier = info.materialMultiplier,
+                                                                .slotId = info.slotId,
+                                                                .materialId = info.materialId,
+                                                                .title = info.title});
+    };
     slot._levelCostCurveVariable = tuning.levelCost.get();
     slot._materialMultiplierVariable = tuning.materialMultiplier.get();
     slot._sfxEquip = &AudioCueSO::Named("equip");
@@ -281,6 +295,11 @@ InventoryContentList& BuildInventory(Builder content, EquipmentTabScreen& screen
     list.itemSlotStackable = &Templates().blueprints;
     list.itemSlotHeight = itemSlotHeight;
     list.popUpChannelSO = &Assets().popUps;
+    list.slotInfoUnequippedPopUpScreen = &Assets().slotInfoUnequipped;
+    list.slotInfoUnequippedPopUpScreen_SGrade = &Assets().slotInfoUnequippedSGrade;
+    list.slotInfoParameter = [](const Item& item, std::function<void()> onEquip) {
+        return std::any(SlotInfoUnequippedPopUpScreen::InfoParams{.item = &item, .OnEquip = std::move(onEquip)});
+    };
 
     const Builder column = inventory.Box("grids").Stretch({0, EquipmentTabScreen::INVENTORY_HEADER_HEIGHT, 0, 0});
     auto& layout = column.Add<ColumnLayout>();
