@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/scene/template.h"
+#include "foundation/constants.h"
 #include "foundation/modules/modular_scene_object.h"
 #include "profile/player_information.h"
 #include "support/engine_test.h"
@@ -167,6 +168,9 @@ TEST_F(InventoryListTest, AnEmptyPackSaysSoAndHidesTheBlueprintsPart) {
     EXPECT_TRUE(list.noItemsTextGO->IsActiveSelf());
     EXPECT_FALSE(list.separatorContainer->Object().IsActiveSelf());
     EXPECT_FLOAT_EQ(lastHeight, 0);
+
+    Own("chest_wooden", Constants::CHEST_CLASS, 1, true);
+    EXPECT_TRUE(list.noItemsTextGO->IsActiveSelf()) << "a chest is not shown here, so the pack still looks empty";
 
     const Inventory::ItemPtr blueprints = Own("blueprint_gloves", "blueprint", 5, true);
     EXPECT_FALSE(list.noItemsTextGO->IsActiveSelf());

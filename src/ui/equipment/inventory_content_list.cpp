@@ -305,7 +305,8 @@ void InventoryContentList::OnNewItemAdded(const Inventory::ItemPtr& entry) {
         AddEquipmentUnits(entry, entry->Quantity());
         RefreshEquipmentSlots();
     }
-    if (noItemsTextGO) noItemsTextGO->SetActive(false);
+    // A chest or a key draws no widget here, so the pack is as empty as it was.
+    ShowNoItemsText();
     CalculateLayouts();
 }
 
