@@ -63,7 +63,7 @@ int EnergyReplenishPopUpScreen::RefillsMadeToday(const std::string& replenishTyp
 void EnergyReplenishPopUpScreen::OnShow(const std::any& parameter) {
     if (DateTimeTracker::instance) {
         DateTimeTracker::instance->DailyCountdownTracker().OnTimeRemainingChanged.Add(
-            this, &EnergyReplenishPopUpScreen::DailyCountdown_OnTimeRemainingChanged);
+            this, &EnergyReplenishPopUpScreen::DailyCountdownTracker_OnTimeRemainingChanged);
     }
     ShowTimeToReset();
     if (TitleInformation::energyInfo) replenishPopUpInfo = TitleInformation::energyInfo->replenishPopUpInfo;
@@ -194,7 +194,7 @@ void EnergyReplenishPopUpScreen::OnRewardedVideoAdRewarded() {
     SetupAD();
 }
 
-void EnergyReplenishPopUpScreen::DailyCountdown_OnTimeRemainingChanged(bool noTimeRemaining) {
+void EnergyReplenishPopUpScreen::DailyCountdownTracker_OnTimeRemainingChanged(bool noTimeRemaining) {
     ShowTimeToReset();
     if (noTimeRemaining) Setup();
 }

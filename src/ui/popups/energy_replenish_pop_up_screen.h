@@ -51,7 +51,7 @@ public:
     void SetupRewardSlot(ModularSceneObject& slot, const Reward& reward) const;
     void HardCurrencyBuy();
     void OnRewardedVideoAdRewarded();
-    void DailyCountdown_OnTimeRemainingChanged(bool noTimeRemaining);
+    void DailyCountdownTracker_OnTimeRemainingChanged(bool noTimeRemaining);
 
     /// Today's refills of `replenishType` by the game clock, as the client holds them.
     static int RefillsMadeToday(const std::string& replenishType);
