@@ -192,6 +192,19 @@ TEST_F(TalentsTabTest, TheThirtiethLevelFinishesTheTierAndOpensTheNextAtItsOwnPr
     EXPECT_EQ(Shown("tier/text"), "Rambler 2");
 }
 
+TEST_F(TalentsTabTest, APriceThatListsGemsFirstStillTakesItsCoinsFromTheClient) {
+    auto& price = Assets().talentTree.tiers.front().stats.cost.virtualCurrencies;
+    const auto shipped = price;
+    price.insert(price.begin(), {.key = "HC", .value = 1});
+    LocalBackend::GrantVirtualCurrency("HC", 1);
+    Open();
+    const int coins = ClientBalance("SC");
+    system->PurchaseLevel(TalentSystem::STAT_ATTACK);
+    price = shipped;
+    EXPECT_EQ(ClientBalance("SC"), coins - firstTierPrice);
+    EXPECT_EQ(ClientBalance("SC"), BackendBalance("SC"));
+}
+
 TEST_F(TalentsTabTest, ARefusedSlotSaysWhyAndChargesNothing) {
     PlayerInformation::playerTalentProgression.statLevels = {{"attack", 10}, {"health", 0}, {"defense", 0}};
     PlayerInformation::playerTalentProgression.level = 10;

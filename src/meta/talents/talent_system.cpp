@@ -374,8 +374,10 @@ void TalentSystem::PurchaseLevel(const std::string& statType) {
     if (progression.level == base + TALENT_CHECKPOINT) GainCheckpointTalent(oldTier);
 
     preventNextSubtractCurrencyEvent = progression.currentTier != oldTier;
+    // The coins the back end charged, wherever the price lists them.
+    const int* coins = cost.virtualCurrencies.Find(Constants::SOFT_CURRENCY);
     PlayerInformation::currencyInfo.SubtractValue(
-        {.currencyCode = Constants::SOFT_CURRENCY, .amount = FirstAmount(tier.stats.cost)});
+        {.currencyCode = Constants::SOFT_CURRENCY, .amount = coins ? *coins : 0});
     if (const Ref<GOModuleTalentSlotFX> fx = slot->GetModule<GOModuleTalentSlotFX>("purchase-fx")) fx->Play();
     if (progression.currentTier != oldTier) TierUp(oldTier, statType);
 }
