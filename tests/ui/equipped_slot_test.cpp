@@ -17,6 +17,7 @@
 #include "support/engine_test.h"
 #include "ui/alerts/alert_bubble_component.h"
 #include "ui/alerts/alert_bubble_manager.h"
+#include "ui/equipment/slot_info_equipped_pop_up_screen.h"
 #include "ui/popups/pop_up_channel_so.h"
 #include "ui/reward_items.h"
 
@@ -64,7 +65,6 @@ protected:
         made._slotInfoEquippedPopUpScreen_SGrade = &sGradePopUp;
         made._levelCostCurveVariable = curve.get();
         made._materialMultiplierVariable = &multiplier;
-        made.slotInfoParameter = [](const EquippedSlot::SlotInfo& info) { return std::any(info); };
         made._slotEmpty = box.Box("empty").Object();
         const Builder leaving = box.Box("leaving");
         made._itemSlotUnequipped = &AddBareSlot(leaving);
@@ -164,7 +164,7 @@ TEST_F(EquippedSlotTest, TheWornPieceOpensItsPopUpButNotWhileItArrives) {
     EXPECT_FALSE(slot._slotEmpty->IsActiveSelf());
     FrameButton(slot).onClick.Raise();
     ASSERT_THAT(pushed, testing::ElementsAre(&ordinaryPopUp));
-    const auto& params = std::any_cast<const EquippedSlot::SlotInfo&>(pushedParameters[0]);
+    const auto& params = std::any_cast<const SlotInfoEquippedPopUpScreen::InfoParams&>(pushedParameters[0]);
     EXPECT_EQ(params.item->ID(), "gloves_mittens");
     EXPECT_EQ(params.slotId, "gloves");
     EXPECT_EQ(params.materialId, "blueprint_gloves");

@@ -16,6 +16,7 @@
 #include "ui/alerts/alert_bubble.h"
 #include "ui/alerts/alert_bubble_component.h"
 #include "ui/alerts/alert_bubble_manager.h"
+#include "ui/equipment/slot_info_unequipped_pop_up_screen.h"
 #include "ui/popups/pop_up_channel_so.h"
 #include "ui/reward_items.h"
 
@@ -23,12 +24,6 @@ namespace rm {
 namespace {
 
 constexpr int slotHeight = 100;
-
-/// What a tap asks the unequipped pop-up to show.
-struct SlotInfoRequest {
-    const Item* item = nullptr;
-    std::function<void()> OnEquip;
-};
 
 /// A unit's widget: the bare slot with its better-equip dot.
 void BuildPiece(Builder root) {
@@ -82,9 +77,6 @@ protected:
         made.popUpChannelSO = &channel;
         made.slotInfoUnequippedPopUpScreen = &ordinaryPopUp;
         made.slotInfoUnequippedPopUpScreen_SGrade = &sGradePopUp;
-        made.slotInfoParameter = [](const Item& item, std::function<void()> onEquip) {
-            return std::any(SlotInfoRequest{&item, std::move(onEquip)});
-        };
         InventoryContentList::OnCalculatedLayouts.Add(this, [this](float height) { lastHeight = height; });
         return made;
     }
@@ -282,7 +274,7 @@ TEST_F(InventoryListTest, TappingAPieceOffersItsPopUpWhoseEquipPutsItOn) {
     InventoryContentList::Slot::OnSlotClicked.Raise(*list.EquipmentSlots()[1]);
     InventoryContentList::Slot::OnSlotClicked.Raise(*list.EquipmentSlots()[0]);
     ASSERT_THAT(pushed, testing::ElementsAre(&ordinaryPopUp, &sGradePopUp));
-    const auto& params = std::any_cast<const SlotInfoRequest&>(pushedParameters[1]);
+    const auto& params = std::any_cast<const SlotInfoUnequippedPopUpScreen::InfoParams&>(pushedParameters[1]);
     EXPECT_EQ(params.item->ID(), "gun_moonbeam");
     params.OnEquip();
     EXPECT_EQ(PlayerInformation::loadout->GetEquippedSlot("gun")->InventoryItem()->Id(), "gun_moonbeam");

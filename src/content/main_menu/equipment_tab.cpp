@@ -1,7 +1,6 @@
 #include "content/main_menu/equipment_tab.h"
 
 #include <algorithm>
-#include <any>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -36,8 +35,6 @@
 #include "ui/equipment/equipped_slot.h"
 #include "ui/equipment/equipped_slots_visibility_controller.h"
 #include "ui/equipment/inventory_content_list.h"
-#include "ui/equipment/slot_info_equipped_pop_up_screen.h"
-#include "ui/equipment/slot_info_unequipped_pop_up_screen.h"
 #include "ui/equipment/stat_change_animator.h"
 
 namespace rm {
@@ -188,14 +185,6 @@ void BuildSlot(Builder slots, const SlotTuning& tuning, const SlotTuning::Slot& 
     slot._popUpChannelSO = &Assets().popUps;
     slot._slotInfoEquippedPopUpScreen = &Assets().slotInfoEquipped;
     slot._slotInfoEquippedPopUpScreen_SGrade = &Assets().slotInfoEquippedSGrade;
-    slot.slotInfoParameter = [](const EquippedSlot::SlotInfo& info) {
-        return std::any(SlotInfoEquippedPopUpScreen::InfoParams{.item = info.item,
-                                                                .levelCostCurve = info.levelCostCurve,
-                                                                .materialMultiplier = info.materialMultiplier,
-                                                                .slotId = info.slotId,
-                                                                .materialId = info.materialId,
-                                                                .title = info.title});
-    };
     slot._levelCostCurveVariable = tuning.levelCost.get();
     slot._materialMultiplierVariable = tuning.materialMultiplier.get();
     slot._sfxEquip = &AudioCueSO::Named("equip");
@@ -297,9 +286,6 @@ InventoryContentList& BuildInventory(Builder content, EquipmentTabScreen& screen
     list.popUpChannelSO = &Assets().popUps;
     list.slotInfoUnequippedPopUpScreen = &Assets().slotInfoUnequipped;
     list.slotInfoUnequippedPopUpScreen_SGrade = &Assets().slotInfoUnequippedSGrade;
-    list.slotInfoParameter = [](const Item& item, std::function<void()> onEquip) {
-        return std::any(SlotInfoUnequippedPopUpScreen::InfoParams{.item = &item, .OnEquip = std::move(onEquip)});
-    };
 
     const Builder column = inventory.Box("grids").Stretch({0, EquipmentTabScreen::INVENTORY_HEADER_HEIGHT, 0, 0});
     auto& layout = column.Add<ColumnLayout>();

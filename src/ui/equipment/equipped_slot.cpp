@@ -19,6 +19,7 @@
 #include "ui/alerts/alert_bubble_component.h"
 #include "ui/alerts/alert_bubble_manager.h"
 #include "ui/alerts/alert_bubble_path.h"
+#include "ui/equipment/slot_info_equipped_pop_up_screen.h"
 #include "ui/popups/pop_up_channel_so.h"
 
 namespace rm {
@@ -141,15 +142,15 @@ void EquippedSlot::OpenSlotInfo(const Item& item) const {
     const ItemDefinitionEquipment* equipment = EquipmentOf(item);
     const Template* popUp =
         equipment && equipment->IsSpecialGrade() ? _slotInfoEquippedPopUpScreen_SGrade : _slotInfoEquippedPopUpScreen;
-    if (!_popUpChannelSO || !popUp || !slotInfoParameter) return;
+    if (!_popUpChannelSO || !popUp) return;
     _popUpChannelSO->RequestPush(
-        popUp,
-        slotInfoParameter({.item = &item,
-                           .levelCostCurve = _levelCostCurveVariable ? _levelCostCurveVariable->Value() : Curve(),
-                           .materialMultiplier = _materialMultiplierVariable ? _materialMultiplierVariable->Value() : 1,
-                           .slotId = _equippedSlotClass,
-                           .materialId = _blueprintID,
-                           .title = Localization::Get(_titleLocalized.table, _titleLocalized.key)}));
+        popUp, SlotInfoEquippedPopUpScreen::InfoParams{
+                   .item = &item,
+                   .levelCostCurve = _levelCostCurveVariable ? _levelCostCurveVariable->Value() : Curve(),
+                   .materialMultiplier = _materialMultiplierVariable ? _materialMultiplierVariable->Value() : 1,
+                   .slotId = _equippedSlotClass,
+                   .materialId = _blueprintID,
+                   .title = Localization::Get(_titleLocalized.table, _titleLocalized.key)});
 }
 
 void EquippedSlot::OnCreated() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <any>
 #include <functional>
 #include <memory>
 #include <string>
@@ -37,16 +36,6 @@ public:
     static inline const std::string ID_LEVEL = "level";
     static inline const std::string ID_ALERT_BUBBLE = "alert-bubble";
 
-    /// What the equipped pop-up is opened with, field for field as its own record has them.
-    struct SlotInfo {
-        const Item* item = nullptr;
-        Curve levelCostCurve;
-        int materialMultiplier = 1;
-        std::string slotId;
-        std::string materialId;
-        std::string title;
-    };
-
     static constexpr float leaveDelay = 0.1f;
     static constexpr float leaveDuration = 0.25f;
     static constexpr float leaveAlpha = 0.7f;
@@ -70,9 +59,6 @@ public:
     const Template* _slotInfoEquippedPopUpScreen_SGrade = nullptr;
     Ref<AnimationCurveVariable> _levelCostCurveVariable;
     Ref<CustomVariables::IntVariable> _materialMultiplierVariable;
-    /// Turns the slot's `SlotInfo` into the pop-up's own parameter record, which the scene that holds both makes.
-    /// Without it a tap opens nothing.
-    std::function<std::any(const SlotInfo& info)> slotInfoParameter;
 
     const std::string& BlueprintID() const { return _blueprintID; }
     const Ref<ModularSceneObject>& ItemSlotEquipped() const { return _itemSlotEquipped; }

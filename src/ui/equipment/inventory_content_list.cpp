@@ -20,6 +20,7 @@
 #include "ui/alerts/alert_bubble_component.h"
 #include "ui/alerts/alert_bubble_manager.h"
 #include "ui/alerts/alert_bubble_path.h"
+#include "ui/equipment/slot_info_unequipped_pop_up_screen.h"
 #include "ui/popups/pop_up_channel_so.h"
 
 namespace rm {
@@ -372,15 +373,14 @@ void InventoryContentList::OnSlotClicked(Slot& slot) const {
     const ItemDefinitionEquipment* equipment = EquipmentOf(item);
     const Template* popUp =
         equipment && equipment->IsSpecialGrade() ? slotInfoUnequippedPopUpScreen_SGrade : slotInfoUnequippedPopUpScreen;
-    if (!popUpChannelSO || !popUp || !slotInfoParameter) return;
+    if (!popUpChannelSO || !popUp) return;
     const Inventory::ItemPtr entry = slot.invItem;
     const Ref<PopUpChannelSO> channel = popUpChannelSO;
-    popUpChannelSO->RequestPush(popUp, slotInfoParameter(item, [entry, channel] {
-                                    if (PlayerLoadoutInfo::EquippedSlot* target = LoadoutSlotOf(entry->ClassId())) {
-                                        target->EquipItem(entry);
-                                    }
-                                    if (channel) channel->RequestPop();
-                                }));
+    const auto equip = [entry, channel] {
+        if (PlayerLoadoutInfo::EquippedSlot* target = LoadoutSlotOf(entry->ClassId())) target->EquipItem(entry);
+        if (channel) channel->RequestPop();
+    };
+    popUpChannelSO->RequestPush(popUp, SlotInfoUnequippedPopUpScreen::InfoParams{.item = &item, .OnEquip = equip});
 }
 
 }  // namespace rm

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <any>
 #include <functional>
 #include <memory>
 #include <string>
@@ -78,9 +77,6 @@ public:
     const Template* slotInfoUnequippedPopUpScreen = nullptr;
     const Template* slotInfoUnequippedPopUpScreen_SGrade = nullptr;
     Ref<GameEvent> OnInventoryWillSwitchEquippedItem;
-    /// The unequipped pop-up's parameter for a piece and the action that puts it on: the pop-ups' own record, which
-    /// the scene that holds both makes. Without it a tap opens nothing.
-    std::function<std::any(const Item& item, std::function<void()> onEquip)> slotInfoParameter;
     /// The scroll view's viewport, when the list scrolls in one. Widgets beyond it by more than a row are not drawn,
     /// so that a pack of hundreds costs what a screenful does; each widget's root needs a canvas of its own for that.
     Ref<RectLayout> cullingViewport;
