@@ -3,13 +3,16 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 
+#include "engine/anim/animation_clip.h"
 #include "engine/core/immortal.h"
 #include "engine/render/sprite.h"
 #include "engine/texts/localization.h"
 #include "foundation/authored_art.h"
 #include "foundation/constants.h"
+#include "platform/asset_files.h"
 #include "stats/stat_types.h"
 
 namespace rm {
@@ -27,6 +30,26 @@ const Sprite* Art(const JsonNode& name) {
 
 const Sprite* OptionalArt(const JsonNode& entry, std::string_view key) {
     return entry.Has(key) && !entry[key].IsNull() ? Art(entry[key]) : nullptr;
+}
+
+/// The common clips of the opening screen that a chest may replace with its own.
+constexpr std::array openingClips{std::string_view("chest_fall"), std::string_view("chest_idle"),
+                                  std::string_view("chest_open")};
+
+/// A chest's "openingClips": its own clip in place of some of the opening screen's common ones, by their names.
+std::vector<std::pair<std::string, const AnimationClip*>> OpeningClips(const JsonNode& entry) {
+    std::vector<std::pair<std::string, const AnimationClip*>> clips;
+    if (!entry.Has("openingClips")) return clips;
+    for (const auto& [common, clip] : entry["openingClips"].Members()) {
+        if (std::ranges::find(openingClips, common) == openingClips.end()) {
+            clip.Fail("the opening plays no such clip (it plays chest_fall, chest_idle and chest_open)");
+        }
+        if (!AssetFiles::Exists(fmt::format("animations/{}.json", clip.String()))) {
+            clip.Fail(fmt::format("no clip '{}'", clip.String()));
+        }
+        clips.emplace_back(common, &AnimationClip::Load(clip.String()));
+    }
+    return clips;
 }
 
 /// The key, once it is known to have an English text.
@@ -240,6 +263,7 @@ void ItemDatabaseFile::ReadItem(const JsonNode& entry) {
             chest->containerOpenSpriteFall = Art(entry["fall"]);
             chest->containerOpenSpriteOpen = Art(entry["open"]);
             chest->containerOpenGlowColor = ColorOf(entry["glow"]);
+            chest->openingAnimationOverride = OpeningClips(entry);
             if (entry.Has("freeNotification")) {
                 chest->freePushNotification =
                     Text(entry["freeNotification"], Constants::LOCALIZATION_TABLE_PUSH_NOTIFICATIONS,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -17,6 +18,7 @@
 
 namespace rm {
 
+class AnimationClip;
 class Sprite;
 
 /// An item grade's text, and for some grades a stat bonus while the item is worn.
@@ -132,7 +134,9 @@ public:
     /// The look of its opening.
     std::string popUpController;
     std::string interfaceEffect;
-    std::string openingAnimationOverride;
+    /// The chest's own clips in place of the opening screen's common ones, by the common clip's name: a heavy chest
+    /// lands harder. Empty for a chest that opens in the common way.
+    std::vector<std::pair<std::string, const AnimationClip*>> openingAnimationOverride;
     const Sprite* containerOpenSpriteFall = nullptr;
     const Sprite* containerOpenSpriteOpen = nullptr;
     Color containerOpenGlowColor;

@@ -2,6 +2,8 @@
 
 #include "content/reveals/open_container_screen.h"
 #include "content/reveals_fixture.h"
+#include "engine/anim/animation_clip.h"
+#include "engine/anim/animator.h"
 #include "engine/canvas/image.h"
 #include "engine/render/sprite.h"
 #include "engine/text/text.h"
@@ -24,10 +26,12 @@ protected:
                                               [this](Builder root) { BuildOpenContainerScreen(root, this->actions); });
     }
 
-    OpenContainerActionScreen& Open(const RewardSystem::GrantResult& grant) {
+    OpenContainerActionScreen& Open(const RewardSystem::GrantResult& grant,
+                                    std::optional<OpenContainerActionScreen::AnimationOverride> clips = {}) {
         this->actions.RequestPush(chest,
                                   OpenContainerActionScreen::InfoParams{.grantResult = grant,
                                                                         .itemInstances = this->Grant(grant),
+                                                                        .animationOverride = std::move(clips),
                                                                         .spriteFall = &Sprite::Get("chests/gold_fall"),
                                                                         .spriteOpen = &Sprite::Get("chests/gold_open"),
                                                                         .glowColor = Color::Hex(0xffc53d)});
@@ -101,6 +105,21 @@ TEST_F(ChestOpeningTest, TappingThroughEveryCardCreditsEachOnceAndEndsWithTheBac
     EXPECT_EQ(actionController->Count(), 0);
     ExpectBalancesEqual();
     EXPECT_EQ(Energy(), energyBefore + 5);
+}
+
+TEST_F(ChestOpeningTest, AChestWithItsOwnFallLandsInItsOwnTimeAndTheNextChestFallsTheCommonWay) {
+    constexpr double commonFallOver = 1.0;  // The common fall lasts 0.9 s, the heavy one 1.2 s.
+    OpenContainerActionScreen& heavy =
+        Open(MittensCoinsAndEnergy(),
+             OpenContainerActionScreen::AnimationOverride{{"chest_fall", &AnimationClip::Load("chest_fall_heavy")}});
+    RunFor(commonFallOver);
+    EXPECT_TRUE(heavy.Object().Get<Animator>().IsInState("Fall")) << "the heavy chest is still bouncing";
+    actions.RequestPop();
+    RunFrames();
+
+    OpenContainerActionScreen& common = Open(MittensCoinsAndEnergy());
+    RunFor(commonFallOver);
+    EXPECT_TRUE(common.Object().Get<Animator>().IsInState("Idle"));
 }
 
 TEST_F(ChestOpeningTest, ClosingBeforeTheEndCreditsWhatIsLeftOnce) {

@@ -8,6 +8,7 @@
 #include "content/main_menu/shop_tab.h"
 #include "content/reveals_fixture.h"
 #include "content/shared_assets.h"
+#include "engine/anim/animator.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/device/device.h"
@@ -312,6 +313,8 @@ TEST_F(ShopTabTest, TheGoldChestSellsTenAndPaysBothMilestonesOnce) {
     EXPECT_EQ(Progress("chest_t3", "t3_10"), 5);
     EXPECT_EQ(Progress("chest_t3", "t3_50"), 5);
     EXPECT_TRUE(Button("chest_t3/buy_x10").denyClick);
+    this->RunFor(1);  // Long enough for the common fall, not for the gold chest's heavier one.
+    EXPECT_TRUE(this->actionController->contentRoot->Children().back()->Get<Animator>().IsInState("Fall"));
 
     CloseOpening();
     Tap("chest_t3/buy_x1");

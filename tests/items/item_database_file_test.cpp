@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/anim/animation_clip.h"
 #include "engine/render/sprite.h"
 #include "foundation/game_assets.h"
 #include "items/item.h"
@@ -35,7 +36,8 @@ constexpr std::string_view sound = R"({
     "items": [
         {"id": "resource_sc", "category": "resource", "stackable": true, "icon": "icons/coin", "reward": "SC"},
         {"id": "chest_t1", "category": "chest", "tier": "T1", "icon": "chests/wood_closed", "price": "HC",
-         "fall": "chests/wood_fall", "open": "chests/wood_open", "glow": "#ffc53d"}
+         "fall": "chests/wood_fall", "open": "chests/wood_open", "glow": "#ffc53d",
+         "openingClips": {"chest_fall": "chest_fall_heavy"}}
     ],
     "equipment": [{"piece": "gun_flare", "category": "gun", "tiers": ["T1"], "coreStat": "attack", "grades": "weapon"}]
 })";
@@ -72,6 +74,9 @@ TEST_F(ItemDatabaseFileTest, ASoundFileGivesEveryKindItsFields) {
     const auto& chest = dynamic_cast<const ItemDefinitionChest&>(*file.Find("chest_t1"));
     EXPECT_EQ(chest.containerOpenSpriteOpen->Name(), "chests/wood_open");
     EXPECT_EQ(chest.VirtualCurrencyCodePrice(), CurrencyType::HC);
+    ASSERT_EQ(chest.openingAnimationOverride.size(), 1u);
+    EXPECT_EQ(chest.openingAnimationOverride[0].first, "chest_fall");
+    EXPECT_EQ(chest.openingAnimationOverride[0].second->name, "chest_fall_heavy");
     EXPECT_EQ(file.Find("resource_sc")->DescriptionLocalized(), "item_resource_sc_desc");
     EXPECT_NO_THROW(Check(sound));
 }
@@ -144,6 +149,16 @@ TEST_F(ItemDatabaseFileTest, AMistakeNamesTheFileTheFieldAndTheItem) {
          {},
          {},
          "categories[2].category: expected 'gloves' at this place"},
+        {"a chest clip that replaces nothing",
+         Replaced(sound, R"({"chest_fall": )", R"({"chest_drop": )"),
+         {},
+         {},
+         "items[1].openingClips.chest_drop: the opening plays no such clip"},
+        {"a chest clip that is not there",
+         Replaced(sound, R"("chest_fall_heavy")", R"("chest_fall_lost")"),
+         {},
+         {},
+         "items[1].openingClips.chest_fall: no clip 'chest_fall_lost'"},
         {"a quantity format that shows nothing",
          Replaced(sound, R"("color": "#9aa7bd")", R"("color": "#9aa7bd", "quantityFormat": "x{1}")"),
          {},

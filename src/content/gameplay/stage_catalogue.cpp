@@ -12,6 +12,7 @@
 #include "content/gameplay/stage_event_templates.h"
 #include "content/main_menu/world_tab.h"
 #include "content/shared_assets.h"
+#include "items/item_database_file.h"
 #include "merge/backpack_item_database.h"
 
 namespace rm {
@@ -51,6 +52,9 @@ StageFile::Events StageCatalogue::GameEvents(Ref<MergeGridSO> grid) {
             const Template& made = BackpackItemTemplate(item.id, tier);
             events.mergeItems.Add(made.Name(), &made);
         }
+    }
+    for (const Ref<ItemDefinition>& item : ItemDatabaseFile::Shipped().items) {
+        if (item->GetCategory() == Category::chest_key) events.chestItems.push_back(item->name);
     }
     for (const CellPieceData& piece : BackpackItemDatabase::Get().CellPieces()) {
         events.mergeItems.Add(piece.id, &CellPieceTemplate(piece.id));

@@ -116,6 +116,8 @@ void ChestOpening::ShowOpening(const ActionChannelSO& channel, const Template* s
         params.spriteFall = definition->containerOpenSpriteFall;
         params.spriteOpen = definition->containerOpenSpriteOpen;
         params.glowColor = definition->containerOpenGlowColor;
+        if (!definition->openingAnimationOverride.empty())
+            params.animationOverride = definition->openingAnimationOverride;
     }
     channel.RequestPush(screen, std::move(params));
 }

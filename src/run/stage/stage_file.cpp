@@ -105,7 +105,7 @@ AuthoredReward StageFile::ReadRunReward(const JsonNode& table) {
     return reward;
 }
 
-StageFile::StageFile(const JsonNode& file, const Events& events) {
+StageFile::StageFile(const JsonNode& file, const Events& events) : chestItems(events.chestItems) {
     ReadThemes(file["themes"]);
     // Older files and fixtures without battles or backpacks read as before.
     if (file.Has("difficulties")) ReadDifficulties(file["difficulties"]);
@@ -312,6 +312,16 @@ void StageFile::ReadCollectableChests(const JsonNode& list, StageSO& stage) {
         previousDay = day;
         AuthoredRewardSO& reward = ownedChestRewards.emplace_back(fmt::format("{} chest day {}", stage.name, day));
         reward.authoredReward = ReadRunReward(chest["reward"]);
+        if (chest.Has("items")) {
+            for (const auto& [id, count] : chest["items"].Members()) {
+                if (std::find(chestItems.begin(), chestItems.end(), id) == chestItems.end()) {
+                    count.Fail(fmt::format("'{}' is not an item a stage chest gives", id));
+                }
+                if (count.Int() < 1) count.Fail("must be at least 1");
+                reward.authoredReward.guaranteed.items.push_back(
+                    {.itemId = id, .min = count.Int(), .max = count.Int(), .multiple = 1});
+            }
+        }
         stage.collectableChestRewards.push_back({.day = day, .reward = &reward});
     }
 }

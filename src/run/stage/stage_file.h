@@ -32,7 +32,8 @@ class EnemyKillable;
 /// nowhere else, with one sleep event per stage; a run holds at most one wave; no two fixed events share a day stage;
 /// expeditions are of the expedition kind and are there whenever a day can leave a stage free; reward tables pay only
 /// soft and hard currency; every battle spawns at least one enemy;
-/// a stage's collectable chests, when it has them, are three, earned on days within the stage's own, in order. Each
+/// a stage's collectable chests, when it has them, are three, earned on days within the stage's own, in order, and
+/// give only the items the game lets them. Each
 /// mistake throws a `DataError` naming the file and the field.
 ///
 /// The file also names the battles' difficulties, the battles that events take as configuration (their waves, and
@@ -92,6 +93,8 @@ public:
         OrderedMap<std::string, WaveEnemySource> waveEnemies;
         /// The grid every stage's backpack starts from; needed once the file names backpacks.
         Ref<MergeGridSO> grid;
+        /// The items a stage's chest may hold besides its currencies, by id: the chest keys.
+        std::vector<std::string> chestItems;
     };
 
     /// A run's reward table as the file writes it, `{"SC": [least, most], "HC": [least, most]}`: only those two
@@ -120,7 +123,8 @@ private:
     void ReadBackpacks(const JsonNode& list, const Events& events);
     void ReadEvents(const JsonNode& list, const Events& events);
     StageSO& ReadStage(const JsonNode& entry);
-    /// The stage's three chests, each earned at its `day` and paying a run's kind of reward.
+    /// The stage's three chests, each earned at its `day` and paying a run's kind of reward, and perhaps `items`
+    /// among the events' `chestItems`: `{"day": 3, "reward": {"SC": [200, 200]}, "items": {"chest_key_t2": 1}}`.
     void ReadCollectableChests(const JsonNode& list, StageSO& stage);
     const AuthoredEvent& EventOf(const JsonNode& name) const;
     StageSO::Day ReadDay(const JsonNode& day, const StageSO& stage, std::string& sleepEvent, int& waves) const;
@@ -130,6 +134,7 @@ private:
     std::deque<StageSO> ownedStages;
     std::deque<StageDaysSO> ownedDays;
     std::deque<AuthoredRewardSO> ownedChestRewards;
+    std::vector<std::string> chestItems;
     OrderedMap<std::string, ThemeEnum*> themes;
     OrderedMap<std::string, AuthoredEvent> authoredEvents;
     std::deque<BattleDifficultySO> ownedDifficulties;

@@ -42,6 +42,8 @@ void OpenContainerActionScreen::OnShow(const std::any& parameter) {
     totalCards = static_cast<int>(itensGrantedDisplay.size());
     ActionScreen::OnShow(parameter);
     ShowHint(tapOpenKey);
+    // The screen is shown again for the next chest, which may open in the common way.
+    animator->ClearOverrides();
     if (infoParams.animationOverride) {
         for (const auto& [original, clip] : *infoParams.animationOverride) animator->OverrideClip(original, *clip);
     }

@@ -43,7 +43,7 @@ constexpr std::string_view sound = R"({
         "stageEnemyBaseHealth": 30, "stageEnemyBaseDamage": 5, "victoryReward": {"SC": [150, 200]},
         "backpack": "moor", "expeditions": ["scout"],
         "collectableChests": [{"day": 1, "reward": {"SC": [80, 80]}}, {"day": 2, "reward": {"HC": [5, 5]}},
-                              {"day": 2, "reward": {"SC": [90, 100]}}],
+                              {"day": 2, "reward": {"SC": [90, 100]}, "items": {"chest_key_t2": 1}}],
         "days": [
             [{"event": "battle", "dayStage": "Evening"}, {"event": "tent", "dayStage": "Night"}],
             [{"event": "wave", "randomDayStage": true}, {"event": "tent", "dayStage": "Night"}]
@@ -74,6 +74,7 @@ protected:
         events.waveEnemies.Add("king", {.enemyTemplate = &king});
         events.waveEnemies.Add("moorKing", {.enemyTemplate = &king});
         events.grid = &grid;
+        events.chestItems = {"chest_key_t1", "chest_key_t2"};
     }
 
     Template battle{"battle", {}}, wave{"wave", {}}, boss{"boss", {}}, shop{"shop", {}};
@@ -109,7 +110,12 @@ TEST_F(StageFileTest, ReadsAStageWithItsDays) {
 
     ASSERT_EQ(stage.CollectableChestRewards().size(), 3u);
     EXPECT_EQ(stage.CollectableChestRewards()[1].day, 2);
-    EXPECT_EQ(stage.CollectableChestRewards()[2].reward->authoredReward.guaranteed.virtualCurrencies[0].info.max, 100);
+    const AuthoredRewardContents& last = stage.CollectableChestRewards()[2].reward->authoredReward.guaranteed;
+    EXPECT_EQ(last.virtualCurrencies[0].info.max, 100);
+    ASSERT_EQ(last.items.size(), 1u);
+    EXPECT_EQ(last.items[0].itemId, "chest_key_t2");
+    EXPECT_EQ(last.items[0].min, 1);
+    EXPECT_EQ(last.items[0].max, 1);
 
     EXPECT_EQ(file.Database().GetStageById(1), nullptr);
 }
@@ -206,6 +212,9 @@ TEST_F(StageFileTest, ReportsEachMistakeWithItsField) {
         {R"({"day": 1, "reward")", R"({"day": 3, "reward")", "stages[0].collectableChests[0].day: must be"},
         {R"({"day": 1, "reward")", R"({"day": 0, "reward")", "stages[0].collectableChests[0].day: must be"},
         {R"({"HC": [5, 5]})", R"({"EN": [5, 5]})", "stages[0].collectableChests[1].reward.EN: 'EN' is not"},
+        {R"("chest_key_t2": 1)", R"("gun_flare_t1": 1)",
+         "stages[0].collectableChests[2].items.gun_flare_t1: 'gun_flare_t1' is not an item a stage chest gives"},
+        {R"("chest_key_t2": 1)", R"("chest_key_t2": 0)", "stages[0].collectableChests[2].items.chest_key_t2: must be"},
     };
     for (const auto& [from, to, message] : cases) {
         try {
