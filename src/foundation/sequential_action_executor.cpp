@@ -49,8 +49,14 @@ void SequentialActionExecutor::ManualComplete(const std::string& id) {
     InternalComplete(*std::exchange(state.currentHangingFuncEnumerator, std::nullopt));
 }
 
+bool SequentialActionExecutor::IsLocked() {
+    return Current().isLocked;
+}
+
 void SequentialActionExecutor::ResetState() {
     State& state = Current();
+    const bool dropsActions =
+        !state.queue.empty() || !state.orderedFuncEnumeratorsAvailable.empty() || state.currentHangingFuncEnumerator;
     // A window still collecting would otherwise close a later one early.
     state.timing.Stop();
     state.timing = {};
@@ -59,6 +65,7 @@ void SequentialActionExecutor::ResetState() {
     state.isExecutingRoutine = false;
     state.isLocked = false;
     state.currentHangingFuncEnumerator.reset();
+    if (dropsActions) OnDropped.Raise();
 }
 
 SequentialActionExecutor::State& SequentialActionExecutor::Current() {

@@ -28,10 +28,14 @@ public:
     /// With the action's id, just before its first step.
     static inline Event<const std::string&> OnStartExecutingFunction;
     static inline Event<const std::string&> OnCompleteExecutingFunction;
+    /// When `ResetState` throws away actions that were waiting or hanging: their routines will never run.
+    static inline Event<> OnDropped;
 
     /// Answers whether the request was taken: it is refused, with an error, while a run is under way.
     static bool TryExecute(Routine routine, int order, std::string id);
     static void ManualComplete(const std::string& id);
+    /// While a run is under way, when every request is refused.
+    static bool IsLocked();
     /// Drops everything, the window that is collecting included.
     static void ResetState();
 

@@ -24,6 +24,10 @@ struct EntryCondition {
     std::optional<int> atOrAfterStage;
     std::vector<std::string> tutorialsCompleted;
 
+    /// Tests the parts in the order written, and stops at the first that fails. The route parts count only once the
+    /// menu's routes exist, the run's part only while a run result is held, and the stage only once stages are known.
+    bool MetCondition() const;
+
     template <class F>
     void Fields(F&& field) {
         field("routeDepth", routeDepth);

@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "backend/local_backend.h"
+#include "engine/device/analytics.h"
+#include "engine/device/device.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
@@ -55,10 +57,14 @@ void TutorialSystem::InitializeProgress(const std::optional<std::string>& tutori
 
 void TutorialSystem::ValidateMandatoryTutorialCompleted() {
     const OrderedSet<std::string>* done = progress.mandatory.Find(ProgressVersion());
-    if (progress.mandatoryTutorialCompleted || !done || !config) return;
-    progress.mandatoryTutorialCompleted =
-        std::ranges::all_of(config->mandatory, [&](const auto& entry) { return done->Contains(entry.first); });
+    if (progress.mandatoryTutorialCompleted || !done) return;
+    progress.mandatoryTutorialCompleted = AllMandatoryIn(*done);
     if (progress.mandatoryTutorialCompleted) StoreProgress();
+}
+
+bool TutorialSystem::AllMandatoryIn(const OrderedSet<std::string>& done) {
+    return config &&
+           std::ranges::all_of(config->mandatory, [&](const auto& entry) { return done.Contains(entry.first); });
 }
 
 void TutorialSystem::StoreProgress() {
@@ -80,16 +86,56 @@ void TutorialSystem::LoadTutorials() {
 }
 
 bool TutorialSystem::IsTutorialComplete(const std::string& id) {
-    // While the mandatory set exists the optional one is not asked.
-    if (const OrderedSet<std::string>* done = progress.mandatory.Find(ProgressVersion())) {
-        return progress.mandatoryTutorialCompleted || done->Contains(id);
+    // The flag comes first: tutorials given up before any was recorded have no mandatory set to find it in.
+    if (progress.mandatoryTutorialCompleted) return true;
+    const OrderedSet<std::string>* done = progress.mandatory.Find(ProgressVersion());
+    return (done && done->Contains(id)) || progress.optional.Contains(id);
+}
+
+bool TutorialSystem::TryStartTutorial(const std::string& id, const std::optional<Tutorial>& tutorial) {
+    if (currentTutorial == id) return true;
+    if (!tutorial || currentTutorial || IsTutorialComplete(id)) return false;
+    if (tutorial->entryCondition && !tutorial->entryCondition->MetCondition()) return false;
+    currentTutorial = id;
+    Device::Get<Analytics>().LogEvent("tutorial_begin", {{"tutorial_id", id}});
+    OnTutorialStarted.Raise(id);
+    return true;
+}
+
+void TutorialSystem::CompleteTutorial(const std::string& id) {
+    if (IsTutorialComplete(id) || !config) return;
+    bool recorded = false;
+    if (config->mandatory.Contains(id)) {
+        OrderedSet<std::string>& done = progress.mandatory[ProgressVersion()];
+        done.Add(id);
+        progress.mandatoryTutorialCompleted = AllMandatoryIn(done);
+        recorded = true;
     }
-    return progress.optional.Contains(id);
+    if (config->optional.Contains(id)) {
+        progress.optional.Add(id);
+        recorded = true;
+    }
+    if (!recorded) return;
+    StoreProgress();
+    Device::Get<Analytics>().LogEvent("tutorial_complete", {{"tutorial_id", id}});
+    currentTutorial.reset();
+    OnTutorialCompleted.Raise(id);
+}
+
+void TutorialSystem::CompleteAllTutorials() {
+    progress.mandatoryTutorialCompleted = true;
+    StoreProgress();
+    currentTutorial.reset();
+}
+
+void TutorialSystem::ReleaseCurrentTutorial(const std::string& id) {
+    if (currentTutorial == id) currentTutorial.reset();
 }
 
 void TutorialSystem::ResetState() {
     config.reset();
     progress = {};
+    currentTutorial.reset();
     if (!instance) return;
     for (const Ref<TutorialComponent>& tutorial : instance->tutorialComponents) {
         if (tutorial) Destroy(tutorial->Object());
@@ -101,7 +147,9 @@ void TutorialSystem::OnScenesLoaded(std::span<const std::string> loadedScenes) {
     // A copy: a tutorial that wakes may change the list.
     const std::vector<Ref<TutorialComponent>> tutorials = tutorialComponents;
     for (const Ref<TutorialComponent>& tutorial : tutorials) {
-        if (!tutorial || std::ranges::find(loadedScenes, tutorial->sceneName) == loadedScenes.end()) continue;
+        // Given up or finished, a tutorial has nothing left to wake for.
+        if (!tutorial || tutorial->Object().IsDoomed() || IsTutorialComplete(tutorial->TutorialId)) continue;
+        if (std::ranges::find(loadedScenes, tutorial->sceneName) == loadedScenes.end()) continue;
         tutorial->Initialize();
         if (tutorial->tryStartOnSceneLoad) tutorial->TryStartTutorial();
     }

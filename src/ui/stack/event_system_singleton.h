@@ -15,6 +15,8 @@ public:
     static void DisableInput() { SetInput(false); }
     static void EnableInput() { SetInput(true); }
     static bool IsEnabled();
+    /// Whether a scene that takes input is loaded.
+    static bool Exists() { return static_cast<bool>(instance); }
 
 private:
     void OnCreated() override { instance = this; }

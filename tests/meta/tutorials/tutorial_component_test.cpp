@@ -1,0 +1,141 @@
+#include "meta/tutorials/tutorial_component.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/input/pointer.h"
+#include "foundation/sequential_action_executor.h"
+#include "meta/tutorials/tutorial_fixture.h"
+#include "ui/stack/event_system_singleton.h"
+
+namespace rm {
+namespace {
+
+using Executor = SequentialActionExecutor;
+
+constexpr const char* config = R"({"v1": {"mandatory": {
+    "meta_equip": {"steps": [{}, {"autoCompleteCondition": {"currencies": {"SC": 0}}}, {}]},
+    "meta_level": {"steps": [{}]},
+    "meta_short": {"steps": []}
+}}})";
+
+Routine HoldTheQueue() {
+    co_yield Executor::CompletionType::MANUAL_COMPLETION;
+}
+
+class TutorialComponentTest : public TutorialFixture {
+protected:
+    TutorialComponentTest() {
+        SceneObject::Create("input").Add<EventSystemSingleton>();
+        AddTemplates({{"meta_equip", 3}, {"meta_level"}, {"meta_short", 1, "Stage"}});
+        TutorialSystem::InitializeConfig(config);
+        TutorialSystem::InitializeProgress(std::nullopt);
+        TutorialStepComponent::OnStartTutorialStep.Add(
+            this,
+            [this](const std::string& tutorial, const std::string& step) { trace += tutorial + "/" + step + " "; });
+    }
+    ~TutorialComponentTest() override {
+        Executor::ResetState();
+        EventSystemSingleton::PreventInputStateChange = false;
+        Pointer::SetInterfaceInput(true);
+    }
+
+    TutorialStepComponent& Step(const std::string& id, int index) { return *Loaded(id).steps.at(index); }
+
+    /// Past the end of the frame and the queue's window.
+    void LetTheQueueRun() { RunFor(0.3); }
+
+    std::string trace;
+};
+
+TEST_F(TutorialComponentTest, StepsRunInOrderSkippingThoseAlreadyDoneAndTheLastCompletesTheTutorial) {
+    TutorialSystem::LoadTutorials();
+    WakeMenu();
+    EXPECT_EQ(trace, "meta_equip/step_0 ");
+    EXPECT_TRUE(Step("meta_equip", 0).OnGoing);
+    EXPECT_TRUE(EventSystemSingleton::IsEnabled()) << "The step gave the input back once set up";
+    EXPECT_FALSE(EventSystemSingleton::PreventInputStateChange);
+
+    Step("meta_equip", 0).CompleteStep();
+    // The second step's condition already holds: it is passed over within the same call.
+    EXPECT_EQ(trace, "meta_equip/step_0 meta_equip/step_2 ");
+    EXPECT_EQ(Loaded("meta_equip").currentStep, 2);
+
+    Step("meta_equip", 2).CompleteStep();
+    EXPECT_TRUE(TutorialSystem::IsTutorialComplete("meta_equip"));
+    EXPECT_FALSE(Loaded("meta_equip").TutorialOnGoing);
+}
+
+TEST_F(TutorialComponentTest, AConfigurationShortOfStepsGivesTheTutorialsUpAndFreesTheInput) {
+    TutorialSystem::LoadTutorials();
+    Pointer::SetInterfaceInput(false);
+    const std::vector<std::string> stage{"Stage"};
+    system->OnScenesLoaded(stage);
+    ExpectError("Exception in InitializeSteps for 'meta_short'. Aborting Tutorial");
+    RunFrames();
+    EXPECT_EQ(LoadedIds(), (std::vector<std::string>{"meta_equip", "meta_level"}));
+    EXPECT_TRUE(EventSystemSingleton::IsEnabled());
+    EXPECT_TRUE(TutorialSystem::IsTutorialComplete("meta_equip")) << "Given up, everything counts as done";
+    EXPECT_NE(StoredProgress().find("\"mandatoryTutorialCompleted\":true"), std::string::npos);
+}
+
+TEST_F(TutorialComponentTest, AStepWithNothingToPointAtCompletesInsteadOfFreezingTheScreen) {
+    TutorialSystem::LoadTutorials();
+    for (const Ref<TutorialStepComponent>& step : Loaded("meta_equip").steps) step->useHighlighter = true;
+    WakeMenu();
+    ExpectError("has nothing to point at");
+    EXPECT_TRUE(TutorialSystem::IsTutorialComplete("meta_equip")) << "No highlighter in this scene";
+    EXPECT_TRUE(EventSystemSingleton::IsEnabled());
+    EXPECT_FALSE(EventSystemSingleton::PreventInputStateChange);
+}
+
+TEST_F(TutorialComponentTest, AQueuedStartWaitsForTheEntryPopUpsAndAsksAgainWhenRefused) {
+    TutorialSystem::LoadTutorials();
+    CountingTutorial& equip = Loaded("meta_equip");
+    equip.useSequentialActionExecutor = true;
+    ASSERT_TRUE(Executor::TryExecute(HoldTheQueue(), 150, "daily_login_popup"));
+    LetTheQueueRun();
+
+    WakeMenu();
+    EXPECT_EQ(TutorialSystem::CurrentTutorial(), "meta_equip");
+    EXPECT_FALSE(equip.TutorialOnGoing) << "The busy queue refused it: not marked as running";
+    EXPECT_EQ(trace, "");
+
+    Executor::ManualComplete("daily_login_popup");
+    RunFrames();
+    EXPECT_TRUE(equip.TutorialOnGoing) << "Asked again once the queue was free";
+    LetTheQueueRun();
+    EXPECT_EQ(trace, "meta_equip/step_0 ");
+}
+
+TEST_F(TutorialComponentTest, AStartTheQueueDropsLetsTheOtherTutorialsRun) {
+    TutorialSystem::LoadTutorials();
+    CountingTutorial& equip = Loaded("meta_equip");
+    equip.useSequentialActionExecutor = true;
+    WakeMenu();
+    ASSERT_TRUE(equip.TutorialOnGoing);
+
+    // A scene change empties the queue before the start came round.
+    Executor::ResetState();
+    EXPECT_FALSE(equip.TutorialOnGoing);
+    EXPECT_FALSE(TutorialSystem::CurrentTutorial());
+    EXPECT_TRUE(TutorialSystem::TryStartTutorial("meta_level", TutorialSystem::Config()->mandatory.At("meta_level")));
+    LetTheQueueRun();
+    EXPECT_EQ(trace, "");
+}
+
+TEST_F(TutorialComponentTest, ASceneChangeMidStepBeginsThatStepAgain) {
+    TutorialSystem::LoadTutorials();
+    WakeMenu();
+    Step("meta_equip", 0).CompleteStep();
+    ASSERT_EQ(Loaded("meta_equip").currentStep, 2);
+    Pointer::SetInterfaceInput(false);
+
+    WakeMenu();
+    EXPECT_TRUE(Step("meta_equip", 2).OnGoing);
+    EXPECT_EQ(trace, "meta_equip/step_0 meta_equip/step_2 meta_equip/step_2 ");
+    EXPECT_TRUE(EventSystemSingleton::IsEnabled());
+}
+
+}  // namespace
+}  // namespace rm
