@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <cstdint>
+
 #include "support/game_driver.h"
 
 namespace rm {
@@ -18,6 +21,24 @@ TEST(GameDriverTest, RunsTheGameInAProcessOfItsOwnAndRelaunchesIt) {
     EXPECT_THROW(game.Send(R"({"do":"no such command"})"), std::runtime_error);
     game.ScriptAds({"skip", "fail", "complete"});
     EXPECT_THROW(game.ScriptAds({"explode"}), std::runtime_error);
+}
+
+TEST(GameDriverTest, MovesTheGameClockBothWaysAndKeepsTheMoveAcrossARelaunch) {
+    constexpr std::int64_t day = 24 * 60 * 60;
+    // Real seconds pass between two readings, and a launch takes some.
+    constexpr std::int64_t slack = 60;
+    const auto deviceNow = [] {
+        return std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()).time_since_epoch().count();
+    };
+    GameDriver game({.clockShiftSeconds = -day});
+    game.Launch();
+    EXPECT_NEAR(game.ClockNow(), deviceNow() - day, slack);
+    game.MoveClock(3 * day);
+    EXPECT_NEAR(game.ClockNow(), deviceNow() + 2 * day, slack);
+    game.Relaunch();
+    EXPECT_NEAR(game.ClockNow(), deviceNow() + 2 * day, slack);
+    game.MoveClock(-2 * day);
+    EXPECT_NEAR(game.ClockNow(), deviceNow(), slack);
 }
 
 TEST(GameDriverTest, AWaitThatNeverEndsFailsInsteadOfHanging) {

@@ -4,7 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -44,6 +46,7 @@
 #include "engine/scene/rect_layout.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
+#include "engine/time/clock.h"
 #include "engine/time/time.h"
 #include "foundation/clock/date_time_tracker.h"
 #include "foundation/constants.h"
@@ -569,6 +572,19 @@ const std::map<std::string, Handler, std::less<>>& Handlers() {
              tabs->UnlockTabScreen(command.at("index").get<int>());
              return Json(true);
          }},
+        // A phone's clock set forward or back by hand: the back end reads the calendar clock, the client its game
+        // clock, which catches up at the next frame as it does when the game comes back from the background.
+        {"clock",
+         [](const Json& command) {
+             const TimeSpan span = std::chrono::seconds(command.at("seconds").get<std::int64_t>());
+             if (span != TimeSpan::zero()) {
+                 Clock::Advance(span);
+                 if (!DateTimeTracker::instance) DateTimeTracker::ServerTime += span;
+                 RunFrames(1);
+             }
+             return Json(
+                 std::chrono::floor<std::chrono::seconds>(DateTimeTracker::ServerTime).time_since_epoch().count());
+         }},
         {"screenshot",
          [](const Json& command) {
              DrawList list;
@@ -641,6 +657,10 @@ int ServeGameDriver(int argc, char** argv) {
         if (option == "--scene") firstScene = argv[i + 1];
         if (option == "--assets") AssetFiles::SetRoot(argv[i + 1]);
         if (option == "--window") std::sscanf(argv[i + 1], "%dx%d", &width, &height);
+        if (option == "--clock-shift") {
+            Clock::Advance(std::chrono::seconds(std::stoll(argv[i + 1])));
+            DateTimeTracker::ServerTime = Clock::UtcNow();
+        }
     }
     Log::OnWritten.Add(Owner::Process(), [](Log::Level level, const std::string& message) {
         if (level >= Log::Level::Error) State().errors.push_back(message);

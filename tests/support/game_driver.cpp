@@ -106,6 +106,9 @@ void GameDriver::Start() {
         arguments.push_back("--assets");
         arguments.push_back(assets.c_str());
     }
+    const std::string clockShift = std::to_string(options.clockShiftSeconds);
+    arguments.push_back("--clock-shift");
+    arguments.push_back(clockShift.c_str());
     arguments.push_back(nullptr);
     pid_t pid = -1;
     const int failure =
@@ -262,6 +265,17 @@ std::string GameDriver::ActiveScene() {
 
 std::string GameDriver::PlayerId() {
     return Json::parse(Send(R"({"do":"player"})")).get<std::string>();
+}
+
+GameDriver& GameDriver::MoveClock(std::int64_t seconds) {
+    Send(Json{{"do", "clock"}, {"seconds", seconds}}.dump());
+    // The next launch starts where this one's clock stands.
+    options.clockShiftSeconds += seconds;
+    return *this;
+}
+
+std::int64_t GameDriver::ClockNow() {
+    return Json::parse(Send(R"({"do":"clock","seconds":0})")).get<std::int64_t>();
 }
 
 void GameDriver::Screenshot(const std::filesystem::path& file) {

@@ -33,6 +33,9 @@ public:
         int windowHeight = 800;
         /// Empty for the game's own assets; another folder plays the game on altered data.
         std::filesystem::path assetsFolder;
+        /// How far the game's calendar clock runs ahead of the device's (behind, when negative), in seconds. It
+        /// follows the device from there, as the clock of a phone set by hand does.
+        std::int64_t clockShiftSeconds = 0;
     };
 
     GameDriver();
@@ -79,6 +82,12 @@ public:
     std::string ActiveScene();
     /// The id of the player the game has loaded.
     std::string PlayerId();
+
+    /// Moves the game's calendar clock on by `seconds` (back, when negative), as a player setting the phone's clock
+    /// would, and runs a frame so that the game notices. The move holds across relaunches.
+    GameDriver& MoveClock(std::int64_t seconds);
+    /// The game's clock, in seconds since 1970 UTC.
+    std::int64_t ClockNow();
 
     /// Saves the current frame as a PNG.
     void Screenshot(const std::filesystem::path& file);
