@@ -2,6 +2,7 @@
 
 #include "content/kit/kit.h"
 #include "content/kit/pop_up_frame.h"
+#include "content/privileges/no_ads_card_panel.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
@@ -10,6 +11,7 @@
 #include "profile/feature_unlock_data.h"
 #include "ui/popups/merge_extra_item_pop_up_screen.h"
 #include "ui/popups/pop_up_channel_so.h"
+#include "ui/privilege_cards/privilege_card_no_ads_contextual.h"
 #include "ui/toasts/toast_channel_so.h"
 
 namespace rm {
@@ -41,11 +43,8 @@ void BuildMergeExtraItemPopUp(Builder root, PopUpChannelSO& channel, ToastChanne
 
     kit::Picture(parts.body.Box("picture").TopBand(220), "icons/gift");
     kit::Paragraph(parts.body.Box("text").TopBand(140, {0, 230, 0, 0}), Say("sys_extraitem_text"));
-    const Builder card =
-        kit::Panel(parts.body.Box("no_ads").Pin(Anchor::Top, {0, -390}).Size({780, 170}), kit::PanelStyle::Cream);
-    kit::Picture(card.Box("icon").Pin(Anchor::Left, {20, 0}).Size(Vec2(130)), "icons/no_ads");
-    kit::Paragraph(card.Box("text").Stretch({170, 10, 20, 10}), Say("sys_extraitem_noads"), kit::Surface::Cream);
-    screen.privilegeCardNoAdsContextual = card.Object();
+    screen.privilegeCardNoAdsContextual =
+        BuildNoAdsCardPanel(parts.body.Box("no_ads").Pin(Anchor::Top, {0, -390}).Size(noAdsCardSize), Say("sys_extraitem_noads")).Object();
 
     kit::Button(parts.body.Box("watch").Pin(Anchor::Bottom).Size(watchSize), kit::Tone::Green,
                 Say("sys_extraitem_watch"))

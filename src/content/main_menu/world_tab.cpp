@@ -8,6 +8,7 @@
 #include "content/kit/kit.h"
 #include "content/kit/palette.h"
 #include "content/main_menu/stage_chests_panel.h"
+#include "content/privileges/privilege_cards_pop_up.h"
 #include "content/shared_assets.h"
 #include "content/stage_progress_steps.h"
 #include "engine/canvas/button.h"
@@ -90,10 +91,12 @@ void BuildAllCleared(Builder page, MainStageInfoUI& info) {
     info.allChaptersCleared = cleared.Object();
 }
 
-/// The privilege cards' button, with the red dot of their daily gifts.
+/// The privilege cards' button, which opens their pop-up, with the red dot of their daily gifts.
 void BuildCardsButton(Builder page, WorldTabScreen& screen) {
     const Builder cards = page.Box("privilege_cards").Pin(Anchor::TopLeft, {30, -cardsFromTop}).Size(cardsButtonSize);
-    kit::IconButton(cards, kit::Tone::Blue, "icons/cards");
+    kit::IconButton(cards, kit::Tone::Blue, "icons/cards").onClick.Wire(cards.Object(), [] {
+        Assets().popUps.RequestPush(&PrivilegeCardsPopUp());
+    });
     Text& label = kit::Title(cards.Box("label").Pin(Anchor::Bottom, {0, -46}).Size({220, 50}),
                              SystemText("sys_feature_privilege_cards_short"));
     label.style.fontSize = label.style.maxSize = kit::TextSize::small;

@@ -5,6 +5,7 @@
 #include "content/kit/palette.h"
 #include "content/kit/pop_up_frame.h"
 #include "content/kit/screen_pop_up.h"
+#include "content/privileges/no_ads_card_panel.h"
 #include "content/reveals/reveal_parts.h"
 #include "content/reveals/reward_slot.h"
 #include "engine/anim/animator.h"
@@ -24,6 +25,7 @@
 #include "ui/popups/drop_rate_pop_up_screen.h"
 #include "ui/popups/item_granted_summary_pop_up_screeen.h"
 #include "ui/popups/pop_up_channel_so.h"
+#include "ui/privilege_cards/privilege_card_no_ads_contextual.h"
 #include "ui/popups/tutorial_grand_prix_info_pop_up_screen.h"
 #include "ui/rewards/reward_grant_summary.h"
 #include "ui/toasts/toast_channel_so.h"
@@ -131,12 +133,8 @@ void BuildBattleSpeedUpPopUp(Builder root, PopUpChannelSO& channel, ToastChannel
     RevealArt(parts.body.Box("picture").TopBand(220), "icons/speed");
     kit::Paragraph(parts.body.Box("text").TopBand(140, {0, 230, 0, 0}), kit::SystemText("sys_speedup_text"));
 
-    const Builder card =
-        kit::Panel(parts.body.Box("no_ads").Pin(Anchor::Top, {0, -390}).Size({780, 170}), kit::PanelStyle::Cream);
-    RevealArt(card.Box("icon").Pin(Anchor::Left, {20, 0}).Size(Vec2(130)), "icons/no_ads");
-    kit::Paragraph(card.Box("text").Stretch({170, 10, 20, 10}), kit::SystemText("sys_speedup_noads"),
-                   kit::Surface::Cream);
-    screen.privilegeCardNoAdsContextual = card.Object();
+    screen.privilegeCardNoAdsContextual =
+        BuildNoAdsCardPanel(parts.body.Box("no_ads").Pin(Anchor::Top, {0, -390}).Size(noAdsCardSize), kit::SystemText("sys_speedup_noads")).Object();
 
     kit::Button(kit::ButtonRow(parts.body, buttonSize.y).Box("watch").Size({460, buttonSize.y}), kit::Tone::Green,
                 kit::SystemText("sys_speedup_watch"))

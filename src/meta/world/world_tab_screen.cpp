@@ -1,18 +1,16 @@
 #include "meta/world/world_tab_screen.h"
 
-#include <chrono>
-
 #include "foundation/clock/countdown_tracker.h"
 #include "foundation/clock/date_time_tracker.h"
 #include "foundation/sequential_action_executor.h"
 #include "profile/feature_unlock_data.h"
-#include "profile/player_information.h"
 #include "services/ads/ad_manager.h"
 #include "ui/actions/action_channel_so.h"
 #include "ui/alerts/alert_bubble.h"
 #include "ui/alerts/alert_bubble_manager.h"
 #include "ui/alerts/alert_bubble_path.h"
 #include "ui/announcements/unlock_feature_action_screen.h"
+#include "ui/privilege_cards/privilege_card.h"
 
 namespace rm {
 
@@ -69,12 +67,10 @@ void WorldTabScreen::ShowPrivilegeCardsButton() {
 void WorldTabScreen::RefreshGiftAlert(const std::string& giftId) {
     const auto bubble = AlertBubbleManager::RegisterPath(AlertBubblePathName(AlertBubblePath::MainMenu),
                                                          AlertBubblePathName(AlertBubblePath::PriviligeCards), giftId);
-    const DateTime* collected = PlayerInformation::privilegeCardsDailyGiftsState.lastCollectedDates.Find(giftId);
-    const auto today = std::chrono::floor<std::chrono::days>(DateTimeTracker::ServerTime);
-    if (collected && today <= std::chrono::floor<std::chrono::days>(*collected)) {
-        bubble->StopAlerting();
-    } else {
+    if (PrivilegeCard::IsGiftAvailable(giftId)) {
         bubble->StartAlerting();
+    } else {
+        bubble->StopAlerting();
     }
 }
 
