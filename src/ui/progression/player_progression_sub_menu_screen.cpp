@@ -6,6 +6,7 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/scroll/scroll_view_player_progression.h"
 #include "ui/progression/i_progress_slot.h"
+#include "ui/tutorials/highlight_item_ui.h"
 
 namespace rm {
 
@@ -17,7 +18,7 @@ Routine PlayerProgressionSubMenuScreen::ShowItemRoutine(Ref<PlayerProgressionSub
 
 void PlayerProgressionSubMenuScreen::OnInteractedWithHighlightItem() {
     scrollRect->vertical = true;
-    if (hideTutorialHighlight) hideTutorialHighlight();
+    if (HighlightItemUI::instance) HighlightItemUI::instance->Hide();
 }
 
 void PlayerProgressionSubMenuScreen::OnWillDestroy(Completion completion) {

@@ -51,8 +51,6 @@ public:
     int trophy = 0;
     std::vector<Ref<IProgressSlot>> slots;
     OrderedMap<int, Ref<Animator>> animators;
-    /// Hides the tutorial's highlight on this screen, when a tutorial put one there.
-    std::function<void()> hideTutorialHighlight;
 
     void OnShow(const std::any& /*parameter*/) override {}
     void SetupTutorial() {}
