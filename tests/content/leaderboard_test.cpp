@@ -5,18 +5,15 @@
 
 #include "content/leaderboard/leaderboard_screens.h"
 #include "content/reveals_fixture.h"
-#include "engine/canvas/canvas.h"
+#include "content/sub_menu_fixture.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/scroll_view.h"
-#include "engine/scene/scenes.h"
 #include "engine/text/text.h"
 #include "profile/player_information.h"
 #include "ui/leaderboard/leaderboard_fixed_rank_slot_toggler.h"
 #include "ui/leaderboard/leaderboard_rank_slot.h"
 #include "ui/leaderboard/leaderboard_rewards_pop_up_screen.h"
 #include "ui/leaderboard/leaderboard_sub_menu_screen.h"
-#include "ui/submenus/sub_menu_channel_so.h"
-#include "ui/submenus/sub_menu_controller.h"
 
 namespace rm {
 namespace {
@@ -24,8 +21,6 @@ namespace {
 using Account = LeaderboardEntry::LinkedAccount;
 using Platform = LoginIdentityProvider;
 
-constexpr double showSeconds = 0.5;
-const std::string subMenuScene = "Sub-menus";
 
 LeaderboardEntry Ranked(int position, int score, std::vector<Account> accounts = {}) {
     LeaderboardEntry entry{.Position = position, .StatValue = score, .PlayerId = "hiker_" + std::to_string(position)};
@@ -45,38 +40,14 @@ std::vector<LeaderboardEntry> Board(int count, int ownPosition) {
 
 /// The leaderboard over the menu's layers, shown by a sub-menu controller of its own.
 template <class Layers>
-class LeaderboardFixture : public Layers {
+class LeaderboardFixture : public SubMenuFixture<Layers> {
 protected:
-    LeaderboardFixture() {
-        this->LoadScene(
-            [this](SceneBuilder& scene) {
-                const Builder layer = scene.Root("sub_menus").Size({1, 1});
-                auto& own = layer.Add<Canvas>();
-                own.sortingOrder = 20;
-                auto& controller = layer.Add<SubMenuController>();
-                controller.subMenuChannelSO = &subMenus;
-                controller.ownCanvas = &own;
-                controller.backgroundCanvas = &layer.Box("background").Stretch().Add<Canvas>();
-                controller.contentRoot = layer.Box("content").Stretch().Object();
-                this->roots.insert(this->roots.begin(), layer.Object());
-            },
-            subMenuScene);
-    }
-    ~LeaderboardFixture() override {
-        Scenes::Unload(subMenuScene);
-        this->RunFrames(2);
-    }
-
     LeaderboardSubMenuScreen& Open() {
-        const Template* board = &this->templates.emplace_back(
-            "leaderboard", [this](Builder root) { BuildLeaderboardSubMenu(root, subMenus); }, leaderboardSubMenuId);
-        subMenus.RequestPush(board);
-        this->RunFor(showSeconds);
-        return *this->roots.front()->template FindInChildren<LeaderboardSubMenuScreen>();
+        return this->template Show<LeaderboardSubMenuScreen>(
+            "leaderboard", [this](Builder root) { BuildLeaderboardSubMenu(root, this->subMenus); },
+            leaderboardSubMenuId);
     }
     std::string TextOf(const std::string& name) const { return this->Find(name).template Get<Text>().Content(); }
-
-    SubMenuChannelSO subMenus{"sub-menus"};
 };
 
 using LeaderboardTest = LeaderboardFixture<RevealsTest>;

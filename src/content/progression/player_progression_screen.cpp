@@ -2,6 +2,7 @@
 
 #include "content/kit/currency_chip.h"
 #include "content/kit/kit.h"
+#include "content/kit/list_height.h"
 #include "content/kit/palette.h"
 #include "content/kit/screen_pop_up.h"
 #include "engine/canvas/button.h"
@@ -114,6 +115,7 @@ void BuildPlayerProgressionSubMenu(Builder root, const ProgressionChannels& chan
     view.horizontal = false;
     const Builder content =
         viewport.Box("content").Span(Anchor::TopLeft, Anchor::TopRight).Pivot(Anchor::Top).Size({0, 0});
+    content.Add<kit::ListHeight>();
     auto& column = content.Add<ColumnLayout>();
     column.spacing = stepSpacing;
     column.padding = Insets::All(stepSpacing);

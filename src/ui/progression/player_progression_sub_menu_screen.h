@@ -52,7 +52,8 @@ public:
     std::vector<Ref<IProgressSlot>> slots;
     OrderedMap<int, Ref<Animator>> animators;
 
-    void OnShow(const std::any& /*parameter*/) override {}
+    /// Only the common show: the road has nothing of its own to set up.
+    void OnShow(const std::any& parameter) override { SubMenuScreen::OnShow(parameter); }
     void SetupTutorial() {}
     void UpdatePlayerProgressionRewards(int /*claimedIndex*/) {}
     void UpdateSlider() {}
