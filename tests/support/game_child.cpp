@@ -564,6 +564,18 @@ const std::map<std::string, Handler, std::less<>>& Handlers() {
              PlayerInformation::inventory->ApplyItemInstances(LocalBackend::GrantItems(items));
              return Json(true);
          }},
+        // Stage progress as won runs leave it, without the runs: the stage a player has reached, kept by the back end
+        // and mirrored by the client. Features that unlock with the stages do so at the next launch.
+        {"stage_progress",
+         [](const Json& command) {
+             ServerResponseModel::StageProgress progress;
+             progress.stageId = command.at("stage").get<int>();
+             LocalBackend::UpdateUserReadOnlyData(Constants::URODK_STAGE_PROGRESS, RecordJson::ToText(progress), 0);
+             PlayerInformation::playerStageProgress = progress;
+             return Json(true);
+         }},
+        // The placements of the ads actually shown so far, in order.
+        {"ads_shown", [](const Json&) { return Json(State().ads->placementsShown); }},
         // What the feature-unlock flow does once the player has earned a tab.
         {"unlock_tab",
          [](const Json& command) {
