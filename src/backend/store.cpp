@@ -7,6 +7,18 @@
 #include "items/item.h"
 
 namespace rm {
+namespace {
+
+/// The privilege cards' pop-ups promise the gems a card brings with it.
+void RequireBundledGems(const CatalogItem& record) {
+    const auto& bundled = record.Bundle ? record.Bundle->BundledVirtualCurrencies : std::nullopt;
+    const std::uint32_t* gems = bundled ? bundled->Find(Constants::HARD_CURRENCY) : nullptr;
+    if (!gems || *gems == 0) {
+        throw std::runtime_error("Store: the privilege card '" + record.ItemId + "' bundles no gems");
+    }
+}
+
+}  // namespace
 
 void Store::Initialize(const CatalogResult& catalogResult, const std::optional<std::vector<StoreResult>>& stores) {
     if (IsInitialized) return;
@@ -40,6 +52,7 @@ void Store::LoadCatalogItems(const std::vector<CatalogItem>& records) {
             if (!rules) throw std::runtime_error("Store: 'chests_configs' has no entry for '" + record.ItemId + "'");
             chest->chestConfiguration = *rules;
         }
+        if (record.ItemClass == Constants::PRIVILEGE_CARD_CLASS) RequireBundledGems(record);
         item->SetCatalogItem(record);
     }
 }

@@ -107,7 +107,8 @@ TEST_F(TitleDataTest, TheCatalogueGivesChestsTheirRulesAndTheFirstStoreItsPrices
 TEST_F(TitleDataTest, CatalogueAndStoreMistakesStopTheLoad) {
     ItemDefinitionChest chest{"chest_t1"};
     ItemDefinitionResource crate{"chest_t2"};
-    Register({&chest, &crate});
+    ItemDefinitionPrivilegeCard card{"noads_card"};
+    Register({&chest, &crate, &card});
     const CatalogResult good{{{"chest_t1", "chest", "", {}, {}}}};
     struct Case {
         const char* what;
@@ -120,6 +121,8 @@ TEST_F(TitleDataTest, CatalogueAndStoreMistakesStopTheLoad) {
         {"a chest defined as something else", {{{"chest_t2", "chest", "", {}, {}}}}, std::nullopt, true},
         {"an empty list of stores", good, std::vector<StoreResult>{}, true},
         {"an unknown store item", good, std::vector<StoreResult>{{"s", {{"gun_lost", {}}}, {}}}, true},
+        {"a privilege card without its gems", {{{"noads_card", "privilege_card", "", {{"RM", 499}}, {}}}},
+         std::nullopt, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
