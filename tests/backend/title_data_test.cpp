@@ -121,8 +121,10 @@ TEST_F(TitleDataTest, CatalogueAndStoreMistakesStopTheLoad) {
         {"a chest defined as something else", {{{"chest_t2", "chest", "", {}, {}}}}, std::nullopt, true},
         {"an empty list of stores", good, std::vector<StoreResult>{}, true},
         {"an unknown store item", good, std::vector<StoreResult>{{"s", {{"gun_lost", {}}}, {}}}, true},
-        {"a privilege card without its gems", {{{"noads_card", "privilege_card", "", {{"RM", 499}}, {}}}},
-         std::nullopt, true},
+        {"a privilege card without its gems",
+         {{{"noads_card", "privilege_card", "", {{"RM", 499}}, {}}}},
+         std::nullopt,
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

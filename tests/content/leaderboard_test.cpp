@@ -21,7 +21,6 @@ namespace {
 using Account = LeaderboardEntry::LinkedAccount;
 using Platform = LoginIdentityProvider;
 
-
 LeaderboardEntry Ranked(int position, int score, std::vector<Account> accounts = {}) {
     LeaderboardEntry entry{.Position = position, .StatValue = score, .PlayerId = "hiker_" + std::to_string(position)};
     entry.Profile.LinkedAccounts = std::move(accounts);

@@ -90,17 +90,15 @@ TEST(PrivilegeGiftTest, AGiftComesBackWithTheNextUtcDateNotAfterADay) {
         bool available;
     };
     const std::vector<Case> cases{
-        {std::nullopt, At(2, 12h), true},
-        {At(2, 23h + 59min), At(2, 23h + 59min + 59s), false},
-        {At(2, 23h + 59min), At(3, 0s), true},
-        {At(2, 0s), At(2, 23h), false},
+        {std::nullopt, At(2, 12h), true},      {At(2, 23h + 59min), At(2, 23h + 59min + 59s), false},
+        {At(2, 23h + 59min), At(3, 0s), true}, {At(2, 0s), At(2, 23h), false},
         {At(2, 12h), At(5, 1h), true},
     };
     const DateTime kept = DateTimeTracker::ServerTime;
     for (const Case& each : cases) {
         PlayerInformation::privilegeCardsDailyGiftsState = {};
-        if (each.collected) PlayerInformation::privilegeCardsDailyGiftsState.lastCollectedDates.Add(freeGift,
-                                                                                                   *each.collected);
+        if (each.collected)
+            PlayerInformation::privilegeCardsDailyGiftsState.lastCollectedDates.Add(freeGift, *each.collected);
         DateTimeTracker::ServerTime = each.now;
         EXPECT_EQ(PrivilegeCard::IsGiftAvailable(freeGift), each.available);
     }

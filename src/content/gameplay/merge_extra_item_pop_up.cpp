@@ -44,7 +44,9 @@ void BuildMergeExtraItemPopUp(Builder root, PopUpChannelSO& channel, ToastChanne
     kit::Picture(parts.body.Box("picture").TopBand(220), "icons/gift");
     kit::Paragraph(parts.body.Box("text").TopBand(140, {0, 230, 0, 0}), Say("sys_extraitem_text"));
     screen.privilegeCardNoAdsContextual =
-        BuildNoAdsCardPanel(parts.body.Box("no_ads").Pin(Anchor::Top, {0, -390}).Size(noAdsCardSize), Say("sys_extraitem_noads")).Object();
+        BuildNoAdsCardPanel(parts.body.Box("no_ads").Pin(Anchor::Top, {0, -390}).Size(noAdsCardSize),
+                            Say("sys_extraitem_noads"))
+            .Object();
 
     kit::Button(parts.body.Box("watch").Pin(Anchor::Bottom).Size(watchSize), kit::Tone::Green,
                 Say("sys_extraitem_watch"))

@@ -94,8 +94,8 @@ void BuildLeaderboardRankRow(Builder box) {
     name.style.fontSize = name.style.maxSize = kit::TextSize::label;
     name.style.horizontal = HorizontalAlignment::Left;
     row.nameText = &name;
-    Text& score = kit::Title(box.Box("score").Span({1, 0}, {1, 1}, {-scoreWidth, rowInset, rowInset * 1.5f, rowInset}),
-                             "");
+    Text& score =
+        kit::Title(box.Box("score").Span({1, 0}, {1, 1}, {-scoreWidth, rowInset, rowInset * 1.5f, rowInset}), "");
     score.style.fontSize = score.style.maxSize = kit::TextSize::label;
     score.style.horizontal = HorizontalAlignment::Right;
     row.scoreText = &score;
@@ -125,7 +125,8 @@ void BuildLeaderboardSubMenu(Builder root, SubMenuChannelSO& subMenus) {
     const kit::ListParts list = kit::ScrollList(well, 12);
     screen.scrollRect = &list.view;
     for (int i = 0; i < leaderboardRows; ++i) {
-        screen.itemSlots.emplace_back(&RankRow(list.content.Box("rank_" + std::to_string(i)).Size({rowWidth, rowHeight})));
+        screen.itemSlots.emplace_back(
+            &RankRow(list.content.Box("rank_" + std::to_string(i)).Size({rowWidth, rowHeight})));
     }
     const Builder loading = well.Box("loading").Stretch();
     kit::Backing(loading, "ui/panel");
@@ -149,8 +150,8 @@ void BuildLeaderboardRewardsPopUp(Builder root, PopUpChannelSO& channel, const s
     auto [screen, parts] = kit::ScreenPopUp<LeaderboardRewardsPopUpScreen>(root, channel, titleKey, rewardsSize);
     parts.frame.onClosed.Wire(&screen, &LeaderboardRewardsPopUpScreen::Continue);
     kit::Paragraph(parts.body.Box("text").TopBand(120), kit::SystemText("sys_leaderboard_reward_text"));
-    screen.rewardSlot =
-        &BuildRewardSlot(parts.body.Box("reward").Pin(Anchor::Center, {0, 40}).Size(Vec2(rewardSide)), "icons/gems_large");
+    screen.rewardSlot = &BuildRewardSlot(parts.body.Box("reward").Pin(Anchor::Center, {0, 40}).Size(Vec2(rewardSide)),
+                                         "icons/gems_large");
     const Builder row = kit::ButtonRow(parts.body, buttonSize.y);
     CustomButton& doubled = kit::ChoiceButton(row.Box("double").Size(buttonSize), kit::Tone::Gold,
                                               "<sprite=0>" + kit::SystemText("sys_leaderboard_double"));

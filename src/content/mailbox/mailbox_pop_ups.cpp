@@ -74,7 +74,8 @@ void BuildMailRow(Builder root) {
     // The row itself is the button: its face is the cream card, not a blue one.
     button.targetImage->color = Color::Clear();
     row.customButton = &button;
-    row.iconImageType = &kit::Picture(root.Box("icon").Pin(Anchor::Left, {rowInset, 0}).Size(Vec2(iconSide)), "icons/mail");
+    row.iconImageType =
+        &kit::Picture(root.Box("icon").Pin(Anchor::Left, {rowInset, 0}).Size(Vec2(iconSide)), "icons/mail");
     const Builder words = root.Box("words").Stretch({iconSide + rowInset * 2, rowInset, timeWidth, rowInset});
     Text& title = InkText(words.Box("title").Stretch(), "", kit::TextSize::body);
     title.style.horizontal = HorizontalAlignment::Left;
@@ -113,11 +114,12 @@ void BuildMailboxPopUp(Builder root, PopUpChannelSO& channel, const Template& de
     screen.noMailTextObject = none.Object();
 
     const Builder row = kit::ButtonRow(body, buttonSize.y);
-    CustomButton& claim = kit::ChoiceButton(row.Box("claim").Size(buttonSize), kit::Tone::Green,
-                                            kit::SystemText("sys_mail_claim_all"));
+    CustomButton& claim =
+        kit::ChoiceButton(row.Box("claim").Size(buttonSize), kit::Tone::Green, kit::SystemText("sys_mail_claim_all"));
     claim.onClickAccept.Wire(&screen, &MailboxPopUpScreen::ClaimAll);
     screen.claim_Button = claim.Object();
-    screen.claimDisabled_Button = Greyed(row.Box("claim_disabled").Size(buttonSize), kit::SystemText("sys_mail_claim_all"));
+    screen.claimDisabled_Button =
+        Greyed(row.Box("claim_disabled").Size(buttonSize), kit::SystemText("sys_mail_claim_all"));
     CustomButton& remove = kit::ChoiceButton(row.Box("delete_read").Size(buttonSize), kit::Tone::Red,
                                              kit::SystemText("sys_mail_delete_read"));
     remove.onClickAccept.Wire(&screen, &MailboxPopUpScreen::DeleteAllRead);
@@ -127,10 +129,11 @@ void BuildMailboxPopUp(Builder root, PopUpChannelSO& channel, const Template& de
 }
 
 void BuildMailboxDetailPopUp(Builder root, PopUpChannelSO& channel) {
-    auto [screen, parts] = kit::ScreenPopUp<MailboxDetailRewardPopUpScreen>(root, channel, "sys_mail_title", detailSize);
+    auto [screen, parts] =
+        kit::ScreenPopUp<MailboxDetailRewardPopUpScreen>(root, channel, "sys_mail_title", detailSize);
     parts.frame.onClosed.Wire(&screen, &MailboxDetailRewardPopUpScreen::OnTouchBackground);
-    const Builder page = kit::Panel(parts.body.Box("page").Stretch({0, 0, 0, buttonSize.y + buttonsGap}),
-                                    kit::PanelStyle::Cream);
+    const Builder page =
+        kit::Panel(parts.body.Box("page").Stretch({0, 0, 0, buttonSize.y + buttonsGap}), kit::PanelStyle::Cream);
     Text& title = InkText(page.Box("title").TopBand(90, {30, 24, 30, 0}), "", kit::TextSize::heading);
     title.style.weight = FontWeight::Black;
     screen.titleText = &title;

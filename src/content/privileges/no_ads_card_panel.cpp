@@ -30,8 +30,8 @@ struct CardDisplay {
 
 /// "Once <sprite=2>300": a caption, then the amount that code writes, with room for a check at the right.
 Text& GiftLine(Builder box, const std::string& captionKey) {
-    Text& caption = CardText(box.Box("caption").Span({0, 0}, {0.45f, 1}), kit::SystemText(captionKey),
-                             kit::TextSize::small);
+    Text& caption =
+        CardText(box.Box("caption").Span({0, 0}, {0.45f, 1}), kit::SystemText(captionKey), kit::TextSize::small);
     caption.style.horizontal = HorizontalAlignment::Right;
     Text& amount = CardText(box.Box("amount").Span({0.47f, 0}, {0.85f, 1}), "", kit::TextSize::body);
     amount.style.horizontal = HorizontalAlignment::Left;

@@ -13,6 +13,7 @@
 #include "engine/core/immortal.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/text.h"
+#include "foundation/constants.h"
 #include "foundation/modules/go_module.h"
 #include "foundation/modules/modular_scene_object.h"
 #include "items/item.h"
@@ -20,7 +21,6 @@
 #include "items/item_slot_renderer.h"
 #include "items/reward_display_builder.h"
 #include "items/virtual_currency_to_item_id_mapper.h"
-#include "foundation/constants.h"
 #include "ui/alerts/alert_bubble_component.h"
 #include "ui/privilege_cards/privilege_card_no_ads.h"
 #include "ui/privilege_cards/privilege_cards_pop_up_screen.h"
@@ -85,8 +85,8 @@ void FreeGift(Builder body, PrivilegeCardsPopUpScreen& screen) {
     const Builder right = below.Box("right").Stretch({slotSide + inset, 0, 0, 0});
     CardText(right.Box("text").TopBand(110), kit::SystemText("sys_cards_free_text"), kit::TextSize::body);
 
-    rm::Button& claim = kit::Button(right.Box("claim").Pin(Anchor::Bottom, {0, 20}).Size(claimSize),
-                                    kit::Tone::Green, kit::SystemText("sys_offline_collect"));
+    rm::Button& claim = kit::Button(right.Box("claim").Pin(Anchor::Bottom, {0, 20}).Size(claimSize), kit::Tone::Green,
+                                    kit::SystemText("sys_offline_collect"));
     claim.onClick.Wire(&screen, &PrivilegeCardsPopUpScreen::ClaimDailyGift);
     screen.dailyGiftClaimButton = &claim;
 
@@ -110,9 +110,9 @@ void FreeGift(Builder body, PrivilegeCardsPopUpScreen& screen) {
 
 /// The no-ads card: what it does, the gems it brings once, and its daily gift, which its slot collects.
 PrivilegeCardNoAds& NoAdsCardPanel(Builder body) {
-    const Builder card = kit::Panel(
-        body.Box("no_ads").Pin(Anchor::Top, {0, -(giftHeight + cardGap)}).Size({cardWidth, noAdsHeight}),
-        kit::PanelStyle::Cream);
+    const Builder card =
+        kit::Panel(body.Box("no_ads").Pin(Anchor::Top, {0, -(giftHeight + cardGap)}).Size({cardWidth, noAdsHeight}),
+                   kit::PanelStyle::Cream);
     auto& widget = card.Add<PrivilegeCardNoAds>();
     widget.definitionPrivilegeCard = &NoAdsCard();
     widget.rewardDisplayBuilder = &CardRewardDisplay();
@@ -146,10 +146,9 @@ PrivilegeCardNoAds& NoAdsCardPanel(Builder body) {
     const Builder slotBox = daily.Box("slot").Pin(Anchor::Center, {0, -30}).Size(Vec2(dailySlotSide));
     ModularSceneObject& slot = kit::ItemSlotWidget(slotBox);
     ItemSlotRenderer::GetFrameButton(slot)->button->onClick.Wire(&widget,
-                                                                &PrivilegeCardNoAds::ClaimDailyRewardIfPossible);
+                                                                 &PrivilegeCardNoAds::ClaimDailyRewardIfPossible);
     widget.dailyModularRewardSlot = &slot;
-    widget.dailyRewardCheckmark =
-        CardCheck(slotBox.Box("check").Pin(Anchor::Center).Size(Vec2(checkSide))).Object();
+    widget.dailyRewardCheckmark = CardCheck(slotBox.Box("check").Pin(Anchor::Center).Size(Vec2(checkSide))).Object();
     widget.dailyGiftAlertBubbleComponent =
         &RedDot(daily, daily.Box("red_dot").Pin(Anchor::TopRight, {12, 12}).Size(redDotSize));
     return widget;

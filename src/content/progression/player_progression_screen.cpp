@@ -16,10 +16,10 @@
 #include "engine/text/text.h"
 #include "foundation/scroll/scroll_view_player_progression.h"
 #include "foundation/widgets/custom_button.h"
-#include "ui/progression/player_progression_sub_menu_screen.h"
-#include "ui/progression/reward_progress_slot.h"
 #include "ui/actions/action_channel_so.h"
 #include "ui/popups/pop_up_channel_so.h"
+#include "ui/progression/player_progression_sub_menu_screen.h"
+#include "ui/progression/reward_progress_slot.h"
 #include "ui/submenus/sub_menu_channel_so.h"
 #include "ui/toasts/toast_channel_so.h"
 

@@ -20,9 +20,8 @@ RewardSlot& BuildRewardSlot(Builder box, std::string_view icon) {
     auto& slot = box.Add<RewardSlot>();
     slot.frameImage = &kit::Backing(box.Box("frame").Stretch(), "ui/slot_tier3");
     slot.iconImage = &kit::Picture(box.Box("icon").Stretch(Insets::All(side * iconInset)), icon);
-    Text& line = kit::Title(box.Box("text").Pin(Anchor::Bottom, {0, -side * lineHeight * 0.3f}).Size(
-                                {side * 1.2f, side * lineHeight}),
-                            "");
+    Text& line = kit::Title(
+        box.Box("text").Pin(Anchor::Bottom, {0, -side * lineHeight * 0.3f}).Size({side * 1.2f, side * lineHeight}), "");
     line.style.fontSize = line.style.maxSize = kit::TextSize::body;
     slot.descriptionText = &line;
     return slot;

@@ -25,8 +25,8 @@
 #include "ui/popups/drop_rate_pop_up_screen.h"
 #include "ui/popups/item_granted_summary_pop_up_screeen.h"
 #include "ui/popups/pop_up_channel_so.h"
-#include "ui/privilege_cards/privilege_card_no_ads_contextual.h"
 #include "ui/popups/tutorial_grand_prix_info_pop_up_screen.h"
+#include "ui/privilege_cards/privilege_card_no_ads_contextual.h"
 #include "ui/rewards/reward_grant_summary.h"
 #include "ui/toasts/toast_channel_so.h"
 
@@ -134,7 +134,9 @@ void BuildBattleSpeedUpPopUp(Builder root, PopUpChannelSO& channel, ToastChannel
     kit::Paragraph(parts.body.Box("text").TopBand(140, {0, 230, 0, 0}), kit::SystemText("sys_speedup_text"));
 
     screen.privilegeCardNoAdsContextual =
-        BuildNoAdsCardPanel(parts.body.Box("no_ads").Pin(Anchor::Top, {0, -390}).Size(noAdsCardSize), kit::SystemText("sys_speedup_noads")).Object();
+        BuildNoAdsCardPanel(parts.body.Box("no_ads").Pin(Anchor::Top, {0, -390}).Size(noAdsCardSize),
+                            kit::SystemText("sys_speedup_noads"))
+            .Object();
 
     kit::Button(kit::ButtonRow(parts.body, buttonSize.y).Box("watch").Size({460, buttonSize.y}), kit::Tone::Green,
                 kit::SystemText("sys_speedup_watch"))

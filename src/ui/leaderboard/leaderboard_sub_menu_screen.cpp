@@ -75,7 +75,8 @@ void LeaderboardSubMenuScreen::GetLeaderboardResult(const std::vector<Leaderboar
 
 void LeaderboardSubMenuScreen::OnWillDestroy(Completion completion) {
     leaderboardFixedRankSlotToggler->SetEnabled(false);
-    if (DateTimeTracker::instance) DateTimeTracker::instance->WeeklyCountdownTracker().OnTimeRemainingChanged.Remove(this);
+    if (DateTimeTracker::instance)
+        DateTimeTracker::instance->WeeklyCountdownTracker().OnTimeRemainingChanged.Remove(this);
     SubMenuScreen::OnWillDestroy(std::move(completion));
 }
 

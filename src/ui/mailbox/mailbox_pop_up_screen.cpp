@@ -49,9 +49,8 @@ void MailboxPopUpScreen::LoadMailsList() {
         mailsUI.emplace_back(&row);
         // Named by its mail, so that a row can be told from the others.
         row.Object().name = "mail_" + mail.id;
-        const std::string time =
-            TimeLocalizer::GetFormattedTime(DateTimeTracker::ServerTime - mail.date, false,
-                                            TimeLocalizer::PostfixType::AGO, secondsBelowMinutes);
+        const std::string time = TimeLocalizer::GetFormattedTime(DateTimeTracker::ServerTime - mail.date, false,
+                                                                 TimeLocalizer::PostfixType::AGO, secondsBelowMinutes);
         const std::string title = MailTexts::Title(mail);
         row.SetTime(time);
         row.SetTitle(title);
@@ -69,8 +68,8 @@ void MailboxPopUpScreen::LoadMailsList() {
     const bool any = !mails.empty();
     noMailTextObject->SetActive(!any);
     infoTextObject->SetActive(any);
-    const bool claimable = std::ranges::any_of(
-        mails, [](const Mail& mail) { return !mail.claimed && mail.HasAnyRewardAttached(); });
+    const bool claimable =
+        std::ranges::any_of(mails, [](const Mail& mail) { return !mail.claimed && mail.HasAnyRewardAttached(); });
     claim_Button->SetActive(any && claimable);
     claimDisabled_Button->SetActive(!(any && claimable));
     const bool anyRead = std::ranges::any_of(mails, ShowsAsRead);
