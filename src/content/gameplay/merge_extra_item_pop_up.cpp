@@ -11,7 +11,6 @@
 #include "profile/feature_unlock_data.h"
 #include "ui/popups/merge_extra_item_pop_up_screen.h"
 #include "ui/popups/pop_up_channel_so.h"
-#include "ui/privilege_cards/privilege_card_no_ads_contextual.h"
 #include "ui/toasts/toast_channel_so.h"
 
 namespace rm {

@@ -41,9 +41,13 @@ Text& GiftLine(Builder box, const std::string& captionKey) {
 
 }  // namespace
 
-ItemDefinitionPrivilegeCard& NoAdsCard() {
+ItemDefinitionPrivilegeCard* FindNoAdsCard() {
     const Item* item = Item::Get(AdManager::NO_ADS_CARD_ITEMID);
-    auto* card = item ? dynamic_cast<ItemDefinitionPrivilegeCard*>(item->Definition().Get()) : nullptr;
+    return item ? dynamic_cast<ItemDefinitionPrivilegeCard*>(item->Definition().Get()) : nullptr;
+}
+
+ItemDefinitionPrivilegeCard& NoAdsCard() {
+    ItemDefinitionPrivilegeCard* card = FindNoAdsCard();
     if (!card) throw std::runtime_error("the items define no privilege card \"" + AdManager::NO_ADS_CARD_ITEMID + "\"");
     return *card;
 }
@@ -64,7 +68,7 @@ Builder CardCheck(Builder box) {
     return box;
 }
 
-PrivilegeCardNoAdsContextual& BuildNoAdsCardPanel(Builder box, const std::string& pitch) {
+Builder BuildNoAdsCardPanel(Builder box, const std::string& pitch) {
     const Builder card = kit::Panel(box, kit::PanelStyle::Cream);
     kit::Picture(card.Box("icon").Pin(Anchor::Left, {inset, 0}).Size(Vec2(iconSide)), "icons/no_ads");
     const Builder owned = card.Box("owned").Pin(Anchor::BottomLeft, {inset - 10, 10}).Size(ownedBadgeSize);
@@ -73,18 +77,21 @@ PrivilegeCardNoAdsContextual& BuildNoAdsCardPanel(Builder box, const std::string
     ownedText.style.fontSize = ownedText.style.maxSize = kit::TextSize::small;
     const Builder right = card.Box("right").Stretch({iconSide + inset * 2, 10, inset, 10});
     CardText(right.Box("pitch").TopBand(pitchHeight), pitch, kit::TextSize::small);
+    owned.Object().SetActive(false);
+    // Pop-ups built on items of their own, without the card, show only its pitch.
+    ItemDefinitionPrivilegeCard* definition = FindNoAdsCard();
+    if (!definition) return card;
 
     auto& widget = card.Add<PrivilegeCardNoAdsContextual>();
-    widget.definitionPrivilegeCard = &NoAdsCard();
+    widget.definitionPrivilegeCard = definition;
     widget.rewardDisplayBuilder = &CardRewardDisplay();
     widget.cardActiveGO = owned.Object();
-    owned.Object().SetActive(false);
     const Builder gifts = right.Box("gifts").BottomBand(giftsHeight);
     const Builder once = gifts.Box("once").Span({0, 0}, {0.5f, 1});
     widget.oneTimeOnlyRewardText = &GiftLine(once, "sys_cards_once");
     widget.oneTimeOnlyRewardCheckmark = CardCheck(once.Box("check").Pin(Anchor::Right).Size(Vec2(checkSide))).Object();
     widget.dailyRewardText = &GiftLine(gifts.Box("daily").Span({0.5f, 0}, {1, 1}), "sys_cards_daily");
-    return widget;
+    return card;
 }
 
 }  // namespace rm

@@ -8,7 +8,6 @@
 namespace rm {
 
 class ItemDefinitionPrivilegeCard;
-class PrivilegeCardNoAdsContextual;
 class RewardDisplayBuilder;
 class Text;
 
@@ -16,8 +15,8 @@ class Text;
 inline constexpr Vec2 noAdsCardSize{780, 220};
 
 /// The no-ads card in small, on a cream panel in the box: its icon, `pitch` beside it, and the gems it brings once
-/// and every day below. The ad pop-ups show it once privilege cards are unlocked.
-PrivilegeCardNoAdsContextual& BuildNoAdsCardPanel(Builder box, const std::string& pitch);
+/// and every day below. The ad pop-ups show it once privilege cards are unlocked. Answers the box.
+Builder BuildNoAdsCardPanel(Builder box, const std::string& pitch);
 
 /// The no-ads card as the items define it; throws when they define none.
 ItemDefinitionPrivilegeCard& NoAdsCard();

@@ -26,7 +26,6 @@
 #include "ui/popups/item_granted_summary_pop_up_screeen.h"
 #include "ui/popups/pop_up_channel_so.h"
 #include "ui/popups/tutorial_grand_prix_info_pop_up_screen.h"
-#include "ui/privilege_cards/privilege_card_no_ads_contextual.h"
 #include "ui/rewards/reward_grant_summary.h"
 #include "ui/toasts/toast_channel_so.h"
 
