@@ -5,6 +5,7 @@
 #include "content/kit/kit.h"
 #include "content/kit/palette.h"
 #include "content/kit/pop_up_frame.h"
+#include "content/kit/red_dot.h"
 #include "content/kit/screen_pop_up.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/scroll_view.h"
@@ -49,17 +50,6 @@ SceneObject& Greyed(Builder box, const std::string& label) {
     return box.Object();
 }
 
-/// A red dot in the box's corner, shown while the node the component is bound to alerts.
-AlertBubbleComponent& RedDot(Builder owner, Builder box) {
-    kit::Picture(box, "ui/red_dot");
-    box.Object().SetActive(false);
-    auto& bubble = owner.Add<AlertBubbleComponent>();
-    const Ref<SceneObject> dot = box.Object();
-    bubble.OnShowAlert.Wire(box.Object(), [dot] { dot->SetActive(true); });
-    bubble.OnHideAlert.Wire(box.Object(), [dot] { dot->SetActive(false); });
-    return bubble;
-}
-
 struct MailRowTemplate {
     Template row{"mail row", [](Builder root) { BuildMailRow(root); }};
 };
@@ -90,7 +80,7 @@ void BuildMailRow(Builder root) {
     shade.color = kit::Palette::creamShade.WithAlpha(0.55f);
     veil.Object().SetActive(false);
     row.readOverlay = veil.Object();
-    row.alertBubbleComponent = &RedDot(root, root.Box("red_dot").Pin(Anchor::TopRight, {10, 10}).Size(redDotSize));
+    row.alertBubbleComponent = &kit::RedDot(root, root.Box("red_dot").Pin(Anchor::TopRight, {10, 10}).Size(redDotSize));
 }
 
 void BuildMailboxPopUp(Builder root, PopUpChannelSO& channel, const Template& detail, const Template& confirm) {

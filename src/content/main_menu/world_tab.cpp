@@ -7,6 +7,7 @@
 #include "content/gameplay/rate_us_pop_up.h"
 #include "content/kit/kit.h"
 #include "content/kit/palette.h"
+#include "content/kit/red_dot.h"
 #include "content/main_menu/stage_chests_panel.h"
 #include "content/privileges/privilege_cards_pop_up.h"
 #include "content/shared_assets.h"
@@ -100,14 +101,8 @@ void BuildCardsButton(Builder page, WorldTabScreen& screen) {
     Text& label = kit::Title(cards.Box("label").Pin(Anchor::Bottom, {0, -46}).Size({220, 50}),
                              SystemText("sys_feature_privilege_cards_short"));
     label.style.fontSize = label.style.maxSize = kit::TextSize::small;
-    const Builder dot = cards.Box("red_dot").Pin(Anchor::TopRight, {10, 10}).Size(redDotSize);
-    kit::Picture(dot, "ui/red_dot");
-    dot.Object().SetActive(false);
-    auto& bubble = cards.Add<AlertBubbleComponent>();
-    bubble.path = {AlertBubblePath::MainMenu, AlertBubblePath::PriviligeCards};
-    const Ref<SceneObject> shown = dot.Object();
-    bubble.OnShowAlert.Wire(dot.Object(), [shown] { shown->SetActive(true); });
-    bubble.OnHideAlert.Wire(dot.Object(), [shown] { shown->SetActive(false); });
+    kit::RedDot(cards, cards.Box("red_dot").Pin(Anchor::TopRight, {10, 10}).Size(redDotSize)).path = {
+        AlertBubblePath::MainMenu, AlertBubblePath::PriviligeCards};
     cards.Object().SetActive(false);
     screen.privilegeCardsButton = cards.Object();
 }

@@ -5,6 +5,7 @@
 #include "content/kit/kit.h"
 #include "content/kit/palette.h"
 #include "content/kit/pop_up_frame.h"
+#include "content/kit/red_dot.h"
 #include "content/kit/screen_pop_up.h"
 #include "content/privileges/no_ads_card_panel.h"
 #include "content/shared_assets.h"
@@ -63,17 +64,6 @@ Text& Heading(Builder box, const std::string& key) {
     return heading;
 }
 
-/// A red dot in the corner of `box`, shown while the node the component is bound to alerts.
-AlertBubbleComponent& RedDot(Builder owner, Builder box) {
-    kit::Picture(box, "ui/red_dot");
-    box.Object().SetActive(false);
-    auto& bubble = owner.Add<AlertBubbleComponent>();
-    const Ref<SceneObject> dot = box.Object();
-    bubble.OnShowAlert.Wire(box.Object(), [dot] { dot->SetActive(true); });
-    bubble.OnHideAlert.Wire(box.Object(), [dot] { dot->SetActive(false); });
-    return bubble;
-}
-
 /// The gift every player gets: its gems in a slot, and the claim button, or once claimed the time to the next.
 void FreeGift(Builder body, PrivilegeCardsPopUpScreen& screen) {
     const Builder card =
@@ -105,7 +95,7 @@ void FreeGift(Builder body, PrivilegeCardsPopUpScreen& screen) {
     screen.dailyResetTimerText = &time;
 
     screen.dailyGiftAlertBubbleComponent =
-        &RedDot(card, card.Box("red_dot").Pin(Anchor::TopRight, {12, 12}).Size(redDotSize));
+        &kit::RedDot(card, card.Box("red_dot").Pin(Anchor::TopRight, {12, 12}).Size(redDotSize));
 }
 
 /// The no-ads card: what it does, the gems it brings once, and its daily gift, which its slot collects.
@@ -150,7 +140,7 @@ PrivilegeCardNoAds& NoAdsCardPanel(Builder body) {
     widget.dailyModularRewardSlot = &slot;
     widget.dailyRewardCheckmark = CardCheck(slotBox.Box("check").Pin(Anchor::Center).Size(Vec2(checkSide))).Object();
     widget.dailyGiftAlertBubbleComponent =
-        &RedDot(daily, daily.Box("red_dot").Pin(Anchor::TopRight, {12, 12}).Size(redDotSize));
+        &kit::RedDot(daily, daily.Box("red_dot").Pin(Anchor::TopRight, {12, 12}).Size(redDotSize));
     return widget;
 }
 

@@ -35,8 +35,10 @@ void PrivilegeCard::CreditGems(int gems, Vec3 from) {
 }
 
 std::string PrivilegeCard::OneTimeOnlyRewardText() const {
+    // A card the catalogue does not sell brings nothing with it.
     const Item* card = Item::Get(definitionPrivilegeCard->name);
-    return fmt::format("<sprite=2>{}", card ? card->GetBundledVirtualCurrencyAmount() : 0);
+    const bool sold = card && card->HasCatalogItem();
+    return fmt::format("<sprite=2>{}", sold ? card->GetBundledVirtualCurrencyAmount() : 0);
 }
 
 }  // namespace rm
