@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/altered_assets.h"
 #include "support/game_driver.h"
 #include "support/run_bot.h"
 
@@ -20,6 +21,7 @@ constexpr int cardGems = 20;
 /// Privilege cards come with the third stage.
 constexpr int cardsStage = 2;
 
+const std::string stagesFile = "data/stages.json";
 const std::string cardsButton = "privilege_cards";
 const std::string cardsDot = "privilege_cards/red_dot";
 const std::string popUp = "privilege cards pop-up/panel/body/";
@@ -29,6 +31,16 @@ const std::string claimed = giftPart + "/claimed";
 const std::string cardSlot = popUp + "no_ads/gifts/daily/slot";
 const std::string cardOwned = popUp + "no_ads/top/owned";
 const std::string closeButton = "privilege cards pop-up/panel/close";
+
+/// The shipped stages, the first with enemies that fell the hero at their first blow and that nothing stops.
+std::string DeadlyFirstStage() {
+    constexpr int deadlyDamage = 100000;
+    constexpr int endlessHealth = 1000000;
+    Json stages = Json::parse(AlteredAssets::Shipped(stagesFile));
+    stages.at("stages").at(0)["stageEnemyBaseDamage"] = deadlyDamage;
+    stages.at("stages").at(0)["stageEnemyBaseHealth"] = endlessHealth;
+    return stages.dump();
+}
 
 /// The gems as the client shows them, once the back end agrees.
 int Gems(GameDriver& game) {
@@ -166,6 +178,25 @@ TEST(GiftsJourney, AnOwnedNoAdsCardGivesItsDailyGemsAndSkipsTheAds) {
     game.Tap(watch).RunFor(1);
     EXPECT_GT(energy(), left);
     EXPECT_EQ(Json::parse(game.Send(R"({"do":"ads_shown"})")), Json::array()) << "no ad was shown";
+}
+
+/// In a run, the card answers the revive offer's ad at once: the ad that would have been skipped never shows.
+TEST(GiftsJourney, WithTheNoAdsCardTheReviveOfferRaisesTheHeroWithoutAnAd) {
+    const AlteredAssets assets(DeadlyFirstStage(), stagesFile);
+    GameDriver game({.assetsFolder = assets.root});
+    game.Launch();
+    RunBot bot(game, {.revive = RunBot::Revive::Watch});
+    ASSERT_TRUE(bot.ReachPlay()) << bot.LastResult().stoppedBy;
+    game.Send(R"({"do":"finish_tutorials"})");
+    game.Send(R"({"do":"grant","items":{"noads_card":1}})");
+    game.Relaunch();
+    ASSERT_TRUE(bot.ReachPlay()) << bot.LastResult().stoppedBy;
+    game.ScriptAds({"skip"});
+    const RunBot::Result run = bot.PlayRun();
+    ASSERT_TRUE(run.stoppedBy.empty()) << run.stoppedBy;
+    EXPECT_EQ(run.revivesOffered, 1);
+    EXPECT_TRUE(run.revived) << "granted at once, though an ad would have been skipped";
+    EXPECT_EQ(Json::parse(game.Send(R"({"do":"ads_shown"})")), Json::array());
 }
 
 }  // namespace
