@@ -99,7 +99,10 @@ void BuildLeaderboardRankRow(Builder box) {
     score.style.fontSize = score.style.maxSize = kit::TextSize::label;
     score.style.horizontal = HorizontalAlignment::Right;
     row.scoreText = &score;
-    row.trophyText = &kit::Title(box.Box("trophies").Pin(Anchor::Bottom).Size({1, 1}), "");
+    // Nothing counts trophies in this game, so their line stays hidden under the score.
+    const Builder trophies = box.Box("trophies").Span({1, 0}, {1, 0.4f}, {-scoreWidth, 0, rowInset * 1.5f, 0});
+    row.trophyText = &kit::Title(trophies, "");
+    trophies.Object().SetActive(false);
     box.Object().SetActive(false);
 }
 
