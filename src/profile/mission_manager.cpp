@@ -1,5 +1,7 @@
 #include "profile/mission_manager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <chrono>
 #include <stdexcept>
@@ -31,6 +33,37 @@ namespace {
 const std::vector<std::string> dailyPath{"MainMenu", "Missions", "MissionsDaily", "solo"};
 const std::vector<std::string> weeklyPath{"MainMenu", "Missions", "MissionsWeekly", "solo"};
 
+/// Nothing in the game counts these, so a mission on one could never be done.
+constexpr MissionAction uncounted[] = {MissionAction::MERGE_EQUIPMENT, MissionAction::OFFLINE_EARNINGS,
+                                       MissionAction::OFFLINE_EARNINGS_EXTRA, MissionAction::WATCH_AD};
+/// The points bar of the missions screen is full at this many, where the last chest of a period stands.
+constexpr int topMilestonePoints = 100;
+
+void CheckMissions(const std::vector<Mission>& missions, const char* list) {
+    for (const Mission& mission : missions) {
+        if (std::ranges::find(uncounted, mission.action) != std::end(uncounted)) {
+            throw std::runtime_error(
+                fmt::format("Mission '{}' of '{}' counts action {}, which nothing in the game counts", mission.id, list,
+                            static_cast<int>(mission.action)));
+        }
+    }
+}
+
+void CheckMilestones(const std::vector<MilestoneReward>& milestones, const char* list) {
+    if (!milestones.empty() && milestones.back().pointsRequired != topMilestonePoints) {
+        throw std::runtime_error(fmt::format("The last milestone of '{}' needs {} points, not {}", list,
+                                             milestones.back().pointsRequired, topMilestonePoints));
+    }
+}
+
+/// The rules the title data's missions must keep, checked as they load.
+void CheckConfig(const MissionConfig& config) {
+    CheckMissions(config.dailyMissions, "dailyMissions");
+    CheckMissions(config.weeklyMissions, "weeklyMissions");
+    CheckMilestones(config.milestones.daily, "milestones.daily");
+    CheckMilestones(config.milestones.weekly, "milestones.weekly");
+}
+
 std::chrono::year CalendarYear(DateTime time) {
     return std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(time)).year();
 }
@@ -49,6 +82,7 @@ MissionManager::Period MissionManager::Weekly() {
 
 void MissionManager::Initialize() {
     if (!TitleInformation::missionConfig) throw std::runtime_error("The title data has no \"mission_config\"");
+    CheckConfig(*TitleInformation::missionConfig);
     config = TitleInformation::missionConfig;
     if (RegisterPath) {
         dailyAlertBubble = RegisterPath(dailyPath);

@@ -49,7 +49,8 @@ public:
     static inline Event<ISaveable&> OnAddToAutoSave;
     static inline Event<ISaveable&> OnRemoveFromAutoSave;
 
-    /// Throws when the title data has no mission configuration or the achievement progress does not parse. A mission
+    /// Throws when the title data has no mission configuration, or one with a mission on an action nothing counts or a
+    /// last milestone short of or past 100 points, or when the achievement progress does not parse. A mission
     /// file that cannot be read is moved aside, and the missions start afresh.
     static void Initialize();
     static void ResetState();

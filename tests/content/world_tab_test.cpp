@@ -19,6 +19,7 @@
 #include "foundation/game_assets.h"
 #include "meta/world/main_stage_info_ui.h"
 #include "meta/world/stage_level_step_ui.h"
+#include "meta/world/world_tab_screen.h"
 #include "platform/preferences.h"
 #include "profile/player_information.h"
 #include "profile/stage_information.h"
@@ -219,26 +220,32 @@ protected:
         Scenes::Unload(worldScene);
         RunFrames(2);
     }
-    void Show(ServerResponseModel::StageProgress progress, const std::string& name) {
+    void Show(ServerResponseModel::StageProgress progress, const std::string& name, bool featuresShown = false) {
         PlayerInformation::playerStageProgress = progress;
         LoadScene(
-            [](SceneBuilder& scene) {
+            [this](SceneBuilder& scene) {
                 const Builder canvas = scene.Root("world_canvas").Size({1, 1});
                 canvas.Add<Canvas>();
                 const Builder page = canvas.Box("page").Stretch({0, 0, 0, 201});
                 page.Add<Canvas>().sortingOrder = -1;
                 page.Add<CanvasGroup>();
                 page.Box("backdrop").Size({1080, 2520}).Add<Image>().sprite = &Sprite::Get("menu/world_backdrop");
-                BuildWorldTab(page.Box("tab_world_page").Stretch());
+                shown = &BuildWorldTab(page.Box("tab_world_page").Stretch());
                 // The run's scenes come with the gameplay; the picture shows the tab as it will be.
                 page.Object().FindInChildren<MainStageInfoUI>()->isStagePlayable = [](const StageSO&) { return true; };
             },
             worldScene);
+        if (featuresShown) {
+            // As their unlockers show them once missions and the cards are earned.
+            MissionsButtonOf(*shown).SetActive(true);
+            shown->privilegeCardsButton->SetActive(true);
+        }
         RunFor(1);
         Picture(name);
     }
 
     ShippedStagesShown stages;
+    Ref<WorldTabScreen> shown;
 };
 
 TEST_P(WorldTabPictureTest, ANewPlayer) {
@@ -246,7 +253,7 @@ TEST_P(WorldTabPictureTest, ANewPlayer) {
 }
 
 TEST_P(WorldTabPictureTest, MidCampaign) {
-    Show({.stageId = 1, .dayRecord = 2}, "world_tab_mid");
+    Show({.stageId = 1, .dayRecord = 2}, "world_tab_mid", true);
 }
 
 TEST_P(WorldTabPictureTest, AllChaptersCleared) {

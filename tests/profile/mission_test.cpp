@@ -211,6 +211,33 @@ TEST_F(MissionTest, AMissingConfigurationFailsTheStart) {
     EXPECT_FALSE(Missions::IsInitialized());
 }
 
+// The points bar is full at 100, where the last chest stands; a mission on an action nothing counts never ends.
+TEST_F(MissionTest, TitleDataThatBreaksTheMissionRulesFailsTheStart) {
+    const auto breaks = [](const std::function<void(ServerResponseModel::MissionConfig&)>& change) {
+        ServerResponseModel::MissionConfig broken = *TitleInformation::missionConfig;
+        change(broken);
+        return broken;
+    };
+    const ServerResponseModel::MissionConfig kept = *TitleInformation::missionConfig;
+    const std::vector<ServerResponseModel::MissionConfig> cases = {
+        breaks([](auto& config) { config.milestones.daily.back().pointsRequired = 90; }),
+        breaks([](auto& config) { config.milestones.weekly.push_back({.pointsRequired = 120}); }),
+        breaks([](auto& config) { config.dailyMissions.push_back({"d_ad", Action::WATCH_AD, 2, 10}); }),
+        breaks([](auto& config) { config.weeklyMissions.push_back({"w_merge", Action::MERGE_EQUIPMENT, 2, 10}); }),
+        breaks([](auto& config) { config.dailyMissions.push_back({"d_offline", Action::OFFLINE_EARNINGS, 1, 5}); }),
+        breaks([](auto& config) { config.dailyMissions.push_back({"d_extra", Action::OFFLINE_EARNINGS_EXTRA, 1, 5}); }),
+    };
+    for (const auto& broken : cases) {
+        Missions::ResetState();
+        TitleInformation::missionConfig = broken;
+        EXPECT_THROW(Missions::Initialize(), std::runtime_error);
+        EXPECT_FALSE(Missions::IsInitialized());
+    }
+    Missions::ResetState();
+    TitleInformation::missionConfig = kept;
+    EXPECT_NO_THROW(Missions::Initialize());
+}
+
 // New equipment of tier three or four counts every piece of its stack, and so does a stack that grows.
 TEST_F(MissionTest, TheTrackerCountsEachTierThreeAndFourPieceGained) {
     Missions::Unlock();

@@ -45,7 +45,7 @@ ProfileTest::ProfileTest() {
         R"(\"operationTarget\":{\"operation\":1,\"value\":2},\"stepCap\":5,)"
         R"(\"operationReward\":{\"HC\":{\"operation\":0,\"value\":5}},)"
         R"(\"reward\":{\"guaranteed\":{\"virtualCurrencies\":{\"HC\":{\"min\":10,\"max\":20}}}}}],)"
-        R"(\"milestones\":{\"daily\":[{\"pointsRequired\":20},{\"pointsRequired\":60}],\"weekly\":[]}}",)"
+        R"(\"milestones\":{\"daily\":[{\"pointsRequired\":20},{\"pointsRequired\":100}],\"weekly\":[]}}",)"
         R"("features_to_unlock":"[{\"featureID\":\"shop\",\"enabled\":true},{\"featureID\":\"talents\",\"enabled\":true}]"})";
     config.jsonCatalog = R"({"Catalog":[]})";
     config.jsonCatalogStores = "null";

@@ -59,6 +59,7 @@
 #include "platform/asset_files.h"
 #include "platform/data_folder.h"
 #include "platform/window.h"
+#include "profile/mission_manager.h"
 #include "profile/player_information.h"
 #include "run/day_night_cycle_system.h"
 #include "run/events/battle_system.h"
@@ -416,6 +417,42 @@ Json ShownRewards() {
     return shown;
 }
 
+/// A login record as the day it was last claimed and the count of days claimed.
+Json LoginShown(const ServerResponseModel::DailyLoginProgress& progress) {
+    const auto next = std::chrono::floor<std::chrono::days>(progress.nextClaim);
+    return {{"days", progress.daysCollected}, {"nextClaimDay", next.time_since_epoch().count()}};
+}
+
+/// One period of the missions: its points, the missions claimed, those done and the milestones taken.
+Json MissionGroupShown(const ServerResponseModel::MissionProgressGroup& group) {
+    Json claimed = Json::array();
+    Json done = Json::object();
+    for (const auto& [id, progress] : group.missions) {
+        if (progress.claimed) claimed.push_back(id);
+        done[id] = progress.currentValue;
+    }
+    return {{"points", group.totalPoints},
+            {"claimed", claimed},
+            {"progress", done},
+            {"milestones", group.claimedMilestones},
+            {"day", std::chrono::floor<std::chrono::days>(group.day).time_since_epoch().count()}};
+}
+
+/// The daily login as the client and the back end hold it, and the missions' progress.
+Json Missions() {
+    const auto kept = LocalBackend::GetUserReadOnlyDataParsedOrDefault<ServerResponseModel::DailyLoginProgress>(
+        Constants::URODK_DAILY_LOGIN_PROGRESS);
+    Json shown = {{"login",
+                   {{"client", LoginShown(PlayerInformation::dailyLoginProgress)},
+                    {"backend", LoginShown(kept.value_or(ServerResponseModel::DailyLoginProgress{}))}}},
+                  {"locked", MissionManager::IsLocked()}};
+    if (const auto* progress = MissionManager::PlayerMissionsProgress()) {
+        shown["daily"] = MissionGroupShown(progress->daily);
+        shown["weekly"] = MissionGroupShown(progress->weekly);
+    }
+    return shown;
+}
+
 using Handler = std::function<Json(const Json&)>;
 
 const std::map<std::string, Handler, std::less<>>& Handlers() {
@@ -527,6 +564,7 @@ const std::map<std::string, Handler, std::less<>>& Handlers() {
                          {"backend", shown(kept.value_or(ServerResponseModel::TalentProgression{}))}};
          }},
         {"run_state", [](const Json&) { return RunState(); }},
+        {"missions", [](const Json&) { return Missions(); }},
         {"shown_rewards", [](const Json&) { return ShownRewards(); }},
         // What the tutorials store once the player has been through every one of them, the talent intro with them:
         // from then on a run may offer ads.

@@ -7,6 +7,7 @@
 #include "content/main_menu/energy_replenish_pop_up.h"
 #include "content/main_menu/equipment_tab.h"
 #include "content/main_menu/header.h"
+#include "content/main_menu/missions_pop_up.h"
 #include "content/main_menu/screen_layers.h"
 #include "content/main_menu/shop_tab.h"
 #include "content/main_menu/tab_bar.h"
@@ -137,6 +138,17 @@ void AddUnlocker(Builder unlockers, const TabDefinition& tab, TabMenu& button, F
     unlocker.OnUnlockedFirstTime.Wire(&page, open);
 }
 
+/// Missions unlock without an announcement: their login pop-up, which the entry queue opens at once, introduces
+/// them. An announcement would hold the queue while missions unlock, and the queue refuses the login meanwhile.
+void AddMissionsUnlocker(Builder unlockers, const WorldTabScreen& world) {
+    auto& unlocker = unlockers.Box("missions_unlocker").Add<MissionFeatureUnlocker>();
+    unlocker.featureUnlockData = &Assets().missions;
+    SceneObject& button = MissionsButtonOf(world);
+    const Ref<SceneObject> shown = &button;
+    unlocker.OnUnlocked.Wire(&button, [shown] { shown->SetActive(true); });
+    unlocker.OnUnlockedFirstTime.Wire(&button, [shown] { shown->SetActive(true); });
+}
+
 TabsController& BuildTabs(Builder menu, TabMenuController& bar) {
     const Builder area = menu.Box("tabs").Stretch();
     auto& tabs = area.Add<TabsController>();
@@ -188,9 +200,10 @@ void BuildMenu(SceneBuilder& scene) {
     TabsController& tabs = BuildTabs(pagesArea, bar);
     std::vector<Ref<Component>> pages;
     const Builder content(tabs.content->Object());
-    // Added ahead of the unlockers, so that it starts after the pages and before them. The missions pop-up is not
-    // in the menu yet: the day's reset of the missions runs, and the login reward shows as a red dot only.
-    canvas.Box("entry_flow").Add<MetaGameEntryFlow>().popUpChannelSO = &channels.popUps;
+    // Added ahead of the unlockers, so that it starts after the pages and before them.
+    auto& entryFlow = canvas.Box("entry_flow").Add<MetaGameEntryFlow>();
+    entryFlow.popUpChannelSO = &channels.popUps;
+    entryFlow.missionsPopUpScreen = &MissionsPopUp();
     // On an object shown from the first frame, so that each checks its feature as the menu starts.
     const Builder unlockers = canvas.Box("unlockers");
     for (const TabDefinition& tab : Tabs()) {
@@ -199,7 +212,7 @@ void BuildMenu(SceneBuilder& scene) {
         pages.emplace_back(&page);
         if (tab.feature) AddUnlocker(unlockers, tab, button, static_cast<FeatureLockedTabScreen&>(page));
     }
-    unlockers.Box("missions_unlocker").Add<MissionFeatureUnlocker>().featureUnlockData = &channels.missions;
+    AddMissionsUnlocker(unlockers, static_cast<WorldTabScreen&>(*pages[worldTab]));
 
     auto& routes = canvas.Add<RouteSystem>();
     BuildSubMenuLayer(canvas.Box("sub_menus"), channels);

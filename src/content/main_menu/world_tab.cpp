@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/gameplay/rate_us_pop_up.h"
 #include "content/kit/kit.h"
 #include "content/kit/palette.h"
 #include "content/kit/red_dot.h"
+#include "content/main_menu/missions_pop_up.h"
 #include "content/main_menu/stage_chests_panel.h"
 #include "content/privileges/privilege_cards_pop_up.h"
 #include "content/shared_assets.h"
@@ -50,8 +52,10 @@ constexpr float stepsRowHeight = 120;
 constexpr float chestsRowHeight = 210;
 constexpr float chestsAboveSteps = 6;
 constexpr float chestsRowWidth = 900;
-constexpr Vec2 cardsButtonSize{150, 150};
-constexpr float cardsFromTop = 420;
+constexpr Vec2 featureButtonSize{150, 150};
+/// The missions' button stands above the cards', both on the left under the chapter's title.
+constexpr float missionsFromTop = 420;
+constexpr float cardsFromTop = 620;
 constexpr Vec2 settingsButtonSize{110, 110};
 constexpr float settingsFromSide = 24;
 constexpr float settingsFromTop = 215;
@@ -92,19 +96,34 @@ void BuildAllCleared(Builder page, MainStageInfoUI& info) {
     info.allChaptersCleared = cleared.Object();
 }
 
-/// The privilege cards' button, which opens their pop-up, with the red dot of their daily gifts.
-void BuildCardsButton(Builder page, WorldTabScreen& screen) {
-    const Builder cards = page.Box("privilege_cards").Pin(Anchor::TopLeft, {30, -cardsFromTop}).Size(cardsButtonSize);
-    kit::IconButton(cards, kit::Tone::Blue, "icons/cards").onClick.Wire(cards.Object(), [] {
-        Assets().popUps.RequestPush(&PrivilegeCardsPopUp());
+/// A round button on the left of the page for a feature that a pop-up shows, with its name below and its red dot,
+/// hidden until the feature unlocks. A tap opens the pop-up.
+Builder FeatureButton(Builder page, const char* name, float fromTop, std::string_view icon, const char* labelKey,
+                      AlertBubblePath alerts, const Template& popUp) {
+    const Builder button = page.Box(name).Pin(Anchor::TopLeft, {30, -fromTop}).Size(featureButtonSize);
+    kit::IconButton(button, kit::Tone::Blue, icon).onClick.Wire(button.Object(), [shown = &popUp] {
+        Assets().popUps.RequestPush(shown);
     });
-    Text& label = kit::Title(cards.Box("label").Pin(Anchor::Bottom, {0, -46}).Size({220, 50}),
-                             SystemText("sys_feature_privilege_cards_short"));
+    Text& label = kit::Title(button.Box("label").Pin(Anchor::Bottom, {0, -46}).Size({220, 50}), SystemText(labelKey));
     label.style.fontSize = label.style.maxSize = kit::TextSize::small;
-    kit::RedDot(cards, cards.Box("red_dot").Pin(Anchor::TopRight, {10, 10}).Size(redDotSize)).path = {
-        AlertBubblePath::MainMenu, AlertBubblePath::PriviligeCards};
-    cards.Object().SetActive(false);
-    screen.privilegeCardsButton = cards.Object();
+    kit::RedDot(button, button.Box("red_dot").Pin(Anchor::TopRight, {10, 10}).Size(redDotSize)).path = {
+        AlertBubblePath::MainMenu, alerts};
+    button.Object().SetActive(false);
+    return button;
+}
+
+/// The privilege cards' button, with the red dot of their daily gifts.
+void BuildCardsButton(Builder page, WorldTabScreen& screen) {
+    screen.privilegeCardsButton =
+        FeatureButton(page, "privilege_cards", cardsFromTop, "icons/cards", "sys_feature_privilege_cards_short",
+                      AlertBubblePath::PriviligeCards, PrivilegeCardsPopUp())
+            .Object();
+}
+
+/// The missions' button, with the red dot of everything waiting in the missions pop-up.
+void BuildMissionsButton(Builder page) {
+    FeatureButton(page, "missions", missionsFromTop, "icons/missions", "sys_feature_missions",
+                  AlertBubblePath::Missions, MissionsPopUp());
 }
 
 /// The way to the settings: a small gear in the corner under the combat power, clear of the chapter's title.
@@ -181,9 +200,14 @@ WorldTabScreen& BuildWorldTab(Builder page) {
     BuildStageChests(panel.Box("stage_chests")
                          .Pin(Anchor::Bottom, {0, stepsFromBottom + stepsRowHeight + chestsAboveSteps})
                          .Size({chestsRowWidth, chestsRowHeight}));
+    BuildMissionsButton(page);
     BuildCardsButton(page, screen);
     BuildSettingsButton(page);
     return screen;
+}
+
+SceneObject& MissionsButtonOf(const WorldTabScreen& screen) {
+    return *screen.Object().FindChild("missions");
 }
 
 void SetStagePictures(const StageDatabase& stages) {

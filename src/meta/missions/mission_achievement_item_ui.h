@@ -1,0 +1,29 @@
+#pragma once
+
+#include "backend/records/title_records.h"
+#include "engine/core/event.h"
+#include "meta/missions/mission_row.h"
+
+namespace rm {
+
+class ModularSceneObject;
+
+/// One row of the achievements: the goal of its current step, the progress towards it and the gems the step pays.
+/// A row past its last step shows its collected look and no claim button.
+class MissionAchievementItemUI final : public MissionRow<MissionAchievementItemUI> {
+public:
+    /// Drawn as the gems the step pays, with their amount.
+    Ref<ModularSceneObject> rewardSlot;
+    /// Nothing raises it: no step of an achievement is claimed from the screen.
+    Event<Ref<MissionAchievementItemUI>> OnClaimButtonClicked;
+
+    const ServerResponseModel::Achievement& GetAchievement() const { return achievement; }
+
+    void Setup(const ServerResponseModel::Achievement& shown) { achievement = shown; }
+    MissionAchievementItemUI& SetRewardHardCurrency(int amount);
+
+private:
+    ServerResponseModel::Achievement achievement;
+};
+
+}  // namespace rm

@@ -1,0 +1,165 @@
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+#include "support/game_driver.h"
+#include "support/kept_profile.h"
+#include "support/run_bot.h"
+
+namespace rm {
+namespace {
+
+using Json = nlohmann::json;
+using namespace std::chrono;
+using namespace std::chrono_literals;
+
+constexpr const char* popUp = "missions pop-up";
+constexpr const char* summary = "missions summary";
+constexpr std::int64_t daySeconds = 24 * 60 * 60;
+constexpr int journeyDays = 8;
+/// The summary's stamps are in by then, and a tap closes it.
+constexpr double stampSeconds = 3;
+
+Json Missions(GameDriver& game) {
+    return Json::parse(game.Send(R"({"do":"missions"})"));
+}
+
+Json Profile(GameDriver& game) {
+    return Json::parse(game.Send(R"({"do":"profile"})"));
+}
+
+/// How far from the device's clock the game's must start to stand at noon UTC on the coming Friday: the eight days
+/// then cross the weekend into a new week on Monday.
+std::int64_t ShiftToNextFridayNoon() {
+    const auto now = system_clock::now();
+    const sys_days today = floor<days>(now);
+    const sys_days friday = today + (Friday - weekday(today)) + days(7);
+    return duration_cast<seconds>(friday + 12h - now).count();
+}
+
+/// Two taps at the centre of the named object, as quick as a finger makes them.
+void DoubleTap(GameDriver& game, const std::string& name) {
+    const std::string parent = name.substr(0, name.rfind('/'));
+    const std::string child = name.substr(name.rfind('/') + 1);
+    for (const Json& entry : Json::parse(game.Send(Json{{"do", "children"}, {"name", parent}}.dump()))) {
+        if (entry.at("name") != child) continue;
+        const Json& at = entry.at("at");
+        game.TapAt(at[0].get<float>(), at[1].get<float>());
+        game.TapAt(at[0].get<float>(), at[1].get<float>());
+        return;
+    }
+    ADD_FAILURE() << "nothing is named " << name;
+}
+
+void CloseSummary(GameDriver& game) {
+    game.WaitUntil([&] { return game.IsShowing(summary); }, "the claim's summary");
+    game.RunFor(stampSeconds);
+    game.Tap(std::string(summary) + "/panel");
+    game.WaitUntil([&] { return !game.Exists(summary) && !game.IsInputLocked(); }, "the summary to close");
+}
+
+void ClosePopUp(GameDriver& game) {
+    game.Tap(std::string(popUp) + "/panel/close");
+    game.WaitUntil([&] { return !game.Exists(popUp) && !game.IsInputLocked(); }, "the pop-up to close");
+}
+
+/// The menu, once the entry queue has shown what it holds before the login: the pop-up, open on the login's tab.
+void WaitForTheLoginPopUp(GameDriver& game) {
+    game.WaitUntil(
+        [&] {
+            if (game.Exists("unlock feature/tap_area") && game.IsTappable("unlock feature/tap_area")) {
+                game.Tap("unlock feature/tap_area");
+            }
+            return game.Exists(popUp) && game.IsTappable("login_page/days/day_1") && !game.IsInputLocked();
+        },
+        "the missions pop-up on its login tab", 120);
+}
+
+/// The claim of the day the login week has reached, tapped twice.
+void ClaimTheLogin(GameDriver& game) {
+    const Json before = Missions(game).at("login").at("backend");
+    const int day = before.at("days").get<int>() % 7 + 1;
+    DoubleTap(game, "login_page/days/day_" + std::to_string(day));
+    CloseSummary(game);
+    const Json after = Missions(game).at("login");
+    EXPECT_EQ(after.at("backend").at("days"), before.at("days").get<int>() + 1) << "one day claimed, once";
+    EXPECT_EQ(after.at("client"), after.at("backend"));
+}
+
+/// The missions of the tab that are done and not yet claimed, each tapped twice; answers their ids.
+std::vector<std::string> ClaimDoneMissions(GameDriver& game, const char* tab, const char* period,
+                                           const std::vector<std::string>& done) {
+    game.Tap(std::string("tabs/") + tab).RunFor(0.5);
+    std::vector<std::string> claimed;
+    for (const std::string& id : done) {
+        const std::string claim = id + "/pays/claim";
+        if (!game.IsTappable(claim)) continue;
+        const int points = Missions(game).at(period).at("points").get<int>();
+        DoubleTap(game, claim);
+        game.RunFor(2);
+        EXPECT_FALSE(game.IsShowing(claim)) << id << " claimed";
+        EXPECT_GT(Missions(game).at(period).at("points").get<int>(), points);
+        claimed.push_back(id);
+    }
+    return claimed;
+}
+
+/// A player who has won the first run and been through the tutorials plays on for eight days, from a Friday noon:
+/// each day's login is claimed once, and the missions done with it, across each midnight and into a new week on
+/// Monday; every claim survives a relaunch, and the profile stays what the back end keeps.
+TEST(MissionsJourney, EightDaysOfLoginsAndMissionsAreClaimedOnceEachAndKept) {
+    GameDriver game({.clockShiftSeconds = ShiftToNextFridayNoon()});
+    game.Launch();
+    RunBot bot(game);
+    const RunBot::Result run = bot.PlayRun();
+    ASSERT_TRUE(run.stoppedBy.empty()) << run.stoppedBy;
+    ASSERT_EQ(run.ending, RunBot::Ending::Victory);
+    game.Send(R"({"do":"finish_tutorials"})");
+
+    int loginsThisWeek = 0;
+    for (int day = 1; day <= journeyDays; ++day) {
+        SCOPED_TRACE("day " + std::to_string(day));
+        // The game has run through the night; on the third morning it is not even closed, and the login opens of
+        // itself once the day has turned.
+        if (day != 3) game.Relaunch();
+        WaitForTheLoginPopUp(game);
+        ASSERT_FALSE(Missions(game).at("locked").get<bool>());
+        // Monday, the fourth day, starts a new week.
+        loginsThisWeek = day == 4 ? 1 : loginsThisWeek + 1;
+        EXPECT_EQ(Missions(game).at("weekly").at("progress").value("weekly_login", 0), loginsThisWeek);
+        ClaimTheLogin(game);
+
+        const std::vector<std::string> daily = ClaimDoneMissions(game, "tab_daily", "daily", {"daily_login"});
+        EXPECT_THAT(daily, testing::ElementsAre("daily_login"));
+        const std::vector<std::string> weekly = ClaimDoneMissions(game, "tab_weekly", "weekly", {"weekly_login"});
+        EXPECT_EQ(weekly.size(), loginsThisWeek == 5 ? 1u : 0u) << "the fifth login of the week";
+
+        const Json kept = Missions(game);
+        ClosePopUp(game);
+        if (day == 1) {
+            // The world tab's button opens the missions again, on the day's.
+            game.Tap("tab_world_page/missions");
+            game.WaitUntil([&] { return game.IsTappable("tabs/tab_daily") && !game.IsInputLocked(); }, "the missions");
+            EXPECT_TRUE(game.IsShowing("daily_page/list/viewport/content/daily_login/collected"));
+            ClosePopUp(game);
+        }
+        ExpectProfileKeptAcrossARelaunch(game);
+        const Json reloaded = Missions(game);
+        EXPECT_EQ(reloaded.at("login"), kept.at("login")) << "the login survives a relaunch";
+        EXPECT_EQ(reloaded.at("daily"), kept.at("daily")) << "the day's missions survive a relaunch";
+        EXPECT_EQ(reloaded.at("weekly"), kept.at("weekly")) << "the week's missions survive a relaunch";
+        EXPECT_FALSE(game.Exists(popUp)) << "the login, claimed today, does not open the pop-up again";
+
+        // Midnight comes once the menu's entry screens are over: one that came in the middle of them would find the
+        // queue shut to the login.
+        game.RunFor(1);
+        game.MoveClock(daySeconds);
+    }
+}
+
+}  // namespace
+}  // namespace rm
