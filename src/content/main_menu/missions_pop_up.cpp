@@ -80,7 +80,7 @@ constexpr Vec2 dayCardSize{288, 330};
 constexpr float dayGap = 20;
 /// Below the day's number, above the claim ribbon.
 constexpr float daySlotsTop = 92;
-constexpr float daySlotSide = 150;
+constexpr float daySlotSide = 140;
 constexpr int lastDaySlots = 3;
 constexpr float lastDaySlotGap = 30;
 
