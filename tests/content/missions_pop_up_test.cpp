@@ -207,6 +207,8 @@ TEST_F(MissionsPopUpTest, RowsShowWhatIsReadyFirstAndAClaimFliesItsPointsToTheBa
     EXPECT_EQ(DailyGroup().totalPoints, 40);
     EXPECT_TRUE(kills.collectedOverlay->IsActiveSelf());
     EXPECT_FALSE(kills.claimButton->Object().IsActiveSelf()) << "a second tap finds nothing to press";
+    kills.claimButton->onClickAccept.Raise();
+    EXPECT_EQ(DailyGroup().totalPoints, 40) << "nor would a second click pay again";
     EXPECT_EQ(screen.daily.pointsText->Content(), "10") << "the bar waits for the first badge";
     EXPECT_EQ(ChestState(screen.daily, 0), State::NotYetClaimable);
     EXPECT_THAT(Rows<MissionItemUI>(list),

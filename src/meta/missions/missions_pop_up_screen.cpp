@@ -313,7 +313,10 @@ void MissionsPopUpScreen::SetupMissions(const Period& period) {
 }
 
 void MissionsPopUpScreen::ClaimMission(const Period& period, const std::string& id, Ref<MissionItemUI> row) {
-    if (!row || !period.claimMission(id)) return;
+    // Claiming does not look at the claimed mark, so a mission already claimed must never get here: its points would
+    // be paid twice.
+    const MissionProgress* progress = ProgressOf(period.group, id);
+    if (!row || (progress && progress->claimed) || !period.claimMission(id)) return;
     row->Claim(true);
     PlayClaimAnimation(period, WorldPoint(row->claimButton->Object()));
     row->Object().SetAsLastSibling();
