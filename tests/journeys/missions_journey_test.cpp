@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "support/game_driver.h"
 #include "support/kept_profile.h"
@@ -21,6 +22,9 @@ constexpr const char* popUp = "missions pop-up";
 constexpr const char* summary = "missions summary";
 constexpr std::int64_t daySeconds = 24 * 60 * 60;
 constexpr int journeyDays = 8;
+constexpr int dailyChests = 4;
+const std::vector<std::string> dailyMissions = {"daily_login", "daily_play",  "daily_kill",
+                                                "daily_merge", "daily_chest", "daily_battle"};
 /// The summary's stamps are in by then, and a tap closes it.
 constexpr double stampSeconds = 3;
 
@@ -108,9 +112,33 @@ std::vector<std::string> ClaimDoneMissions(GameDriver& game, const char* tab, co
     return claimed;
 }
 
+/// The world tab's button, which opens the missions on the day's tab.
+void OpenMissions(GameDriver& game) {
+    game.Tap("tab_world_page/missions");
+    game.WaitUntil([&] { return game.IsTappable("tabs/tab_daily") && !game.IsInputLocked(); }, "the missions");
+}
+
+/// The first of the day's chests that glows, tapped twice: it claims every chest the points reach, once.
+void ClaimAReachedChest(GameDriver& game) {
+    for (int chest = 1; chest <= dailyChests; ++chest) {
+        const std::string name = "daily_page/points/bar/chest_" + std::to_string(chest);
+        if (!game.IsShowing(name + "/glow")) continue;
+        const int coins = Profile(game).at("backend").at("SC").get<int>();
+        DoubleTap(game, name);
+        CloseSummary(game);
+        const Json kept = Missions(game).at("daily").at("milestones");
+        EXPECT_THAT(kept, testing::Contains(chest - 1));
+        EXPECT_GT(Profile(game).at("backend").at("SC").get<int>(), coins) << "the first chest pays coins";
+        EXPECT_FALSE(game.IsShowing(name + "/glow")) << "claimed, once";
+        return;
+    }
+    ADD_FAILURE() << "no chest of the day glows";
+}
+
 /// A player who has won the first run and been through the tutorials plays on for eight days, from a Friday noon:
 /// each day's login is claimed once, and the missions done with it, across each midnight and into a new week on
-/// Monday; every claim survives a relaunch, and the profile stays what the back end keeps.
+/// Monday; on the Saturday a run completes more, and their points open a chest. Every claim survives a relaunch, and
+/// the profile stays what the back end keeps.
 TEST(MissionsJourney, EightDaysOfLoginsAndMissionsAreClaimedOnceEachAndKept) {
     GameDriver game({.clockShiftSeconds = ShiftToNextFridayNoon()});
     game.Launch();
@@ -133,8 +161,17 @@ TEST(MissionsJourney, EightDaysOfLoginsAndMissionsAreClaimedOnceEachAndKept) {
         EXPECT_EQ(Missions(game).at("weekly").at("progress").value("weekly_login", 0), loginsThisWeek);
         ClaimTheLogin(game);
 
-        const std::vector<std::string> daily = ClaimDoneMissions(game, "tab_daily", "daily", {"daily_login"});
+        const std::vector<std::string> daily = ClaimDoneMissions(game, "tab_daily", "daily", dailyMissions);
         EXPECT_THAT(daily, testing::ElementsAre("daily_login"));
+        if (day == 2) {
+            // A run now that missions count: what it completes is claimed, and the points reach a chest.
+            ClosePopUp(game);
+            const RunBot::Result counted = bot.PlayRun();
+            ASSERT_TRUE(counted.stoppedBy.empty()) << counted.stoppedBy;
+            OpenMissions(game);
+            EXPECT_THAT(ClaimDoneMissions(game, "tab_daily", "daily", dailyMissions), testing::Not(testing::IsEmpty()));
+            ClaimAReachedChest(game);
+        }
         const std::vector<std::string> weekly = ClaimDoneMissions(game, "tab_weekly", "weekly", {"weekly_login"});
         EXPECT_EQ(weekly.size(), loginsThisWeek == 5 ? 1u : 0u) << "the fifth login of the week";
 
@@ -142,8 +179,7 @@ TEST(MissionsJourney, EightDaysOfLoginsAndMissionsAreClaimedOnceEachAndKept) {
         ClosePopUp(game);
         if (day == 1) {
             // The world tab's button opens the missions again, on the day's.
-            game.Tap("tab_world_page/missions");
-            game.WaitUntil([&] { return game.IsTappable("tabs/tab_daily") && !game.IsInputLocked(); }, "the missions");
+            OpenMissions(game);
             EXPECT_TRUE(game.IsShowing("daily_page/list/viewport/content/daily_login/collected"));
             ClosePopUp(game);
         }
