@@ -26,6 +26,7 @@
 #include "profile/mission_manager.h"
 #include "profile/player_information.h"
 #include "ui/popups/item_granted_summary_pop_up_screeen.h"
+#include "ui/progression/reward_slot.h"
 #include "ui/widgets/claimable_container.h"
 #include "ui/widgets/claimable_container_group.h"
 
@@ -307,10 +308,10 @@ TEST_F(MissionsPopUpTest, AchievementsShowTheirStepsGoalAndGemsAndThoseAtTheirCa
     };
     EXPECT_EQ(row(0).progressText->Content(), "25 / 20");
     EXPECT_TRUE(row(0).claimButton->Object().IsActiveSelf());
-    EXPECT_EQ(row(0).rewardSlot->Object().FindChild("qty")->Get<Text>().Content(), "x10");
+    EXPECT_EQ(row(0).rewardSlot->descriptionText->Content(), "10");
     EXPECT_EQ(row(1).progressText->Content(), "0 / 5") << "without progress: the first step";
     EXPECT_FALSE(row(1).claimButton->Object().IsActiveSelf());
-    EXPECT_EQ(row(1).rewardSlot->Object().FindChild("qty")->Get<Text>().Content(), "x9");
+    EXPECT_EQ(row(1).rewardSlot->descriptionText->Content(), "9");
     EXPECT_TRUE(row(2).collectedOverlay->IsActiveSelf()) << "past its last step";
     EXPECT_FALSE(row(2).claimButton->Object().IsActiveSelf());
 }

@@ -35,6 +35,7 @@
 #include "meta/missions/missions_pop_up_screen.h"
 #include "profile/mission_manager.h"
 #include "ui/alerts/alert_bubble_component.h"
+#include "ui/progression/reward_slot.h"
 #include "ui/widgets/claimable_container.h"
 #include "ui/widgets/claimable_container_group.h"
 
@@ -331,7 +332,16 @@ void BuildMissionRow(Builder root) {
 void BuildAchievementRow(Builder root) {
     auto& row = root.Add<MissionAchievementItemUI>();
     const RowParts parts = RowBase(root, row);
-    row.rewardSlot = &BuildRewardSlot(parts.pays.Box("reward").Pin(Anchor::Top, {0, -14}).Size({90, 90}), true);
+    // The gems in a violet frame, their amount beside them.
+    const Builder reward = parts.pays.Box("reward").Pin(Anchor::Top, {0, -16}).Size({rightColumn - rowInset, 80});
+    auto& slot = reward.Add<RewardSlot>();
+    const Builder frame = reward.Box("frame").Pin(Anchor::Left).Size(Vec2(80));
+    slot.frameImage = &kit::Backing(frame, "ui/slot_tier4");
+    slot.iconImage = &kit::Picture(frame.Box("icon").Stretch(Insets::All(12)), "icons/gem");
+    slot.descriptionText = &InkText(reward.Box("amount").Stretch({90, 0, 0, 0}), "", kit::TextSize::label);
+    slot.descriptionText->style.weight = FontWeight::Black;
+    slot.descriptionText->style.horizontal = HorizontalAlignment::Left;
+    row.rewardSlot = slot;
 }
 
 /// One day of the login week: a cream card, its number, the slots of what it gives, and the look of its state.

@@ -6,14 +6,14 @@
 
 namespace rm {
 
-class ModularSceneObject;
+class RewardSlot;
 
 /// One row of the achievements: the goal of its current step, the progress towards it and the gems the step pays.
 /// A row past its last step shows its collected look and no claim button.
 class MissionAchievementItemUI final : public MissionRow<MissionAchievementItemUI> {
 public:
-    /// Drawn as the gems the step pays, with their amount.
-    Ref<ModularSceneObject> rewardSlot;
+    /// The gems the step pays: the slot shows their icon, and its description their amount.
+    Ref<RewardSlot> rewardSlot;
     /// Nothing raises it: no step of an achievement is claimed from the screen.
     Event<Ref<MissionAchievementItemUI>> OnClaimButtonClicked;
 
