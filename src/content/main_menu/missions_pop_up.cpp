@@ -7,6 +7,7 @@
 #include "content/kit/kit.h"
 #include "content/kit/palette.h"
 #include "content/kit/pop_up_frame.h"
+#include "content/kit/red_dot.h"
 #include "content/kit/screen_pop_up.h"
 #include "content/main_menu/tooltip_layer.h"
 #include "content/reveals/reward_slot.h"
@@ -111,18 +112,6 @@ void Veil(Builder box) {
     kit::Backing(box, "ui/panel_cream").color = kit::Palette::creamShade.WithAlpha(veilAlpha);
 }
 
-/// A red dot in the corner of `box` that lights while the red-dot tree's node of `path` alerts.
-void RedDot(Builder box, std::vector<AlertBubblePath> path) {
-    const Builder dot = box.Box("red_dot").Pin(Anchor::TopRight, {8, 8}).Size(redDotSize);
-    kit::Picture(dot, "ui/red_dot");
-    dot.Object().SetActive(false);
-    auto& bubble = box.Add<AlertBubbleComponent>();
-    bubble.path = std::move(path);
-    const Ref<SceneObject> shown = dot.Object();
-    bubble.OnShowAlert.Wire(dot.Object(), [shown] { shown->SetActive(true); });
-    bubble.OnHideAlert.Wire(dot.Object(), [shown] { shown->SetActive(false); });
-}
-
 struct TabLook {
     const char* name;
     TabType type;
@@ -150,7 +139,8 @@ Image& TabButton(Builder row, const TabLook& look, int index, MissionsPopUpScree
     kit::Pressable(tab, face).onClick.Wire(&screen, [shown = Ref(screen), value] { shown->ChangeTab(value); });
     kit::Picture(tab.Box("icon").Pin(Anchor::Top, {0, -12}).Size({70, 70}), look.icon);
     SmallTitle(tab.Box("label").BottomBand(50, {6, 0, 6, 14}), MissionsText(look.labelKey), kit::TextSize::small);
-    RedDot(tab, {AlertBubblePath::MainMenu, AlertBubblePath::Missions, look.dot});
+    kit::RedDot(tab, tab.Box("red_dot").Pin(Anchor::TopRight, {8, 8}).Size(redDotSize)).path = {
+        AlertBubblePath::MainMenu, AlertBubblePath::Missions, look.dot};
     return face;
 }
 
