@@ -96,6 +96,15 @@ void DoubleTap(GameDriver& game, const std::string& parent, const std::string& c
     ADD_FAILURE() << "no " << child << " under " << parent;
 }
 
+/// A new day's login reward opens the missions over whatever shows on the world tab; closed, what lay beneath is
+/// there again.
+void CloseTheNewDaysLogin(GameDriver& game) {
+    const std::string missions = "missions pop-up/panel/close";
+    game.WaitUntil([&] { return game.IsTappable(missions); }, "the new day's login", 5);
+    game.Tap(missions);
+    game.WaitUntil([&] { return !game.Exists(missions) && !game.IsInputLocked(); }, "the missions to close");
+}
+
 /// Moves the game's clock to `secondsBefore` seconds ahead of the next UTC midnight.
 void ToMidnight(GameDriver& game, std::int64_t secondsBefore) {
     const std::int64_t now = game.ClockNow();
@@ -127,6 +136,7 @@ TEST(GiftsJourney, TheFreeGiftIsClaimedOnceEachUtcDayAndARelaunchKeepsIt) {
     ToMidnight(game, 30);
     EXPECT_FALSE(game.IsTappable(claim)) << "still the same UTC day";
     game.MoveClock(60).RunFor(1);
+    CloseTheNewDaysLogin(game);
     EXPECT_TRUE(game.IsTappable(claim)) << "the next day's gift, while the pop-up is open";
     game.Tap(claim).RunFor(1);
     EXPECT_EQ(Gems(game), before + 2 * freeGems);
@@ -137,6 +147,7 @@ TEST(GiftsJourney, TheFreeGiftIsClaimedOnceEachUtcDayAndARelaunchKeepsIt) {
     EXPECT_FALSE(game.IsTappable(claim)) << "setting the clock back gives no gift";
     CloseCards(game);
     game.MoveClock(2 * secondsPerDay).RunFor(1);
+    CloseTheNewDaysLogin(game);
     EXPECT_TRUE(game.IsShowing(cardsDot)) << "a day on, the dot says so";
     OpenCards(game);
     game.Tap(claim).RunFor(1);
