@@ -1,9 +1,11 @@
 #include "support/audio_player_test.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/time/time.h"
+#include "engine/tween/tweens.h"
 #include "foundation/audio/audio_cue_for_event.h"
 #include "foundation/audio/audio_extensions.h"
 #include "foundation/audio/audio_manager.h"
+#include "foundation/audio/scene_music.h"
 #include "platform/asset_files.h"
 #include "platform/preferences.h"
 
@@ -197,12 +199,41 @@ TEST_F(AudioPlayerTest, AnimationEventsPlayAtTheLastPlace) {
     EXPECT_EQ(EmittersInUse(), 2);
 }
 
+TEST_F(AudioPlayerTest, SceneMusicStopsWithItsSceneButNeverAnotherSound) {
+    AudioConfiguration looped;
+    looped.Loop = true;
+    cue.config = looped;
+    SceneObject& scene = SceneObject::Create("menu music");
+    scene.Add<SceneMusic>().music = cue;
+    RunFrames();
+    ASSERT_EQ(EmittersInUse(), 1);
+    const Ref<SoundEmitter> theme = pool->pool[0];
+    EXPECT_TRUE(theme->IsLooping());
+    EXPECT_TRUE(theme->LockedUntilPoolReset);
+    theme->DOFadeVolume(0, 5);  // A crossfade under way, which would pause the emitter later.
+    Destroy(scene);
+    RunFrames();
+    EXPECT_EQ(EmittersInUse(), 0);
+    EXPECT_EQ(Tweens::Kill(theme->audioSource), 0);
+
+    // A scene change resets the emitters first and lends them out again: the next sound is not the music's to stop.
+    SceneObject& next = SceneObject::Create("road music");
+    next.Add<SceneMusic>().music = cue;
+    RunFrames();
+    manager->LoadingScreen_OnStartLoadingScenes();
+    cue.config.reset();
+    ASSERT_EQ(manager->Play(cue), theme);
+    Destroy(next);
+    RunFrames();
+    EXPECT_TRUE(theme->IsPlaying());
+}
+
 TEST(AudioCues, TheGamesCuesAreWellFormed) {
     AssetFiles::SetRoot(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets");
-    for (const char* name : {"ui_click", "coin_pickup", "zombie_hit", "music_calm"}) {
+    for (const char* name : {"ui_click", "coin_pickup", "zombie_hit", "music_menu"}) {
         EXPECT_NO_THROW(AudioCueSO::Named(name)) << name;
     }
-    EXPECT_TRUE(AudioCueSO::Named("music_calm").config->Loop);
+    EXPECT_TRUE(AudioCueSO::Named("music_menu").config->Loop);
     EXPECT_THROW(AudioCueSO::Named("missing"), std::out_of_range);
 }
 

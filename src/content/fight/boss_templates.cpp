@@ -22,6 +22,8 @@
 #include "engine/render/sprite_rig.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
+#include "foundation/audio/audio_cue.h"
+#include "foundation/audio/audio_cue_so.h"
 #include "run/boss/boss.h"
 #include "run/boss/boss_collision.h"
 #include "run/boss/boss_killable.h"
@@ -120,7 +122,11 @@ void BuildBoss(Builder root, const std::string& name) {
     boss.frenzyEnterFX = &BuildBlast(root.Child("frenzy_burst").At(0, bodyHeight * balance.scale / 2));
     boss.dropContainer = &Immortal<DropContainerSO>();
     for (std::size_t i = 0; i < balance.skills.size(); ++i) {
-        auto& skill = root.Child(fmt::format("skill_{}", i)).Add<SpitSkill>();
+        const Builder holder = root.Child(fmt::format("skill_{}", i));
+        auto& skill = holder.Add<SpitSkill>();
+        auto& sound = holder.Add<AudioCue>();
+        sound.SetAudioCue(&AudioCueSO::Named("boss_slam"));
+        skill.OnCast.Wire(sound, &AudioCue::PlayAudioCue);
         skill.castTime = balance.skills[i].castTime;
         skill.duration = balance.skills[i].recovery;
         skill.cooldown = balance.skills[i].cooldown;

@@ -26,6 +26,7 @@
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "foundation/audio/audio_cue.h"
 #include "foundation/audio/audio_cue_so.h"
 #include "foundation/pools/particle_system_pool.h"
 #include "foundation/pools/scene_object_pool.h"
@@ -94,13 +95,21 @@ Movement& AddMovement(Builder root, Actor actor, const EnemyKillable& killable) 
     return movement;
 }
 
-/// A blow that lands on the hero at the attack clip's hit frame.
-void AddMeleeBlow(Builder root, Actor actor, Animator& animator) {
+/// The sound of an attack, at the clip's hit frame with the blow or the spit itself.
+void AddAttackSound(Builder root, Animator& animator, const char* cue) {
+    auto& sound = root.Add<AudioCue>();
+    sound.SetAudioCue(&AudioCueSO::Named(cue));
+    animator.Events("Attack").Wire(sound, &AudioCue::PlayAudioCue);
+}
+
+/// A blow that lands on the hero at the attack clip's hit frame, with its sound.
+void AddMeleeBlow(Builder root, Actor actor, Animator& animator, const char* cue) {
     auto& attack = root.Add<EnemyAttack>();
     attack.currentStageSO = &Assets().currentStage;
     attack.enemyAttackModifier = &Enemies().enemyAttackModifier;
     attack.stageDamageMultiplier = FightBalance::Get().Of(actor).damage;
     animator.Events("Attack").Wire(attack, &EnemyAttack::Attack);
+    AddAttackSound(root, animator, cue);
 }
 
 BlinkVisuals& BlinkOf(const Animator& animator) {
@@ -130,7 +139,7 @@ void BuildCommon(Builder root, Actor actor, ObjectPoolBehaviourChannel<EnemyKill
     movement.visualTransform = root;
     movement.animation = &animation;
     if (!movement.IsRanged()) {
-        AddMeleeBlow(root, actor, animator);
+        AddMeleeBlow(root, actor, animator, "enemy_claw");
         return;
     }
     auto& skill = root.Add<SpitSkill>();
@@ -141,6 +150,7 @@ void BuildCommon(Builder root, Actor actor, ObjectPoolBehaviourChannel<EnemyKill
     attack.enemyAttackModifier = &Enemies().enemyAttackModifier;
     attack.skill = &skill;
     animator.Events("Attack").Wire(attack, &EnemyAttackRanged::Attack);
+    AddAttackSound(root, animator, "enemy_spit");
 }
 
 void BuildZombie(Builder root) {
@@ -158,7 +168,7 @@ void BuildBrute(Builder root) {
     killable.enemyChannel = &Enemies().brutes;
     AddMovement<EliteAI>(root, Actor::Brute, killable).anim =
         &AddCutoutAnimation<EliteAnimation>(root, animator, audio, killable);
-    AddMeleeBlow(root, Actor::Brute, animator);
+    AddMeleeBlow(root, Actor::Brute, animator, "enemy_smash");
 }
 
 void BuildMoorKing(Builder root) {
@@ -166,6 +176,7 @@ void BuildMoorKing(Builder root) {
     Animator& animator = BuildActor(root, Actor::MoorKing);
     auto& audio = root.Add<EnemyAudio>();
     auto& killable = BuildKillable<BossEnemyKillable>(root, Actor::MoorKing, audio);
+    audio.deathAudio = &AudioCueSO::Named("boss_fall");
     // He has no pool, and stays on the road through his fall, which hides him at its end.
     killable.releaseToPoolWhenDead = false;
     auto& loot = root.Add<BossItemDropManager>();
@@ -181,7 +192,7 @@ void BuildMoorKing(Builder root) {
     auto& movement = AddMovement<BossAI>(root, Actor::MoorKing, killable);
     movement.anim = &animation;
     movement.killable = &killable;
-    AddMeleeBlow(root, Actor::MoorKing, animator);
+    AddMeleeBlow(root, Actor::MoorKing, animator, "boss_slam");
 }
 
 void BuildCoinPickUp(Builder root) {

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <concepts>
 #include <stdexcept>
+#include <string>
 
 #include "combat/projectiles/projectile_bomb.h"
 #include "combat/projectiles/projectile_bomb_factory.h"
@@ -48,6 +50,8 @@
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "foundation/audio/audio_cue.h"
+#include "foundation/audio/audio_cue_so.h"
 #include "foundation/pools/particle_system_pool.h"
 #include "merge/backpack_item_database.h"
 #include "stats/stat_types.h"
@@ -213,6 +217,14 @@ void PlayOn(Event<>& event, ParticleSystem& effect) {
     event.Wire(effect, [&effect] { effect.Play(); });
 }
 
+/// The cue, if any, played at each of the skill's moments, from where the skill stands.
+void AddSkillSound(Builder where, Event<>& moment, const std::string& cue) {
+    if (cue.empty()) return;
+    auto& sound = where.Add<AudioCue>();
+    sound.SetAudioCue(&AudioCueSO::Named(cue));
+    moment.Wire(sound, &AudioCue::PlayAudioCue);
+}
+
 void BuildBombBlast(Builder root) {
     root.Object().layer = FightLayers::heroShots;
     auto& explosion = root.Add<SkillDamageExplosion>();
@@ -220,6 +232,7 @@ void BuildBombBlast(Builder root) {
     explosion.cooldown = blastSeconds;  // The bomb goes back to its pool with the blast, once this is over.
     explosion.explosionParticleSystem = &BuildBlast(root.Child("blast"));
     PlayOn(explosion.OnCast, *explosion.explosionParticleSystem);
+    AddSkillSound(root, explosion.OnCast, "item_blast");
 }
 
 // Each tier's caster: the manager on the root, and the skill that it fires, with the factory that arms its shots,
@@ -244,6 +257,12 @@ Skill& FinishCaster(const CasterParts& parts, Skill& skill) {
     if constexpr (std::derived_from<Skill, SkillDamage>) skill.damageMultiplier = parts.tier.damage;
     parts.skill.Object().layer = FightLayers::heroShots;
     parts.root.Get<SkillLevelManager>().skill = &skill;
+    // A meteor sounds as it lands, long after it is called down.
+    if constexpr (std::same_as<Skill, SkillDamageMeteor>) {
+        AddSkillSound(parts.skill, skill.OnCompleted, parts.balance.cue);
+    } else {
+        AddSkillSound(parts.skill, skill.OnCast, parts.balance.cue);
+    }
     return skill;
 }
 
@@ -394,6 +413,7 @@ void BuildGun(Builder root) {
     auto& factory = step.Add<ProjectileDefaultFactory>();
     factory.projectilePoolChannel = &Hero().gunShots;
     shot.projectileFactory = &factory;
+    AddSkillSound(step, shot.OnCast, balance.gunCue);
     orchestrator.skillSequenceSteps = {{.skill = &shot, .stepTimerType = SequenceStepTimerType::PASS}};
     manager.skill = &orchestrator;
 }

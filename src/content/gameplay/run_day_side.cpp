@@ -4,6 +4,7 @@
 #include "combat/player/player.h"
 #include "combat/player/player_battle_hero.h"
 
+#include "content/fight/boss_templates.h"
 #include "content/gameplay/backpack_screen.h"
 #include "content/gameplay/battle_panel.h"
 #include "content/gameplay/boss_event.h"
@@ -19,6 +20,8 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "foundation/audio/audio_cue.h"
+#include "foundation/audio/audio_cue_so.h"
 #include "foundation/constants.h"
 #include "foundation/widgets/pressable_button.h"
 #include "merge/backpack_ui.h"
@@ -58,6 +61,15 @@ void Listen(EventListenerComponent& listeners, GameEvent& channel, RunDayWiring&
     EventListener& listener = listeners.eventListeners.emplace_back();
     listener.event = &channel;
     listener.response.Wire(wiring, response);
+}
+
+/// A cue played each time a process-wide channel is raised, for as long as the wiring is enabled.
+void Sound(EventListenerComponent& listeners, GameEvent& channel, Builder root, const char* cue) {
+    auto& sound = root.Child(cue).Add<AudioCue>();
+    sound.SetAudioCue(&AudioCueSO::Named(cue));
+    EventListener& listener = listeners.eventListeners.emplace_back();
+    listener.event = &channel;
+    listener.response.Wire(sound, &AudioCue::PlayAudioCue);
 }
 
 /// The day's tint lies over the whole road: it is scaled to cover the view of the tallest screen the game fills,
@@ -132,6 +144,10 @@ RunDaySide BuildRunDaySide(SceneBuilder& scene, Builder ui, const HeroParts& her
     // A boss fight leaves the advance button to the scene as a walk does, and the hero walks on once it has gone.
     Listen(listeners, BossEventEvents().ended, wiring, &RunDayWiring::RearmAdvanceButton);
     Listen(listeners, BossEventEvents().ended, wiring, &RunDayWiring::HeroWalksOn);
+    Sound(listeners, nights.onSleep, wiringRoot, "sleep");
+    Sound(listeners, nights.onWakeUp, wiringRoot, "day_break");
+    Sound(listeners, BossEventEvents().started, wiringRoot, "boss_roar");
+    Sound(listeners, BossEvents().bossDefeated, wiringRoot, "boss_fall");
 
     return {.spine = spine,
             .cycleDisplay = cycleDisplay,

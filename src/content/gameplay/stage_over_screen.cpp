@@ -11,6 +11,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/text/text.h"
+#include "foundation/audio/audio_cue.h"
 #include "foundation/audio/audio_cue_so.h"
 #include "foundation/channels/game_event.h"
 #include "runui/stage_over_ui.h"
@@ -141,6 +142,10 @@ StageOverUI& BuildStageOverScreen(Builder root, PopUpChannelSO& popUps, const Te
     animator.unscaledTime = true;
     animator.SetEnabled(false);
     animator.Events("ShowVictoryLabel").Wire(&screen, &StageOverUI::ShowVictoryLabel);
+    // A loss has no stamp to sound with; its toll comes as the ribbon drops.
+    auto& defeatSting = root.Add<AudioCue>();
+    defeatSting.SetAudioCue(&AudioCueSO::Named("defeat_sting"));
+    animator.Events("PlayDefeatSting").Wire(defeatSting, &AudioCue::PlayAudioCue);
     screen.animator = &animator;
     return screen;
 }

@@ -82,6 +82,7 @@ ItemBalance ReadItem(const JsonNode& node, const BackpackItemData& item) {
     const JsonNode tiers = node["tiers"];
     if (!tiers.IsList() || tiers.Size() != balance.tiers.size()) tiers.Fail("expected the four tiers");
     for (std::size_t i = 0; i < balance.tiers.size(); ++i) balance.tiers[i] = ReadTier(tiers[i], item.skill);
+    balance.cue = node.Get("cue", std::string());
     return balance;
 }
 
@@ -120,6 +121,7 @@ WeaponBalance WeaponBalance::Read(const JsonNode& root) {
     balance.gunShotInterval = ReadAbove(gun, "shotInterval", 0);
     balance.gunSpeed = ReadAbove(gun, "speed", 0);
     balance.gunProjectile = ReadArt(gun["projectile"]);
+    balance.gunCue = gun.Get("cue", std::string());
     balance.turret = ReadTurret(root["turret"]);
 
     const JsonNode items = root["items"];

@@ -42,6 +42,8 @@ struct ItemBalance {
     /// Seconds of a bomb's throw, or of a hand-out's hop.
     float flight = 0;
     std::array<ItemTierBalance, 4> tiers{};
+    /// The audio cue of each cast, or of each strike for a meteor; none for a silent item.
+    std::string cue;
 };
 
 /// One level of the gate turret's firing pattern.
@@ -74,6 +76,8 @@ struct WeaponBalance {
     float gunShotInterval = 0;
     float gunSpeed = 0;
     const Sprite* gunProjectile = nullptr;
+    /// The audio cue of each shot; none for a silent gun.
+    std::string gunCue;
     TurretBalance turret;
     OrderedMap<std::string, ItemBalance> items;
 

@@ -9,6 +9,7 @@
 #include "content/kit/pop_up_frame.h"
 #include "content/kit/press_feedback.h"
 #include "content/kit/toggle.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
@@ -120,7 +121,8 @@ rm::Button& Pressable(Builder box, Image& face) {
     KeepTouchable(box);
     rm::Button& button = box.Add<rm::Button>();
     button.target = &face;
-    box.Add<AudioSource>();
+    // Through the effects, so that the player's sound setting silences the taps too.
+    box.Add<AudioSource>().output = AudioMixer::Main().Effects();
     box.Add<PressFeedback>();
     return button;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "content/kit/kit.h"
@@ -8,7 +9,9 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/scene/scene_object.h"
+#include "foundation/audio/audio_cue_so.h"
 #include "ui/popups/pop_up_channel_so.h"
+#include "ui/popups/pop_up_screen.h"
 
 namespace rm::kit {
 
@@ -16,7 +19,8 @@ namespace rm::kit {
 std::string SystemText(const std::string& key, const std::string& value = {});
 
 /// A pop-up screen on the kit's frame, titled by a "System" text: the screen on the root, and the dimmed screen
-/// behind the panel as its background, which calls the screen's own background tap.
+/// behind the panel as its background, which calls the screen's own background tap. A pop-up opens with the kit's
+/// sound unless its template gives it another.
 template <class Screen>
 std::pair<Screen&, PopUpParts> ScreenPopUp(Builder root, PopUpChannelSO& channel, const std::string& titleKey,
                                            Vec2 panelSize) {
@@ -24,6 +28,7 @@ std::pair<Screen&, PopUpParts> ScreenPopUp(Builder root, PopUpChannelSO& channel
     auto& screen = root.Add<Screen>();
     screen.canvas = root.Object().Find<Canvas>();
     screen.popUpChannelSO = &channel;
+    if constexpr (std::is_base_of_v<PopUpScreen, Screen>) screen.openAudioOneShot = &AudioCueSO::Named("pop_up_open");
     const Builder background = root.Box("background").Stretch();
     background.Object().SetSiblingIndex(0);
     background.Add<Image>().color = Color::Clear();

@@ -23,6 +23,7 @@
 #include "engine/scene/builder.h"
 #include "engine/scene/scenes.h"
 #include "foundation/audio/audio_cue_so.h"
+#include "foundation/audio/scene_music.h"
 #include "meta/shop/shop_tab_screen.h"
 #include "meta/world/world_tab_screen.h"
 #include "startup/main_menu_scene_name.h"
@@ -164,6 +165,7 @@ TabsController& BuildTabs(Builder menu, TabMenuController& bar) {
 
 void BuildMenu(SceneBuilder& scene) {
     SharedAssets& channels = Assets();
+    scene.Root("music").Add<SceneMusic>().music = &AudioCueSO::Named("music_menu");
     const Builder canvas = scene.Root("canvas").Size({1, 1});
     canvas.Add<Canvas>();
     canvas.Add<EventSystemSingleton>();

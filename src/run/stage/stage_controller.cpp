@@ -9,6 +9,7 @@
 #include "engine/scene/template.h"
 #include "engine/tween/ease.h"
 #include "foundation/audio/audio_manager.h"
+#include "foundation/audio/scene_music.h"
 #include "foundation/audio/sound_emitter.h"
 #include "foundation/localization/string_localizer.h"
 #include "merge/merge_system_runtime.h"
@@ -90,6 +91,11 @@ void StageController::OnStarted() {
         stageMusic = AudioManager::instance->Play(Stage()->StageMusicAudioCue());
         if (stageMusic) stageMusic->LockedUntilPoolReset = true;
     }
+}
+
+void StageController::OnDestroyed() {
+    SceneMusic::StopHeld(stageMusic);
+    SceneMusic::StopHeld(stageBattleMusic);
 }
 
 void StageController::PayStartingRunCoins() {

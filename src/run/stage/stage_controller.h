@@ -88,6 +88,8 @@ public:
 private:
     void OnCreated() override;
     void OnStarted() override;
+    /// Stops the run's two themes, which the soft restart would otherwise leave playing under the next scene.
+    void OnDestroyed() override;
 
     const SystemDefinition& NextQueued(const char* step) const;
     void GenerateNewDay();

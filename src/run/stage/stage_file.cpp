@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "foundation/audio/audio_cue_so.h"
 #include "foundation/authored_art.h"
 #include "foundation/constants.h"
 
@@ -24,6 +25,17 @@ DayStage DayStageOf(const JsonNode& node) {
     if (name == "Evening") return DayStage::Evening;
     if (name == "Night") return DayStage::Night;
     node.Fail(fmt::format("'{}' is not Morning, Afternoon, Evening or Night", name));
+}
+
+/// The cue the field names, or none without the field.
+Ref<AudioCueSO> OptionalCue(const JsonNode& entry, std::string_view key) {
+    if (!entry.Has(key)) return nullptr;
+    const std::string name = entry[key].String();
+    try {
+        return &AudioCueSO::Named(name);
+    } catch (const std::out_of_range&) {
+        entry[key].Fail(fmt::format("no sound cue '{}' in data/audio_cues.json", name));
+    }
 }
 
 int NonNegative(const JsonNode& entry, std::string_view key) {
@@ -130,6 +142,8 @@ void StageFile::ReadThemes(const JsonNode& list) {
         ThemeEnum& theme = ownedThemes.emplace_back(name);
         theme.background = &AuthoredArt(entry["background"]);
         theme.mask = &AuthoredArt(entry["mask"]);
+        theme.music = OptionalCue(entry, "music");
+        theme.fightMusic = OptionalCue(entry, "fightMusic");
         themes.Add(name, &theme);
     }
 }
@@ -267,6 +281,8 @@ StageSO& StageFile::ReadStage(const JsonNode& entry) {
     ThemeEnum* const* theme = themes.Find(entry["theme"].String());
     if (!theme) entry["theme"].Fail(fmt::format("no theme '{}' among the file's themes", entry["theme"].String()));
     stage.theme = *theme;
+    stage.stageMusicAudioCue = stage.theme->music;
+    stage.stageBattleMusicAudioCue = stage.theme->fightMusic;
     stage.playEnergyCost = NonNegative(entry, "playEnergyCost");
     stage.battleVictoryBaseSoftCurrency = NonNegative(entry, "battleVictoryBaseSoftCurrency");
     stage.stageEnemyBaseHealth = NonNegative(entry, "stageEnemyBaseHealth");

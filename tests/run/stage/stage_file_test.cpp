@@ -5,6 +5,7 @@
 #include "combat/enemies/enemy_killable.h"
 #include "combat/enemies/wave_enemy.h"
 #include "engine/scene/template.h"
+#include "foundation/audio/audio_cue_so.h"
 #include "foundation/game_assets.h"
 #include "merge/backpack_item_database.h"
 #include "merge/merge_grid_so.h"
@@ -20,7 +21,8 @@ using DayStage = DayNightCycleSystem::DayStage;
 
 /// One stage of two days, to be spoilt one field at a time.
 constexpr std::string_view sound = R"({
-    "themes": {"moor": {"background": "scenery/ground_moor", "mask": "scenery/day_mask"}},
+    "themes": {"moor": {"background": "scenery/ground_moor", "mask": "scenery/day_mask", "music": "music_road_day",
+                        "fightMusic": "music_fight"}},
     "difficulties": {"hard": {"type": "Hard", "title": "sys_battle_difficulty_hard", "sprite": "icons/swords"}},
     "battles": {"battle_easy": {"difficulty": "hard", "merchantCoinsOnVictory": 2,
         "waves": [{"enemy": "zombie", "count": 4, "startTime": 1, "spawnInterval": [0.5, 1], "spawnX": [-3, 3],
@@ -93,6 +95,9 @@ TEST_F(StageFileTest, ReadsAStageWithItsDays) {
     EXPECT_EQ(stage.name, "stage_moor");
     EXPECT_EQ(stage.Theme()->name, "moor");
     EXPECT_NE(stage.Theme()->background, nullptr);
+    ASSERT_TRUE(stage.StageMusicAudioCue() && stage.StageBattleMusicAudioCue());
+    EXPECT_EQ(stage.StageMusicAudioCue()->name, "music_road_day");
+    EXPECT_EQ(stage.StageBattleMusicAudioCue()->name, "music_fight");
     EXPECT_EQ(stage.PlayEnergyCost(), 5);
     EXPECT_EQ(stage.BattleVictoryBaseSoftCurrency(), 20);
     EXPECT_EQ(stage.StageEnemyBaseHealth(), 30);
@@ -164,6 +169,7 @@ TEST_F(StageFileTest, ReportsEachMistakeWithItsField) {
     } cases[] = {
         {R"("theme": "moor")", R"("theme": "fen")", "stages[0].theme: no theme 'fen'"},
         {"scenery/day_mask", "scenery/no_mask", "themes.moor.mask: no art"},
+        {R"("music_fight")", R"("music_rave")", "themes.moor.fightMusic: no sound cue 'music_rave'"},
         {R"("kind": "wave")", R"("kind": "flood")", "events.wave.kind: the game has no event of the kind 'flood'"},
         {R"("config": "battle_easy")", R"("config": "battle_hard")",
          "events.battle.config: neither the file's battles nor the game have a configuration 'battle_hard'"},
