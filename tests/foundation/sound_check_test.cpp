@@ -48,11 +48,14 @@ protected:
         return SoundCheck::Run(folder);
     }
 
-    const fs::path folder = fs::path(testing::TempDir()) / "sound_check";
+    // One a test, since the tests of a run may go side by side.
+    const fs::path folder =
+        fs::path(testing::TempDir()) / testing::UnitTest::GetInstance()->current_test_info()->name();
 };
 
 bool Mentions(const SoundCheck::Report& report, const std::string& text) {
-    return std::ranges::any_of(report.faults, [&](const std::string& fault) { return fault.find(text) != std::string::npos; });
+    return std::ranges::any_of(report.faults,
+                               [&](const std::string& fault) { return fault.find(text) != std::string::npos; });
 }
 
 TEST_F(SoundCheckTest, HoldsEachClipToTheMixesRules) {
@@ -66,28 +69,35 @@ TEST_F(SoundCheckTest, HoldsEachClipToTheMixesRules) {
     };
     const std::vector<Case> cases{
         {"an effect in range", {{"clips", {"tone"}}, {"config", {{"output", "effects"}, {"volume", 0.3}}}}, nullptr},
-        {"a seamless loop", {{"clips", {"tune"}}, {"config", {{"output", "music"}, {"loop", true}, {"volume", 0.2}}}},
+        {"a seamless loop",
+         {{"clips", {"tune"}}, {"config", {{"output", "music"}, {"loop", true}, {"volume", 0.2}}}},
          nullptr},
-        {"a cue turned up past full scale", {{"clips", {"tone"}}, {"config", {{"output", "effects"}, {"volume", 2.1}}}},
+        {"a cue turned up past full scale",
+         {{"clips", {"tone"}}, {"config", {{"output", "effects"}, {"volume", 2.1}}}},
          "clips, peaking at 1.050"},
         {"a clip looped that was not made to",
-         {{"clips", {"cut"}}, {"config", {{"output", "music"}, {"loop", true}, {"volume", 0.5}}}}, "at its loop point"},
-        {"an effect lost under the rest", {{"clips", {"tone"}}, {"config", {{"output", "effects"}, {"volume", 0.01}}}},
+         {{"clips", {"cut"}}, {"config", {{"output", "music"}, {"loop", true}, {"volume", 0.5}}}},
+         "at its loop point"},
+        {"an effect lost under the rest",
+         {{"clips", {"tone"}}, {"config", {{"output", "effects"}, {"volume", 0.01}}}},
          "outside -24 to -14"},
-        {"music as loud as an effect", {{"clips", {"tune"}}, {"config", {{"output", "music"}, {"volume", 1}}}},
+        {"music as loud as an effect",
+         {{"clips", {"tune"}}, {"config", {{"output", "music"}, {"volume", 1}}}},
          "music at"},
-        {"a missing clip", {{"clips", {"tone", "hum"}}, {"config", {{"output", "effects"}, {"volume", 0.3}}}},
+        {"a missing clip",
+         {{"clips", {"tone", "hum"}}, {"config", {{"output", "effects"}, {"volume", 0.3}}}},
          "sounds/hum.json: no such recipe"},
-        {"a missing mixer group", {{"clips", {"tone"}}, {"config", {{"output", "voices"}, {"volume", 0.3}}}},
+        {"a missing mixer group",
+         {{"clips", {"tone"}}, {"config", {{"output", "voices"}, {"volume", 0.3}}}},
          "no mixer group 'voices'"},
     };
     for (const Case& test : cases) {
         // Each recipe also has a cue of its own that passes, so that only the case's rule can fail.
-        const SoundCheck::Report report = Check({{"case", test.cue},
-                                                 {"tone cue", {{"clips", {"tone"}}, {"config", {{"volume", 0.3}}}}},
-                                                 {"cut cue", {{"clips", {"cut"}}, {"config", {{"volume", 0.3}}}}},
-                                                 {"tune cue", {{"clips", {"tune"}}, {"config", {{"output", "music"},
-                                                                                              {"volume", 0.2}}}}}});
+        const SoundCheck::Report report =
+            Check({{"case", test.cue},
+                   {"tone cue", {{"clips", {"tone"}}, {"config", {{"volume", 0.3}}}}},
+                   {"cut cue", {{"clips", {"cut"}}, {"config", {{"volume", 0.3}}}}},
+                   {"tune cue", {{"clips", {"tune"}}, {"config", {{"output", "music"}, {"volume", 0.2}}}}}});
         if (!test.fault) {
             EXPECT_TRUE(report.Passed()) << test.what << "\n" << report.Table();
         } else {
@@ -100,8 +110,8 @@ TEST_F(SoundCheckTest, ARecipeThatNoCuePlaysOrThatDoesNotReadIsAFault) {
     Recipe("tone", tone);
     Recipe("spare", tone);
     Recipe("broken", R"({"peak": 2, "layers": []})");
-    const SoundCheck::Report report = Check({{"tone cue", {{"clips", {"tone"}}, {"config", {{"volume", 0.3}}}}},
-                                             {"broken cue", {{"clips", {"broken"}}}}});
+    const SoundCheck::Report report = Check(
+        {{"tone cue", {{"clips", {"tone"}}, {"config", {{"volume", 0.3}}}}}, {"broken cue", {{"clips", {"broken"}}}}});
     EXPECT_TRUE(Mentions(report, "spare: no cue plays this recipe")) << report.Table();
     EXPECT_TRUE(Mentions(report, "broken cue: sounds/broken.json: peak")) << report.Table();
 }
