@@ -21,6 +21,7 @@ void EnemyCutoutAnimation::PlayDeathAnimation(const Ref<EntityTypeSO>& /*byEntit
 void EnemyCutoutAnimation::PlayDamageAnimation(const Ref<EntityTypeSO>& /*byEntity*/,
                                                const Ref<DamageTypeSO>& /*byDamageType*/) {
     PlayBlinkAnimation();
+    if (enemyAudio) enemyAudio->PlayDamage();
 }
 
 void EnemyCutoutAnimation::PlayAttack() {

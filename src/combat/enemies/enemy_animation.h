@@ -27,7 +27,8 @@ public:
     void PlayBlinkAnimation() const;
 };
 
-/// The common zombie's and the elite's looks: a walk state, an attack flag, a death sound and a pooled death effect.
+/// The common zombie's and the elite's looks: a walk state, an attack flag, a sound as each hit lands and as it dies,
+/// and a pooled death effect.
 class EnemyCutoutAnimation : public EnemyAnimation {
 public:
     Ref<ObjectPoolBehaviourChannel<ParticleSystem>> deathFXChannel;

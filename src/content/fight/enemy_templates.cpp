@@ -82,6 +82,7 @@ Killable& BuildKillable(Builder root, Actor actor, EnemyAudio& audio) {
     killable.healthBarPoolChannel = &Hud().healthBars;
     killable.healthBarOffset = {0, healthBarHeight * LookOf(actor).scale, 0};
     audio.deathAudio = &AudioCueSO::Named("zombie_groan");
+    audio.damageAudio = &AudioCueSO::Named("zombie_hit");
     return killable;
 }
 
