@@ -1,5 +1,6 @@
 #include "support/audio_player_test.h"
 #include "engine/audio/audio_listener.h"
+#include "engine/core/random.h"
 #include "engine/time/time.h"
 #include "engine/tween/tweens.h"
 #include "foundation/audio/audio_cue_for_event.h"
@@ -56,6 +57,12 @@ TEST_F(AudioPlayerTest, DrawsClipsInTheGroupsOrder) {
 
     AudioClipsGroup empty;
     EXPECT_THROW(empty.GetNextClip(), std::logic_error);
+
+    // A sound's draw leaves the game's chance alone, or every hit in a fight would change what the run deals next.
+    Random::Seed(7);
+    RandomGenerator untouched(7);
+    Draws(varied, 10);
+    EXPECT_EQ(Random::Int(0, 1000), untouched.Int(0, 1000));
 }
 
 TEST_F(AudioPlayerTest, PlaysWithTheCuesSettingsWhereAsked) {

@@ -5,6 +5,16 @@
 #include "engine/core/random.h"
 
 namespace rm {
+namespace {
+
+/// The draws of sound apart from the game's own chance, so that a hit's sound never shifts what a run deals next or
+/// what a replay of it sees.
+RandomGenerator& SoundChance() {
+    static RandomGenerator generator;
+    return generator;
+}
+
+}  // namespace
 
 Ref<AudioClip> AudioClipsGroup::GetNextClip() {
     const int count = static_cast<int>(audioClips.size());
@@ -13,13 +23,13 @@ Ref<AudioClip> AudioClipsGroup::GetNextClip() {
 
     int next = 0;
     if (_nextClipToPlay == -1) {
-        next = sequenceMode == SequenceMode::Sequential ? 0 : Random::Int(0, count);
+        next = sequenceMode == SequenceMode::Sequential ? 0 : SoundChance().Int(0, count);
     } else if (sequenceMode == SequenceMode::Sequential) {
         next = (_nextClipToPlay + 1) % count;
     } else {
-        next = Random::Int(0, count);
+        next = SoundChance().Int(0, count);
         while (sequenceMode == SequenceMode::RandomNoImmediateRepeat && next == _lastClipPlayed) {
-            next = Random::Int(0, count);
+            next = SoundChance().Int(0, count);
         }
     }
     _nextClipToPlay = next;
