@@ -26,7 +26,7 @@ void TutorialStepComponent::StartStep() {
         return;
     }
     OnGoing = true;
-    EventSystemSingleton::DisableInput();
+    if (EventSystemSingleton::Exists()) EventSystemSingleton::DisableInput();
     EventSystemSingleton::PreventInputStateChange = true;
     FreezeScrolls();
     OnStartStep();
