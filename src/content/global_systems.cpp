@@ -4,6 +4,7 @@
 
 #include "backend/store.h"
 #include "content/shared_assets.h"
+#include "content/tutorials/menu_tutorials.h"
 #include "engine/audio/audio_source.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/audio/sound_emitter.h"
@@ -72,7 +73,7 @@ void BuildGlobalSystems(Builder root) {
     // Its own object: a second ad manager takes its object with it when it goes.
     root.Child("ads").Add<AdManager>();
 
-    root.Add<TutorialSystem>();
+    root.Add<TutorialSystem>().tutorialComponentTemplates = MenuTutorialTemplates();
     root.Add<TutorialScenesLoadedReceiver>();
     root.Add<ItemMissionTracker>();
     root.Add<AppCycleSerializer>();

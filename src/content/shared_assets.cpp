@@ -46,7 +46,6 @@ SharedAssets::SharedAssets()
     constexpr int thirdStage = 2;
     missions.atOrAfterStageIndex = stageChests.atOrAfterStageIndex = secondStage;
     privilegeCards.atOrAfterStageIndex = thirdStage;
-    talents.tutorialId = "meta_talent_intro";
     const std::initializer_list<std::pair<FeatureUnlockData*, std::string_view>> icons{
         {&shop, "icons/tab_shop"},        {&equipment, "items/crossbow_icon"},
         {&missions, "icons/missions"},    {&stageChests, "chests/stage_closed"},

@@ -48,8 +48,8 @@ struct SharedAssets {
     FeatureUnlockAfterStage missions{"missions"};
     FeatureUnlockAfterStage stageChests{"stage_chests"};
     FeatureUnlockAfterStage privilegeCards{"privilege_cards"};
-    /// Opens with the tutorial that introduces the talents.
-    FeatureUnlockTutorialData talents{"talents"};
+    /// Open from the first visit to the menu, which follows the first run: the first tutorial there leads to them.
+    FeatureUnlockAfterStage talents{"talents"};
     FeatureUnlockDatabase features{"features"};
     /// The shipped stages once the start-up has read them (`LoadShippedStages`); empty before.
     StageDatabase stages{"stages"};

@@ -55,6 +55,7 @@
 #include "items/record_json.ipp"
 #include "merge/merge_item.h"
 #include "merge/merge_system_runtime.h"
+#include "meta/tutorials/tutorial_component.h"
 #include "meta/tutorials/tutorial_system.h"
 #include "platform/asset_files.h"
 #include "platform/data_folder.h"
@@ -75,6 +76,7 @@
 #include "support/offscreen_display.h"
 #include "ui/rewards/reward_grant_summary.h"
 #include "ui/tabs/tab_controller_provider.h"
+#include "ui/tutorials/highlight_item_ui.h"
 
 namespace rm {
 namespace {
@@ -565,6 +567,13 @@ const std::map<std::string, Handler, std::less<>>& Handlers() {
          }},
         {"run_state", [](const Json&) { return RunState(); }},
         {"missions", [](const Json&) { return Missions(); }},
+        // What the tutorial's hand points at for the player to press: the target's path, or null while no hand shows.
+        {"highlighted",
+         [](const Json&) {
+             const Ref<HighlightItemUI> highlighter = HighlightItemUI::instance;
+             const Ref<SceneObject> target = highlighter ? highlighter->ShownTarget() : nullptr;
+             return target ? Json(target->Path()) : Json();
+         }},
         {"shown_rewards", [](const Json&) { return ShownRewards(); }},
         // What the tutorials store once the player has been through every one of them, the talent intro with them:
         // from then on a run may offer ads.
@@ -576,6 +585,12 @@ const std::map<std::string, Handler, std::less<>>& Handlers() {
              const std::string text = RecordJson::ToText(done);
              LocalBackend::UpdateUserData(Constants::UDK_TUTORIAL_PROGRESS, text, 0);
              TutorialSystem::InitializeProgress(text);
+             // A tutorial under way stops as it would at the next start-up, which would load none.
+             if (TutorialSystem::instance) {
+                 for (const Ref<TutorialComponent>& tutorial : TutorialSystem::instance->LoadedTutorials()) {
+                     if (tutorial) Destroy(tutorial->Object());
+                 }
+             }
              return Json(true);
          }},
         // What a stage's Play spends, without the run: energy below its maximum for the refills to offer.

@@ -10,6 +10,7 @@
 #include "content/kit/kit.h"
 #include "content/kit/palette.h"
 #include "content/shared_assets.h"
+#include "content/tutorials/tutorial_targets.h"
 #include "engine/assets/json_node.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_group.h"
@@ -27,6 +28,7 @@
 #include "foundation/channels/variables.h"
 #include "foundation/constants.h"
 #include "foundation/modules/modular_scene_object.h"
+#include "foundation/scene_helpers/scene_object_target.h"
 #include "foundation/scroll/custom_scroll_view.h"
 #include "items/item_enums.h"
 #include "stats/stat_types.h"
@@ -280,6 +282,7 @@ InventoryContentList& BuildInventory(Builder content, EquipmentTabScreen& screen
     title.style.fontSize = title.style.maxSize = kit::TextSize::label;
 
     auto& list = inventory.Add<InventoryContentList>();
+    inventory.Add<SceneObjectTarget>().SetId(TutorialTargets::inventory);
     list.itemSlotNonStackableFull = &Templates().piece;
     list.itemSlotStackable = &Templates().blueprints;
     list.itemSlotHeight = itemSlotHeight;

@@ -16,6 +16,7 @@
 #include "content/main_menu/tooltip_layer.h"
 #include "content/main_menu/world_tab.h"
 #include "content/shared_assets.h"
+#include "content/tutorials/highlighter.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
@@ -220,6 +221,7 @@ void BuildMenu(SceneBuilder& scene) {
     BuildSubMenuLayer(canvas.Box("sub_menus"), channels);
     BuildPopUpLayer(canvas.Box("pop_ups"), channels);
     BuildActionLayer(canvas.Box("action_screens"), channels);
+    BuildHighlighter(canvas.Box("tutorial_highlighter"));
     BuildTooltipLayer(canvas.Box("tooltips"));
     BuildToastLayer(canvas.Box("toasts"), channels);
     BuildMissionToastLayer(canvas.Box("mission_toasts"));

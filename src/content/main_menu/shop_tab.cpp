@@ -13,6 +13,7 @@
 #include "content/kit/screen_pop_up.h"
 #include "content/reveals/open_container_screen.h"
 #include "content/shared_assets.h"
+#include "content/tutorials/tutorial_targets.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/layout_group.h"
@@ -24,6 +25,7 @@
 #include "foundation/audio/audio_cue_so.h"
 #include "foundation/modules/go_module.h"
 #include "foundation/modules/modular_scene_object.h"
+#include "foundation/scene_helpers/scene_object_target.h"
 #include "foundation/widgets/custom_button.h"
 #include "items/item.h"
 #include "items/item_database_file.h"
@@ -434,7 +436,9 @@ ShopTabScreen& BuildShopTab(Builder page, ScrollView& pages) {
     for (std::size_t i = 0; i < chestLooks.size(); ++i) {
         const Builder card = content.Box(chestLooks[i].name).Size({cardWidth, chestCardHeight});
         chests.emplace_back(&BuildChestCard(card, chestLooks[i], static_cast<int>(i), opening));
+        if (i == 0) card.Add<SceneObjectTarget>().SetId(TutorialTargets::firstChest);
     }
+    view.Object().Add<SceneObjectTarget>().SetId(TutorialTargets::shopScroll);
     ShopChestSGrade& sGrade = BuildSGradeCard(content.Box("chest_t3").Size({cardWidth, sGradeCardHeight}), opening);
     // Made after its cards, so that they are all there when it binds them.
     auto& screen = page.Add<ShopTabScreen>();

@@ -7,6 +7,7 @@
 #include "content/kit/palette.h"
 #include "content/kit/pop_up_frame.h"
 #include "content/kit/screen_pop_up.h"
+#include "content/tutorials/tutorial_targets.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/layout_group.h"
@@ -15,6 +16,7 @@
 #include "engine/text/text.h"
 #include "foundation/audio/audio_cue_so.h"
 #include "foundation/modules/modular_scene_object.h"
+#include "foundation/scene_helpers/scene_object_target.h"
 #include "foundation/widgets/custom_button.h"
 #include "foundation/widgets/icon_text_display.h"
 #include "items/item_grades_display_ui.h"
@@ -202,6 +204,7 @@ void BuildSlotInfoEquippedPopUp(Builder root, PopUpChannelSO& channel, SlotInfoL
     // The title is the slot's, given as the pop-up shows.
     auto [screen, parts] = kit::ScreenPopUp<SlotInfoEquippedPopUpScreen>(root, channel, "sys_tab_equipment",
                                                                          {panelWidth, equippedPanelHeight});
+    screen.routeId = "slot_info_equipped";
     parts.frame.onClosed.Wire(&screen, &SlotInfoEquippedPopUpScreen::OnTouchBackground);
     screen.titleText = root.Object().FindChild("panel/title")->Find<Text>();
     const Builder body = parts.body;
@@ -218,6 +221,7 @@ void BuildSlotInfoEquippedPopUp(Builder root, PopUpChannelSO& channel, SlotInfoL
     kit::Button(row.Box("unequip").Size(buttonSize), kit::Tone::Blue, kit::SystemText("sys_slotinfo_unequip"))
         .onClick.Wire(&screen, &SlotInfoEquippedPopUpScreen::Unequip);
     CustomButton& levelUp = LevelUpButton(row, "level_up", kit::Tone::Gold);
+    levelUp.Object().Add<SceneObjectTarget>().SetId(TutorialTargets::levelUpButton);
     levelUp.onClickAccept.Wire(&screen, &SlotInfoEquippedPopUpScreen::LevelUp);
     screen.levelupSoftCButton = &levelUp;
     // Too few blueprints: the same place, greyed, refusing with its own sound.
@@ -230,11 +234,13 @@ void BuildSlotInfoEquippedPopUp(Builder root, PopUpChannelSO& channel, SlotInfoL
 void BuildSlotInfoUnequippedPopUp(Builder root, PopUpChannelSO& channel, SlotInfoLook look) {
     auto [screen, parts] = kit::ScreenPopUp<SlotInfoUnequippedPopUpScreen>(root, channel, "sys_slotinfo_pack_title",
                                                                            {panelWidth, unequippedPanelHeight});
+    screen.routeId = "slot_info_unequipped";
     parts.frame.onClosed.Wire(&screen, &SlotInfoUnequippedPopUpScreen::OnTouchBackground);
     BuildItemPart(root, parts.body, screen, look);
     CustomButton& equip = kit::ChoiceButton(kit::ButtonRow(parts.body, buttonSize.y).Box("equip").Size(buttonSize),
                                             kit::Tone::Green, kit::SystemText("sys_slotinfo_equip"));
     equip.onClickAcceptAudioCue = &AudioCueSO::Named("ui_click");
+    equip.Object().Add<SceneObjectTarget>().SetId(TutorialTargets::equipButton);
     equip.onClickAccept.Wire(&screen, &SlotInfoUnequippedPopUpScreen::Equip);
     screen.equipButton = &equip;
 }

@@ -9,6 +9,7 @@
 #include "engine/text/text.h"
 #include "foundation/constants.h"
 #include "foundation/localization/string_localizer.h"
+#include "foundation/scene_helpers/scene_object_target.h"
 #include "ui/alerts/alert_bubble_component.h"
 #include "ui/tabs/tab_menu.h"
 #include "ui/tabs/tab_menu_controller.h"
@@ -68,6 +69,8 @@ TabMenu& AddTabButton(Builder row, const TabLook& look) {
     hit.color = Color::White().WithAlpha(0);
     auto& press = box.Add<Button>();
     press.target = &hit;
+    // The tutorials point at the tabs by their names.
+    box.Add<SceneObjectTarget>().SetId(look.name);
     box.Add<AudioSource>();
 
     auto& menu = box.Add<TabMenu>();

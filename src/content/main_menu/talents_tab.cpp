@@ -20,6 +20,7 @@
 #include "engine/text/text.h"
 #include "foundation/audio/audio_cue_so.h"
 #include "foundation/modules/modular_scene_object.h"
+#include "foundation/scene_helpers/scene_object_target.h"
 #include "foundation/widgets/custom_button.h"
 #include "items/reward_display_builder.h"
 #include "meta/talents/go_module_talent_slot_fx.h"
@@ -223,6 +224,7 @@ ModularSceneObject& BuildStatSlot(Builder card, TalentSystem& system, const Stat
 
     const Builder buy = card.Box("buy").Pin(Anchor::Bottom, {0, 22}).Size(buyButtonSize);
     CustomButton& button = kit::ChoiceButton(buy, kit::Tone::Gold, "");
+    buy.Add<SceneObjectTarget>().SetId(std::string("talent_buy_") + look.stat);
     auto& buttonModule = AddModule<GOModuleCustomButton>(slot, buy, "button");
     buttonModule.customButton = &button;
     buttonModule.image = button.targetImage;

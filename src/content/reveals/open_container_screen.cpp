@@ -60,6 +60,8 @@ Text& Outlined(Builder box, float size) {
 }
 
 void BuildOpening(Builder root, OpenContainerActionScreen& screen) {
+    // On the route, so that the tutorials wait for the opening to end.
+    screen.routeId = "chest_opening";
     const Builder opening = root.Box("opening").Stretch();
     screen.actionChestOpeningGO = opening.Object();
     RevealArt(opening.Box("rays").Place(Anchor::Center, {0, 40}).Size(Vec2(760)), "ui/rays").color =

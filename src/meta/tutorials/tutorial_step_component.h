@@ -71,6 +71,9 @@ protected:
     std::string DataText() const;
 
 private:
+    /// A step that goes mid-way, with a soft restart or the tutorials given up, hands back what it held.
+    void OnDestroyed() override { Interrupt(); }
+
     void FreezeScrolls();
     void ReleaseScrolls();
     void StopHighlighting() const;

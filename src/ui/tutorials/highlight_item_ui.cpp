@@ -88,8 +88,8 @@ void HighlightItemUI::InternalHighlight() {
             current.canvasOverrideSortingOrder >= 0 ? current.canvasOverrideSortingOrder : defaultSortingOrder;
     }
     const bool handShown = current.showHand;
+    if (SceneObject* hand = HandObject()) hand->SetActive(handShown);
     if (handAnimator) handAnimator->SetEnabled(handShown);
-    if (handIcon) handIcon->Object().SetActive(handShown);
     for (const Ref<Image>& panel : {coverLeft, coverRight, coverUp, coverDown}) {
         if (!panel) continue;
         panel->Object().SetActive(current.showCover);
@@ -151,9 +151,15 @@ void HighlightItemUI::PlaceCover(const Rect& target) {
     }
 }
 
+SceneObject* HighlightItemUI::HandObject() const {
+    if (handAnimator) return &handAnimator->Object();
+    return handIcon ? &handIcon->Object() : nullptr;
+}
+
 void HighlightItemUI::PlaceHand(const Rect& target) {
-    if (!current.showHand || !handIcon) return;
-    handIcon->Object().Layout().SetAnchoredPosition(target.Center() + current.handOffset);
+    SceneObject* hand = HandObject();
+    if (!current.showHand || !hand) return;
+    hand->Layout().SetAnchoredPosition(target.Center() + current.handOffset);
 }
 
 void HighlightItemUI::OnLateUpdate() {

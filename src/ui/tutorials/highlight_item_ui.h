@@ -68,6 +68,7 @@ public:
     Ref<Image> coverRight;
     Ref<Image> coverUp;
     Ref<Image> coverDown;
+    /// Plays the hand's clips on its own object, which the highlighter places; the icon lies within it.
     Ref<Animator> handAnimator;
     Ref<Image> handIcon;
 
@@ -102,6 +103,8 @@ private:
     std::optional<Rect> TargetRect() const;
     void PlaceCover(const Rect& target);
     void PlaceHand(const Rect& target);
+    /// The hand moves as one: the animator's object, which holds the icon.
+    SceneObject* HandObject() const;
     void ShowCanvas(bool shown);
     void OnQueueActionStarted();
     void OnQueueActionCompleted();
