@@ -567,6 +567,21 @@ const std::map<std::string, Handler, std::less<>>& Handlers() {
          }},
         {"run_state", [](const Json&) { return RunState(); }},
         {"missions", [](const Json&) { return Missions(); }},
+        // The tutorials as the player's record keeps them, with the one under way.
+        {"tutorials",
+         [](const Json&) {
+             const TutorialProgress& progress = TutorialSystem::Progress();
+             const OrderedSet<std::string>* done =
+                 progress.mandatory.Find(Constants::Tutorial::TUTORIAL_PROGRESS_VERSION);
+             Json completed = Json::array();
+             if (done) {
+                 for (const std::string& id : *done) completed.push_back(id);
+             }
+             const std::optional<std::string>& current = TutorialSystem::CurrentTutorial();
+             return Json{{"allDone", progress.mandatoryTutorialCompleted},
+                         {"completed", completed},
+                         {"current", current ? Json(*current) : Json()}};
+         }},
         // What the tutorial's hand points at for the player to press: the target's path, or null while no hand shows.
         {"highlighted",
          [](const Json&) {

@@ -30,7 +30,7 @@ constexpr float screenSettleSeconds = 0.6f;
 /// A worn piece lands in its slot with a short flourish, and takes taps once it has.
 constexpr float pieceLandingSeconds = 1;
 /// The cover is the ink of the panels, deep enough to lead the eye, light enough to show where the player is.
-constexpr Color coverColor = Color::Hex(0x221c35).WithAlpha(0.62f);
+constexpr Color coverColor = Color::Hex(0x221c35).WithAlpha(0.78f);
 constexpr float holePadding = 14;
 
 HighlightItemUI::HighlighterConfig Pointing(HighlightType type, HandType hand = HandType::Pointing) {

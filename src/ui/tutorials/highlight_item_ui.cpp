@@ -50,6 +50,12 @@ bool HighlightItemUI::CanHighlight(const HighlighterConfig& config) {
     return false;
 }
 
+HighlightItemUI::HighlightItemType HighlightItemUI::ButtonTypeOf(const SceneObject& target) {
+    if (target.Find<CustomButton>()) return HighlightItemType::CUSTOM_BUTTON;
+    if (target.Find<Button>()) return HighlightItemType::BUTTON;
+    return HighlightItemType::RECT_TRANSFORM;
+}
+
 void HighlightItemUI::Highlight(HighlighterConfig config) {
     SceneObject* target = config.targetObject.Get();
     if (!target || !target->HasRect() || !target->IsActiveInHierarchy() || CanvasGroup::AlphaAbove(*target) <= 0) {

@@ -77,6 +77,8 @@ public:
 
     /// Whether the configuration names a live target with the button its type watches.
     static bool CanHighlight(const HighlighterConfig& config);
+    /// The kind of press to watch on an object: its custom button's, else its engine button's, else none.
+    static HighlightItemType ButtonTypeOf(const SceneObject& target);
     void Highlight(HighlighterConfig config);
     /// Ends the highlight: forgets the watched button and hides the overlay.
     void Stop();

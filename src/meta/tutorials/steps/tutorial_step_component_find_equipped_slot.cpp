@@ -18,11 +18,12 @@ Ref<EquippedSlot> TutorialStepComponentFindEquippedSlot::FindSlotWidget(const st
 void TutorialStepComponentFindEquippedSlot::FindTarget() {
     highlighterConfig.targetObject = nullptr;
     objectToHighlightId.clear();
-    highlighterConfig.type = HighlightItemUI::HighlightItemType::CUSTOM_BUTTON;
     const Ref<EquippedSlot> slot = FindSlotWidget(DataText());
     if (!slot || !slot->ItemSlotEquipped()) return;
     if (const Ref<GOModule> frame = slot->ItemSlotEquipped()->GetModule<GOModule>(ItemSlotRenderer::ID_FRAME_CB)) {
         highlighterConfig.targetObject = &frame->Object();
+        // The frame of an item slot may carry either kind of button.
+        highlighterConfig.type = HighlightItemUI::ButtonTypeOf(frame->Object());
     }
 }
 

@@ -10,20 +10,27 @@ namespace rm {
 
 void TutorialStepComponentFindItemToEquip::Initialize(const std::string& id, const TutorialStep& step) {
     TutorialStepComponentAfterSeconds::Initialize(id, step);
+    FindList();
+    itemId = DataText();
+}
+
+void TutorialStepComponentFindItemToEquip::FindList() {
     const Ref<SceneObjectTarget> target = SceneObjectTarget::GetFromRegistry(inventoryContentListGUID);
     inventoryList = target ? target->Object().Find<InventoryContentList>() : nullptr;
-    itemId = DataText();
 }
 
 void TutorialStepComponentFindItemToEquip::FindTarget() {
     highlighterConfig.targetObject = nullptr;
     objectToHighlightId.clear();
-    highlighterConfig.type = HighlightItemUI::HighlightItemType::CUSTOM_BUTTON;
+    // A page first shown after the scene loaded registers its list only then.
+    if (!inventoryList) FindList();
     if (!inventoryList || itemId.empty()) return;
     const Ref<ModularSceneObject> slot = inventoryList->FindEquipmentSlot(itemId);
     if (!slot) return;
     if (const Ref<GOModule> frame = slot->GetModule<GOModule>(ItemSlotRenderer::ID_FRAME_CB)) {
         highlighterConfig.targetObject = &frame->Object();
+        // The frame of an item slot may carry either kind of button.
+        highlighterConfig.type = HighlightItemUI::ButtonTypeOf(frame->Object());
     }
 }
 

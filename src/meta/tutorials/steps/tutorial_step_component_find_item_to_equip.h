@@ -19,6 +19,7 @@ public:
 
 private:
     void FindTarget() override;
+    void FindList();
 
     Ref<InventoryContentList> inventoryList;
     std::string itemId;

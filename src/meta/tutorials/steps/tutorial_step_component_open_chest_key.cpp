@@ -21,14 +21,20 @@ Ref<T> FindOnTarget(const std::string& id) {
 }  // namespace
 
 void TutorialStepComponentOpenChestKey::Initialize(const std::string& id, const TutorialStep& step) {
-    chestsArea = FindOnTarget<RectLayout>(storeChestsRectTransformGUID);
-    storeScroll = FindOnTarget<ScrollView>(storeScrollRectGUID);
-    chest = FindOnTarget<ShopChest>(storeChestT1GUID);
+    FindShop();
     tutorialReward = step.data.text.empty() ? Reward{} : RecordJson::FromText<Reward>(step.data.text);
     TutorialStepComponentAfterSeconds::Initialize(id, step);
 }
 
+void TutorialStepComponentOpenChestKey::FindShop() {
+    chestsArea = FindOnTarget<RectLayout>(storeChestsRectTransformGUID);
+    storeScroll = FindOnTarget<ScrollView>(storeScrollRectGUID);
+    chest = FindOnTarget<ShopChest>(storeChestT1GUID);
+}
+
 void TutorialStepComponentOpenChestKey::OnStartStep() {
+    // A page first shown after the scene loaded registers its widgets only then.
+    if (!chest) FindShop();
     if (chest) chest->UpdateRewardForNextOpening(tutorialReward);
     if (storeScroll && chestsArea) ScrollViewExtensions::BringChildIntoView(*storeScroll, *chestsArea);
     TutorialStepComponentAfterSeconds::OnStartStep();

@@ -28,6 +28,7 @@ public:
 
 private:
     void FindTarget() override;
+    void FindShop();
 
     Ref<RectLayout> chestsArea;
     Ref<ScrollView> storeScroll;
