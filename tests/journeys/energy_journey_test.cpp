@@ -9,6 +9,7 @@
 #include "support/game_driver.h"
 #include "support/kept_profile.h"
 #include "support/run_bot.h"
+#include "support/taught_player.h"
 
 namespace rm {
 namespace {
@@ -61,7 +62,7 @@ void DownToTen(GameDriver& game) {
 struct RefillingPlayer {
     RefillingPlayer(int max, int secondGemPrice)
         : assets(TitleData(max, secondGemPrice), titleFile), game({.assetsFolder = assets.root}) {
-        game.Launch();
+        LaunchTaught(game);
         AtTheMenu(game);
         DownToTen(game);
     }
@@ -147,7 +148,7 @@ TEST(EnergyScreens, TheRefillsOverTheMenu) {
     std::filesystem::create_directories(folder);
     for (const int height : {1920, 2520}) {
         GameDriver game({.windowWidth = 1080, .windowHeight = height});
-        game.Launch();
+        LaunchTaught(game);
         AtTheMenu(game);
         DownToTen(game);
         OpenRefills(game);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/game_driver.h"
+#include "support/taught_player.h"
 
 namespace rm {
 namespace {
@@ -30,8 +31,8 @@ GameDriver::Options Phone(int height) {
 
 /// At the menu of a new player, past the first announcements.
 void ReachTheMenu(GameDriver& game) {
-    game.Launch();
-    for (int announcement = 0; announcement < 2; ++announcement) {
+    LaunchTaught(game);
+    for (int announcement = 0; announcement < 3; ++announcement) {
         game.WaitUntil([&] { return game.ActiveScene() == "Main Menu" && game.IsTappable("unlock feature/tap_area"); },
                        "an announcement");
         game.Tap("unlock feature/tap_area").RunFor(1);

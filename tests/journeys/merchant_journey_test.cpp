@@ -8,6 +8,7 @@
 
 #include "support/game_driver.h"
 #include "support/run_bot.h"
+#include "support/taught_player.h"
 
 namespace rm {
 namespace {
@@ -29,7 +30,7 @@ std::vector<Json> ShopVisits(const GameDriver& game) {
 
 TEST(MerchantJourney, ANewHikerMeetsTheMerchantOnTheFirstDayAndWalksOnWithoutBuying) {
     GameDriver game;
-    game.Launch();
+    LaunchTaught(game);
     // The bot buys nothing: it leaves each shop by Continue, which answers from the start.
     RunBot bot(game);
     ASSERT_TRUE(bot.ReachPlay()) << bot.LastResult().stoppedBy;

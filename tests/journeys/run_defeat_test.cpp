@@ -10,6 +10,7 @@
 #include "support/game_driver.h"
 #include "support/kept_profile.h"
 #include "support/run_bot.h"
+#include "support/taught_player.h"
 
 namespace rm {
 namespace {
@@ -63,13 +64,15 @@ std::string DeadlyBosses() {
 TEST(RunDefeatJourney, ANewPlayerFelledLosesTheRunWithoutAnOfferAndKeepsHisStage) {
     const AlteredAssets assets(DeadlyStages(), stagesFile);
     GameDriver game({.assetsFolder = assets.root});
-    game.Launch();
+    LaunchUntaught(game);
     RunBot bot(game);
     const RunBot::Result run = bot.PlayRun();
     ASSERT_TRUE(run.stoppedBy.empty()) << run.stoppedBy;
     EXPECT_EQ(run.ending, RunBot::Ending::Defeat);
     EXPECT_EQ(run.revivesOffered, 0);
     EXPECT_EQ(ClientStageProgress(game).stageId, 0);
+    // Taught from here on, so that the relaunch opens on the world tab rather than on the first tutorial.
+    game.Send(R"({"do":"finish_tutorials"})");
     ExpectProfileKeptAcrossARelaunch(game);
 }
 
@@ -90,7 +93,7 @@ TEST(RunDefeatJourney, TheReviveOfferWatchedSkippedOrDeclinedEndsAsThePlayerChos
     for (const auto& [what, answer, ads, revived] : cases) {
         SCOPED_TRACE(what);
         GameDriver game({.assetsFolder = assets.root});
-        game.Launch();
+        LaunchTaught(game);
         RunBot bot(game, {.revive = answer});
         ASSERT_TRUE(bot.ReachPlay()) << bot.LastResult().stoppedBy;
         game.Send(R"({"do":"finish_tutorials"})");
@@ -122,7 +125,7 @@ TEST(RunDefeatJourney, TheHeroFelledInAWaveOrByABossRisesByTheAdOrLosesTheRun) {
         SCOPED_TRACE(std::string(kind) + (revived ? ", the ad watched" : ", the offer declined"));
         const AlteredAssets assets({{stagesFile, DeadlyDayOf(event)}, {bossesFile, DeadlyBosses()}});
         GameDriver game({.assetsFolder = assets.root});
-        game.Launch();
+        LaunchTaught(game);
         RunBot bot(game, {.revive = answer});
         ASSERT_TRUE(bot.ReachPlay()) << bot.LastResult().stoppedBy;
         game.Send(R"({"do":"finish_tutorials"})");

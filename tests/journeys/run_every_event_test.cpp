@@ -13,6 +13,7 @@
 #include "support/game_driver.h"
 #include "support/kept_profile.h"
 #include "support/run_bot.h"
+#include "support/taught_player.h"
 
 namespace rm {
 namespace {
@@ -140,7 +141,7 @@ void BuyAtTheMerchant(GameDriver& game) {
 TEST(RunEveryEventJourney, ARunThroughEveryEventPaysWhatItShowsAndTheNextStartsFresh) {
     const AlteredAssets assets({{stagesFile, StagesWithEveryEvent()}, {titleFile, SpeedUpFromTheStart()}});
     GameDriver game({.assetsFolder = assets.root});
-    game.Launch();
+    LaunchUntaught(game);
     RunBot bot(game, {.speedUp = true, .buy = true});
     ASSERT_TRUE(bot.StartRun()) << bot.LastResult().stoppedBy;
     game.WaitUntil([&] { return !Pressable(game, "start").empty(); }, "the start screen");
@@ -200,6 +201,8 @@ TEST(RunEveryEventJourney, ARunThroughEveryEventPaysWhatItShowsAndTheNextStartsF
         }
     };
     expectHeld();
+    // Taught from here on, so that the relaunch opens on the world tab rather than on the first tutorial.
+    Send(game, R"({"do":"finish_tutorials"})");
     ExpectProfileKeptAcrossARelaunch(game);
     expectHeld();
 

@@ -3,6 +3,7 @@
 #include "support/game_driver.h"
 #include "support/kept_profile.h"
 #include "support/run_bot.h"
+#include "support/taught_player.h"
 
 namespace rm {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 /// keeps the player on the second stage with what he had.
 TEST(RunLeaveJourney, AfterAWonStageThePlayerLeavesTheNextFromThePauseScreen) {
     GameDriver game;
-    game.Launch();
+    LaunchTaught(game);
     const RunBot::Result first = RunBot(game).PlayRun();
     ASSERT_TRUE(first.stoppedBy.empty()) << "the first run: " << first.stoppedBy;
     ASSERT_EQ(first.ending, RunBot::Ending::Victory);

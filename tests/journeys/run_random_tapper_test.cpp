@@ -4,6 +4,7 @@
 #include "support/kept_profile.h"
 #include "support/random_tapper.h"
 #include "support/run_bot.h"
+#include "support/taught_player.h"
 
 namespace rm {
 namespace {
@@ -14,7 +15,7 @@ TEST(RunRandomTapperJourney, PressingAnythingInARunLeavesARunThatTheBotFinishes)
     for (const std::uint64_t seed : {1u, 2u}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         GameDriver game({.seed = seed});
-        game.Launch();
+        LaunchTaught(game);
         RunBot bot(game);
         ASSERT_TRUE(bot.StartRun()) << bot.LastResult().stoppedBy;
         game.WaitUntil([&] { return game.Exists("hero"); }, "the run");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "support/game_driver.h"
+#include "support/taught_player.h"
 
 namespace rm {
 namespace {
@@ -21,7 +22,7 @@ Json Profile(GameDriver& game) {
 
 TEST(RunStartJourney, PlayOnTheWorldTabSpendsTheFirstStagesEnergyAndOpensItsRun) {
     GameDriver game;
-    game.Launch();
+    LaunchTaught(game);
     game.WaitUntil([&] { return game.ActiveScene() == menu && !game.Exists("title"); }, "the main menu");
     // A new player's menu first announces the features he has already earned.
     game.WaitUntil(

@@ -3,13 +3,14 @@
 #include "support/game_driver.h"
 #include "support/kept_profile.h"
 #include "support/run_bot.h"
+#include "support/taught_player.h"
 
 namespace rm {
 namespace {
 
 TEST(RunWinJourney, ANewPlayerWinsTheFirstStageAndTheMenuMovesOnToTheNext) {
     GameDriver game;
-    game.Launch();
+    LaunchTaught(game);
     RunBot bot(game);
     const RunBot::Result run = bot.PlayRun();
     ASSERT_TRUE(run.stoppedBy.empty()) << run.stoppedBy;

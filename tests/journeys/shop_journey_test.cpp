@@ -10,6 +10,7 @@
 #include "support/altered_assets.h"
 #include "support/game_driver.h"
 #include "support/kept_profile.h"
+#include "support/taught_player.h"
 
 namespace rm {
 namespace {
@@ -48,7 +49,7 @@ std::string GemsSavedUp(int gems) {
 
 /// The shop's page, as a new player finds it once the menu has announced it.
 void OpenTheShop(GameDriver& game) {
-    game.Launch();
+    LaunchTaught(game);
     game.WaitUntil([&] { return game.ActiveScene() == "Main Menu"; }, "the menu");
     game.WaitUntil(
         [&] {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "support/game_driver.h"
+#include "support/taught_player.h"
 
 namespace rm {
 namespace {
@@ -34,8 +35,8 @@ std::filesystem::path PictureOf(const std::string& screen) {
 
 /// At the menu of a new player, past the announcements of the shop and the gear, with the gear's page open.
 void OpenTheGear(GameDriver& game) {
-    game.Launch();
-    for (int announcement = 0; announcement < 2; ++announcement) {
+    LaunchTaught(game);
+    for (int announcement = 0; announcement < 3; ++announcement) {
         game.WaitUntil([&] { return game.ActiveScene() == "Main Menu" && game.IsTappable("unlock feature/tap_area"); },
                        "an announcement");
         game.Tap("unlock feature/tap_area").RunFor(1);

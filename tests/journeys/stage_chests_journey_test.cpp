@@ -7,6 +7,7 @@
 #include "support/game_driver.h"
 #include "support/kept_profile.h"
 #include "support/run_bot.h"
+#include "support/taught_player.h"
 
 namespace rm {
 namespace {
@@ -47,7 +48,7 @@ void CloseSummary(GameDriver& game) {
 /// second stage's once all three are taken.
 TEST(StageChestsJourney, TheFirstStagesChestsPayOnceEachAndTheRowMovesOn) {
     GameDriver game;
-    game.Launch();
+    LaunchTaught(game);
     RunBot bot(game);
     const RunBot::Result run = bot.PlayRun();
     ASSERT_TRUE(run.stoppedBy.empty()) << run.stoppedBy;

@@ -8,6 +8,7 @@
 #include "support/game_driver.h"
 #include "support/kept_profile.h"
 #include "support/run_bot.h"
+#include "support/taught_player.h"
 
 namespace rm {
 namespace {
@@ -47,7 +48,7 @@ int CombatPower(GameDriver& game) {
 /// A player whose talents have just been unlocked, on the talents page: the talent intro done, the game opened
 /// again, its announcement tapped through.
 void OpenTalents(GameDriver& game, RunBot& bot) {
-    game.Launch();
+    LaunchTaught(game);
     ASSERT_TRUE(bot.ReachPlay()) << bot.LastResult().stoppedBy;
     game.Send(R"({"do":"finish_tutorials"})");
     game.Relaunch();

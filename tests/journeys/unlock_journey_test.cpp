@@ -4,6 +4,7 @@
 #include <string>
 
 #include "support/game_driver.h"
+#include "support/taught_player.h"
 
 namespace rm {
 namespace {
@@ -17,9 +18,9 @@ void TapThroughTheAnnouncement(GameDriver& game) {
     game.Tap("unlock feature/tap_area").RunFor(1);
 }
 
-TEST(UnlockJourney, AFirstVisitAnnouncesTheShopThenTheGearAndOpensTheirTabs) {
+TEST(UnlockJourney, AFirstVisitAnnouncesTheShopTheGearAndTheTalentsAndOpensTheirTabs) {
     GameDriver game;
-    game.Launch();
+    LaunchTaught(game);
     game.WaitUntil([&] { return game.ActiveScene() == "Main Menu" && game.Exists(announced); }, "an announcement");
     EXPECT_EQ(game.Text(announced), "Shop");
     EXPECT_FALSE(game.IsTappable("tab_shop")) << "the announcement covers the menu";
@@ -27,6 +28,10 @@ TEST(UnlockJourney, AFirstVisitAnnouncesTheShopThenTheGearAndOpensTheirTabs) {
 
     game.WaitUntil([&] { return game.Exists(announced); }, "the next announcement");
     EXPECT_EQ(game.Text(announced), "Equipment");
+    TapThroughTheAnnouncement(game);
+
+    game.WaitUntil([&] { return game.Exists(announced); }, "the last announcement");
+    EXPECT_EQ(game.Text(announced), "Talents");
     TapThroughTheAnnouncement(game);
     EXPECT_FALSE(game.Exists(announced)) << "one for each feature, no more";
 

@@ -455,6 +455,14 @@ Json Missions() {
     return shown;
 }
 
+/// Ends the tutorials loaded for this launch, the one under way with them, without recording any of them done.
+void PutTheTutorialsAway() {
+    if (!TutorialSystem::instance) return;
+    for (const Ref<TutorialComponent>& tutorial : TutorialSystem::instance->LoadedTutorials()) {
+        if (tutorial) Destroy(tutorial->Object());
+    }
+}
+
 using Handler = std::function<Json(const Json&)>;
 
 const std::map<std::string, Handler, std::less<>>& Handlers() {
@@ -601,11 +609,13 @@ const std::map<std::string, Handler, std::less<>>& Handlers() {
              LocalBackend::UpdateUserData(Constants::UDK_TUTORIAL_PROGRESS, text, 0);
              TutorialSystem::InitializeProgress(text);
              // A tutorial under way stops as it would at the next start-up, which would load none.
-             if (TutorialSystem::instance) {
-                 for (const Ref<TutorialComponent>& tutorial : TutorialSystem::instance->LoadedTutorials()) {
-                     if (tutorial) Destroy(tutorial->Object());
-                 }
-             }
+             PutTheTutorialsAway();
+             return Json(true);
+         }},
+        // The tutorials put away for this launch, none of them done: a new player free to use the whole menu.
+        {"put_tutorials_away",
+         [](const Json&) {
+             PutTheTutorialsAway();
              return Json(true);
          }},
         // What a stage's Play spends, without the run: energy below its maximum for the refills to offer.

@@ -101,6 +101,8 @@ void TutorialComponent::TryStartTutorial() {
 }
 
 Routine TutorialComponent::StartQueued(Ref<TutorialComponent> tutorial) {
+    // The tutorials may have been given up while the start waited its turn.
+    if (!tutorial) co_return;
     tutorial->waitingInQueue = false;
     tutorial->StartStep(tutorial->currentStep);
     co_await NextFrame();

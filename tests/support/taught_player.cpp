@@ -1,0 +1,33 @@
+#include "support/taught_player.h"
+
+#include <string>
+
+#include "support/game_driver.h"
+
+namespace rm {
+namespace {
+
+constexpr const char* menu = "Main Menu";
+
+bool StartedUp(GameDriver& game) {
+    const std::string scene = game.ActiveScene();
+    return scene != "Splash" && scene != "Loading";
+}
+
+}  // namespace
+
+void LaunchTaught(GameDriver& game) {
+    game.Launch();
+    game.WaitUntil([&] { return StartedUp(game); }, "the start-up to end");
+    game.Send(R"({"do":"finish_tutorials"})");
+    if (game.ActiveScene() != menu) game.Relaunch();
+    game.WaitUntil([&] { return game.ActiveScene() == menu; }, "the menu");
+}
+
+void LaunchUntaught(GameDriver& game) {
+    game.Launch();
+    game.WaitUntil([&] { return game.ActiveScene() == menu; }, "the menu");
+    game.Send(R"({"do":"put_tutorials_away"})");
+}
+
+}  // namespace rm
