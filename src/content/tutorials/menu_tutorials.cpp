@@ -75,20 +75,33 @@ void TabStep(Builder root, TutorialComponent& tutorial, const char* tabTarget, i
     step.highlighterConfig = Pointing(HighlightType::BUTTON, HandType::Pointing_Higher);
 }
 
-void PressAfterSettling(Builder root, TutorialComponent& tutorial, const std::string& stepId, const char* target) {
-    auto& step = AddStep<TutorialStepComponentAfterSeconds>(root, tutorial, stepId);
-    step.SetSecondsToStart(screenSettleSeconds);
-    step.objectToHighlightId = target;
+/// A step that waits for the screen to settle before it points at a button.
+template <class T>
+T& AfterSettling(Builder root, TutorialComponent& tutorial, const std::string& stepId,
+                 float seconds = screenSettleSeconds) {
+    auto& step = AddStep<T>(root, tutorial, stepId);
+    step.SetSecondsToStart(seconds);
     step.highlighterConfig = Pointing(HighlightType::CUSTOM_BUTTON);
+    return step;
+}
+
+void PressAfterSettling(Builder root, TutorialComponent& tutorial, const std::string& stepId, const char* target) {
+    AfterSettling<TutorialStepComponentAfterSeconds>(root, tutorial, stepId).objectToHighlightId = target;
+}
+
+/// How each of the menu's tutorials opens, after the entry pop-ups: its feature announced, then its tab entered.
+void OpenTab(Builder root, TutorialComponent& tutorial, FeatureUnlockData& feature, const char* tabTarget,
+             int tabIndex) {
+    tutorial.useSequentialActionExecutor = true;
+    UnlockStep(root, tutorial, feature, tabTarget);
+    TabStep(root, tutorial, tabTarget, tabIndex);
 }
 
 /// After the first run: the talents are open, and the first level of attack is bought with the coins every new
 /// player starts with.
 void BuildTalentIntro(Builder root) {
     auto& tutorial = AddTutorial(root, root.Add<TutorialComponent>(), "meta_talent_intro");
-    tutorial.useSequentialActionExecutor = true;
-    UnlockStep(root, tutorial, Assets().talents, TutorialTargets::talentsTab);
-    TabStep(root, tutorial, TutorialTargets::talentsTab, talentsTab);
+    OpenTab(root, tutorial, Assets().talents, TutorialTargets::talentsTab, talentsTab);
     PressAfterSettling(root, tutorial, "buy_talent", TutorialTargets::firstTalent);
 }
 
@@ -96,30 +109,20 @@ void BuildTalentIntro(Builder root) {
 /// blueprints that the next two tutorials use.
 void BuildOpenChest(Builder root) {
     auto& tutorial = AddTutorial(root, root.Add<TutorialComponent>(), "meta_open_chest");
-    tutorial.useSequentialActionExecutor = true;
-    UnlockStep(root, tutorial, Assets().shop, TutorialTargets::shopTab);
-    TabStep(root, tutorial, TutorialTargets::shopTab, shopTab);
-    auto& chest = AddStep<TutorialStepComponentOpenChestKey>(root, tutorial, "open_chest");
-    chest.SetSecondsToStart(screenSettleSeconds);
+    OpenTab(root, tutorial, Assets().shop, TutorialTargets::shopTab, shopTab);
+    auto& chest = AfterSettling<TutorialStepComponentOpenChestKey>(root, tutorial, "open_chest");
     chest.storeChestsRectTransformGUID = chest.storeChestT1GUID = TutorialTargets::firstChest;
     chest.storeScrollRectGUID = TutorialTargets::shopScroll;
-    chest.highlighterConfig = Pointing(HighlightType::CUSTOM_BUTTON);
 }
 
 /// The gear page, the gun from the first chest put on, and its slot opened for the level-up that follows.
 void BuildEquipItem(Builder root) {
     auto& tutorial = AddTutorial(root, root.Add<TutorialComponentEquipItem>(), "meta_equip_item");
-    tutorial.useSequentialActionExecutor = true;
-    UnlockStep(root, tutorial, Assets().equipment, TutorialTargets::equipmentTab);
-    TabStep(root, tutorial, TutorialTargets::equipmentTab, equipmentTab);
-    auto& piece = AddStep<TutorialStepComponentFindItemToEquip>(root, tutorial, "find_piece");
-    piece.SetSecondsToStart(screenSettleSeconds);
-    piece.inventoryContentListGUID = TutorialTargets::inventory;
-    piece.highlighterConfig = Pointing(HighlightType::CUSTOM_BUTTON);
+    OpenTab(root, tutorial, Assets().equipment, TutorialTargets::equipmentTab, equipmentTab);
+    AfterSettling<TutorialStepComponentFindItemToEquip>(root, tutorial, "find_piece").inventoryContentListGUID =
+        TutorialTargets::inventory;
     PressAfterSettling(root, tutorial, "equip_piece", TutorialTargets::equipButton);
-    auto& slot = AddStep<TutorialStepComponentFindEquippedSlot>(root, tutorial, "open_slot");
-    slot.SetSecondsToStart(pieceLandingSeconds);
-    slot.highlighterConfig = Pointing(HighlightType::CUSTOM_BUTTON);
+    AfterSettling<TutorialStepComponentFindEquippedSlot>(root, tutorial, "open_slot", pieceLandingSeconds);
 }
 
 /// In the worn gun's pop-up: one level bought with the chest's blueprints.

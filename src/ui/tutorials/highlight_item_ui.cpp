@@ -56,13 +56,13 @@ HighlightItemUI::HighlightItemType HighlightItemUI::ButtonTypeOf(const SceneObje
     return HighlightItemType::RECT_TRANSFORM;
 }
 
-void HighlightItemUI::Highlight(HighlighterConfig config) {
+void HighlightItemUI::Highlight(const HighlighterConfig& config) {
     SceneObject* target = config.targetObject.Get();
     if (!target || !target->HasRect() || !target->IsActiveInHierarchy() || CanvasGroup::AlphaAbove(*target) <= 0) {
         Log::Crash("Highlighter is animating to an invalid object. {} ",
                    target && target->HasRect() ? target->name : "rectTransform is null");
     }
-    current = std::move(config);
+    current = config;
     Watch(current);
     InternalHighlight();
 }

@@ -79,7 +79,7 @@ public:
     static bool CanHighlight(const HighlighterConfig& config);
     /// The kind of press to watch on an object: its custom button's, else its engine button's, else none.
     static HighlightItemType ButtonTypeOf(const SceneObject& target);
-    void Highlight(HighlighterConfig config);
+    void Highlight(const HighlighterConfig& config);
     /// Ends the highlight: forgets the watched button and hides the overlay.
     void Stop();
     void Hide();

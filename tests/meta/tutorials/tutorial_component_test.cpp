@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/canvas/canvas.h"
 #include "engine/input/pointer.h"
 #include "foundation/sequential_action_executor.h"
+#include "meta/tutorials/steps/tutorial_step_component_find_equipped_slot.h"
 #include "meta/tutorials/tutorial_fixture.h"
 #include "ui/stack/event_system_singleton.h"
 
@@ -14,6 +16,7 @@ namespace {
 using Executor = SequentialActionExecutor;
 
 constexpr const char* config = R"({"v1": {"mandatory": {
+    "meta_worn": {"steps": [{"data": "weapon"}, {}]},
     "meta_equip": {"steps": [{}, {"autoCompleteCondition": {"currencies": {"SC": 0}}}, {}]},
     "meta_level": {"steps": [{}]},
     "meta_short": {"steps": []}
@@ -135,6 +138,34 @@ TEST_F(TutorialComponentTest, ASceneChangeMidStepBeginsThatStepAgain) {
     EXPECT_TRUE(Step("meta_equip", 2).OnGoing);
     EXPECT_EQ(trace, "meta_equip/step_0 meta_equip/step_2 meta_equip/step_2 ");
     EXPECT_TRUE(EventSystemSingleton::IsEnabled());
+}
+
+TEST_F(TutorialComponentTest, APointerAtAWornSlotOfAClassNoSlotHasPassesItsStep) {
+    const Builder overlay = Builder(SceneObject::Create("ui")).Box("overlay");
+    overlay.Add<HighlightItemUI>().tutorialCanvas = &overlay.Add<Canvas>();
+    templates.push_back(std::make_unique<Template>(
+        "meta_worn",
+        [](Builder root) {
+            auto& tutorial = root.Add<CountingTutorial>();
+            tutorial.TutorialId = "meta_worn";
+            tutorial.sceneName = "Main Menu";
+            auto& slot = root.Child("open_slot").Add<TutorialStepComponentFindEquippedSlot>();
+            slot.tutorialStepId = "open_slot";
+            auto& next = root.Child("next").Add<TutorialStepComponent>();
+            next.tutorialStepId = "next";
+            next.useHighlighter = false;
+            tutorial.steps = {&slot, &next};
+        },
+        std::string("meta_worn")));
+    system->tutorialComponentTemplates = {templates.back().get()};
+    TutorialSystem::LoadTutorials();
+    WakeMenu();
+    RunFrames();
+    ExpectError("Tutorial 'meta_worn' step 'open_slot' has nothing to point at (no target)");
+    EXPECT_EQ(trace, "meta_worn/open_slot meta_worn/next ") << "the tutorial went on to its next step";
+    EXPECT_TRUE(EventSystemSingleton::IsEnabled());
+    EXPECT_FALSE(HighlightItemUI::instance->IsHighlighting());
+    Destroy(overlay.Object().Parent());
 }
 
 }  // namespace
