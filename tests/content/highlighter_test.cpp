@@ -128,6 +128,8 @@ TEST_P(HighlighterTest, AHighlightBegunWhilePausedShowsWhole) {
     highlighter->Resume();
     RunFrames(2);
     Picture("tutorial_highlight_resumed");
+    EXPECT_TRUE(Shown()) << "the highlight begun during an entry pop-up shows once it is over";
+    EXPECT_TRUE(highlighter->coverLeft->Object().IsActiveInHierarchy());
 }
 
 TEST_P(HighlighterTest, EntryPopUpsHideTheHighlightUntilTheirActionEnds) {
