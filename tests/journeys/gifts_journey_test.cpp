@@ -8,6 +8,7 @@
 #include "support/altered_assets.h"
 #include "support/game_driver.h"
 #include "support/run_bot.h"
+#include "support/taught_player.h"
 
 namespace rm {
 namespace {
@@ -195,7 +196,7 @@ TEST(GiftsJourney, AnOwnedNoAdsCardGivesItsDailyGemsAndSkipsTheAds) {
 TEST(GiftsJourney, WithTheNoAdsCardTheReviveOfferRaisesTheHeroWithoutAnAd) {
     const AlteredAssets assets(DeadlyFirstStage(), stagesFile);
     GameDriver game({.assetsFolder = assets.root});
-    game.Launch();
+    LaunchTaught(game);
     RunBot bot(game, {.revive = RunBot::Revive::Watch});
     ASSERT_TRUE(bot.ReachPlay()) << bot.LastResult().stoppedBy;
     game.Send(R"({"do":"finish_tutorials"})");
