@@ -10,6 +10,7 @@
 #include "support/game_driver.h"
 #include "support/kept_profile.h"
 #include "support/run_bot.h"
+#include "support/taught_player.h"
 
 namespace rm {
 namespace {
@@ -141,7 +142,8 @@ void ClaimAReachedChest(GameDriver& game) {
 /// the profile stays what the back end keeps.
 TEST(MissionsJourney, EightDaysOfLoginsAndMissionsAreClaimedOnceEachAndKept) {
     GameDriver game({.clockShiftSeconds = ShiftToNextFridayNoon()});
-    game.Launch();
+    // Taught before the run, so that the hand of the first tutorial does not hold the menu after it.
+    LaunchTaught(game);
     RunBot bot(game);
     const RunBot::Result run = bot.PlayRun();
     ASSERT_TRUE(run.stoppedBy.empty()) << run.stoppedBy;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "support/altered_assets.h"
 #include "support/game_driver.h"
@@ -212,7 +213,16 @@ TEST(RunEveryEventJourney, ARunThroughEveryEventPaysWhatItShowsAndTheNextStartsF
         ASSERT_TRUE(bot.StartRun()) << bot.LastResult().stoppedBy;
         game.WaitUntil([&] { return !Pressable(game, "start").empty(); }, "the start screen");
         const Json next = RunState(game);
-        for (const auto& [key, value] : fresh.items()) EXPECT_EQ(next.at(key), value) << key;
+        for (const auto& [key, value] : fresh.items()) {
+            // The day's events are the same ones; where the random ones fall is drawn afresh, as the launch before
+            // drew other numbers than the first one did.
+            if (key == "queue") {
+                EXPECT_THAT(next.at(key).get<std::vector<std::string>>(),
+                            testing::UnorderedElementsAreArray(value.get<std::vector<std::string>>()));
+                continue;
+            }
+            EXPECT_EQ(next.at(key), value) << key;
+        }
     };
     RunBot second(game);
     expectFreshStart(second);
