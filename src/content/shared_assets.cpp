@@ -7,6 +7,7 @@
 #include "content/global_systems.h"
 #include "content/hero_progress.h"
 #include "content/info_pop_up.h"
+#include "content/settings/language_pop_ups.h"
 #include "content/main_menu/slot_info_pop_ups.h"
 #include "content/reveals/unlock_feature_screen.h"
 #include "engine/core/immortal.h"
@@ -28,7 +29,8 @@ void SetFeature(FeatureUnlockData& feature, std::string_view icon) {
 
 SharedAssets::SharedAssets()
     : infoPopUp("info pop-up", [](Builder root) { BuildInfoPopUp(root, Assets().popUps); }),
-      settingsPopUp("settings pop-up", [](Builder root) { BuildSettingsPopUp(root, Assets().popUps); }),
+      settingsPopUp("settings pop-up",
+                    [](Builder root) { BuildSettingsPopUp(root, Assets().popUps, LanguageSelectionPopUp()); }),
       globalSystems("global systems", BuildGlobalSystems),
       unlockFeature("unlock feature", [](Builder root) { BuildUnlockFeatureScreen(root, Assets().actions); }),
       slotInfoEquipped("slot info equipped",

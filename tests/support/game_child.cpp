@@ -46,6 +46,7 @@
 #include "engine/scene/rect_layout.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
+#include "engine/texts/localization.h"
 #include "engine/time/clock.h"
 #include "engine/time/time.h"
 #include "foundation/clock/date_time_tracker.h"
@@ -530,6 +531,19 @@ const std::map<std::string, Handler, std::less<>>& Handlers() {
              if (!label) throw std::runtime_error("'" + command.at("name").get<std::string>() + "' has no text");
              return Json(label->Content());
          }},
+        // Every label on screen with its text, and whether the text runs out of its box: what a player reads.
+        {"texts",
+         [](const Json&) {
+             Json shown = Json::array();
+             Scenes::Walk(Search::ActiveOnly, [&shown](SceneObject& object) {
+                 const Ref<Text> label = object.Find<Text>();
+                 if (!label || label->Content().empty() || !IsShowing(object)) return true;
+                 shown.push_back({{"path", object.Path()}, {"text", label->Content()}, {"overflows", label->Overflows()}});
+                 return true;
+             });
+             return shown;
+         }},
+        {"locale", [](const Json&) { return Json(Localization::SelectedLocale()); }},
         {"scene", [](const Json&) { return Json(Scenes::Active().Name()); }},
         {"restart",
          [](const Json&) {

@@ -5,6 +5,7 @@
 #include "content/kit/screen_pop_up.h"
 #include "engine/canvas/layout_group.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/template.h"
 #include "engine/text/text.h"
 #include "foundation/widgets/custom_toggle.h"
 #include "ui/settings/settings_pop_up_screen.h"
@@ -16,7 +17,7 @@ constexpr Vec2 panelSize{880, 860};
 constexpr float rowHeight = 150;
 constexpr float iconSide = 100;
 constexpr Vec2 switchSize{190, 110};
-constexpr Vec2 chipSize{260, 100};
+constexpr Vec2 chipSize{340, 110};
 constexpr float footerHeight = 120;
 
 /// A cream row with the setting's icon and name on the left; the control goes in the answered box on the right.
@@ -45,7 +46,7 @@ CustomToggle& Switch(Builder box) {
 
 }  // namespace
 
-void BuildSettingsPopUp(Builder root, PopUpChannelSO& channel) {
+void BuildSettingsPopUp(Builder root, PopUpChannelSO& channel, const Template& languageSelection) {
     auto [screen, parts] = kit::ScreenPopUp<SettingsPopUpScreen>(root, channel, "sys_settings_title", panelSize);
     parts.frame.onClosed.Wire(&screen, &SettingsPopUpScreen::OnTouchBackground);
 
@@ -63,12 +64,14 @@ void BuildSettingsPopUp(Builder root, PopUpChannelSO& channel) {
     music.OnToggleOff.Wire(&screen, &SettingsPopUpScreen::TurnOffMusic);
     screen.musicToggle = &music;
 
-    // One language ships, so the language shows as a plate rather than a button that would lead nowhere.
+    // The button names the language in use; the languages on offer are one tap further.
     const Builder language = Row(list, "language", "icons/language", "sys_settings_language").Size(chipSize);
-    kit::Backing(language, "ui/pill");
-    Text& languageName = kit::Paragraph(language.Box("name").Stretch({20, 0, 20, 0}), "");
-    languageName.style.fontSize = kit::TextSize::body;
-    screen.languageButton = &languageName;
+    const Ref<PopUpChannelSO> popUps = &channel;
+    const Template* selection = &languageSelection;
+    kit::Button(language, kit::Tone::Blue, "").onClick.Wire(&screen, [popUps, selection] {
+        if (popUps) popUps->RequestPush(selection);
+    });
+    screen.languageButton = &language.Object().FindChild("label")->Get<Text>();
 
     const Builder footer = parts.body.Box("footer").BottomBand(footerHeight);
     Text& id = kit::Paragraph(footer.Box("id").TopBand(footerHeight / 2), "");

@@ -69,6 +69,26 @@ TEST_F(SceneObjectRotatorTest, InertiaDecaysEachFrameAndEndsUnderTheThreshold) {
     EXPECT_NEAR(rotator.Yaw(), before + rotator.SpinSpeed() * frameSeconds, tolerance) << "stopped where it ended";
 }
 
+TEST_F(SceneObjectRotatorTest, ADragInAFrameOfNoLengthTurnsButLeavesTheSpinAlone) {
+    rotator._inertia = true;
+    RunFrames(1, 0);
+    rotator.RotateManually(Vec3(50, 0, 0));
+    rotator.RotateManuallyEnd();
+    EXPECT_NEAR(rotator.Yaw(), 10, tolerance);
+    EXPECT_EQ(rotator.SpinSpeed(), 0) << "no speed can be measured over no time";
+    RunFrames(2);
+    EXPECT_FALSE(rotator.IsProcessingInertia()) << "a spin that never started ends at once";
+    EXPECT_NEAR(rotator.Yaw(), 10, tolerance);
+
+    Fling(300);
+    RunFrames(1, 0);
+    rotator.RotateManually(Vec3(5, 0, 0));
+    rotator.RotateManuallyEnd();
+    EXPECT_NEAR(rotator.SpinSpeed(), 285, tolerance) << "the last real sample's speed, decayed once";
+    RunFor(3);
+    EXPECT_FALSE(rotator.IsProcessingInertia());
+}
+
 TEST_F(SceneObjectRotatorTest, SwingsBackAfterTheHangTimeThenTheUpdateStrategyResumes) {
     rotator._toDefaultRotation = true;
     rotator.WithUpdateStrategy(std::make_unique<FullRotationUpdateRotatorStrategy>(4));
