@@ -8,8 +8,8 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scenes.h"
-#include "engine/texts/localization.h"
 #include "engine/text/text.h"
+#include "engine/texts/localization.h"
 #include "foundation/widgets/custom_button.h"
 #include "platform/files.h"
 #include "platform/preferences.h"
@@ -35,9 +35,7 @@ protected:
         this->RunFor(showSeconds);
     }
     int Count() const { return this->popUpController->Count(); }
-    static LanguageSelectionPopUpScreen& Selection() {
-        return *Scenes::FindFirst<LanguageSelectionPopUpScreen>();
-    }
+    static LanguageSelectionPopUpScreen& Selection() { return *Scenes::FindFirst<LanguageSelectionPopUpScreen>(); }
     /// Whether each language's button is gold, by its code; the others are blue.
     static std::map<std::string, bool> Gold() {
         std::map<std::string, bool> gold;
@@ -56,8 +54,7 @@ protected:
     }
 
     Template confirm{"confirm", [this](Builder root) { BuildLanguageSelectionConfirmPopUp(root, this->popUps); }};
-    Template selection{"language",
-                       [this](Builder root) { BuildLanguageSelectionPopUp(root, this->popUps, confirm); }};
+    Template selection{"language", [this](Builder root) { BuildLanguageSelectionPopUp(root, this->popUps, confirm); }};
     Template settings{"settings", [this](Builder root) { BuildSettingsPopUp(root, this->popUps, selection); }};
 };
 

@@ -5,8 +5,8 @@
 #include "content/gameplay/rate_us_pop_up.h"
 #include "content/gameplay/rate_us_thanks_pop_up.h"
 #include "content/gameplay/settings_pop_up.h"
-#include "content/settings/language_pop_ups.h"
 #include "content/reveals_fixture.h"
+#include "content/settings/language_pop_ups.h"
 #include "engine/canvas/image.h"
 #include "engine/device/device.h"
 #include "engine/device/scripted_services.h"
@@ -142,7 +142,8 @@ TEST_F(MenuPopUpsTest, DoubledOfflineEarningsAreCreditedOnceByTheConfirmation) {
 TEST_F(MenuPopUpsTest, TheSwitchesShowAndKeepWhetherSoundAndMusicPlay) {
     AudioManager& audio = SceneObject::Create("audio").Add<AudioManager>();
     audio.MuteMusic(true, false);
-    popUps.RequestPush(Make("settings", [this](Builder root) { BuildSettingsPopUp(root, popUps, LanguageSelectionPopUp()); }));
+    popUps.RequestPush(
+        Make("settings", [this](Builder root) { BuildSettingsPopUp(root, popUps, LanguageSelectionPopUp()); }));
     RunFor(showSeconds);
     const auto& settings = Top().Get<SettingsPopUpScreen>();
     EXPECT_TRUE(settings.soundToggle->State());
@@ -174,7 +175,8 @@ class MenuPopUpPictureTest : public MenuPopUpsFixture<RevealsPictureTest> {};
 
 TEST_P(MenuPopUpPictureTest, EachMenuPopUp) {
     const std::vector<std::pair<std::string, std::pair<const Template*, std::any>>> shown{
-        {"pop_up_settings", {Make("settings", [this](Builder root) { BuildSettingsPopUp(root, popUps, LanguageSelectionPopUp()); }), {}}},
+        {"pop_up_settings",
+         {Make("settings", [this](Builder root) { BuildSettingsPopUp(root, popUps, LanguageSelectionPopUp()); }), {}}},
         {"pop_up_rate_us", {RateUs(), RateUsPopUpScreen::InfoParams{}}},
         {"pop_up_rate_us_thanks",
          {Make("thanks", [this](Builder root) { BuildRateUsThanksPopUp(root, popUps); }),

@@ -538,7 +538,8 @@ const std::map<std::string, Handler, std::less<>>& Handlers() {
              Scenes::Walk(Search::ActiveOnly, [&shown](SceneObject& object) {
                  const Ref<Text> label = object.Find<Text>();
                  if (!label || label->Content().empty() || !IsShowing(object)) return true;
-                 shown.push_back({{"path", object.Path()}, {"text", label->Content()}, {"overflows", label->Overflows()}});
+                 shown.push_back(
+                     {{"path", object.Path()}, {"text", label->Content()}, {"overflows", label->Overflows()}});
                  return true;
              });
              return shown;

@@ -46,8 +46,8 @@ struct LanguagePopUps {
 
 void BuildLanguageSelectionPopUp(Builder root, PopUpChannelSO& channel, const Template& confirm) {
     const std::vector<Locale>& locales = Localization::AvailableLocales();
-    const float buttonsHeight =
-        static_cast<float>(locales.size()) * (localeButtonSize.y + localeButtonSpacing) - localeButtonSpacing + listTopGap;
+    const float buttonsHeight = static_cast<float>(locales.size()) * (localeButtonSize.y + localeButtonSpacing) -
+                                localeButtonSpacing + listTopGap;
     auto [screen, parts] = kit::ScreenPopUp<LanguageSelectionPopUpScreen>(
         root, channel, "sys_settings_language", {panelWidth, panelFrameHeight + buttonsHeight});
     parts.frame.onClosed.Wire(&screen, &LanguageSelectionPopUpScreen::OnTouchBackground);
@@ -62,8 +62,7 @@ void BuildLanguageSelectionPopUp(Builder root, PopUpChannelSO& channel, const Te
     for (const Locale& locale : locales) {
         CustomButton& button =
             kit::ChoiceButton(list.Box(locale.code).Size(localeButtonSize), kit::Tone::Blue, locale.nativeName);
-        button.onClickAccept.Wire(&screen,
-                                  [&screen, code = locale.code] { screen.ConfirmChangeLocale(code); });
+        button.onClickAccept.Wire(&screen, [&screen, code = locale.code] { screen.ConfirmChangeLocale(code); });
         screen.localeButtons.push_back({&button, locale.code});
     }
 }

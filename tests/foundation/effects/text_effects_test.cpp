@@ -75,7 +75,8 @@ TEST_F(TextEffectsTest, OnlyARealChangeOfSizeIsReported) {
     const Builder box = Sleeping("watched").Size({100, 50});
     auto& observer = box.Add<RectLayoutDimensionChangeObserver>();
     std::vector<Vec2> reported;
-    observer.OnRectLayoutDimensionChange.Add(this, [&reported](Ref<RectLayout> rect) { reported.push_back(rect->Size()); });
+    observer.OnRectLayoutDimensionChange.Add(this,
+                                             [&reported](Ref<RectLayout> rect) { reported.push_back(rect->Size()); });
     Wake(box);
     ASSERT_EQ(observer.rt.Get(), &box.Layout()) << "it watches its own rectangle";
 
