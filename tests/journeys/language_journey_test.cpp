@@ -126,7 +126,7 @@ std::filesystem::path PictureOf(const std::string& screen) {
     return folder / (screen + ".png");
 }
 
-TEST(LanguageScreens, TheMenuItsSettingsAndARunsDayInEachLanguageAtBothAspects) {
+TEST(LanguageScreens, TheMenusTabsItsSettingsAndARunsDayInEachLanguageAtBothAspects) {
     struct Aspect {
         const char* name;
         int height;
@@ -141,6 +141,12 @@ TEST(LanguageScreens, TheMenuItsSettingsAndARunsDayInEachLanguageAtBothAspects) 
             game.RunFor(popUpSeconds);
             ExpectScreenIn(game, locale, std::string("the menu ") + aspect.name);
             game.Screenshot(PictureOf("language_menu_" + suffix));
+            for (int tab : {0, 1, 3}) game.Send(R"({"do":"unlock_tab","index":)" + std::to_string(tab) + "}");
+            for (const std::string tab : {"shop", "equipment", "talents", "world"}) {
+                game.Tap("tab_" + tab).RunFor(2);
+                ExpectScreenIn(game, locale, "the " + tab + " tab " + aspect.name);
+                game.Screenshot(PictureOf("language_" + tab + "_" + suffix));
+            }
 
             game.Tap("settings").RunFor(popUpSeconds);
             ExpectScreenIn(game, locale, std::string("the settings ") + aspect.name);

@@ -1,5 +1,6 @@
 #include "content/settings/language_pop_ups.h"
 
+#include <algorithm>
 #include <string>
 
 #include "content/kit/pop_up_frame.h"
@@ -18,9 +19,10 @@ namespace rm {
 namespace {
 
 constexpr float panelWidth = 880;
-/// The panel's height besides the buttons: its title and margins, and the gap above the first button.
+/// As tall as the settings it opens over, so that it hides them whole rather than leaving their edges peeking out.
+constexpr float shortestPanelHeight = 860;
+/// The panel's height besides the buttons: its title and margins.
 constexpr float panelFrameHeight = 250;
-constexpr float listTopGap = 24;
 constexpr Vec2 localeButtonSize{640, 130};
 constexpr float localeButtonSpacing = 28;
 constexpr Vec2 confirmPanelSize{880, 660};
@@ -46,10 +48,11 @@ struct LanguagePopUps {
 
 void BuildLanguageSelectionPopUp(Builder root, PopUpChannelSO& channel, const Template& confirm) {
     const std::vector<Locale>& locales = Localization::AvailableLocales();
-    const float buttonsHeight = static_cast<float>(locales.size()) * (localeButtonSize.y + localeButtonSpacing) -
-                                localeButtonSpacing + listTopGap;
+    const float buttonsHeight =
+        static_cast<float>(locales.size()) * (localeButtonSize.y + localeButtonSpacing) - localeButtonSpacing;
     auto [screen, parts] = kit::ScreenPopUp<LanguageSelectionPopUpScreen>(
-        root, channel, "sys_settings_language", {panelWidth, panelFrameHeight + buttonsHeight});
+        root, channel, "sys_settings_language",
+        {panelWidth, std::max(shortestPanelHeight, panelFrameHeight + buttonsHeight)});
     parts.frame.onClosed.Wire(&screen, &LanguageSelectionPopUpScreen::OnTouchBackground);
     screen.goldButtonConfig = &GoldPreset();
     screen.languageSelectionConfirmPopUpScreen = &confirm;
@@ -57,8 +60,7 @@ void BuildLanguageSelectionPopUp(Builder root, PopUpChannelSO& channel, const Te
     const Builder list = parts.body.Box("languages").Stretch();
     auto& column = list.Add<ColumnLayout>();
     column.spacing = localeButtonSpacing;
-    column.childAlignment = Anchor::Top;
-    column.padding.top = listTopGap;
+    column.childAlignment = Anchor::Center;
     for (const Locale& locale : locales) {
         CustomButton& button =
             kit::ChoiceButton(list.Box(locale.code).Size(localeButtonSize), kit::Tone::Blue, locale.nativeName);
