@@ -2,7 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <map>
+#include <regex>
 #include <set>
 #include <string>
 
@@ -17,6 +21,8 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr double popUpSeconds = 1;
+/// Less than a new player's most energy.
+constexpr int belowFullEnergy = 20;
 
 Json Send(GameDriver& game, const std::string& command) {
     return Json::parse(game.Send(R"({"do":")" + command + R"("})"));
@@ -48,25 +54,46 @@ std::set<std::string> Foreign(const std::string& locale) {
     return foreign;
 }
 
-/// Every label on screen reads in `locale`, and none runs out of its box where it fits in English: each screen is
-/// looked at in English first, which gives the boxes that a translation must fit as well as the English does.
+/// A label's words, without its markup and numbers, which a clock or a count changes from one look to the next.
+std::string Words(const std::string& text) {
+    static const std::regex markup("<[^>]*>|[0-9]");
+    return std::regex_replace(text, markup, "");
+}
+
+/// Whether a label says anything a translation could lengthen: a clock or a count in any language is no word.
+bool HasWords(const std::string& text) {
+    return std::ranges::any_of(Words(text),
+                               [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || c < 0; });
+}
+
+/// Every label on screen reads in `locale`, and none runs out of its box where the English fits: each screen is
+/// looked at in English first, which tells the boxes that the English already fills and the labels that no
+/// translation changes, such as a count.
 void ExpectScreenIn(GameDriver& game, const std::string& locale, const std::string& screen) {
+    struct Seen {
+        std::string words;
+        bool overflows;
+    };
     static std::map<std::string, std::set<std::string>> foreign;
-    static std::map<std::string, std::set<std::string>> tightInEnglish;
+    static std::map<std::string, std::map<std::string, Seen>> inEnglish;
     if (!foreign.contains(locale)) foreign[locale] = Foreign(locale);
     const Json labels = Send(game, "texts");
     EXPECT_FALSE(labels.empty());
     for (const Json& label : labels) {
         const std::string text = label.at("text").get<std::string>();
         const std::string path = label.at("path").get<std::string>();
+        const bool overflows = label.at("overflows").get<bool>();
         EXPECT_FALSE(foreign[locale].contains(text))
             << screen << ": " << path << " shows \"" << text << "\" in " << locale;
-        if (!label.at("overflows").get<bool>()) continue;
         if (locale == "en") {
-            tightInEnglish[screen].insert(path);
-        } else {
-            EXPECT_TRUE(tightInEnglish[screen].contains(path)) << screen << ": \"" << text << "\" runs out of " << path;
+            inEnglish[screen][path] = {Words(text), overflows};
+            continue;
         }
+        const auto english = inEnglish[screen].find(path);
+        const bool asInEnglish =
+            english != inEnglish[screen].end() && (english->second.overflows || english->second.words == Words(text));
+        EXPECT_TRUE(!overflows || asInEnglish || !HasWords(text))
+            << screen << ": \"" << text << "\" runs out of " << path;
     }
 }
 
@@ -126,7 +153,7 @@ std::filesystem::path PictureOf(const std::string& screen) {
     return folder / (screen + ".png");
 }
 
-TEST(LanguageScreens, TheMenusTabsItsSettingsAndARunsDayInEachLanguageAtBothAspects) {
+TEST(LanguageScreens, TheMenusTabsSettingsAndRefillsARunsDayAndItsPauseInEachLanguageAtBothAspects) {
     struct Aspect {
         const char* name;
         int height;
@@ -156,12 +183,27 @@ TEST(LanguageScreens, TheMenusTabsItsSettingsAndARunsDayInEachLanguageAtBothAspe
             game.Relaunch();
             ASSERT_TRUE(bot.ReachPlay()) << bot.LastResult().stoppedBy;
 
+            // Below the most, whatever the runs so far left, so that the refills open rather than a toast.
+            const int energy = Send(game, "profile").at("energy").get<int>();
+            if (energy > belowFullEnergy) {
+                game.Send(R"({"do":"spend_energy","amount":)" + std::to_string(energy - belowFullEnergy) + "}");
+            }
+            game.WaitUntil([&] { return game.IsTappable("strip/energy"); }, "the energy counter");
+            game.Tap("strip/energy").RunFor(popUpSeconds);
+            ExpectScreenIn(game, locale, std::string("the energy refills ") + aspect.name);
+            game.Screenshot(PictureOf("language_refills_" + suffix));
+            game.Relaunch();
+            ASSERT_TRUE(bot.ReachPlay()) << bot.LastResult().stoppedBy;
+
             ASSERT_TRUE(bot.StartRun()) << bot.LastResult().stoppedBy;
             ASSERT_TRUE(bot.PlayUntil([&] { return game.IsTappable("advance_frame/advance"); }, "the day's screen"))
                 << bot.LastResult().stoppedBy;
             game.RunFor(popUpSeconds);
             ExpectScreenIn(game, locale, std::string("a run's day ") + aspect.name);
             game.Screenshot(PictureOf("language_run_day_" + suffix));
+            game.Tap("gameplay/pause").RunFor(popUpSeconds);
+            ExpectScreenIn(game, locale, std::string("the pause ") + aspect.name);
+            game.Screenshot(PictureOf("language_pause_" + suffix));
             game.Relaunch();
             ASSERT_TRUE(bot.ReachPlay()) << bot.LastResult().stoppedBy;
         }
