@@ -23,6 +23,8 @@ using Json = nlohmann::json;
 constexpr double popUpSeconds = 1;
 /// Less than a new player's most energy.
 constexpr int belowFullEnergy = 20;
+/// The stage that brings the privilege cards.
+constexpr int cardsStage = 2;
 
 Json Send(GameDriver& game, const std::string& command) {
     return Json::parse(game.Send(R"({"do":")" + command + R"("})"));
@@ -111,12 +113,14 @@ void ChooseLanguage(GameDriver& game, RunBot& bot, const std::string& locale) {
     EXPECT_EQ(Send(game, "locale"), locale);
 }
 
-/// A player who has been on the moor: through the tutorials, with gear, keys and blueprints in his pack.
+/// A player who has been on the moor: through the tutorials and two stages, with gear, keys and blueprints in his
+/// pack.
 void Veteran(GameDriver& game, RunBot& bot) {
     game.Launch();
     ASSERT_TRUE(bot.ReachPlay()) << bot.LastResult().stoppedBy;
     game.Send(R"({"do":"finish_tutorials"})");
     game.Send(R"({"do":"grant","items":{"gun_moonbeam_t4":1,"chest_key_t1":2,"blueprint_gun":5}})");
+    game.Send(R"({"do":"stage_progress","stage":)" + std::to_string(cardsStage) + "}");
     game.Relaunch();
     ASSERT_TRUE(bot.ReachPlay()) << bot.LastResult().stoppedBy;
 }
@@ -153,7 +157,7 @@ std::filesystem::path PictureOf(const std::string& screen) {
     return folder / (screen + ".png");
 }
 
-TEST(LanguageScreens, TheMenusTabsSettingsAndRefillsARunsDayAndItsPauseInEachLanguageAtBothAspects) {
+TEST(LanguageScreens, TheMenusTabsSettingsRefillsAndCardsARunsDayAndItsPauseInEachLanguageAtBothAspects) {
     struct Aspect {
         const char* name;
         int height;
@@ -192,6 +196,15 @@ TEST(LanguageScreens, TheMenusTabsSettingsAndRefillsARunsDayAndItsPauseInEachLan
             game.Tap("strip/energy").RunFor(popUpSeconds);
             ExpectScreenIn(game, locale, std::string("the energy refills ") + aspect.name);
             game.Screenshot(PictureOf("language_refills_" + suffix));
+            game.Relaunch();
+            ASSERT_TRUE(bot.ReachPlay()) << bot.LastResult().stoppedBy;
+
+            game.WaitUntil([&] { return game.IsTappable("privilege_cards"); }, "the privilege cards' button");
+            game.Tap("privilege_cards");
+            game.WaitUntil([&] { return game.IsTappable("privilege cards pop-up/panel/close"); }, "the cards");
+            game.RunFor(popUpSeconds);
+            ExpectScreenIn(game, locale, std::string("the privilege cards ") + aspect.name);
+            game.Screenshot(PictureOf("language_cards_" + suffix));
             game.Relaunch();
             ASSERT_TRUE(bot.ReachPlay()) << bot.LastResult().stoppedBy;
 
