@@ -157,7 +157,7 @@ std::filesystem::path PictureOf(const std::string& screen) {
     return folder / (screen + ".png");
 }
 
-TEST(LanguageScreens, TheMenusTabsSettingsRefillsAndCardsARunsDayAndItsPauseInEachLanguageAtBothAspects) {
+TEST(LanguageScreens, TheMenuItsTabsAndPopUpsARunsDayAndItsPauseInEachLanguageAtBothAspects) {
     struct Aspect {
         const char* name;
         int height;
@@ -205,6 +205,17 @@ TEST(LanguageScreens, TheMenusTabsSettingsRefillsAndCardsARunsDayAndItsPauseInEa
             game.RunFor(popUpSeconds);
             ExpectScreenIn(game, locale, std::string("the privilege cards ") + aspect.name);
             game.Screenshot(PictureOf("language_cards_" + suffix));
+            game.Relaunch();
+            ASSERT_TRUE(bot.ReachPlay()) << bot.LastResult().stoppedBy;
+
+            game.WaitUntil([&] { return game.IsTappable("tab_world_page/missions"); }, "the missions' button");
+            game.Tap("tab_world_page/missions");
+            game.WaitUntil([&] { return game.IsTappable("tabs/tab_daily") && !game.IsInputLocked(); }, "the missions");
+            for (const std::string tab : {"login", "daily", "weekly", "achievements"}) {
+                game.Tap("tabs/tab_" + tab).RunFor(popUpSeconds);
+                ExpectScreenIn(game, locale, "the missions' " + tab + " tab " + aspect.name);
+                game.Screenshot(PictureOf("language_missions_" + tab + "_" + suffix));
+            }
             game.Relaunch();
             ASSERT_TRUE(bot.ReachPlay()) << bot.LastResult().stoppedBy;
 
