@@ -117,7 +117,9 @@ void ChooseLanguage(GameDriver& game, RunBot& bot, const std::string& locale) {
 /// pack.
 void Veteran(GameDriver& game, RunBot& bot) {
     game.Launch();
-    ASSERT_TRUE(bot.ReachPlay()) << bot.LastResult().stoppedBy;
+    // A new player's tutorials lead him by the hand: the veteran has been through them.
+    game.WaitUntil([&] { return game.ActiveScene() != "Splash" && game.ActiveScene() != "Loading"; },
+                   "the start-up to end");
     game.Send(R"({"do":"finish_tutorials"})");
     game.Send(R"({"do":"grant","items":{"gun_moonbeam_t4":1,"chest_key_t1":2,"blueprint_gun":5}})");
     game.Send(R"({"do":"stage_progress","stage":)" + std::to_string(cardsStage) + "}");
