@@ -280,6 +280,8 @@ void MissionsPopUpScreen::SetupMilestones(const Period& period) {
 }
 
 void MissionsPopUpScreen::SetupMissions(const Period& period) {
+    // The rows are ordered, not the title data: the missions count in the order they were authored however the
+    // screen last showed them.
     std::vector<const Mission*> sorted;
     for (const Mission& mission : period.missions) sorted.push_back(&mission);
     std::ranges::stable_sort(sorted, std::greater{},
@@ -318,6 +320,7 @@ void MissionsPopUpScreen::ClaimMission(const Period& period, const std::string& 
     const MissionProgress* progress = ProgressOf(period.group, id);
     if (!row || (progress && progress->claimed) || !period.claimMission(id)) return;
     row->Claim(true);
+    // From the button just tapped, so that the player sees the points leave the row they were earned on.
     PlayClaimAnimation(period, WorldPoint(row->claimButton->Object()));
     row->Object().SetAsLastSibling();
 }
