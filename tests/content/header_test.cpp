@@ -221,6 +221,7 @@ TEST_F(HeaderTest, TheEnergyCountdownTicksAndGivesAPointAtTheEndOfEachInterval) 
     Open();
     EXPECT_EQ(Energy(), "25/30");
     EXPECT_TRUE(TimerShows());
+    EXPECT_THAT(Timer(), testing::StartsWith("6m ")) << "the countdown reads as one from its first frame";
     Clock::Advance(1s);
     RunFrames();
     EXPECT_EQ(Timer(), "6m 0s");

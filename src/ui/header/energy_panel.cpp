@@ -82,12 +82,17 @@ void EnergyPanel::StartRechargingIfPossible() {
     tracker.SetMinimumRemainingMinutesToUpdateSeconds(info.titleEnergyInfo.rechargeRateMinutes + 1);
     tracker.Start();
     rechargeTimeLeftText->Object().SetActive(true);
-    rechargeTimeLeftText->SetText(TimeLocalizer::PlainClockText(tracker.TimeRemaining()));
+    ShowTimeLeft();
+}
+
+void EnergyPanel::ShowTimeLeft() {
+    // In the countdown's own words from its first frame, not as a raw clock until its first tick.
+    rechargeTimeLeftText->SetText(TimeLocalizer::GetFormattedTime(
+        rechargeCountdownTracker->TimeRemaining(), false, TimeLocalizer::PostfixType::NONE, countdownSecondsMinutes));
 }
 
 void EnergyPanel::OnTimeRemainingChanged(bool noTimeRemaining) {
-    rechargeTimeLeftText->SetText(TimeLocalizer::GetFormattedTime(
-        rechargeCountdownTracker->TimeRemaining(), false, TimeLocalizer::PostfixType::NONE, countdownSecondsMinutes));
+    ShowTimeLeft();
     if (noTimeRemaining) {
         PlayerEnergyInfo& info = Energy();
         info.RechargeEnergyAndUpdateRechargingDate(DateTimeTracker::ServerTime);

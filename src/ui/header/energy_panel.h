@@ -44,6 +44,7 @@ private:
 
     void StartRechargingIfPossible();
     void OnTimeRemainingChanged(bool noTimeRemaining);
+    void ShowTimeLeft();
     void OnRechargeEnergy(int previousValue, PlayerEnergyInfo::Recharge recharge);
     void OnConsumeEnergy(int previousValue, PlayerEnergyInfo::Consume consume);
     void OnNotEnoughEnergy();
