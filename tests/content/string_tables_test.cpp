@@ -77,6 +77,33 @@ TEST(StringTables, EveryLanguageOnOfferTranslatesEveryEnglishTextWithTheSameMark
     }
 }
 
+/// The keys that stand more than once in one object of a table's text. A parse keeps only the last of them, so the
+/// others are texts nobody sees, and which one shows depends on where it stands.
+std::vector<std::string> RepeatedKeys(const std::string& text) {
+    std::vector<std::set<std::string>> open;
+    std::vector<std::string> repeated;
+    Json::parse(text, [&](int /*depth*/, Json::parse_event_t event, Json& parsed) {
+        if (event == Json::parse_event_t::object_start) open.emplace_back();
+        if (event == Json::parse_event_t::object_end) open.pop_back();
+        if (event == Json::parse_event_t::key && !open.back().insert(parsed.get<std::string>()).second) {
+            repeated.push_back(parsed.get<std::string>());
+        }
+        return true;
+    });
+    return repeated;
+}
+
+TEST(StringTables, NoTableHoldsAKeyTwice) {
+    EXPECT_THAT(RepeatedKeys(R"({"a": "x", "b": {"a": "y"}, "a": "z"})"), testing::ElementsAre("a"))
+        << "a key again in the same object, not in a nested one";
+    for (const std::string& locale : std::vector<std::string>{"en", "es", "pt-BR"}) {
+        for (const std::string& name : TableNames(locale)) {
+            const std::string path = std::string(stringsFolder) + "/" + locale + "/" + name + ".json";
+            EXPECT_THAT(RepeatedKeys(AlteredAssets::Shipped(path)), testing::IsEmpty()) << path;
+        }
+    }
+}
+
 /// The shipped texts with one Spanish text taken out and another left blank, as a table falls behind when English
 /// gains keys.
 class MissingTranslationTest : public DataFolderTest {

@@ -115,7 +115,8 @@ void TutorialStepComponent::ReleaseScrolls() {
 
 void TutorialStepComponent::StopHighlighting() const {
     if (!useHighlighter) return;
-    if (const Ref<HighlightItemUI> highlighter = HighlightItemUI::instance) highlighter->Hide();
+    // Stopped, not only hidden: an overlay moved under its target would otherwise go with the target's screen.
+    if (const Ref<HighlightItemUI> highlighter = HighlightItemUI::instance) highlighter->Stop();
     HighlightItemUI::OnInteractedWithHighlightedItem = nullptr;
 }
 

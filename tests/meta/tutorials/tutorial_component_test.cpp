@@ -140,6 +140,29 @@ TEST_F(TutorialComponentTest, ASceneChangeMidStepBeginsThatStepAgain) {
     EXPECT_TRUE(EventSystemSingleton::IsEnabled());
 }
 
+TEST_F(TutorialComponentTest, AStepThatEndsTakesTheOverlayBackFromItsTarget) {
+    const Builder ui = Builder(SceneObject::Create("ui")).Size({1, 1});
+    ui.Add<Canvas>();
+    const Builder target = ui.Box("pop_up_button").Size({300, 120});
+    const Builder overlay = ui.Box("overlay").Stretch();
+    overlay.Add<HighlightItemUI>().tutorialCanvas = &overlay.Add<Canvas>();
+    TutorialSystem::LoadTutorials();
+    TutorialStepComponent& step = Step("meta_equip", 0);
+    step.useHighlighter = true;
+    step.highlighterConfig.targetObject = target.Object();
+    step.highlighterConfig.parentToTarget = true;
+    WakeMenu();
+    ASSERT_EQ(overlay.Object().Parent().Get(), &target.Object()) << "drawn in its target's order";
+
+    step.CompleteStep();
+    EXPECT_FALSE(HighlightItemUI::instance->IsHighlighting());
+    EXPECT_EQ(overlay.Object().Parent().Get(), &ui.Object());
+    Destroy(target.Object());
+    RunFrames();
+    EXPECT_TRUE(HighlightItemUI::instance) << "the overlay outlives the screen it pointed into";
+    Destroy(ui.Object());
+}
+
 TEST_F(TutorialComponentTest, APointerAtAWornSlotOfAClassNoSlotHasPassesItsStep) {
     const Builder overlay = Builder(SceneObject::Create("ui")).Box("overlay");
     overlay.Add<HighlightItemUI>().tutorialCanvas = &overlay.Add<Canvas>();
