@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -171,6 +172,40 @@ TEST(TutorialsJourney, QuittingAtAnyStepNeverLeavesThePlayerStuck) {
     // Two steps of the talents, two of the chest, four of the gear and the level-up.
     EXPECT_EQ(quitAt.size(), 9u) << "one quit at each of the hand's steps";
     EXPECT_FALSE(game.IsInputLocked());
+}
+
+/// Where a tap at the centre of each of the object's children lands, by name, as fractions of the window.
+std::map<std::string, std::pair<float, float>> ChildrenAt(GameDriver& game, const std::string& parent) {
+    std::map<std::string, std::pair<float, float>> at;
+    const std::string command = Json{{"do", "children"}, {"name", parent}}.dump();
+    for (const Json& child : Json::parse(game.Send(command))) {
+        at[child.at("name").get<std::string>()] = {child.at("at").at(0).get<float>(),
+                                                   child.at("at").at(1).get<float>()};
+    }
+    return at;
+}
+
+TEST(TutorialsJourney, WhileTheHandPointsAtATabTheCoverTakesEveryOtherTap) {
+    for (const int height : {1920, 2520}) {
+        SCOPED_TRACE(height);
+        GameDriver game(Phone(height));
+        game.Launch();
+        ReachTheMenu(game);
+        const std::string target = WaitForTheHand(game);
+        ASSERT_THAT(target, testing::EndsWith("tab_talents"));
+        game.Screenshot(PictureOf("tutorial_tab_" + std::to_string(height)));
+        EXPECT_THAT(game.Pressables(), testing::ElementsAre(target)) << "nothing but the hand's tab answers a tap";
+
+        const auto tabs = ChildrenAt(game, "tab_bar/row");
+        for (const char* covered : {"tab_shop", "tab_equipment", "tab_world"}) {
+            EXPECT_FALSE(game.IsTappable(covered)) << covered;
+            const auto [x, y] = tabs.at(covered);
+            game.TapAt(x, y).RunFor(0.5);
+            EXPECT_EQ(Highlighted(game), target) << "a tap on " << covered << " went to the cover";
+        }
+        game.Tap(target).RunFor(1);
+        EXPECT_NE(Highlighted(game), target) << "the hand's own tab still answers";
+    }
 }
 
 }  // namespace
