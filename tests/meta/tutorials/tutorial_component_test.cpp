@@ -1,11 +1,14 @@
 #include "meta/tutorials/tutorial_component.h"
 
+#include <gmock/gmock.h>
+
 #include <string>
 #include <vector>
 
 #include "engine/canvas/canvas.h"
 #include "engine/input/pointer.h"
 #include "foundation/sequential_action_executor.h"
+#include "meta/tutorials/steps/tutorial_step_component_after_seconds.h"
 #include "meta/tutorials/steps/tutorial_step_component_find_equipped_slot.h"
 #include "meta/tutorials/tutorial_fixture.h"
 #include "ui/stack/event_system_singleton.h"
@@ -138,6 +141,37 @@ TEST_F(TutorialComponentTest, ASceneChangeMidStepBeginsThatStepAgain) {
     EXPECT_TRUE(Step("meta_equip", 2).OnGoing);
     EXPECT_EQ(trace, "meta_equip/step_0 meta_equip/step_2 meta_equip/step_2 ");
     EXPECT_TRUE(EventSystemSingleton::IsEnabled());
+}
+
+TEST_F(TutorialComponentTest, AStepThatWaitsKeepsTheInputLockedUntilItShows) {
+    templates.push_back(std::make_unique<Template>(
+        "meta_level",
+        [](Builder root) {
+            auto& tutorial = root.Add<CountingTutorial>();
+            tutorial.TutorialId = "meta_level";
+            tutorial.sceneName = "Main Menu";
+            auto& step = root.Child("settle").Add<TutorialStepComponentAfterSeconds>().SetSecondsToStart(0.5f);
+            step.tutorialStepId = "settle";
+            step.useHighlighter = false;
+            tutorial.steps = {&step};
+        },
+        std::string("meta_level")));
+    system->tutorialComponentTemplates = {templates.back().get()};
+    TutorialSystem::LoadTutorials();
+    WakeMenu();
+    EXPECT_FALSE(EventSystemSingleton::IsEnabled()) << "nothing may be pressed while the screen settles";
+    RunFor(0.4);
+    EXPECT_FALSE(EventSystemSingleton::IsEnabled());
+    EXPECT_EQ(trace, "");
+    RunFor(0.2);
+    EXPECT_EQ(trace, "meta_level/settle ");
+    EXPECT_TRUE(EventSystemSingleton::IsEnabled());
+    EXPECT_THAT(analytics.lines,
+                testing::ElementsAre(
+                    "CallAfterSeconds for meta_level | Step Id: settle | tutorialStep is not null? true | WILL START "
+                    "COROUTINE",
+                    "CallAfterSeconds for meta_level | Step Id: settle | tutorialStep is not null? true | BASE.START "
+                    "STEP"));
 }
 
 TEST_F(TutorialComponentTest, AStepThatEndsTakesTheOverlayBackFromItsTarget) {
