@@ -48,6 +48,21 @@ protected:
 
     TutorialStepComponent& Step(const std::string& id, int index) { return *Loaded(id).steps.at(index); }
 
+    /// Loads one tutorial of the menu alone, in place of the fixture's, with the steps that `addSteps` gives it.
+    void LoadAlone(const std::string& id, void (*addSteps)(Builder root, CountingTutorial& tutorial)) {
+        templates.push_back(std::make_unique<Template>(
+            id,
+            [id, addSteps](Builder root) {
+                auto& tutorial = root.Add<CountingTutorial>();
+                tutorial.TutorialId = id;
+                tutorial.sceneName = "Main Menu";
+                addSteps(root, tutorial);
+            },
+            id));
+        system->tutorialComponentTemplates = {templates.back().get()};
+        TutorialSystem::LoadTutorials();
+    }
+
     /// Past the end of the frame and the queue's window.
     void LetTheQueueRun() { RunFor(0.3); }
 
@@ -144,20 +159,12 @@ TEST_F(TutorialComponentTest, ASceneChangeMidStepBeginsThatStepAgain) {
 }
 
 TEST_F(TutorialComponentTest, AStepThatWaitsKeepsTheInputLockedUntilItShows) {
-    templates.push_back(std::make_unique<Template>(
-        "meta_level",
-        [](Builder root) {
-            auto& tutorial = root.Add<CountingTutorial>();
-            tutorial.TutorialId = "meta_level";
-            tutorial.sceneName = "Main Menu";
-            auto& step = root.Child("settle").Add<TutorialStepComponentAfterSeconds>().SetSecondsToStart(0.5f);
-            step.tutorialStepId = "settle";
-            step.useHighlighter = false;
-            tutorial.steps = {&step};
-        },
-        std::string("meta_level")));
-    system->tutorialComponentTemplates = {templates.back().get()};
-    TutorialSystem::LoadTutorials();
+    LoadAlone("meta_level", [](Builder root, CountingTutorial& tutorial) {
+        auto& step = root.Child("settle").Add<TutorialStepComponentAfterSeconds>().SetSecondsToStart(0.5f);
+        step.tutorialStepId = "settle";
+        step.useHighlighter = false;
+        tutorial.steps = {&step};
+    });
     WakeMenu();
     EXPECT_FALSE(EventSystemSingleton::IsEnabled()) << "nothing may be pressed while the screen settles";
     RunFor(0.4);
@@ -200,22 +207,14 @@ TEST_F(TutorialComponentTest, AStepThatEndsTakesTheOverlayBackFromItsTarget) {
 TEST_F(TutorialComponentTest, APointerAtAWornSlotOfAClassNoSlotHasPassesItsStep) {
     const Builder overlay = Builder(SceneObject::Create("ui")).Box("overlay");
     overlay.Add<HighlightItemUI>().tutorialCanvas = &overlay.Add<Canvas>();
-    templates.push_back(std::make_unique<Template>(
-        "meta_worn",
-        [](Builder root) {
-            auto& tutorial = root.Add<CountingTutorial>();
-            tutorial.TutorialId = "meta_worn";
-            tutorial.sceneName = "Main Menu";
-            auto& slot = root.Child("open_slot").Add<TutorialStepComponentFindEquippedSlot>();
-            slot.tutorialStepId = "open_slot";
-            auto& next = root.Child("next").Add<TutorialStepComponent>();
-            next.tutorialStepId = "next";
-            next.useHighlighter = false;
-            tutorial.steps = {&slot, &next};
-        },
-        std::string("meta_worn")));
-    system->tutorialComponentTemplates = {templates.back().get()};
-    TutorialSystem::LoadTutorials();
+    LoadAlone("meta_worn", [](Builder root, CountingTutorial& tutorial) {
+        auto& slot = root.Child("open_slot").Add<TutorialStepComponentFindEquippedSlot>();
+        slot.tutorialStepId = "open_slot";
+        auto& next = root.Child("next").Add<TutorialStepComponent>();
+        next.tutorialStepId = "next";
+        next.useHighlighter = false;
+        tutorial.steps = {&slot, &next};
+    });
     WakeMenu();
     RunFrames();
     ExpectError("Tutorial 'meta_worn' step 'open_slot' has nothing to point at (no target)");
