@@ -25,9 +25,13 @@ std::filesystem::path PictureOf(const std::string& screen) {
     return folder / (screen + ".png");
 }
 
+constexpr int phoneWidth = 1080;
+/// A few pixels to the side of a tab, where a careless thumb lands.
+constexpr float besideTheTab = 6;
+
 GameDriver::Options Phone(int height) {
     GameDriver::Options options;
-    options.windowWidth = 1080;
+    options.windowWidth = phoneWidth;
     options.windowHeight = height;
     return options;
 }
@@ -174,15 +178,26 @@ TEST(TutorialsJourney, QuittingAtAnyStepNeverLeavesThePlayerStuck) {
     EXPECT_FALSE(game.IsInputLocked());
 }
 
-/// Where a tap at the centre of each of the object's children lands, by name, as fractions of the window.
-std::map<std::string, std::pair<float, float>> ChildrenAt(GameDriver& game, const std::string& parent) {
-    std::map<std::string, std::pair<float, float>> at;
-    const std::string command = Json{{"do", "children"}, {"name", parent}}.dump();
-    for (const Json& child : Json::parse(game.Send(command))) {
-        at[child.at("name").get<std::string>()] = {child.at("at").at(0).get<float>(),
-                                                   child.at("at").at(1).get<float>()};
+/// Where each of the object's children lies, by name, in fractions of the window: its centre and its size.
+struct Placed {
+    float x = 0;
+    float y = 0;
+    float width = 0;
+    float height = 0;
+};
+std::map<std::string, Placed> ChildrenOf(GameDriver& game, const std::string& parent) {
+    std::map<std::string, Placed> placed;
+    for (const Json& child : Json::parse(game.Send(Json{{"do", "children"}, {"name", parent}}.dump()))) {
+        placed[child.at("name").get<std::string>()] = {child.at("at").at(0), child.at("at").at(1),
+                                                       child.at("size").at(0), child.at("size").at(1)};
     }
-    return at;
+    return placed;
+}
+
+/// The object whose picture a tap at that point of the window meets first.
+std::string TopmostAt(GameDriver& game, float x, float y) {
+    const Json topmost = Json::parse(game.Send(Json{{"do", "topmost_at"}, {"at", {x, y}}}.dump()));
+    return topmost.is_null() ? std::string() : topmost.get<std::string>();
 }
 
 TEST(TutorialsJourney, WhileTheHandPointsAtATabTheCoverTakesEveryOtherTap) {
@@ -196,13 +211,16 @@ TEST(TutorialsJourney, WhileTheHandPointsAtATabTheCoverTakesEveryOtherTap) {
         game.Screenshot(PictureOf("tutorial_tab_" + std::to_string(height)));
         EXPECT_THAT(game.Pressables(), testing::ElementsAre(target)) << "nothing but the hand's tab answers a tap";
 
-        const auto tabs = ChildrenAt(game, "tab_bar/row");
+        const auto tabs = ChildrenOf(game, "tab_bar/row");
         for (const char* covered : {"tab_shop", "tab_equipment", "tab_world"}) {
             EXPECT_FALSE(game.IsTappable(covered)) << covered;
-            const auto [x, y] = tabs.at(covered);
-            game.TapAt(x, y).RunFor(0.5);
+            game.TapAt(tabs.at(covered).x, tabs.at(covered).y).RunFor(0.5);
             EXPECT_EQ(Highlighted(game), target) << "a tap on " << covered << " went to the cover";
         }
+        // The tabs abut, so a hole any wider than its tab would bare a strip of the next one.
+        const Placed& pointed = tabs.at("tab_talents");
+        const float beside = pointed.x - pointed.width / 2 - besideTheTab / static_cast<float>(phoneWidth);
+        EXPECT_THAT(TopmostAt(game, beside, pointed.y), testing::EndsWith("cover_left"));
         game.Tap(target).RunFor(1);
         EXPECT_NE(Highlighted(game), target) << "the hand's own tab still answers";
     }

@@ -489,6 +489,11 @@ const std::map<std::string, Handler, std::less<>>& Handlers() {
              TapAt(WindowPoint(command.at("at")));
              return Json(true);
          }},
+        {"topmost_at",
+         [](const Json& command) {
+             const Ref<Graphic> topmost = CanvasRaycast::Topmost(WindowPoint(command.at("at")));
+             return topmost ? Json(topmost->Object().Path()) : Json();
+         }},
         {"drag_at",
          [](const Json& command) {
              DragAt(WindowPoint(command.at("from")), WindowPoint(command.at("to")));

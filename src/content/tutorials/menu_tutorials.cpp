@@ -32,14 +32,18 @@ constexpr float pieceLandingSeconds = 1;
 /// The cover is the ink of the panels, deep enough to lead the eye, light enough to show where the player is.
 constexpr Color coverColor = Color::Hex(0x221c35).WithAlpha(0.78f);
 constexpr float holePadding = 14;
+/// The tabs abut each other and the pages end just above them, so a tab's hole is the tab alone: any wider, it would
+/// bare a strip of the next tab or of the page, bright and pressable.
+constexpr float tabHolePadding = 0;
 
-HighlightItemUI::HighlighterConfig Pointing(HighlightType type, HandType hand = HandType::Pointing) {
+HighlightItemUI::HighlighterConfig Pointing(HighlightType type, HandType hand = HandType::Pointing,
+                                            float padding = holePadding) {
     return {.type = type,
             .coverColor = coverColor,
-            .coverPaddingLeft = holePadding,
-            .coverPaddingRight = holePadding,
-            .coverPaddingTop = holePadding,
-            .coverPaddingDown = holePadding,
+            .coverPaddingLeft = padding,
+            .coverPaddingRight = padding,
+            .coverPaddingTop = padding,
+            .coverPaddingDown = padding,
             .handAnimatorType = hand};
 }
 
@@ -72,7 +76,7 @@ void TabStep(Builder root, TutorialComponent& tutorial, const char* tabTarget, i
     auto& step = AddStep<TutorialStepComponentWaitTabEnter>(root, tutorial, std::string("enter_") + tabTarget);
     step.tabId = tabIndex;
     step.objectToHighlightId = tabTarget;
-    step.highlighterConfig = Pointing(HighlightType::BUTTON, HandType::Pointing_Higher);
+    step.highlighterConfig = Pointing(HighlightType::BUTTON, HandType::Pointing_Higher, tabHolePadding);
 }
 
 /// A step that waits for the screen to settle before it points at a button.
