@@ -59,6 +59,21 @@ TEST_F(CanvasDrawTest, DrawsInHierarchyOrderWithGroupAlphaAndMaskClips) {
     EXPECT_EQ(list.Batches()[0].clip, (PixelRect{350, 780, 360, 340}));
 }
 
+TEST_F(CanvasDrawTest, ADisabledCanvasHidesTheOverridingCanvasesItHolds) {
+    Builder held = Square(Ui(), "held", {540, 960}, 100);
+    Canvas& own = held.Add<Canvas>();
+    own.overrideSorting = true;
+    Square(held, "inside", {50, 50}, 10);
+
+    DrawList shown;
+    own.Draw(shown);
+    EXPECT_FALSE(shown.Vertices().empty());
+    canvas->SetEnabled(false);
+    DrawList hidden;
+    own.Draw(hidden);
+    EXPECT_TRUE(hidden.Vertices().empty()) << "It drew itself under a canvas that was switched off";
+}
+
 TEST_F(CanvasDrawTest, ACanvasInACameraSpaceFollowsTheCamera) {
     Camera& camera = MakeCamera();
     canvas->SetCamera(camera);

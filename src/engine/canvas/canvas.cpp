@@ -82,6 +82,7 @@ std::vector<Canvas*> Canvas::TopmostFirst() {
 
 void Canvas::Draw(DrawList& list) {
     if (!DrawsItself()) return;       // The canvas above draws it.
+    if (IsHiddenAbove()) return;      // A disabled canvas above hides what overrides its sorting too.
     if (camera && IsRoot()) Place();  // The camera may have moved after this canvas's late update.
     DrawTree(Object(), list, CanvasGroup::AlphaAbove(Object()), WorldToWindow());
 }
