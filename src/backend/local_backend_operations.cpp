@@ -241,10 +241,13 @@ MainStageRunSyncResponse LocalBackend::SyncRunMainStage(const PlayerRunData& run
     auto progress =
         GetUserReadOnlyDataParsedOrDefault<StageProgress>(Constants::URODK_STAGE_PROGRESS).value_or(StageProgress{});
     CheckGrantable(runData.grantResult);
-    if (runData.victory) {
+    // A stage below the stored one is a replay (the first run comes round again until its tutorial is done): it pays,
+    // and neither skips a stage never played nor writes a day record onto a stage it was not played on.
+    const bool replay = runData.stageId < progress.stageId;
+    if (runData.victory && !replay) {
         progress.stageId = AddAmounts(progress.stageId, 1);
         progress.dayRecord = 0;
-    } else {
+    } else if (!replay) {
         progress.dayRecord = std::max(progress.dayRecord, runData.day);
     }
     MainStageRunSyncResponse response;

@@ -178,6 +178,20 @@ TEST_F(OperationsTest, ARunMovesTheStageOnOrKeepsTheBestDay) {
     EXPECT_EQ(Backend::GetUserReadOnlyDataParsedOrDefault<StageProgress>("stage_progress")->stageId, 1);
 }
 
+TEST_F(OperationsTest, AReplayOfAClearedStagePaysAndLeavesTheProgressAlone) {
+    Backend::SyncRunMainStage({.stageId = 0, .victory = true});
+    Backend::SyncRunMainStage({.stageId = 1, .day = 2});
+    for (const bool victory : {true, false}) {
+        SCOPED_TRACE(victory);
+        const auto replay =
+            Backend::SyncRunMainStage({.stageId = 0, .day = 5, .victory = victory, .grantResult = Grant({{"SC", 40}})});
+        EXPECT_EQ(replay.stageProgress.stageId, 1);
+        EXPECT_EQ(replay.stageProgress.dayRecord, 2);
+        EXPECT_EQ(Backend::GetUserReadOnlyDataParsedOrDefault<StageProgress>("stage_progress")->dayRecord, 2);
+    }
+    EXPECT_EQ(Balances().At("SC"), 480);
+}
+
 TEST_F(OperationsTest, TalentLevelsFillATierThenStartTheNext) {
     ExpectRefusal([] { Backend::TalentLevelUp("attack", 2, Price({{"SC", 401}})); }, "Cant afford");
     TalentProgression progression;

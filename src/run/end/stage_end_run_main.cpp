@@ -1,5 +1,6 @@
 #include "run/end/stage_end_run_main.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <exception>
@@ -16,6 +17,8 @@
 #include "merge/mergeable_merge_item.h"
 #include "profile/feature_unlock_data.h"
 #include "profile/player_information.h"
+#include "profile/stage_database.h"
+#include "profile/stage_information.h"
 #include "run/drop_container_so.h"
 #include "run/events/battle_system.h"
 #include "run/run_exits.h"
@@ -33,6 +36,16 @@ using Parameters = std::vector<AnalyticsParameter>;
 
 std::int64_t CurrentStageId() {
     return PlayerInformation::playerStageProgress.stageId;
+}
+
+/// The stage the run was played on. It is the player's current one, save for the first run, which comes round again
+/// on the first stage until its tutorial is done: the back end must know that run for the replay it is.
+std::int64_t PlayedStageId(const Ref<StageSO>& stage) {
+    const StageDatabase* database = StageInformation::stageDatabase.Get();
+    if (!stage || !database) return CurrentStageId();
+    const auto& stages = database->GetAllStages();
+    const auto played = std::ranges::find(stages, stage);
+    return played == stages.end() ? CurrentStageId() : played - stages.begin();
 }
 
 bool TalentTutorialComplete() {
@@ -149,7 +162,7 @@ void StageEndRunMain::SendEndAnalytics() const {
 
 void StageEndRunMain::Synchronise() {
     playerRunData = ServerResponseModel::PlayerRunData{.endedAtUTC = Clock::UtcNow(),
-                                                       .stageId = static_cast<int>(CurrentStageId()),
+                                                       .stageId = static_cast<int>(PlayedStageId(stage)),
                                                        .day = day,
                                                        .killCount = kills,
                                                        .victory = isVictory,
