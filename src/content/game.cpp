@@ -1,6 +1,7 @@
 #include "content/game.h"
 
 #include "content/fight/gameplay_enemies_scene.h"
+#include "content/first_run/first_run_scene.h"
 #include "content/gameplay/gameplay_scene.h"
 #include "content/gameplay/run_exits_wiring.h"
 #include "content/kit/inline_glyphs.h"
@@ -21,6 +22,7 @@ void Game::DefineScenes() {
     DefineShowcaseScene();
     DefineGameplayScene();
     DefineGameplayEnemiesScene();
+    DefineFirstRunScene();
 }
 
 std::string Game::FirstScene() {

@@ -1,8 +1,10 @@
 #include "content/global_systems.h"
 
 #include <string>
+#include <vector>
 
 #include "backend/store.h"
+#include "content/first_run/first_run_tutorials.h"
 #include "content/shared_assets.h"
 #include "content/tutorials/menu_tutorials.h"
 #include "engine/audio/audio_source.h"
@@ -73,7 +75,11 @@ void BuildGlobalSystems(Builder root) {
     // Its own object: a second ad manager takes its object with it when it goes.
     root.Child("ads").Add<AdManager>();
 
-    root.Add<TutorialSystem>().tutorialComponentTemplates = MenuTutorialTemplates();
+    // The first run's tutorials come first: they are the first a new player meets.
+    std::vector<const Template*> tutorials = FirstRunTutorialTemplates();
+    const std::vector<const Template*>& menu = MenuTutorialTemplates();
+    tutorials.insert(tutorials.end(), menu.begin(), menu.end());
+    root.Add<TutorialSystem>().tutorialComponentTemplates = std::move(tutorials);
     root.Add<TutorialScenesLoadedReceiver>();
     root.Add<ItemMissionTracker>();
     root.Add<AppCycleSerializer>();

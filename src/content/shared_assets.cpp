@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "content/fight/gameplay_enemies_scene.h"
+#include "content/first_run/first_run_scene.h"
 #include "content/gameplay/settings_pop_up.h"
 #include "content/global_systems.h"
 #include "content/hero_progress.h"
@@ -64,9 +65,7 @@ SharedAssets::SharedAssets()
     mainMenu.loadingFadeInTime = mainMenu.loadingFadeOutTime = coverFadeSeconds;
     gameplay.scenesToLoad = {"Gameplay", gameplayEnemiesSceneName};
     gameplay.loadingFadeInTime = gameplay.loadingFadeOutTime = coverFadeSeconds;
-    // Nothing ships that completes the talent intro yet, and until it is complete every launch would replay the first
-    // run: a new player starts at the menu and plays the first stage from there.
-    tutorialRun.scenesToLoad = {mainMenuSceneName};
+    tutorialRun.scenesToLoad = {"Gameplay", firstRunSceneName, gameplayEnemiesSceneName};
     tutorialRun.loadingFadeInTime = tutorialRun.loadingFadeOutTime = coverFadeSeconds;
 }
 

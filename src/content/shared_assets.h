@@ -62,6 +62,7 @@ struct SharedAssets {
     SceneLoaderSO mainMenu;
     /// A run: the gameplay scene, then its enemies.
     SceneLoaderSO gameplay;
+    /// The first run: a run's scenes with the first run's own between them, which holds what its tutorials show.
     SceneLoaderSO tutorialRun;
     /// The scenes that stay loaded from the start-up on.
     SceneLoaderCacheSO cachedScenes;

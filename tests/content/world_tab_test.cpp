@@ -100,15 +100,15 @@ protected:
 TEST_F(WorldTabTest, ANewPlayerSeesTheFirstChapterAndPlaysItForItsEnergy) {
     Open();
     EXPECT_EQ(Shown("chapter"), "Chapter 1");
-    EXPECT_EQ(Shown("days_survived"), "Longest survived: 0/3 days");
+    EXPECT_EQ(Shown("days_survived"), "Longest survived: 0/2 days");
     EXPECT_EQ(Shown("play/cost"), "5<sprite=24>");
-    EXPECT_THAT(Days(), testing::ElementsAre("done or next", "ahead", "ahead"));
+    EXPECT_THAT(Days(), testing::ElementsAre("done or next", "ahead"));
     EXPECT_TRUE(Showing("stage_picture")) << "the moor's island";
     EXPECT_FALSE(Showing("all_chapters_cleared"));
 
     const int energy = Energy();
     Tap("play");
-    EXPECT_THAT(loaded, testing::ElementsAre("stage_moor"));
+    EXPECT_THAT(loaded, testing::ElementsAre("stage_first_steps"));
     EXPECT_EQ(Energy(), energy - 5);
 }
 
@@ -146,24 +146,24 @@ TEST_F(WorldTabTest, AWonStageIsMirroredOnceAndMovesOnToTheNextChapter) {
     EXPECT_EQ(Shown("chapter"), "Chapter 1") << "the advance waits for its animation";
     RunFor(MainStageInfoUI::advanceDelaySeconds + 0.1);
     EXPECT_EQ(Shown("chapter"), "Chapter 2");
-    EXPECT_EQ(Shown("days_survived"), "Longest survived: 0/4 days");
-    EXPECT_THAT(Days(), testing::ElementsAre("done or next", "ahead", "ahead", "ahead"));
+    EXPECT_EQ(Shown("days_survived"), "Longest survived: 0/3 days");
+    EXPECT_THAT(Days(), testing::ElementsAre("done or next", "ahead", "ahead"));
     EXPECT_TRUE(EventSystemSingleton::IsEnabled());
     RunFor(1);
     EXPECT_THAT(rateUsAsked, testing::IsEmpty()) << "no rate-us event is configured";
 }
 
 TEST_F(WorldTabTest, ALostRunShowsItsRecordAtOnce) {
-    PlayerInformation::playerStageProgress = {.stageId = 1, .dayRecord = 1};
-    CameBackFrom(1, false, 40, 0, {.stageId = 1, .dayRecord = 3});
+    PlayerInformation::playerStageProgress = {.stageId = 2, .dayRecord = 1};
+    CameBackFrom(2, false, 40, 0, {.stageId = 2, .dayRecord = 3});
     Open();
     EXPECT_EQ(Shown("days_survived"), "Longest survived: 3/4 days");
     EXPECT_THAT(Days(), testing::ElementsAre("done or next", "done or next", "done or next", "done or next"));
 }
 
 TEST_F(WorldTabTest, AfterTheLastChapterThereIsNoPlayButOnlyWordThatAllAreCleared) {
-    PlayerInformation::playerStageProgress = {.stageId = 2, .dayRecord = 4};
-    CameBackFrom(2, true, 300, 10, {.stageId = 3, .dayRecord = 0});
+    PlayerInformation::playerStageProgress = {.stageId = 3, .dayRecord = 4};
+    CameBackFrom(3, true, 300, 10, {.stageId = 4, .dayRecord = 0});
     Open();
     RunFor(MainStageInfoUI::advanceDelaySeconds + 0.1);
     EXPECT_FALSE(Showing("play"));
@@ -253,11 +253,11 @@ TEST_P(WorldTabPictureTest, ANewPlayer) {
 }
 
 TEST_P(WorldTabPictureTest, MidCampaign) {
-    Show({.stageId = 1, .dayRecord = 2}, "world_tab_mid", true);
+    Show({.stageId = 2, .dayRecord = 2}, "world_tab_mid", true);
 }
 
 TEST_P(WorldTabPictureTest, AllChaptersCleared) {
-    Show({.stageId = 3}, "world_tab_cleared");
+    Show({.stageId = 4}, "world_tab_cleared");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WorldTabPictureTest, testing::Values(1920, 2520));

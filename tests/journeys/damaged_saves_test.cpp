@@ -9,6 +9,7 @@
 #include "foundation/saves/data_persistence.h"
 #include "platform/data_folder.h"
 #include "support/game_driver.h"
+#include "support/taught_player.h"
 
 namespace rm {
 
@@ -62,8 +63,14 @@ bool HasSetAside(const std::filesystem::path& folder, const std::string& name) {
     return false;
 }
 
-void WaitForTheMenu(GameDriver& game) {
-    game.WaitUntil([&] { return game.ActiveScene() == "Main Menu" && !game.Exists("title"); }, "the main menu");
+/// The start-up is over: a player who knows the game is in the menu, a new one in his first run.
+void WaitForTheGame(GameDriver& game) {
+    game.WaitUntil(
+        [&] {
+            const bool inMenu = game.ActiveScene() == "Main Menu" && !game.Exists("title");
+            return inMenu || (game.Exists("swipe_lesson") && game.Exists("hero"));
+        },
+        "the main menu or the first run");
 }
 
 struct Case {
@@ -76,15 +83,14 @@ class DamagedSaveJourney : public testing::TestWithParam<Case> {};
 TEST_P(DamagedSaveJourney, StartsWithoutItAndKeepsItAside) {
     const auto [file, damage] = GetParam();
     GameDriver game;
-    game.Launch();
-    WaitForTheMenu(game);
+    LaunchTaught(game);
     const std::string player = game.PlayerId();
     game.Quit();
     ASSERT_TRUE(std::filesystem::exists(game.DataFolder() / file)) << "Nothing wrote " << file;
     Spoil(game.DataFolder(), file, damage);
 
     game.Launch();
-    WaitForTheMenu(game);
+    WaitForTheGame(game);
     game.ExpectError("TryLoadFromFile failed");
     game.ExpectError("cannot be read");
     EXPECT_TRUE(HasSetAside(game.DataFolder(), file)) << "The unreadable save was not kept";
@@ -96,7 +102,7 @@ TEST_P(DamagedSaveJourney, StartsWithoutItAndKeepsItAside) {
     }
 
     game.Relaunch();
-    WaitForTheMenu(game);
+    WaitForTheGame(game);
     EXPECT_TRUE(HasSetAside(game.DataFolder(), file)) << "A save wrote over the kept file";
 }
 
@@ -119,17 +125,16 @@ INSTANTIATE_TEST_SUITE_P(EverySave, DamagedSaveJourney, testing::ValuesIn(EveryD
 
 TEST(DamagedSaveJourney, ADamagedPlayerFileFallsBackToItsBackup) {
     GameDriver game;
-    game.Launch();
-    WaitForTheMenu(game);
+    LaunchTaught(game);
     const std::string player = game.PlayerId();
     game.Relaunch();
-    WaitForTheMenu(game);
+    WaitForTheGame(game);
     game.Quit();
     ASSERT_TRUE(std::filesystem::exists(game.DataFolder() / "pctx.bak"));
     Write(game.DataFolder() / "pctx", "");
 
     game.Launch();
-    WaitForTheMenu(game);
+    WaitForTheGame(game);
     game.ExpectError("TryLoadFromFile failed");
     EXPECT_EQ(game.PlayerId(), player);
     EXPECT_FALSE(HasSetAside(game.DataFolder(), "pctx"));

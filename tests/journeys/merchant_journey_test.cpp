@@ -28,7 +28,7 @@ std::vector<Json> ShopVisits(const GameDriver& game) {
     return visits;
 }
 
-TEST(MerchantJourney, ANewHikerMeetsTheMerchantOnTheFirstDayAndWalksOnWithoutBuying) {
+TEST(MerchantJourney, ANewHikerMeetsTheMerchantOnTheSecondDayAndWalksOnWithoutBuying) {
     GameDriver game;
     LaunchTaught(game);
     // The bot buys nothing: it leaves each shop by Continue, which answers from the start.
@@ -39,7 +39,8 @@ TEST(MerchantJourney, ANewHikerMeetsTheMerchantOnTheFirstDayAndWalksOnWithoutBuy
     EXPECT_TRUE(run.backAtMenu);
     const std::vector<Json> visits = ShopVisits(game);
     ASSERT_GE(visits.size(), 1u) << "the first stage has its merchants";
-    EXPECT_EQ(visits[0].at("igs_stage_current_day"), 1) << "the first comes on the first day";
+    // The first stage's first day is the bag's lesson and its fight alone.
+    EXPECT_EQ(visits[0].at("igs_stage_current_day"), 2) << "the first comes on the second day";
     for (const Json& visit : visits) EXPECT_EQ(visit.at("igs_skills_bought"), 0);
     EXPECT_FALSE(visits[0].at("igs_skill_opt_3").get<std::string>().empty()) << "he laid out three offers";
 }

@@ -2,6 +2,7 @@
 
 #include "support/game_driver.h"
 #include "support/random_tapper.h"
+#include "support/taught_player.h"
 
 namespace rm {
 namespace {
@@ -12,11 +13,12 @@ TEST(RandomTapperJourney, PressingAnythingFromTheFirstLaunchBreaksNothing) {
         GameDriver::Options options;
         options.seed = seed;
         GameDriver game(options);
-        game.Launch();
-        game.WaitUntil([&] { return game.ActiveScene() == "Main Menu"; }, "the menu");
+        LaunchUntaught(game);
         RandomTapper(game, seed).Play(150);
         game.Relaunch();
-        game.WaitUntil([&] { return game.ActiveScene() == "Main Menu"; }, "the menu after a relaunch");
+        // Still untaught, he comes back to the first run.
+        game.WaitUntil([&] { return game.Exists("swipe_lesson") && game.Exists("hero"); },
+                       "the first run after a relaunch");
     }
 }
 

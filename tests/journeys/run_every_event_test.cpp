@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <regex>
@@ -35,6 +36,7 @@ constexpr const char* softCurrency = "resource_sc";
 constexpr const char* hardCurrency = "resource_hc";
 /// What the first battle pays in merchant coins here: enough for the cheapest offers, too little for the others.
 constexpr int merchantCoinsAfterTheFirstBattle = 1;
+constexpr std::uint64_t merchantWithAChoiceSeed = 2;
 
 /// The first stage with a meeting on the road in its second morning, the merchant met on the first evening, right
 /// after a battle that pays his coins: with the expeditions that fill the free hours, every kind of event in three
@@ -42,6 +44,10 @@ constexpr int merchantCoinsAfterTheFirstBattle = 1;
 std::string StagesWithEveryEvent() {
     Json stages = Json::parse(AlteredAssets::Shipped(stagesFile));
     stages["battles"]["battle_moor_first"]["merchantCoinsOnVictory"] = merchantCoinsAfterTheFirstBattle;
+    // The first stage after the first run, with its wave and boss, played as the first: the first run's own is short.
+    const Json name = stages["stages"][0]["name"];
+    stages["stages"][0] = stages["stages"][1];
+    stages["stages"][0]["name"] = name;
     Json& days = stages["stages"][0]["days"];
     days[0] = Json::parse(R"([{"event": "battle_moor_first", "dayStage": "Afternoon"},
                               {"event": "merchant", "dayStage": "Evening"},
@@ -141,7 +147,8 @@ void BuyAtTheMerchant(GameDriver& game) {
 /// reward is in the menu, before and after a relaunch, and the next run starts as fresh as the first one did.
 TEST(RunEveryEventJourney, ARunThroughEveryEventPaysWhatItShowsAndTheNextStartsFresh) {
     const AlteredAssets assets({{stagesFile, StagesWithEveryEvent()}, {titleFile, SpeedUpFromTheStart()}});
-    GameDriver game({.assetsFolder = assets.root});
+    // A game whose first merchant lays out an offer within his coins and one beyond them.
+    GameDriver game({.seed = merchantWithAChoiceSeed, .assetsFolder = assets.root});
     LaunchUntaught(game);
     RunBot bot(game, {.speedUp = true, .buy = true});
     ASSERT_TRUE(bot.StartRun()) << bot.LastResult().stoppedBy;
@@ -170,7 +177,7 @@ TEST(RunEveryEventJourney, ARunThroughEveryEventPaysWhatItShowsAndTheNextStartsF
     std::map<std::string, int> gained;
     for (const Json& card : shown) gained[card.at("id").get<std::string>()] += card.at("amount").get<int>();
     ASSERT_TRUE(gained.contains(softCurrency) && gained.contains(hardCurrency)) << shown.dump();
-    const Json stage = Json::parse(AlteredAssets::Shipped(stagesFile)).at("stages")[0];
+    const Json stage = Json::parse(StagesWithEveryEvent()).at("stages")[0];
     const Json boss = Json::parse(AlteredAssets::Shipped(bossesFile)).at("fights").at(firstBoss);
     for (const auto& [code, card] : {std::pair{"SC", softCurrency}, std::pair{"HC", hardCurrency}}) {
         EXPECT_GE(gained[card],

@@ -38,7 +38,7 @@ TEST(RunStartJourney, PlayOnTheWorldTabSpendsTheFirstStagesEnergyAndOpensItsRun)
     game.Tap("play");
     EXPECT_EQ(Profile(game).at("energy").get<int>(), energy - 5);
     game.WaitUntil([&] { return game.ActiveScene() == runEnemies && !game.Exists("tab_world"); }, "the run's scenes");
-    EXPECT_EQ(Profile(game).at("stage"), "stage_moor");
+    EXPECT_EQ(Profile(game).at("stage"), "stage_first_steps");
     EXPECT_TRUE(game.Exists("hero"));
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "support/altered_assets.h"
 #include "support/game_driver.h"
 #include "support/kept_profile.h"
 #include "support/run_bot.h"
@@ -37,6 +38,18 @@ void DoubleTap(GameDriver& game, int n) {
     ADD_FAILURE() << "no chest " << n << " on the world tab";
 }
 
+/// The shipped stages, whose chests the row shows.
+const Json& Stages() {
+    static const Json stages = Json::parse(AlteredAssets::Shipped("data/stages.json")).at("stages");
+    return stages;
+}
+
+/// What the row writes under chest `n` of the stage at `index`: the stage's number and the chest's day.
+std::string Label(int index, int n) {
+    return std::to_string(index + 1) + "-" +
+           std::to_string(Stages()[index]["collectableChests"][n - 1]["day"].get<int>());
+}
+
 void CloseSummary(GameDriver& game) {
     game.WaitUntil([&] { return game.IsShowing(summary); }, "the chest's summary");
     game.RunFor(3);
@@ -54,13 +67,14 @@ TEST(StageChestsJourney, TheFirstStagesChestsPayOnceEachAndTheRowMovesOn) {
     ASSERT_TRUE(run.stoppedBy.empty()) << run.stoppedBy;
     ASSERT_EQ(run.ending, RunBot::Ending::Victory);
     game.WaitUntil([&] { return game.IsTappable(Chest(1)); }, "the stage chests, announced and shown");
-    EXPECT_EQ(game.Text(Chest(1) + "/label"), "1-1");
-    EXPECT_EQ(game.Text(Chest(3) + "/label"), "1-3");
+    EXPECT_EQ(game.Text(Chest(1) + "/label"), Label(0, 1));
+    EXPECT_EQ(game.Text(Chest(3) + "/label"), Label(0, 3));
 
     const int coins = BackendCoins(game);
+    const int paid = Stages()[0]["collectableChests"][0]["reward"]["SC"][0].get<int>();
     DoubleTap(game, 1);
     CloseSummary(game);
-    EXPECT_EQ(BackendCoins(game), coins + 100) << "the first chest's coins, once";
+    EXPECT_EQ(BackendCoins(game), coins + paid) << "the first chest's coins, once";
     EXPECT_EQ(game.Text(Chest(1) + "/label"), "<sprite=11>");
 
     ExpectProfileKeptAcrossARelaunch(game);
@@ -68,17 +82,17 @@ TEST(StageChestsJourney, TheFirstStagesChestsPayOnceEachAndTheRowMovesOn) {
     EXPECT_EQ(game.Text(Chest(1) + "/label"), "<sprite=11>") << "taken stays taken";
     game.Tap(Chest(1)).RunFor(1);
     EXPECT_FALSE(game.Exists(summary)) << "a taken chest gives nothing";
-    EXPECT_EQ(BackendCoins(game), coins + 100);
+    EXPECT_EQ(BackendCoins(game), coins + paid);
 
     for (const int n : {2, 3}) {
         game.Tap(Chest(n));
         CloseSummary(game);
     }
-    EXPECT_EQ(game.Text(Chest(1) + "/label"), "2-1") << "the second stage's chests";
-    EXPECT_EQ(game.Text(Chest(3) + "/label"), "2-4");
+    EXPECT_EQ(game.Text(Chest(1) + "/label"), Label(1, 1)) << "the second stage's chests";
+    EXPECT_EQ(game.Text(Chest(3) + "/label"), Label(1, 3));
     ExpectProfileKeptAcrossARelaunch(game);
     game.WaitUntil([&] { return game.IsShowing(Chest(3)); }, "the stage chests again");
-    EXPECT_EQ(game.Text(Chest(3) + "/label"), "2-4");
+    EXPECT_EQ(game.Text(Chest(3) + "/label"), Label(1, 3));
 }
 
 }  // namespace

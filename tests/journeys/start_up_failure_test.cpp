@@ -92,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
              "115587"},
         Case{"MalformedStages",
              SpoiltStages(),
-             {"data/stages.json: stages[0].playEnergyCost: must not be negative (stage 'stage_moor')", "stageDatabase"},
+             {"data/stages.json: stages[0].playEnergyCost: must not be negative (stage 'stage_first_steps')",
+              "stageDatabase"},
              "115591",
              "data/stages.json"}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.what); });

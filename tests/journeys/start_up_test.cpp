@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/game_driver.h"
+#include "support/taught_player.h"
 
 namespace rm {
 namespace {
@@ -24,7 +25,7 @@ void WaitForTheMenu(GameDriver& game) {
     game.WaitUntil([&] { return game.ActiveScene() == menu && !game.Exists("title"); }, "the main menu");
 }
 
-TEST(StartUpJourney, AFreshStartFillsTheBarAndReachesTheMenu) {
+TEST(StartUpJourney, AFreshStartFillsTheBarAndOpensTheFirstRun) {
     GameDriver game;
     game.Launch();
     game.WaitUntil([&] { return game.IsShowing(percent); }, "the loading bar");
@@ -44,10 +45,9 @@ TEST(StartUpJourney, AFreshStartFillsTheBarAndReachesTheMenu) {
     EXPECT_GT(std::ranges::count_if(shown, [](int value) { return value > 0 && value < 100; }), 3)
         << "The bar jumped instead of filling";
 
-    WaitForTheMenu(game);
+    game.WaitUntil([&] { return game.Exists("swipe_lesson") && game.Exists("hero"); }, "the first run");
     game.RunFor(1);
-    game.Screenshot(PictureOf("main_menu"));
-    EXPECT_TRUE(game.IsShowing("tab_world_page/backdrop"));
+    EXPECT_TRUE(game.IsShowing("opening/mist")) << "a new player's game opens on the first run";
 }
 
 TEST(StartUpJourney, TheStartUpAndTheMenuFillAPhonesScreenAtEitherAspect) {
@@ -56,7 +56,7 @@ TEST(StartUpJourney, TheStartUpAndTheMenuFillAPhonesScreenAtEitherAspect) {
         game.Launch();
         game.WaitUntil([&] { return game.IsShowing(percent) && game.Text(percent) != "0%"; }, "the bar filling");
         game.Screenshot(PictureOf(std::string("splash_loading_") + aspect));
-        WaitForTheMenu(game);
+        OpenTaught(game);
         game.RunFor(1);
         game.Screenshot(PictureOf(std::string("main_menu_") + aspect));
     }
@@ -64,8 +64,7 @@ TEST(StartUpJourney, TheStartUpAndTheMenuFillAPhonesScreenAtEitherAspect) {
 
 TEST(StartUpJourney, ThePlayerStaysTheSameThroughARelaunchAKillAndASoftRestart) {
     GameDriver game;
-    game.Launch();
-    WaitForTheMenu(game);
+    LaunchTaught(game);
     const std::string player = game.PlayerId();
     ASSERT_FALSE(player.empty());
 
@@ -91,8 +90,7 @@ TEST(StartUpJourney, ThePlayerStaysTheSameThroughARelaunchAKillAndASoftRestart) 
 
 TEST(StartUpJourney, ASecondCopyOfTheGameSaysItWillNotSaveAndLeavesTheFirstsSavesAlone) {
     GameDriver first;
-    first.Launch();
-    WaitForTheMenu(first);
+    LaunchTaught(first);
     const std::string player = first.PlayerId();
     const auto saves = first.DataFolder() / "pctx";
     const auto written = std::filesystem::last_write_time(saves);

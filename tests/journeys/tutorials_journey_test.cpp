@@ -50,15 +50,18 @@ std::string Highlighted(GameDriver& game) {
 void ReachTheMenu(GameDriver& game) {
     game.WaitUntil([&] { return game.ActiveScene() != "Splash" && game.ActiveScene() != "Loading"; }, "a scene");
     if (game.ActiveScene() != "Main Menu") {
-        const RunBot::Result run = RunBot(game).FinishRun();
-        ASSERT_TRUE(run.stoppedBy.empty()) << run.stoppedBy;
+        // Only as far as the menu: from there the hand leads, and covers the Play a finished run waits for.
+        RunBot bot(game);
+        ASSERT_TRUE(bot.PlayUntil([&] { return game.ActiveScene() == "Main Menu"; }, "the menu after the first run"))
+            << bot.LastResult().stoppedBy;
     }
     game.WaitUntil([&] { return game.ActiveScene() == "Main Menu"; }, "the menu");
 }
 
-/// Does what the screen asks of a player with no hand to follow: an announcement or a chest's cards want a tap.
+/// Does what the screen asks of a player with no hand to follow: an announcement or a chest's cards want a tap, and
+/// the daily login, which greets a player back once the first stage is won, wants closing.
 bool TapThroughWhatCovers(GameDriver& game) {
-    for (const char* cover : {"unlock feature/tap_area", "tap_area"}) {
+    for (const char* cover : {"unlock feature/tap_area", "tap_area", "missions pop-up/panel/close"}) {
         if (game.IsTappable(cover)) {
             game.Tap(cover);
             return true;

@@ -68,6 +68,7 @@
 #include "run/events/shop_skill.h"
 #include "run/events/stage_system.h"
 #include "run/events/stage_systems_initializer.h"
+#include "run/run_exits.h"
 #include "run/stage/stage_controller.h"
 #include "startup/error_handler_behaviour.h"
 #include "stats/stat_container_so.h"
@@ -636,6 +637,14 @@ const std::map<std::string, Handler, std::less<>>& Handlers() {
         {"put_tutorials_away",
          [](const Json&) {
              PutTheTutorialsAway();
+             return Json(true);
+         }},
+        // From a run to the menu as the pause screen's leave goes, for a run with no way out on screen; false while
+        // another scene change is still under way, which would refuse it.
+        {"leave_run",
+         [](const Json&) {
+             if (RunExits::IsLoading()) return Json(false);
+             RunExits::ToMainMenu();
              return Json(true);
          }},
         // What a stage's Play spends, without the run: energy below its maximum for the refills to offer.

@@ -24,6 +24,10 @@ constexpr const char* merchantCoins = "greeting/coins/count";
 constexpr double lookAgainSeconds = 0.25;
 /// After a tap, long enough for a button's press to show and its screen to change.
 constexpr double afterTapSeconds = 0.15;
+/// Up the middle of the road, as the swipe lesson's hand goes, in fractions of the window.
+constexpr float swipeX = 0.5f;
+constexpr float swipeFrom = 0.7f;
+constexpr float swipeTo = 0.45f;
 constexpr double pressAgainSeconds = 2;
 /// Drags a player would try in one packing before giving up on the rest of the row.
 constexpr int mostDragsAPhase = 60;
@@ -348,6 +352,8 @@ bool RunBot::TryChoice(const std::vector<std::string>& pressables) {
 }
 
 bool RunBot::Step() {
+    // The first run's swipe lesson holds the buttons back until the player swipes over the road.
+    if (TrySwipe()) return true;
     if (game.IsInputLocked()) return false;
     const std::vector<std::string> pressables = game.Pressables();
     const bool panelShown =
@@ -375,6 +381,14 @@ bool RunBot::Step() {
     if (TapFirstEndingIn(pressables, {"action_frame/action", "advance_frame/advance"})) return true;
     // A pop-up or screen of the run the bot has no plan for: the way out that it offers, back into the run.
     return TapFirstEndingIn(pressables, {"close", "continue", "ok", "tap_area", "resume", "stay"});
+}
+
+bool RunBot::TrySwipe() {
+    if (!game.Exists("swipe_lesson/hand_area") || !game.IsShowing("swipe_lesson/hand_area")) return false;
+    game.DragAt(swipeX, swipeFrom, swipeX, swipeTo);
+    Note("swipe up the road, as the lesson shows");
+    Wait(afterTapSeconds);
+    return true;
 }
 
 bool RunBot::TapBesidePopUp() {

@@ -14,13 +14,13 @@ class GameDriver;
 
 /// A sensible player who plays one run of the real game through a `GameDriver`, by pointer alone, reading the
 /// screen only through what the driver sees: object paths, what can be pressed, texts and where things are, and the
-/// run's event of the moment. From the menu's Play, or from wherever a run already is, it taps the start screen,
-/// presses the advance button, opens a battle's chest, drags the items from the row onto equal ones to merge them and
-/// into the bag where they fit, rolls while it can afford to, starts the fight (switching the speed-up on in its first,
-/// when told), picks a side on expeditions and at night, answers the revive offer as told, leaves what pop-ups it has
-/// no plan for, and on the end screen goes home to the menu, where it clears the announcements until Play shows again.
-/// A journey may stop it at a moment of its own
-/// (`PlayUntil`), look and act there, and let it carry on (`FinishRun`).
+/// run's event of the moment. From the menu's Play, or from wherever a run already is, it swipes when the first run
+/// asks it to, taps the start screen, presses the advance button, opens a battle's chest, drags the items from the
+/// row onto equal ones to merge them and into the bag where they fit, rolls while it can afford to, starts the fight
+/// (switching the speed-up on in its first, when told), picks a side on expeditions and at night, answers the revive
+/// offer as told, leaves what pop-ups it has no plan for, and on the end screen goes home to the menu, where it clears
+/// the announcements until Play shows again. A journey may stop it at a moment of its own (`PlayUntil`), look and
+/// act there, and let it carry on (`FinishRun`).
 ///
 /// Each step is written down, so that a run that stops tells where: `Result::stoppedBy` says what the bot waited
 /// for, with the last steps and what could be pressed then.
@@ -90,6 +90,7 @@ private:
     /// One look and one action; false when there was nothing to do.
     bool Step();
     bool InMenu();
+    bool TrySwipe();
     bool TryEndScreen(const std::vector<std::string>& pressables);
     bool TryRevive(const std::vector<std::string>& pressables);
     bool TryLeave(const std::vector<std::string>& pressables);

@@ -18,6 +18,10 @@ bool StartedUp(GameDriver& game) {
 
 void LaunchTaught(GameDriver& game) {
     game.Launch();
+    OpenTaught(game);
+}
+
+void OpenTaught(GameDriver& game) {
     game.WaitUntil([&] { return StartedUp(game); }, "the start-up to end");
     game.Send(R"({"do":"finish_tutorials"})");
     if (game.ActiveScene() != menu) game.Relaunch();
@@ -26,8 +30,13 @@ void LaunchTaught(GameDriver& game) {
 
 void LaunchUntaught(GameDriver& game) {
     game.Launch();
-    game.WaitUntil([&] { return game.ActiveScene() == menu; }, "the menu");
+    game.WaitUntil([&] { return StartedUp(game); }, "the start-up to end");
     game.Send(R"({"do":"put_tutorials_away"})");
+    // A new player's game opens on the first run; with its lessons put away, he walks out of it.
+    if (game.ActiveScene() != menu) {
+        game.WaitUntil([&] { return game.Send(R"({"do":"leave_run"})") == "true"; }, "the first run to let him go");
+    }
+    game.WaitUntil([&] { return game.ActiveScene() == menu; }, "the menu");
 }
 
 }  // namespace rm

@@ -8,9 +8,11 @@ class GameDriver;
 /// player, the tutorials are recorded done, and a launch that had begun the first run is opened again at the menu.
 /// Leaves the game in the menu, its announcements still to come.
 void LaunchTaught(GameDriver& game);
+/// The same for a game already launched, from wherever its start-up has got to.
+void OpenTaught(GameDriver& game);
 
 /// Launches a new player in the menu with the tutorials put away for this launch, none of them done: free to use the
-/// whole menu, and still offered no ads in a run.
+/// whole menu, and still offered no ads in a run. The first run he is given opens and is left at once, unplayed.
 void LaunchUntaught(GameDriver& game);
 
 }  // namespace rm

@@ -23,6 +23,7 @@
 #include "engine/scene/scenes.h"
 #include "foundation/camera/player_camera.h"
 #include "foundation/scene_helpers/player_camera_reference_to_canvas.h"
+#include "foundation/scene_helpers/scene_object_target.h"
 #include "run/stage/stage_controller.h"
 #include "runui/battle_event_ui.h"
 #include "runui/daycycle/day_night_cycle_ui.h"
@@ -92,6 +93,7 @@ void BuildGameplay(SceneBuilder& scene) {
     const Builder ui = scene.Root("run_ui").Size({1, 1});
     ui.Add<Canvas>();
     ui.Add<PlayerCameraReferenceToCanvas>();
+    ui.Add<SceneObjectTarget>().SetId(runInterfaceTarget);
     const RunDaySide day = BuildRunDaySide(scene, ui, hero);
     RunDayEvents& channels = RunDayChannels();
     const RunFightSide fight = BuildRunFightSide(scene, {.hero = hero,

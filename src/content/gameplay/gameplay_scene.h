@@ -18,6 +18,9 @@ inline constexpr float heroFightY = -6.6f;
 /// One backpack cell is 136 canvas units and 1.26 world units, so the road shows this much above and below its
 /// middle on the reference screen.
 inline constexpr float gameplayOrthographicSize = 8.89f;
+/// The target id of the canvas that carries the whole of the run's interface, which the first run's lessons hide
+/// while they play over the road.
+inline constexpr const char* runInterfaceTarget = "run_interface";
 
 struct FightWorld {
     PlayerCamera& camera;

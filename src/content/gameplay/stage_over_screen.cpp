@@ -14,6 +14,7 @@
 #include "foundation/audio/audio_cue.h"
 #include "foundation/audio/audio_cue_so.h"
 #include "foundation/channels/game_event.h"
+#include "foundation/scene_helpers/scene_object_target.h"
 #include "runui/stage_over_ui.h"
 #include "services/ads/rewarded_video_ad_component.h"
 #include "ui/rewards/reward_grant_summary.h"
@@ -78,6 +79,7 @@ Builder Buttons(Builder root, StageOverUI& screen) {
     const Builder home = row.Box("home").Size(buttonSize);
     kit::Button(home, kit::Tone::Blue, kit::SystemText("sys_endrun_home"))
         .onClick.Wire(&screen, &StageOverUI::ToMainMenu);
+    home.Add<SceneObjectTarget>().SetId(stageOverHomeTarget);
     home.Object().SetActive(false);
     screen.homeButton = home.Object();
     return row;

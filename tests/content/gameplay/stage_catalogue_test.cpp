@@ -57,7 +57,7 @@ TEST_F(StageCatalogueTest, TheStartUpFillsTheGamesDatabaseOnceInTheFilesOrder) {
     EXPECT_EQ(&loaded, &Assets().stages);
     LoadShippedStages();
     EXPECT_EQ(Assets().stages.GetAllStages(), StageCatalogue::Shipped().Database().GetAllStages());
-    EXPECT_EQ(Assets().stages.GetStageById(0)->name, "stage_moor");
+    EXPECT_EQ(Assets().stages.GetStageById(0)->name, "stage_first_steps");
 }
 
 TEST_F(StageCatalogueTest, AStageWithoutABackpackIsRefusedByName) {
@@ -68,7 +68,7 @@ TEST_F(StageCatalogueTest, AStageWithoutABackpackIsRefusedByName) {
         ADD_FAILURE() << "a stage without a backpack was read";
     } catch (const DataError& error) {
         EXPECT_THAT(error.what(), testing::HasSubstr("data/stages.json: stages[0]: has no backpack"));
-        EXPECT_THAT(error.what(), testing::HasSubstr("(stage 'stage_moor')"));
+        EXPECT_THAT(error.what(), testing::HasSubstr("(stage 'stage_first_steps')"));
     }
 }
 
