@@ -2,11 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 
@@ -14,6 +11,7 @@
 #include "support/altered_assets.h"
 #include "support/game_driver.h"
 #include "support/run_bot.h"
+#include "support/shown_texts.h"
 
 namespace rm {
 namespace {
@@ -56,46 +54,21 @@ std::set<std::string> Foreign(const std::string& locale) {
     return foreign;
 }
 
-/// A label's words, without its markup and numbers, which a clock or a count changes from one look to the next.
-std::string Words(const std::string& text) {
-    static const std::regex markup("<[^>]*>|[0-9]");
-    return std::regex_replace(text, markup, "");
-}
-
-/// Whether a label says anything a translation could lengthen: a clock or a count in any language is no word.
-bool HasWords(const std::string& text) {
-    return std::ranges::any_of(Words(text),
-                               [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || c < 0; });
-}
-
-/// Every label on screen reads in `locale`, and none runs out of its box where the English fits: each screen is
-/// looked at in English first, which tells the boxes that the English already fills and the labels that no
-/// translation changes, such as a count.
+/// Every label on screen reads in `locale`, and none runs out of its box, in English as in any other language.
 void ExpectScreenIn(GameDriver& game, const std::string& locale, const std::string& screen) {
-    struct Seen {
-        std::string words;
-        bool overflows;
-    };
     static std::map<std::string, std::set<std::string>> foreign;
-    static std::map<std::string, std::map<std::string, Seen>> inEnglish;
     if (!foreign.contains(locale)) foreign[locale] = Foreign(locale);
     const Json labels = Send(game, "texts");
     EXPECT_FALSE(labels.empty());
     for (const Json& label : labels) {
         const std::string text = label.at("text").get<std::string>();
         const std::string path = label.at("path").get<std::string>();
-        const bool overflows = label.at("overflows").get<bool>();
         EXPECT_FALSE(foreign[locale].contains(text))
             << screen << ": " << path << " shows \"" << text << "\" in " << locale;
-        if (locale == "en") {
-            inEnglish[screen][path] = {Words(text), overflows};
-            continue;
-        }
-        const auto english = inEnglish[screen].find(path);
-        const bool asInEnglish =
-            english != inEnglish[screen].end() && (english->second.overflows || english->second.words == Words(text));
-        EXPECT_TRUE(!overflows || asInEnglish || !HasWords(text))
-            << screen << ": \"" << text << "\" runs out of " << path;
+        if (!label.at("overflows").get<bool>()) continue;
+        const std::string key = KeyOf(locale, text);
+        ADD_FAILURE() << screen << ", " << locale << ": " << (key.empty() ? "a text of no table" : key)
+                      << " runs out of " << path << ": \"" << text << "\"";
     }
 }
 

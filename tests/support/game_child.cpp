@@ -76,6 +76,7 @@
 #include "stats/stat_types.h"
 #include "support/game_driver.h"
 #include "support/offscreen_display.h"
+#include "support/shown_texts.h"
 #include "ui/rewards/reward_grant_summary.h"
 #include "ui/tabs/tab_controller_provider.h"
 #include "ui/tutorials/highlight_item_ui.h"
@@ -126,22 +127,6 @@ Vec2 CentreInWindow(const SceneObject& object) {
     const Ref<Camera> camera = Camera::Main();
     if (!camera) throw std::runtime_error(fmt::format("'{}' is in the world, and no camera shows it", object.Path()));
     return camera->WorldToWindow(object.Position());
-}
-
-/// Active, on an enabled canvas, not faded out and not scaled to nothing: what a player could see.
-bool IsShowing(const SceneObject& object) {
-    if (!object.IsActiveInHierarchy()) return false;
-    const Vec3 scale = object.WorldScale();
-    if (scale.x == 0 || scale.y == 0) return false;
-    if (!object.HasRect()) return true;
-    for (const SceneObject* level = &object; level; level = level->Parent().Get()) {
-        for (const Ref<Canvas>& canvas : level->FindAll<Canvas>()) {
-            if (!canvas->IsActiveAndEnabled()) return false;
-        }
-    }
-    const Ref<CanvasGroup> own = object.Find<CanvasGroup>();
-    const float ownAlpha = own && own->IsActiveAndEnabled() ? own->alpha : 1;
-    return Canvas::Of(object) && CanvasGroup::AlphaAbove(object) * ownAlpha > 0;
 }
 
 /// Why a tap at the object's centre would not reach it, or nothing when it would.
@@ -541,13 +526,9 @@ const std::map<std::string, Handler, std::less<>>& Handlers() {
         {"texts",
          [](const Json&) {
              Json shown = Json::array();
-             Scenes::Walk(Search::ActiveOnly, [&shown](SceneObject& object) {
-                 const Ref<Text> label = object.Find<Text>();
-                 if (!label || label->Content().empty() || !IsShowing(object)) return true;
-                 shown.push_back(
-                     {{"path", object.Path()}, {"text", label->Content()}, {"overflows", label->Overflows()}});
-                 return true;
-             });
+             for (const ShownText& label : ShownTexts()) {
+                 shown.push_back({{"path", label.path}, {"text", label.text}, {"overflows", label.overflows}});
+             }
              return shown;
          }},
         {"locale", [](const Json&) { return Json(Localization::SelectedLocale()); }},

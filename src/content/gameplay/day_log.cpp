@@ -28,10 +28,14 @@ constexpr float cardHeight = 112;
 constexpr float chipRowHeight = 72;
 constexpr float iconSize = 80;
 constexpr float chipHeight = 60;
+/// The chips' row stands this far above the card's bottom edge.
+constexpr float chipRowBottom = 14;
 constexpr float chipIconSize = 44;
 constexpr float chipSpacing = 12;
 constexpr int chipsPerEntry = 3;
 constexpr Vec2 luckBadgeSize{230, 64};
+/// Centres the badge, a little taller than a chip, on the chips' row.
+constexpr float chipBadgeDrop = (luckBadgeSize.y - chipHeight) / 2;
 constexpr Vec2 dayRibbonSize{220, 52};
 /// At its own height the overlay covers the list and its rim.
 constexpr float overlayMargin = 24;
@@ -85,9 +89,15 @@ Builder BuildCard(Builder entry, DayStageLogUI& view, float height, bool withLuc
     return card;
 }
 
-void BuildLuckBadge(Builder card, LuckDisplay& luck) {
+/// Beside the text on a card of its own; on a card with chips, at the end of their row, so that the text, the
+/// longest of the log's, keeps the card's whole width.
+void BuildLuckBadge(Builder card, LuckDisplay& luck, bool besideChips) {
     const Builder badge =
-        card.Box("luck").Pin(Anchor::TopRight, {-20, -24}).Pivot(Anchor::TopRight).Size(luckBadgeSize);
+        besideChips ? card.Box("luck")
+                          .Pin(Anchor::BottomRight, {-20, chipRowBottom - chipBadgeDrop})
+                          .Pivot(Anchor::BottomRight)
+                          .Size(luckBadgeSize)
+                    : card.Box("luck").Pin(Anchor::TopRight, {-20, -24}).Pivot(Anchor::TopRight).Size(luckBadgeSize);
     luck.frameImage = &kit::Backing(badge, "ui/luck_good_one");
     luck.fortuneText = &kit::Title(badge.Box("name").Stretch({14, 4, 14, 10}), "");
     luck.fortuneText->style.fontSize = luck.fortuneText->style.maxSize = kit::TextSize::small;
@@ -116,11 +126,12 @@ OutcomeModifierSlotUI& BuildChip(Builder row, int index) {
     return slot;
 }
 
-void BuildChips(Builder card, DayStageLogOutcomeModifierUI& view) {
+void BuildChips(Builder card, DayStageLogOutcomeModifierUI& view, bool withLuck) {
+    const float luckRoom = withLuck ? luckBadgeSize.x + chipSpacing : 0;
     const Builder row = card.Box("chips")
-                            .Pin(Anchor::BottomLeft, {iconSize + 44, 14})
+                            .Pin(Anchor::BottomLeft, {iconSize + 44, chipRowBottom})
                             .Pivot(Anchor::BottomLeft)
-                            .Size({entryWidth - iconSize - 64, chipHeight});
+                            .Size({entryWidth - iconSize - 64 - luckRoom, chipHeight});
     auto& layout = row.Add<RowLayout>();
     layout.spacing = chipSpacing;
     layout.childAlignment = Anchor::Left;
@@ -144,20 +155,20 @@ struct DayLogTemplates {
     Template luck{"day log luck entry", [](Builder root) {
                       auto& view = BuildEntry<DayStageLogLuckUI>(root, cardHeight);
                       BuildHeader(root, view);
-                      BuildLuckBadge(BuildCard(root, view, cardHeight, true), view.luck);
+                      BuildLuckBadge(BuildCard(root, view, cardHeight, true), view.luck, false);
                   }};
     Template outcome{"day log outcome entry", [](Builder root) {
                          auto& view = BuildEntry<DayStageLogOutcomeModifierUI>(root, cardHeight + chipRowHeight);
                          BuildHeader(root, view);
-                         BuildChips(BuildCard(root, view, cardHeight + chipRowHeight, false), view);
+                         BuildChips(BuildCard(root, view, cardHeight + chipRowHeight, false), view, false);
                      }};
     Template outcomeLuck{"day log luck outcome entry", [](Builder root) {
                              auto& view =
                                  BuildEntry<DayStageLogOutcomeModifierLuckUI>(root, cardHeight + chipRowHeight);
                              BuildHeader(root, view);
-                             const Builder card = BuildCard(root, view, cardHeight + chipRowHeight, true);
-                             BuildLuckBadge(card, view.luck);
-                             BuildChips(card, view);
+                             const Builder card = BuildCard(root, view, cardHeight + chipRowHeight, false);
+                             BuildLuckBadge(card, view.luck, true);
+                             BuildChips(card, view, true);
                          }};
 };
 

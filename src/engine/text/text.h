@@ -26,6 +26,8 @@ public:
     /// The size shrink-to-fit chose, or the font size.
     float FontSizeUsed() { return Arranged().fontSize; }
     bool Overflows() { return Arranged().overflows; }
+    /// The widest line and the height of all lines at the size used, margins left out: how far an overflow reaches.
+    Vec2 TextSize() { return Arranged().textSize; }
 
     void Populate(DrawList& list, float alpha) override;
 

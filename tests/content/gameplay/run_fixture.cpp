@@ -69,7 +69,8 @@ RunTest::RunTest(int height, std::string_view stageText,
     for (const auto& [from, to] :
          {std::pair{R"("ways": {"outcome": 1, "scavenge": 1})", R"("ways": {"outcome": 0, "scavenge": 1})"},
           std::pair{R"("successChance": 0.65)", R"("successChance": 1)"},
-          std::pair{R"("scavenges": ["crate", "rucksack", "wrecked_cart"])", R"("scavenges": ["crate"])"}}) {
+          std::pair{R"("scavenges": ["crate", "rucksack", "wrecked_cart", "hollow_log"])",
+                    R"("scavenges": ["crate"])"}}) {
         crateOnly = Replaced(crateOnly, from, to);
     }
     expeditions = std::make_unique<ExpeditionFile>(JsonNode::Parse(crateOnly, ExpeditionFile::file));

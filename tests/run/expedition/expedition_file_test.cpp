@@ -87,7 +87,7 @@ TEST_F(ExpeditionFileTest, ReportsEachMistakeWithItsField) {
 
 TEST_F(ExpeditionFileTest, TheShippedExpeditionsLoadWithEveryTextInEnglish) {
     const ExpeditionFile file(JsonNode::Load(ExpeditionFile::file));
-    ASSERT_EQ(file.Configs().size(), 3u) << "one for each shipped stage";
+    ASSERT_EQ(file.Configs().size(), 4u) << "one for each theme";
     const auto has = [](const LocalizedString& text) {
         std::string found;
         return Localization::TryGet(text.table, text.key, {}, found);

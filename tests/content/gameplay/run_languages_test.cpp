@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+
+#include "engine/texts/localization.h"
+#include "run/events/battle_system.h"
+#include "run_fixture.h"
+#include "support/shown_texts.h"
+
+namespace rm {
+namespace {
+
+/// A run's day in each language, from its start through a fight, a container and a night: every label a phase shows
+/// fits its box, and each phase is drawn for a person to read.
+class RunLanguagesTest : public RunTest, public testing::WithParamInterface<std::tuple<const char*, int>> {
+protected:
+    RunLanguagesTest() : RunTest(std::get<1>(GetParam())) { Localization::SelectLocale(std::get<0>(GetParam())); }
+    ~RunLanguagesTest() override { Localization::SelectLocale(Localization::ProjectLocale()); }
+
+    void Look(const std::string& phase) {
+        RunFor(settle);
+        for (const std::string& overrun : Overruns(phase)) ADD_FAILURE() << overrun;
+        Picture(std::string("run_") + std::get<0>(GetParam()) + "_" + phase);
+    }
+
+    static constexpr double settle = 1;
+};
+
+TEST_P(RunLanguagesTest, EveryPhaseOfADayReadsWithinItsBoxes) {
+    Open();
+    Look("day_start");
+    AdvanceToNextEvent();
+    AdvanceToNextEvent();
+    Look("chest");
+    OpenTheChest();
+    Look("merge");
+    Tap("battle_panel/battle");
+    ASSERT_TRUE(RunUntil([] { return BattleSystem::IsBattleHappening; }));
+    Look("fight");
+    ASSERT_TRUE(RunUntil([this] { return Tappable("advance"); }));
+    Look("won");
+
+    AdvanceToNextEvent();
+    ASSERT_TRUE(RunUntil([this] { return Tappable("choices/right_chip"); }));
+    Look("crate_question");
+    Tap("choices/right_chip");
+    ASSERT_TRUE(RunUntil([this] { return Tappable("action"); }));
+    Look("crate_open");
+    Tap("action");
+    ASSERT_TRUE(RunUntil([this] { return Tappable("scavenge_panel/confirm"); }));
+    Look("crate_packing");
+    Tap("scavenge_panel/confirm");
+
+    AdvanceToNextEvent();
+    ASSERT_TRUE(RunUntil([this] { return Tappable("choices/right_chip"); }));
+    Look("night_question");
+    Tap("choices/right_chip");
+    ASSERT_TRUE(RunUntil([this] { return Tappable("advance"); }));
+    Look("night_asleep");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, RunLanguagesTest,
+                         testing::Combine(testing::Values("en", "es", "pt-BR"), testing::Values(1920, 2520)));
+
+}  // namespace
+}  // namespace rm
