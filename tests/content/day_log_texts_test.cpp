@@ -131,7 +131,7 @@ protected:
     }
 
     /// What runs out of the entry: its text out of the card, or its chips past the card's edge.
-    static std::vector<std::string> Overruns(DayStageLogUI& entry) {
+    static std::vector<std::string> RunsOut(DayStageLogUI& entry) {
         std::vector<std::string> overruns;
         if (entry.descriptionText->Overflows()) {
             overruns.push_back(
@@ -166,7 +166,7 @@ TEST_F(DayLogTextsTest, EveryLineTheRunCanPrintFitsItsEntryInEveryLanguage) {
         for (const Line& line : lines) {
             DayStageLogUI& entry = Print(line);
             RunFrames();
-            for (const std::string& overrun : Overruns(entry)) {
+            for (const std::string& overrun : RunsOut(entry)) {
                 ADD_FAILURE() << "the day log, " << locale.code << ": " << line.text.table << " \"" << line.text.key
                               << "\" " << overrun << ": \"" << entry.descriptionText->Content() << "\"";
             }

@@ -1,11 +1,15 @@
 #include "support/offscreen_display.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
+#include <string>
 
 #include "engine/app/app.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/screen.h"
 #include "platform/window.h"
+#include "support/shown_texts.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -50,6 +54,10 @@ void OffscreenDisplay::SavePicture(const std::filesystem::path& file) const {
     App::DrawFrame(list);
     Window::SaveFrame(file);
     Window::Present();
+    // What a test shows a person must read as well as it looks: no label of the picture runs out of its box. The
+    // game run as a child for a journey pictures its screens with no test of its own to fail.
+    if (!testing::UnitTest::GetInstance()->current_test_info()) return;
+    for (const std::string& overrun : Overruns(file.filename().string())) ADD_FAILURE() << overrun;
 }
 
 OffscreenDisplay::~OffscreenDisplay() {

@@ -16,7 +16,8 @@ public:
     OffscreenDisplay(const OffscreenDisplay&) = delete;
     OffscreenDisplay& operator=(const OffscreenDisplay&) = delete;
 
-    /// Draws the current frame and saves it as a PNG. The drivers make their textures as the frame is drawn.
+    /// Draws the current frame and saves it as a PNG, and fails the running test for each label of the picture that
+    /// runs out of its box. The drivers make their textures as the frame is drawn.
     void SavePicture(const std::filesystem::path& file) const;
 };
 

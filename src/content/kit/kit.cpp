@@ -33,6 +33,8 @@ constexpr float lipShare = 0.13f;
 constexpr int popUpSortingOrder = 20;
 constexpr float outline = 6;
 constexpr float titleOutline = 10;
+/// How far below the small size an amount on a slot may shrink to stay inside the frame.
+constexpr float smallestAmountShare = 0.7f;
 
 const char* ButtonArt(Tone tone) {
     switch (tone) {
@@ -83,11 +85,12 @@ GOModuleImage& ImageModule(ModularSceneObject& slot, Builder part, const std::st
 }
 
 /// A part of an item slot that the renderer fills with a number, set in its right corner.
-void TextModule(ModularSceneObject& slot, Builder part, const std::string& id, float side) {
+Text& TextModule(ModularSceneObject& slot, Builder part, const std::string& id, float side) {
     auto& module = part.Add<GOModuleText>(id);
     module.text = &Label(part, "", std::max(TextSize::small, side * 0.26f), HorizontalAlignment::Right);
     module.text->style.outlineWidth = outline * 0.8f;
     slot.modules.emplace_back(&module);
+    return *module.text;
 }
 
 }  // namespace
@@ -220,9 +223,12 @@ ModularSceneObject& ItemSlotWidget(Builder box) {
         .image->sprite = &Sprite::Get("equipment/s_badge");
     TextModule(slot, box.Box("sub_tier").Pin(Anchor::TopRight, {-side * 0.07f, -side * 0.02f}).Size(Vec2(side * 0.3f)),
                ItemSlotRenderer::ID_SUB_TIER, side);
-    TextModule(slot,
-               box.Box("qty").Pin(Anchor::BottomRight, {-side * 0.07f, side * 0.03f}).Size({side * 0.6f, side * 0.3f}),
-               ItemSlotRenderer::ID_QUANTITY, side);
+    // As wide as the frame: an amount such as "x4800" steps down a size or two rather than spill past it.
+    const float inset = side * 0.07f;
+    Text& quantity = TextModule(
+        slot, box.Box("qty").Pin(Anchor::BottomRight, {-inset, side * 0.03f}).Size({side - 2 * inset, side * 0.3f}),
+        ItemSlotRenderer::ID_QUANTITY, side);
+    quantity.style.minSize = TextSize::small * smallestAmountShare;
     return slot;
 }
 

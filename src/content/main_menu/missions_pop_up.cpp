@@ -291,6 +291,9 @@ RowParts RowBase(Builder root, Row& row) {
     row.descriptionText =
         &InkText(root.Box("description").Stretch({textLeft, 24, rightColumn + rowInset, 110}), "", kit::TextSize::body);
     row.descriptionText->style.horizontal = HorizontalAlignment::Left;
+    // A long mission, or a long language, steps down a size rather than spill a line onto the bar.
+    row.descriptionText->style.autoSize = true;
+    row.descriptionText->style.minSize = kit::TextSize::small;
     const Builder bar = root.Box("bar").Stretch({textLeft, 130, rightColumn + rowInset, 40});
     kit::Backing(bar, "ui/bar_back");
     row.barFillImage = &kit::BarFill(bar.Box("fill").Stretch(), kit::Palette::green, 6);
@@ -390,7 +393,10 @@ void LoginPage(Builder body, MissionsPopUpScreen& screen, PopUpChannelSO& channe
                RewardDisplayBuilder& display) {
     const Builder page = Page(body, "login_page");
     screen.dailyLoginCanvas = page.Get<Canvas>();
-    kit::Paragraph(page.Box("intro").TopBand(loginIntroHeight), MissionsText("mission_login_intro"));
+    Text& intro = kit::Paragraph(page.Box("intro").TopBand(loginIntroHeight), MissionsText("mission_login_intro"));
+    intro.style.autoSize = true;
+    intro.style.minSize = kit::TextSize::small;
+    intro.style.maxSize = kit::TextSize::body;
     auto& login = page.Add<DailyLoginUI>();
     login.rewardDisplayBuilder = display;
     login.popUpChannelSO = &channel;
