@@ -28,6 +28,8 @@
 #include "runui/daylog/outcome_modifier_slot_ui.h"
 #include "support/engine_test.h"
 #include "support/offscreen_display.h"
+#include "support/private_data_folder.h"
+#include "support/shown_texts.h"
 #include "ui/stack/event_system_singleton.h"
 
 namespace rm {
@@ -90,8 +92,9 @@ std::vector<Line> EventLines() {
     return lines;
 }
 
-/// The game's day log on a phone's width, fed every line it can print in every language.
-class DayLogTextsTest : public EngineTest {
+/// The game's day log on a phone's width, fed every line it can print in every language. Its own data folder comes
+/// first, so that the languages chosen here reach no test running beside this one.
+class DayLogTextsTest : private PrivateDataFolder, public EngineTest {
 protected:
     explicit DayLogTextsTest(int height = 1920) {
         Localization::Load();
@@ -177,7 +180,7 @@ TEST_F(DayLogTextsTest, EveryLineTheRunCanPrintFitsItsEntryInEveryLanguage) {
 
 /// A day on the moor in each language, at both of a phone's shapes, for a person to read beside the mock-up.
 class DayLogTextsPictureTest : public DayLogTextsTest,
-                               public testing::WithParamInterface<std::tuple<const char*, int>> {
+                               public testing::WithParamInterface<std::tuple<std::string, int>> {
 protected:
     DayLogTextsPictureTest()
         : DayLogTextsTest(std::get<1>(GetParam())), display(1080 / 2, std::get<1>(GetParam()) / 2) {}
@@ -200,7 +203,10 @@ TEST_P(DayLogTextsPictureTest, ADayOnTheMoor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DayLogTextsPictureTest,
-                         testing::Combine(testing::Values("en", "es", "pt-BR"), testing::Values(1920, 2520)));
+                         testing::Combine(testing::Values("en", "es", "pt-BR"), testing::Values(1920, 2520)),
+                         [](const auto& info) {
+                             return LanguageAndShape(std::get<0>(info.param), std::get<1>(info.param));
+                         });
 
 }  // namespace
 }  // namespace rm

@@ -1,18 +1,11 @@
 #pragma once
 
-#include <filesystem>
-
 #include "support/engine_test.h"
+#include "support/private_data_folder.h"
 
 namespace rm {
 
 /// An engine test with an empty data folder of its own, removed afterwards, and no file faults armed.
-class DataFolderTest : public EngineTest {
-protected:
-    DataFolderTest();
-    ~DataFolderTest() override;
-
-    const std::filesystem::path folder;
-};
+class DataFolderTest : public EngineTest, protected PrivateDataFolder {};
 
 }  // namespace rm

@@ -129,4 +129,10 @@ std::vector<std::string> Overruns(const std::string& screen) {
     return overruns;
 }
 
+std::string LanguageAndShape(const std::string& locale, int height) {
+    std::string name = fmt::format("{}_{}", locale, height);
+    std::ranges::replace(name, '-', '_');
+    return name;
+}
+
 }  // namespace rm

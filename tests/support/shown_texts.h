@@ -27,4 +27,7 @@ std::string KeyOf(const std::string& locale, const std::string& shown);
 /// One line for each showing label that runs out of its box, naming the screen, the key, the language and the label.
 std::vector<std::string> Overruns(const std::string& screen);
 
+/// A test's name for a language and a window's height, such as "pt_BR_2520": letters, digits and underscores.
+std::string LanguageAndShape(const std::string& locale, int height);
+
 }  // namespace rm

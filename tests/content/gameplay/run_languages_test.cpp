@@ -6,13 +6,18 @@
 #include "engine/texts/localization.h"
 #include "run/events/battle_system.h"
 #include "run_fixture.h"
+#include "support/private_data_folder.h"
+#include "support/shown_texts.h"
 
 namespace rm {
 namespace {
 
 /// A run's day in each language, from its start through a fight, a container and a night: every label a phase shows
 /// fits its box, and each phase is drawn for a person to read.
-class RunLanguagesTest : public RunTest, public testing::WithParamInterface<std::tuple<const char*, int>> {
+/// Its own data folder comes first, so that the language chosen here reaches no test running beside this one.
+class RunLanguagesTest : private PrivateDataFolder,
+                         public RunTest,
+                         public testing::WithParamInterface<std::tuple<std::string, int>> {
 protected:
     RunLanguagesTest() : RunTest(std::get<1>(GetParam())) { Localization::SelectLocale(std::get<0>(GetParam())); }
     ~RunLanguagesTest() override { Localization::SelectLocale(Localization::ProjectLocale()); }
@@ -20,7 +25,7 @@ protected:
     /// Lets the phase settle and pictures it, which fails for any label that runs out of its box.
     void Look(const std::string& phase) {
         RunFor(settle);
-        Picture(std::string("run_") + std::get<0>(GetParam()) + "_" + phase);
+        Picture("run_" + std::get<0>(GetParam()) + "_" + phase);
     }
 
     static constexpr double settle = 1;
@@ -60,7 +65,10 @@ TEST_P(RunLanguagesTest, EveryPhaseOfADayReadsWithinItsBoxes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, RunLanguagesTest,
-                         testing::Combine(testing::Values("en", "es", "pt-BR"), testing::Values(1920, 2520)));
+                         testing::Combine(testing::Values("en", "es", "pt-BR"), testing::Values(1920, 2520)),
+                         [](const auto& info) {
+                             return LanguageAndShape(std::get<0>(info.param), std::get<1>(info.param));
+                         });
 
 }  // namespace
 }  // namespace rm

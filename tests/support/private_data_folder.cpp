@@ -1,9 +1,11 @@
-#include "support/data_folder_test.h"
+#include "support/private_data_folder.h"
 
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <string>
 
 #include "platform/data_folder.h"
 #include "platform/file_faults.h"
@@ -23,7 +25,7 @@ std::filesystem::path FreshFolder() {
 
 }  // namespace
 
-DataFolderTest::DataFolderTest() : folder(FreshFolder()) {
+PrivateDataFolder::PrivateDataFolder() : folder(FreshFolder()) {
     std::filesystem::remove_all(folder);
     DataFolder::SetPath(folder);
     FileFaults::Disarm();
@@ -31,7 +33,7 @@ DataFolderTest::DataFolderTest() : folder(FreshFolder()) {
     Preferences::Reload();
 }
 
-DataFolderTest::~DataFolderTest() {
+PrivateDataFolder::~PrivateDataFolder() {
     FileFaults::Disarm();
     Files::SetWritable(true);
     Preferences::Reload();
