@@ -106,7 +106,7 @@ TEST_F(SleepEventTest, TentsAreFreeFirstThenForAnAdThenGone) {
     const std::vector<Night> nights{{"Free 2/2", false, false},
                                     {"Free 1/2", false, false},
                                     {"<color=green>1</color>/1", true, false},
-                                    {"No tent left to sleep in tonight", false, true}};
+                                    {"No tent tonight", false, true}};
     for (int day = 1; day <= static_cast<int>(nights.size()); ++day) {
         const Night& night = nights[day - 1];
         SCOPED_TRACE(day);
@@ -137,7 +137,7 @@ TEST_F(SleepEventTest, WithoutAdsInTheRunTheNightsAfterTheFreeOnesHaveNoTentAtOn
     Tap("right_chip");
     WakeUp();
     Nightfall(2);
-    EXPECT_EQ(TentChip(), "No tent left to sleep in tonight");
+    EXPECT_EQ(TentChip(), "No tent tonight");
     EXPECT_TRUE(TentRefuses());
 }
 
