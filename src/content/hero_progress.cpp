@@ -101,7 +101,8 @@ TalentConfig::Tier TierOf(const JsonNode& entry) {
 }  // namespace
 
 void LoadHeroStats(StatContainerSO& stats) {
-    for (const auto& [name, value] : JsonNode::Load(heroFile)["baseStats"].Members()) {
+    const JsonNode file = JsonNode::Load(heroFile);
+    for (const auto& [name, value] : file["baseStats"].Members()) {
         Ref<StatTypeSO> kind;
         try {
             kind = StatTypes::Get(name);
@@ -110,6 +111,7 @@ void LoadHeroStats(StatContainerSO& stats) {
         }
         stats.AddStat(kind, value.Float());
     }
+    file.RejectUnread();
     stats.Initialize();
 }
 
@@ -131,6 +133,7 @@ void LoadTalentTree(TalentConfig& tree) {
         }
     }
     if (tree.tiers.empty()) file["tiers"].Fail("must hold at least one tier");
+    file.RejectUnread();
 }
 
 }  // namespace rm

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "backend/title_config.h"
+#include "content/data_files.h"
 #include "content/gameplay/stage_catalogue.h"
 #include "content/ground_art.h"
 #include "content/kit/kit.h"
@@ -123,12 +124,14 @@ void WireStartUp(SplashLoading& splash) {
     splash.globalSystemsTemplate = &assets.globalSystems;
     try {
         StageDatabase& stages = LoadShippedStages();
+        // The rest of the data is read now too: a mistake anywhere stops the start rather than a run.
+        ReadEveryDataFile();
         splash.stageDatabase = &stages;
         // A new player's first run is the first stage's.
         splash.tutorialFirstRunStageSO = stages.GetStageById(0);
     } catch (const std::exception& error) {
         // Without a database the stage step stops the start-up with its code.
-        Log::Crash("The stages cannot be read: {}", error.what());
+        Log::Crash("The stages and the run's data cannot be read: {}", error.what());
     }
     splash.stageVariable = &assets.currentStage;
     splash.initialSceneLoader = &assets.mainMenu;

@@ -156,6 +156,7 @@ ItemDatabaseFile::ItemDatabaseFile(const JsonNode& file) {
     ReadGrades(file);
     for (const JsonNode& entry : file["items"].Items()) ReadItem(entry);
     for (const JsonNode& entry : file["equipment"].Items()) ReadEquipment(entry);
+    file.RejectUnread();
 }
 
 ItemDatabaseFile::~ItemDatabaseFile() = default;

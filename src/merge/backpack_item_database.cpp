@@ -177,6 +177,7 @@ BackpackItemDatabase BackpackItemDatabase::Read(const JsonNode& root) {
         starting.Fail(fmt::format("placed at ({}, {}), the starting item must lie on open cells",
                                   startingItemPosition.x, startingItemPosition.y));
     }
+    root.RejectUnread();
     return database;
 }
 

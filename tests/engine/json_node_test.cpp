@@ -68,6 +68,45 @@ TEST(JsonNodeTest, AMistakeNamesTheFileAndTheFieldPath) {
     }
 }
 
+/// A designer's misspelt optional field reads as its default; only what the loader left unread gives it away.
+TEST(JsonNodeTest, WhatTheLoaderLeftUnreadIsAMistakeNamedByItsPath) {
+    constexpr std::string_view text = R"({"speed": 2, "colour": "red", "spawn": {"x": [1, 2, 3]}, "raw": {"a": 1}})";
+    const auto readAllBut = [](const JsonNode& root, std::string_view skipped) {
+        root["speed"].Int();
+        if (skipped != "colour") root.Get<std::string>("colour", "");
+        if (skipped != "x[2]") {
+            for (const JsonNode& x : root["spawn"]["x"].Items()) x.Int();
+        } else {
+            root["spawn"]["x"][0].Int();
+            root["spawn"]["x"][1].Int();
+        }
+        if (skipped != "raw") root["raw"].Json();
+    };
+    const std::pair<std::string_view, std::string> cases[] = {
+        {"", ""},
+        {"colour", "assets/data/hud.json: colour: is not a field the game reads here; is it misspelt?"},
+        {"x[2]", "assets/data/hud.json: spawn.x[2]: is an entry the game does not read"},
+        {"raw", "assets/data/hud.json: raw: is not a field the game reads here; is it misspelt?"},
+    };
+    for (const auto& [skipped, message] : cases) {
+        SCOPED_TRACE(skipped);
+        const auto root = JsonNode::Parse(text, "data/hud.json");
+        readAllBut(root, skipped);
+        try {
+            root.RejectUnread();
+            EXPECT_EQ(message, "") << "no error";
+        } catch (const DataError& error) {
+            EXPECT_EQ(error.what(), message);
+        }
+    }
+
+    // Asking whether a flag is there reads it, and the members of a map are read as it is walked.
+    const auto flags = JsonNode::Parse(R"({"hidden": true, "waves": {"a": 1}})", "data/hud.json");
+    EXPECT_TRUE(flags.Has("hidden"));
+    for (const auto& [name, wave] : flags["waves"].Members()) wave.Int();
+    EXPECT_NO_THROW(flags.RejectUnread());
+}
+
 class JsonNodeFileTest : public DataFolderTest {};
 
 TEST_F(JsonNodeFileTest, LoadsFromTheAssetsAndReportsBrokenOrMissingFiles) {

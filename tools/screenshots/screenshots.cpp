@@ -1,108 +1,355 @@
-// Saves a picture of named scenes as they look a moment after loading, one PNG each, for review and the docs.
+// Takes the real game through every screen and every phase of a run, as players would, in each language the game
+// offers and at both phone shapes, and saves a picture of each, for review and the docs:
 //
-//     screenshots [--out folder] [--seconds s] [--list] [scene ...]
+//     screenshots [--out folder] [--gtest_filter=*es_9x21*]
 //
-// With no scene named it takes every scene the game defines.
+// into <folder>/<language>/<shape>/<picture>.png. Three players make the tour: a new one through the start-up, the
+// first run and the menu's lessons; one who has been on the moor through the menu's tabs and pop-ups and a run won;
+// and one on a moor too strong for him, who is offered a revive and falls. Each is a test of its own, which fails
+// when the game never shows what it waits for, with a picture of where it stopped.
+
+#include <gmock/gmock.h>
 
 #include <fmt/format.h>
-#include <fmt/std.h>
+#include <nlohmann/json.hpp>
+
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
-#include <cstdio>
-#include <exception>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "content/game.h"
-#include "engine/app/app.h"
-#include "engine/frame_loop.h"
-#include "engine/render/draw_list.h"
-#include "engine/scene/scenes.h"
-#include "platform/data_folder.h"
-#include "platform/window.h"
+#include "support/altered_assets.h"
+#include "support/game_driver.h"
+#include "support/run_bot.h"
+#include "support/taught_player.h"
 
 namespace rm {
 namespace {
 
-constexpr double frameSeconds = 1.0 / 60;
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
 
-struct Options {
-    std::filesystem::path out = "screenshots";
-    double seconds = 1;
-    bool list = false;
-    std::vector<std::string> scenes;
+constexpr const char* menu = "Main Menu";
+constexpr const char* percent = "loading/percent";
+/// Long enough for a pop-up's or a tab's entrance to settle.
+constexpr double settleSeconds = 1;
+/// Into a fight, so that its enemies are on the road when it is pictured.
+constexpr int enemiesForAFight = 2;
+constexpr int menuTabsLocked[] = {0, 1, 3};
+/// Far beyond any hero's health and any weapon's reach: the strong moor's enemies fell the hero at once.
+constexpr int deadlyDamage = 100000;
+constexpr int endlessHealth = 1000000;
+/// The stage a veteran has reached: the privilege cards are on offer from it.
+constexpr int veteranStage = 2;
+
+fs::path outFolder = "screenshots";
+
+struct Tour {
+    const char* language;
+    const char* shape;
+    int height;
 };
 
-Options Read(int argc, char** argv) {
-    Options options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string option = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if (option == "--out" && hasValue) {
-            options.out = argv[++i];
-        } else if (option == "--seconds" && hasValue) {
-            options.seconds = std::stod(argv[++i]);
-        } else if (option == "--list") {
-            options.list = true;
-        } else if (option.starts_with("--")) {
-            throw std::invalid_argument(fmt::format("Unknown option {}", option));
-        } else {
-            options.scenes.push_back(option);
+void PrintTo(const Tour& tour, std::ostream* out) {
+    *out << tour.language << " " << tour.shape;
+}
+
+/// One player's tour: a game of its own in the tour's language and shape, and the pictures it has taken.
+class Tourist {
+public:
+    explicit Tourist(const Tour& tour, const fs::path& assets = {})
+        : folder(outFolder / tour.language / tour.shape),
+          data(fs::temp_directory_path() / fmt::format("ravelmoor-tour-{}-{}", ::getpid(), ++tourists)),
+          game({.dataFolder = data, .windowWidth = phoneWidth, .windowHeight = tour.height, .assetsFolder = assets}) {
+        fs::create_directories(folder);
+        fs::create_directories(data);
+        // The language a player chose before, as the settings keep it: the tour starts in it from the first frame.
+        std::ofstream(data / "preferences.json") << Json{{"locale", tour.language}}.dump();
+    }
+    ~Tourist() {
+        if (game.IsRunning()) game.Quit();
+        fs::remove_all(data);
+    }
+    Tourist(const Tourist&) = delete;
+    Tourist& operator=(const Tourist&) = delete;
+
+    /// Pictures the screen as it is now, once a name.
+    void Picture(const std::string& name) {
+        if (!taken.insert(name).second) return;
+        game.Screenshot(folder / (name + ".png"));
+    }
+
+    /// Lets the screen settle, then pictures it.
+    void Settled(const std::string& name) {
+        game.RunFor(settleSeconds);
+        Picture(name);
+    }
+
+    Json Send(std::string_view command) { return Json::parse(game.Send(command)); }
+
+    std::string Highlighted() {
+        const Json target = Send(R"({"do":"highlighted"})");
+        return target.is_null() ? std::string() : target.get<std::string>();
+    }
+
+    bool Pressable(const std::function<bool(const std::string&)>& matches) {
+        for (const std::string& path : game.Pressables()) {
+            if (matches(path)) return true;
         }
+        return false;
     }
-    return options;
-}
 
-// "Main Menu" becomes main_menu.png.
-std::string FileNameOf(std::string scene) {
-    std::ranges::transform(scene, scene.begin(),
-                           [](unsigned char c) { return std::isalnum(c) ? static_cast<char>(std::tolower(c)) : '_'; });
-    return scene + ".png";
-}
-
-void Shoot(const std::string& scene, const Options& options) {
-    Scenes::Load(scene, LoadSceneMode::Single);
-    const int frames = std::max(1, static_cast<int>(options.seconds / frameSeconds));
-    for (int i = 0; i < frames; ++i) FrameLoop::RunFrame(frameSeconds);
-    DrawList list;
-    App::DrawFrame(list);
-    const auto file = options.out / FileNameOf(scene);
-    Window::SaveFrame(file);
-    Window::Present();
-    std::printf("%s\n", file.c_str());
-}
-
-int Run(int argc, char** argv) {
-    const Options options = Read(argc, argv);
-    Game::DefineScenes();
-    if (options.list) {
-        for (const auto& scene : Scenes::DefinedNames()) std::printf("%s\n", scene.c_str());
-        return 0;
+    /// Pictures each phase of the run the first time it shows: called before each of the bot's steps, it never stops
+    /// the run.
+    bool NotePhase() {
+        const Json state = Send(R"({"do":"run_state"})");
+        const std::string event = state.at("event").is_string() ? state.at("event").get<std::string>() : "";
+        const bool fighting = state.at("battleHappening").get<bool>();
+        const bool crowded = state.at("enemiesAlive").get<int>() >= enemiesForAFight;
+        if (game.IsTappable("ui/start")) Picture("run_start");
+        if (game.IsTappable("advance_frame/advance")) Picture("run_day");
+        if (game.IsShowing("stage_over/victory")) Settled("run_victory");
+        if (game.IsShowing("stage_over") && !game.IsShowing("stage_over/victory")) Settled("run_defeat");
+        if (Pressable([](const std::string& path) { return path.find("revive") != std::string::npos; })) {
+            Settled("run_revive");
+        }
+        if (game.IsTappable("offer_0/price") || game.IsTappable("offer_1/price")) Settled("run_merchant");
+        if (game.IsTappable("scavenge_panel/confirm")) Picture("run_scavenge");
+        if (Pressable([](const std::string& path) { return path.find("choices/") != std::string::npos; })) {
+            if (event.find("sleep") != std::string::npos) Picture("run_night");
+            if (event.find("expedition") != std::string::npos) Picture("run_expedition");
+        }
+        if (game.IsShowing("backpack")) Picture("run_backpack");
+        if (game.IsTappable("battle_panel/battle")) Picture("run_battle_panel");
+        if (fighting && crowded) {
+            if (event.find("wave") != std::string::npos) Picture("run_wave");
+            if (event.find("boss") != std::string::npos) Picture("run_boss");
+            if (event.find("battle") != std::string::npos) Picture("run_fight");
+        }
+        return false;
     }
-    const auto scenes = options.scenes.empty() ? Scenes::DefinedNames() : options.scenes;
 
-    // The scenes may save settings; the player's own stay out of reach.
-    const auto data = std::filesystem::temp_directory_path() / fmt::format("ravelmoor-screenshots-{}", ::getpid());
-    DataFolder::SetPath(data);
-    std::filesystem::create_directories(options.out);
-    App::OpenWindow();
-    for (const auto& scene : scenes) Shoot(scene, options);
-    App::Close();
-    std::filesystem::remove_all(data);
-    return 0;
+    /// The lesson under way and what its hand points at, or empty while no hand shows.
+    std::string Lesson() {
+        const std::string target = Highlighted();
+        if (target.empty()) return {};
+        const Json current = Send(R"({"do":"tutorials"})").at("current");
+        return (current.is_string() ? current.get<std::string>() : std::string()) + " " + target;
+    }
+
+    /// Plays the run on to its end and home, picturing each phase on the way, and with `lessons` each step a lesson's
+    /// hand points at, which it presses when it can be pressed; what must be dragged, the bot drags.
+    void PlayRun(RunBot& bot, const std::string& lessons) {
+        std::set<std::string> seen;
+        const auto moment = [&] {
+            NotePhase();
+            return !lessons.empty() && !Lesson().empty() && !seen.contains(Lesson());
+        };
+        while (bot.PlayUntil(moment, "the end of the run")) {
+            seen.insert(Lesson());
+            Picture(fmt::format("{}_{:02}", lessons, seen.size()));
+            const std::string target = Highlighted();
+            if (game.IsTappable(target)) game.Tap(target);
+            game.RunFor(settleSeconds / 2);
+        }
+        EXPECT_THAT(bot.LastResult().stoppedBy, testing::HasSubstr("came home"));
+    }
+
+    /// Follows the menu's hand until the tutorials are done, picturing each step it points at.
+    void FollowTheHand(const std::string& lessons) {
+        int lesson = 0;
+        game.WaitUntil(
+            [&] {
+                if (Send(R"({"do":"tutorials"})").at("allDone").get<bool>()) return true;
+                const std::string target = Highlighted();
+                if (!target.empty() && game.IsTappable(target)) {
+                    Picture(fmt::format("{}_{:02}", lessons, ++lesson));
+                    game.Tap(target);
+                } else {
+                    for (const char* cover : {"unlock feature/tap_area", "tap_area"}) {
+                        if (game.IsTappable(cover)) {
+                            Settled(cover == std::string_view("tap_area") ? "menu_chest_opened" : "menu_unlocked");
+                            game.Tap(cover);
+                            break;
+                        }
+                    }
+                }
+                game.RunFor(settleSeconds / 2);
+                return false;
+            },
+            "the menu's lessons to end", 600);
+    }
+
+    void WaitUntil(std::string_view name, std::string_view what) {
+        game.WaitUntil([&] { return game.IsTappable(name) && !game.IsInputLocked(); }, what);
+    }
+
+    /// Back in the menu, as a relaunch leaves it: the tour's way to close whatever is open.
+    void BackToTheMenu(RunBot& bot) {
+        game.Relaunch();
+        ASSERT_TRUE(bot.ReachPlay()) << bot.LastResult().stoppedBy;
+        game.RunFor(settleSeconds);
+    }
+
+    static constexpr int phoneWidth = 1080;
+    static inline int tourists = 0;
+
+    const fs::path folder;
+    const fs::path data;
+    std::set<std::string> taken;
+    GameDriver game;
+};
+
+class TourTest : public testing::TestWithParam<Tour> {};
+
+/// A new player: the start-up, the first run with its lessons, then the menu's.
+TEST_P(TourTest, ANewPlayersStartFirstRunAndLessons) {
+    Tourist tourist(GetParam());
+    GameDriver& game = tourist.game;
+    game.Launch();
+    game.WaitUntil([&] { return game.IsShowing("title"); }, "the title");
+    tourist.Picture("start_splash");
+    game.WaitUntil([&] { return game.IsShowing(percent) && game.Text(percent) != "0%"; }, "the loading bar");
+    tourist.Picture("start_loading");
+    game.WaitUntil([&] { return game.ActiveScene() != "Splash" && game.ActiveScene() != "Loading"; }, "a scene");
+    RunBot bot(game);
+    if (game.ActiveScene() != menu) tourist.PlayRun(bot, "first_run_lesson");
+    game.WaitUntil([&] { return game.ActiveScene() == menu; }, "the menu");
+    game.RunFor(settleSeconds);
+    tourist.Picture("menu_first_look");
+    tourist.FollowTheHand("menu_lesson");
 }
+
+/// A player who has been on the moor: the menu's tabs and pop-ups.
+TEST_P(TourTest, TheMenusTabsAndPopUps) {
+    Tourist tourist(GetParam());
+    GameDriver& game = tourist.game;
+    RunBot bot(game);
+    LaunchTaught(game);
+    game.Send(R"({"do":"grant","items":{"gun_moonbeam_t4":1,"chest_key_t1":2,"blueprint_gun":5}})");
+    game.Send(fmt::format(R"({{"do":"stage_progress","stage":{}}})", veteranStage));
+    tourist.BackToTheMenu(bot);
+    for (int tab : menuTabsLocked) game.Send(fmt::format(R"({{"do":"unlock_tab","index":{}}})", tab));
+    for (const std::string tab : {"world", "shop", "equipment", "talents"}) {
+        game.Tap("tab_" + tab);
+        tourist.Settled("menu_" + tab);
+    }
+
+    game.Tap("tab_equipment");
+    tourist.WaitUntil("slot_gun/worn", "the gun worn");
+    game.Tap("slot_gun/worn");
+    tourist.Settled("pop_up_gear");
+    tourist.BackToTheMenu(bot);
+
+    game.Tap("tab_shop");
+    tourist.WaitUntil("chest_t1/buy_solo", "the wooden chest");
+    game.Tap("chest_t1/buy_solo");
+    game.RunFor(settleSeconds);
+    tourist.Picture("pop_up_chest_opening");
+    game.WaitUntil(
+        [&] {
+            if (!game.IsTappable("tap_area")) return true;
+            tourist.Picture("pop_up_chest_cards");
+            game.Tap("tap_area").RunFor(settleSeconds);
+            return false;
+        },
+        "the chest's cards to be seen");
+    tourist.BackToTheMenu(bot);
+
+    game.Tap("settings");
+    tourist.WaitUntil("language/control", "the settings");
+    tourist.Settled("pop_up_settings");
+    game.Tap("language/control");
+    tourist.Settled("pop_up_language");
+    tourist.BackToTheMenu(bot);
+
+    // Below the most, so that the refills open rather than a toast.
+    game.Send(R"({"do":"spend_energy","amount":10})");
+    tourist.WaitUntil("strip/energy", "the energy counter");
+    game.Tap("strip/energy");
+    tourist.Settled("pop_up_energy");
+    tourist.BackToTheMenu(bot);
+
+    tourist.WaitUntil("privilege_cards", "the privilege cards' button");
+    game.Tap("privilege_cards");
+    tourist.Settled("pop_up_privilege_cards");
+    tourist.BackToTheMenu(bot);
+
+    tourist.WaitUntil("tab_world_page/missions", "the missions' button");
+    game.Tap("tab_world_page/missions");
+    tourist.WaitUntil("tabs/tab_daily", "the missions");
+    for (const std::string tab : {"login", "daily", "weekly", "achievements"}) {
+        game.Tap("tabs/tab_" + tab);
+        tourist.Settled("pop_up_missions_" + tab);
+    }
+    tourist.BackToTheMenu(bot);
+
+    ASSERT_TRUE(bot.StartRun()) << bot.LastResult().stoppedBy;
+    tourist.WaitUntil("gameplay/pause", "the run's pause button");
+    game.Tap("gameplay/pause");
+    tourist.Settled("run_pause");
+}
+
+/// A player well armed on the first stage: every phase of a run he wins.
+TEST_P(TourTest, ARunWon) {
+    Tourist tourist(GetParam());
+    GameDriver& game = tourist.game;
+    LaunchTaught(game);
+    game.Send(R"({"do":"grant","items":{"gun_moonbeam_t4":1}})");
+    RunBot bot(game, {.buy = true});
+    ASSERT_TRUE(bot.ReachPlay()) << bot.LastResult().stoppedBy;
+    ASSERT_TRUE(bot.StartRun()) << bot.LastResult().stoppedBy;
+    tourist.PlayRun(bot, "");
+    EXPECT_EQ(bot.LastResult().ending, RunBot::Ending::Victory);
+}
+
+/// The shipped stages with enemies that no weapon stops and that fell the hero at their first blow.
+std::string DeadlyStages() {
+    Json stages = Json::parse(AlteredAssets::Shipped("data/stages.json"));
+    for (Json& stage : stages.at("stages")) {
+        stage["stageEnemyBaseDamage"] = deadlyDamage;
+        stage["stageEnemyBaseHealth"] = endlessHealth;
+    }
+    return stages.dump();
+}
+
+/// A player on a moor too strong for him: the revive offer, then the defeat.
+TEST_P(TourTest, ARunLost) {
+    const AlteredAssets deadly(DeadlyStages(), "data/stages.json");
+    Tourist tourist(GetParam(), deadly.root);
+    GameDriver& game = tourist.game;
+    LaunchTaught(game);
+    RunBot bot(game, {.revive = RunBot::Revive::Skip});
+    ASSERT_TRUE(bot.ReachPlay()) << bot.LastResult().stoppedBy;
+    ASSERT_TRUE(bot.StartRun()) << bot.LastResult().stoppedBy;
+    tourist.PlayRun(bot, "");
+    EXPECT_EQ(bot.LastResult().ending, RunBot::Ending::Defeat);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguageAndShape, TourTest,
+                         testing::Values(Tour{"en", "9x16", 1920}, Tour{"en", "9x21", 2520},
+                                         Tour{"es", "9x16", 1920}, Tour{"es", "9x21", 2520},
+                                         Tour{"pt-BR", "9x16", 1920}, Tour{"pt-BR", "9x21", 2520}),
+                         [](const testing::TestParamInfo<Tour>& info) {
+                             std::string name = fmt::format("{}_{}", info.param.language, info.param.shape);
+                             std::ranges::replace(name, '-', '_');
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace rm
 
 int main(int argc, char** argv) {
-    try {
-        return rm::Run(argc, argv);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "screenshots: %s\n", error.what());
-        return 1;
+    if (argc > 1 && argv[1] == rm::gameChildFlag) return rm::ServeGameDriver(argc, argv);
+    testing::InitGoogleMock(&argc, argv);
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::string_view(argv[i]) == "--out") rm::outFolder = argv[i + 1];
     }
+    return RUN_ALL_TESTS();
 }

@@ -157,6 +157,7 @@ BossBook BossBook::Read(const JsonNode& root) {
         if (balance.damage < 0) fight["damage"].Fail("must not be negative");
         book.fights.Add(name, std::move(balance));
     }
+    root.RejectUnread();
     return book;
 }
 

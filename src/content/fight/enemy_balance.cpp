@@ -106,6 +106,7 @@ FightBalance FightBalance::Read(const JsonNode& root) {
     balance.spitter = ReadEnemy(enemies["spitter"], balance, false);
     balance.brute = ReadEnemy(enemies["brute"], balance, false);
     balance.moorKing = ReadEnemy(enemies["moorKing"], balance, true);
+    root.RejectUnread();
     return balance;
 }
 

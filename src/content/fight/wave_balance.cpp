@@ -129,6 +129,7 @@ WaveBalance WaveBalance::Read(const JsonNode& root) {
 
     for (const JsonNode& stretch : root["waves"].Items()) balance.waves.push_back(ReadStretch(stretch));
     if (balance.waves.empty()) root["waves"].Fail("the event needs at least one wave");
+    root.RejectUnread();
     return balance;
 }
 

@@ -55,6 +55,7 @@ struct BattleContent {
             {.table = Constants::LOCALIZATION_TABLE_SYSTEM, .key = "sys_gameplay_battle_ammo"});
         ammo.SetIcon(&Sprite::Get("icons/attack"));
         ammo.Validate();
+        root.RejectUnread();
 
         chestController.AddState(chestOpenState, AnimationClip::Load("battle_chest_open"));
     }

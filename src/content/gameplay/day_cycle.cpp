@@ -59,6 +59,7 @@ DayCycleBalance ReadDayCycle(const JsonNode& json) {
     const JsonNode handOvers = json["handOvers"];
     if (handOvers.Size() != stages.size()) handOvers.Fail("expected Morning, Afternoon, Evening and Night");
     for (const auto& [stage, name] : stages) balance.handOvers.push_back(HandOverOf(handOvers[name], stage, name));
+    json.RejectUnread();
     return balance;
 }
 

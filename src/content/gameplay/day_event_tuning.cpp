@@ -92,6 +92,7 @@ DayEventTuning DayEventTuning::Read(const JsonNode& file, const std::array<const
                                      .luckType = static_cast<LuckType>(IndexOf(entry["luck"], luckNames, "a luck")),
                                      .emotes = Emotes(entry)});
     }
+    file.RejectUnread();
     return tuning;
 }
 

@@ -41,6 +41,7 @@ HudBalance HudBalance::Read(const JsonNode& root) {
     balance.missileDangerIcons = ReadCount(root, "missileDangerIcons");
     balance.timedSlots = ReadCount(root, "timedSlots");
     balance.combatTextSize = ReadPositive(root, "combatTextSize");
+    root.RejectUnread();
     return balance;
 }
 

@@ -28,6 +28,7 @@ RunFightBalance RunFightBalance::Read(const JsonNode& root) {
     const JsonNode blast = root["revive"]["blastPerAttack"];
     balance.reviveBlastPerAttack = blast.Float();
     if (!(balance.reviveBlastPerAttack >= 0)) blast.Fail("must be at least 0");
+    root.RejectUnread();
     return balance;
 }
 

@@ -134,6 +134,7 @@ WeaponBalance WeaponBalance::Read(const JsonNode& root) {
     for (const BackpackItemData& item : backpack.Items()) {
         if (!balance.items.Contains(item.id)) items.Fail(fmt::format("'{}' of the backpack has no numbers", item.id));
     }
+    root.RejectUnread();
     return balance;
 }
 

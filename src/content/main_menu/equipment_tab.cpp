@@ -123,6 +123,7 @@ struct SlotTuning {
         if (std::ranges::count_if(tuning.slots, &Slot::left) != slotsPerSide) {
             file["slots"].Fail("needs three slots on each side of the hero");
         }
+        file.RejectUnread();
         return tuning;
     }
 };

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <limits>
+#include <unordered_set>
 #include <nlohmann/json.hpp>
 
 #include "platform/asset_files.h"
@@ -14,6 +15,10 @@ using OrderedJson = nlohmann::ordered_json;
 struct JsonNode::Document {
     std::string file;
     OrderedJson root;
+    /// The values that a loader has reached, and those it has taken whole as text; reading does not change what the
+    /// file says, only what is known of it.
+    mutable std::unordered_set<const void*> read;
+    mutable std::unordered_set<const void*> takenWhole;
 };
 
 namespace {
@@ -50,8 +55,9 @@ JsonNode JsonNode::operator[](std::string_view key) const {
     if (!IsObject()) Fail(fmt::format("expected an object with \"{}\"", key));
     const auto& object = Of(value);
     const auto found = object.find(key);
-    const auto memberPath = path.empty() ? std::string(key) : fmt::format("{}.{}", path, key);
+    const auto memberPath = MemberPath(path, key);
     if (found == object.end()) throw DataError(fmt::format("{}: {}: missing", document->file, memberPath));
+    MarkRead(&*found);
     return JsonNode(document, &*found, memberPath);
 }
 
@@ -62,11 +68,17 @@ JsonNode JsonNode::operator[](std::size_t index) const {
     if (index >= list.size()) {
         throw DataError(fmt::format("{}: {}: missing, the list has {}", document->file, entryPath, list.size()));
     }
+    MarkRead(&list[index]);
     return JsonNode(document, &list[index], entryPath);
 }
 
 bool JsonNode::Has(std::string_view key) const {
-    return IsObject() && Of(value).contains(key);
+    if (!IsObject()) return false;
+    const auto& object = Of(value);
+    const auto found = object.find(key);
+    if (found == object.end()) return false;
+    MarkRead(&*found);
+    return true;
 }
 
 bool JsonNode::IsNull() const {
@@ -126,6 +138,7 @@ std::string JsonNode::String() const {
 }
 
 std::string JsonNode::Json() const {
+    document->takenWhole.insert(value);
     return Of(value).dump();
 }
 
@@ -147,9 +160,40 @@ std::vector<std::pair<std::string, JsonNode>> JsonNode::Members() const {
     std::vector<std::pair<std::string, JsonNode>> members;
     members.reserve(Size());
     for (const auto& [key, member] : Of(value).items()) {
-        members.emplace_back(key, JsonNode(document, &member, path.empty() ? key : fmt::format("{}.{}", path, key)));
+        MarkRead(&member);
+        members.emplace_back(key, JsonNode(document, &member, MemberPath(path, key)));
     }
     return members;
+}
+
+void JsonNode::RejectUnread() const {
+    if (document->takenWhole.contains(value)) return;
+    const auto& json = Of(value);
+    if (json.is_object()) {
+        for (const auto& [key, member] : json.items()) {
+            const JsonNode node(document, &member, MemberPath(path, key));
+            if (!WasRead(&member)) node.Fail("is not a field the game reads here; is it misspelt?");
+            node.RejectUnread();
+        }
+    } else if (json.is_array()) {
+        for (std::size_t i = 0; i < json.size(); ++i) {
+            const JsonNode node(document, &json[i], fmt::format("{}[{}]", path, i));
+            if (!WasRead(&json[i])) node.Fail("is an entry the game does not read");
+            node.RejectUnread();
+        }
+    }
+}
+
+std::string JsonNode::MemberPath(const std::string& path, std::string_view key) {
+    return path.empty() ? std::string(key) : fmt::format("{}.{}", path, key);
+}
+
+void JsonNode::MarkRead(const void* read) const {
+    document->read.insert(read);
+}
+
+bool JsonNode::WasRead(const void* read) const {
+    return document->read.contains(read);
 }
 
 std::string JsonNode::Where() const {

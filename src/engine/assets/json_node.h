@@ -21,6 +21,9 @@ public:
 /// a `DataError` that says where it is, so a designer's typo is found at load with its file and field. A node keeps its
 /// file's contents alive; copying one is cheap.
 ///
+/// The file remembers which members its loader has read, so that a loader can end with `RejectUnread` and a misspelt
+/// optional field is an error rather than a default quietly taken in its place.
+///
 ///     const auto stages = JsonNode::Load("data/stages.json")["stages"];
 ///     for (const JsonNode& stage : stages.Items()) days.push_back(stage["days"].Int());
 class JsonNode {
@@ -34,6 +37,7 @@ public:
     JsonNode operator[](std::string_view key) const;
     /// An entry of a list that must be there.
     JsonNode operator[](std::size_t index) const;
+    /// Whether the member is there; asking counts as reading it, for a member whose presence is what it says.
     bool Has(std::string_view key) const;
 
     bool IsNull() const;
@@ -48,7 +52,7 @@ public:
     double Double() const;
     bool Bool() const;
     std::string String() const;
-    /// The value as compact JSON text, members in their authored order.
+    /// The value as compact JSON text, members in their authored order. Whoever takes the text reads all of it.
     std::string Json() const;
 
     /// An optional member: `fallback` when it is absent or null, and an error when it has another type.
@@ -61,6 +65,10 @@ public:
     /// Members in their authored order.
     std::vector<std::pair<std::string, JsonNode>> Members() const;
 
+    /// Throws a `DataError` naming the first member or list entry under this value that nothing has read: a field
+    /// the game does not know, most often a misspelt one. A loader calls it on the root once it has read the file.
+    void RejectUnread() const;
+
     /// "assets/data/stages.json: stages[2].days", for messages of the loader's own checks.
     std::string Where() const;
     /// Throws a `DataError` about this value: `stage["days"].Fail("must be at least 1")`.
@@ -71,6 +79,10 @@ private:
 
     JsonNode(std::shared_ptr<const Document> document, const void* value, std::string path)
         : document(std::move(document)), value(value), path(std::move(path)) {}
+
+    static std::string MemberPath(const std::string& path, std::string_view key);
+    void MarkRead(const void* read) const;
+    bool WasRead(const void* read) const;
 
     std::shared_ptr<const Document> document;
     const void* value;  // Inside the document; its type stays out of this header.

@@ -99,6 +99,7 @@ ShopFile::ShopFile(const JsonNode& file, const Variables& variables) {
     const JsonNode merchants = file["merchants"];
     for (const auto& [name, entry] : merchants.Members()) configs.Add(name, &ReadMerchant(name, entry));
     if (configs.empty()) merchants.Fail("must hold at least one merchant");
+    file.RejectUnread();
 }
 
 ShopSkill& ShopFile::ReadSkill(const std::string& name, const JsonNode& entry, const Variables& variables) {

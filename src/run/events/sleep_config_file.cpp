@@ -22,6 +22,7 @@ LocalizedString SystemText(const JsonNode& entry, std::string_view key) {
 SleepConfigFile::SleepConfigFile(const JsonNode& file) {
     for (const auto& [name, entry] : file.Members()) configs.Add(name, &Read(name, entry));
     if (configs.empty()) file.Fail("must hold at least one configuration");
+    file.RejectUnread();
 }
 
 StageSystemConfigSleep& SleepConfigFile::Read(const std::string& name, const JsonNode& entry) {

@@ -53,6 +53,7 @@ ExpeditionFile::ExpeditionFile(const JsonNode& file) {
     ReadScavenges(file["scavenges"]);
     for (const auto& [name, entry] : file["expeditions"].Members()) ReadExpedition(name, entry);
     if (configs.empty()) file["expeditions"].Fail("must hold at least one expedition");
+    file.RejectUnread();
 }
 
 ExpeditionFile::~ExpeditionFile() = default;

@@ -133,6 +133,7 @@ StageFile::StageFile(const JsonNode& file, const Events& events) : chestItems(ev
         }
     }
     if (database.stages.empty()) file["stages"].Fail("must hold at least one stage");
+    file.RejectUnread();
 }
 
 StageFile::~StageFile() = default;
