@@ -240,7 +240,8 @@ TEST_F(ShippedContentTest, EveryTextTheDataNamesIsWrittenInEveryLanguage) {
     for (const TextRule& rule : textRules) {
         const Json data = Data(rule.file);
         const std::vector<Found> found = Reach(data, rule.path, rule.names);
-        EXPECT_TRUE(!rule.always || !found.empty()) << "data/" << rule.file << ": nothing at " << rule.path << "; has the file moved on?";
+        EXPECT_TRUE(!rule.always || !found.empty())
+            << "data/" << rule.file << ": nothing at " << rule.path << "; has the file moved on?";
         for (const std::string& language : languages) {
             const Json table = Json::parse(ReadText(AssetFiles::PathOf("strings") / language / (rule.table + ".json")));
             for (const Found& text : found) {

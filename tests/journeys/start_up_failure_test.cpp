@@ -56,6 +56,14 @@ std::string SpoiltStages() {
     return stages.replace(stages.find(cost), cost.size(), R"("playEnergyCost": -5)");
 }
 
+/// The shipped enemies with one field misspelt, in a file that the game would otherwise read only at the first fight.
+std::string MisspeltEnemies() {
+    Json enemies = Json::parse(AlteredAssets::Shipped("data/enemies.json"));
+    Json& zombie = enemies["enemies"]["zombie"];
+    zombie["coinDropChanse"] = zombie["coinDropChance"];
+    return enemies.dump();
+}
+
 void PrintTo(const Case& failure, std::ostream* out) {
     *out << failure.what;
 }
@@ -95,7 +103,12 @@ INSTANTIATE_TEST_SUITE_P(
              {"data/stages.json: stages[0].playEnergyCost: must not be negative (stage 'stage_first_steps')",
               "stageDatabase"},
              "115591",
-             "data/stages.json"}),
+             "data/stages.json"},
+        Case{"MisspeltField",
+             MisspeltEnemies(),
+             {"data/enemies.json: enemies.zombie.coinDropChanse: is not a field the game reads here"},
+             "115591",
+             "data/enemies.json"}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.what); });
 
 TEST(StartUpFailureJourney, SettingsWithoutTheSaltStopTheStartUpBeforeItTouchesASave) {

@@ -41,6 +41,7 @@ constexpr const char* percent = "loading/percent";
 constexpr double settleSeconds = 1;
 /// Into a fight, so that its enemies are on the road when it is pictured.
 constexpr int enemiesForAFight = 2;
+constexpr double fightSeconds = 3;
 constexpr int menuTabsLocked[] = {0, 1, 3};
 /// Far beyond any hero's health and any weapon's reach: the strong moor's enemies fell the hero at once.
 constexpr int deadlyDamage = 100000;
@@ -74,6 +75,14 @@ public:
     }
     ~Tourist() {
         if (game.IsRunning()) game.Quit();
+        // Where a tour stopped is kept beside its pictures, to be looked at.
+        const fs::path stopped = data / "timed-out.png";
+        if (fs::exists(stopped)) {
+            const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+            std::string name = test ? test->name() : "here";
+            std::ranges::replace(name, '/', '_');
+            fs::copy_file(stopped, folder / fmt::format("stopped_{}.png", name), fs::copy_options::overwrite_existing);
+        }
         fs::remove_all(data);
     }
     Tourist(const Tourist&) = delete;
@@ -85,9 +94,10 @@ public:
         game.Screenshot(folder / (name + ".png"));
     }
 
-    /// Lets the screen settle, then pictures it.
-    void Settled(const std::string& name) {
-        game.RunFor(settleSeconds);
+    /// Lets the screen settle, then pictures it, once a name.
+    void Settled(const std::string& name, double seconds = settleSeconds) {
+        if (taken.contains(name)) return;
+        game.RunFor(seconds);
         Picture(name);
     }
 
@@ -125,12 +135,12 @@ public:
             if (event.find("sleep") != std::string::npos) Picture("run_night");
             if (event.find("expedition") != std::string::npos) Picture("run_expedition");
         }
-        if (game.IsShowing("backpack")) Picture("run_backpack");
-        if (game.IsTappable("battle_panel/battle")) Picture("run_battle_panel");
+        if (game.IsShowing("backpack")) Settled("run_backpack");
+        if (game.IsTappable("battle_panel/battle")) Settled("run_battle_panel");
         if (fighting && crowded) {
-            if (event.find("wave") != std::string::npos) Picture("run_wave");
-            if (event.find("boss") != std::string::npos) Picture("run_boss");
-            if (event.find("battle") != std::string::npos) Picture("run_fight");
+            if (event.find("wave") != std::string::npos) Settled("run_wave", fightSeconds);
+            if (event.find("boss") != std::string::npos) Settled("run_boss", fightSeconds);
+            if (event.find("battle") != std::string::npos) Settled("run_fight", fightSeconds);
         }
         return false;
     }
@@ -242,14 +252,21 @@ TEST_P(TourTest, TheMenusTabsAndPopUps) {
     }
 
     game.Tap("tab_equipment");
+    tourist.WaitUntil("pieces/gun_moonbeam_t4", "the gun in the pack");
+    game.Tap("pieces/gun_moonbeam_t4");
+    tourist.WaitUntil("equip", "the gun's pop-up");
+    tourist.Settled("pop_up_gear_piece");
+    game.Tap("equip");
     tourist.WaitUntil("slot_gun/worn", "the gun worn");
     game.Tap("slot_gun/worn");
-    tourist.Settled("pop_up_gear");
+    tourist.Settled("pop_up_gear_worn");
     tourist.BackToTheMenu(bot);
 
     game.Tap("tab_shop");
-    tourist.WaitUntil("chest_t1/buy_solo", "the wooden chest");
-    game.Tap("chest_t1/buy_solo");
+    // The keys' button stands beside the free opening while there is one, and alone once it is taken.
+    game.WaitUntil([&] { return game.IsTappable("chest_t1/buy") || game.IsTappable("chest_t1/buy_solo"); },
+                   "the wooden chest's keys");
+    game.Tap(game.IsTappable("chest_t1/buy") ? "chest_t1/buy" : "chest_t1/buy_solo");
     game.RunFor(settleSeconds);
     tourist.Picture("pop_up_chest_opening");
     game.WaitUntil(
@@ -291,7 +308,8 @@ TEST_P(TourTest, TheMenusTabsAndPopUps) {
     tourist.BackToTheMenu(bot);
 
     ASSERT_TRUE(bot.StartRun()) << bot.LastResult().stoppedBy;
-    tourist.WaitUntil("gameplay/pause", "the run's pause button");
+    ASSERT_TRUE(bot.PlayUntil([&] { return game.IsTappable("advance_frame/advance"); }, "the day's screen"))
+        << bot.LastResult().stoppedBy;
     game.Tap("gameplay/pause");
     tourist.Settled("run_pause");
 }
@@ -333,9 +351,9 @@ TEST_P(TourTest, ARunLost) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguageAndShape, TourTest,
-                         testing::Values(Tour{"en", "9x16", 1920}, Tour{"en", "9x21", 2520},
-                                         Tour{"es", "9x16", 1920}, Tour{"es", "9x21", 2520},
-                                         Tour{"pt-BR", "9x16", 1920}, Tour{"pt-BR", "9x21", 2520}),
+                         testing::Values(Tour{"en", "9x16", 1920}, Tour{"en", "9x21", 2520}, Tour{"es", "9x16", 1920},
+                                         Tour{"es", "9x21", 2520}, Tour{"pt-BR", "9x16", 1920},
+                                         Tour{"pt-BR", "9x21", 2520}),
                          [](const testing::TestParamInfo<Tour>& info) {
                              std::string name = fmt::format("{}_{}", info.param.language, info.param.shape);
                              std::ranges::replace(name, '-', '_');

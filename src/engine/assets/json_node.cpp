@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include <limits>
-#include <unordered_set>
 #include <nlohmann/json.hpp>
+#include <unordered_set>
 
 #include "platform/asset_files.h"
 
