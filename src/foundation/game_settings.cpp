@@ -32,6 +32,7 @@ GameSettings GameSettings::Read(const JsonNode& settings) {
     read.adMediationAppKey = settings["adMediationAppKey"].String();
     read.adMediationRewardedUnitId = settings["adMediationRewardedUnitId"].String();
     read.adMediationInterstitialUnitId = settings["adMediationInterstitialUnitId"].String();
+    settings.RejectUnread();
     return read;
 }
 

@@ -18,11 +18,13 @@ using Kinds = OrderedMap<std::string, std::unique_ptr<StatTypeSO>>;
 const Kinds& Shipped() {
     static const Kinds& kinds = [&]() -> const Kinds& {
         Kinds& read = Immortal<Kinds>();
-        for (const JsonNode& entry : JsonNode::Load(StatTypes::file)["statTypes"].Items()) {
+        const JsonNode file = JsonNode::Load(StatTypes::file);
+        for (const JsonNode& entry : file["statTypes"].Items()) {
             const std::string name = entry.String();
             if (read.Contains(name)) entry.Fail(fmt::format("'{}' is listed twice", name));
             read.Add(name, std::make_unique<StatTypeSO>(name));
         }
+        file.RejectUnread();
         return read;
     }();
     return kinds;

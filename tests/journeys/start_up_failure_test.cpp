@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
              "data/stages.json"},
         Case{"MisspeltField",
              MisspeltEnemies(),
-             {"data/enemies.json: enemies.zombie.coinDropChanse: is not a field the game reads here"},
+             {"data/enemies.json: enemies.zombie.coinDropChanse: is not a field the game reads here", "stageDatabase"},
              "115591",
              "data/enemies.json"}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.what); });

@@ -46,6 +46,8 @@ constexpr int menuTabsLocked[] = {0, 1, 3};
 /// Far beyond any hero's health and any weapon's reach: the strong moor's enemies fell the hero at once.
 constexpr int deadlyDamage = 100000;
 constexpr int endlessHealth = 1000000;
+/// Less than a new player's most energy.
+constexpr int belowFullEnergy = 20;
 /// The stage a veteran has reached: the privilege cards are on offer from it.
 constexpr int veteranStage = 2;
 
@@ -258,7 +260,9 @@ TEST_P(TourTest, TheMenusTabsAndPopUps) {
     tourist.Settled("pop_up_gear_piece");
     game.Tap("equip");
     tourist.WaitUntil("slot_gun/worn", "the gun worn");
+    game.RunFor(settleSeconds);
     game.Tap("slot_gun/worn");
+    tourist.WaitUntil("unequip", "the worn gun's pop-up");
     tourist.Settled("pop_up_gear_worn");
     tourist.BackToTheMenu(bot);
 
@@ -267,13 +271,14 @@ TEST_P(TourTest, TheMenusTabsAndPopUps) {
     game.WaitUntil([&] { return game.IsTappable("chest_t1/buy") || game.IsTappable("chest_t1/buy_solo"); },
                    "the wooden chest's keys");
     game.Tap(game.IsTappable("chest_t1/buy") ? "chest_t1/buy" : "chest_t1/buy_solo");
-    game.RunFor(settleSeconds);
-    tourist.Picture("pop_up_chest_opening");
+    tourist.Settled("pop_up_chest_opening");
+    bool opened = false;
     game.WaitUntil(
         [&] {
             if (!game.IsTappable("tap_area")) return true;
-            tourist.Picture("pop_up_chest_cards");
+            if (opened) tourist.Picture("pop_up_chest_cards");
             game.Tap("tap_area").RunFor(settleSeconds);
+            opened = true;
             return false;
         },
         "the chest's cards to be seen");
@@ -287,7 +292,10 @@ TEST_P(TourTest, TheMenusTabsAndPopUps) {
     tourist.BackToTheMenu(bot);
 
     // Below the most, so that the refills open rather than a toast.
-    game.Send(R"({"do":"spend_energy","amount":10})");
+    const int energy = tourist.Send(R"({"do":"profile"})").at("energy").get<int>();
+    if (energy > belowFullEnergy) {
+        game.Send(fmt::format(R"({{"do":"spend_energy","amount":{}}})", energy - belowFullEnergy));
+    }
     tourist.WaitUntil("strip/energy", "the energy counter");
     game.Tap("strip/energy");
     tourist.Settled("pop_up_energy");

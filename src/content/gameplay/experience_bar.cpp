@@ -48,7 +48,11 @@ Image& Fill(Builder box, Color color) {
 
 ExperienceConfig& RunLevels() {
     static ExperienceConfig levels{"run levels"};
-    if (levels.levelUpRequirements.empty()) levels.Read(JsonNode::Load(file)["levelUpRequirements"]);
+    if (levels.levelUpRequirements.empty()) {
+        const JsonNode root = JsonNode::Load(file);
+        levels.Read(root["levelUpRequirements"]);
+        root.RejectUnread();
+    }
     return levels;
 }
 

@@ -51,8 +51,10 @@ constexpr float dailySlotSide = 200;
 /// gift is gems and nothing else, and never none.
 int FreeDailyGems() {
     static const int gems = [] {
-        const JsonNode gift = JsonNode::Load(giftsFile)["freeDailyGems"];
+        const JsonNode file = JsonNode::Load(giftsFile);
+        const JsonNode gift = file["freeDailyGems"];
         if (gift.Int() <= 0) gift.Fail("must be above 0");
+        file.RejectUnread();
         return gift.Int();
     }();
     return gems;
