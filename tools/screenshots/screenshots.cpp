@@ -54,9 +54,9 @@ constexpr int veteranStage = 2;
 fs::path outFolder = "screenshots";
 
 struct Tour {
-    const char* language;
-    const char* shape;
-    int height;
+    std::string language;
+    std::string shape;
+    int height = 0;
 };
 
 void PrintTo(const Tour& tour, std::ostream* out) {
@@ -358,12 +358,21 @@ TEST_P(TourTest, ARunLost) {
     EXPECT_EQ(bot.LastResult().ending, RunBot::Ending::Defeat);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLanguageAndShape, TourTest,
-                         testing::Values(Tour{"en", "9x16", 1920}, Tour{"en", "9x21", 2520}, Tour{"es", "9x16", 1920},
-                                         Tour{"es", "9x21", 2520}, Tour{"pt-BR", "9x16", 1920},
-                                         Tour{"pt-BR", "9x21", 2520}),
+/// Each language the settings offer, at each phone shape.
+std::vector<Tour> Tours() {
+    const Json locales = Json::parse(AlteredAssets::Shipped("strings/locales.json"));
+    std::vector<Tour> tours;
+    for (const Json& locale : locales.at("locales")) {
+        for (const auto& [shape, height] : {std::pair{"9x16", 1920}, std::pair{"9x21", 2520}}) {
+            tours.push_back({.language = locale.at("code").get<std::string>(), .shape = shape, .height = height});
+        }
+    }
+    return tours;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguageAndShape, TourTest, testing::ValuesIn(Tours()),
                          [](const testing::TestParamInfo<Tour>& info) {
-                             std::string name = fmt::format("{}_{}", info.param.language, info.param.shape);
+                             std::string name = info.param.language + "_" + info.param.shape;
                              std::ranges::replace(name, '-', '_');
                              return name;
                          });
