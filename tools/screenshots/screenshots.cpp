@@ -42,10 +42,14 @@ constexpr double settleSeconds = 1;
 /// Into a fight, so that its enemies are on the road when it is pictured.
 constexpr int enemiesForAFight = 2;
 constexpr double fightSeconds = 3;
+/// Until a road's first wave or a boss has come down into the hero's reach.
+constexpr double arrivalSeconds = 6;
 constexpr int menuTabsLocked[] = {0, 1, 3};
 /// Far beyond any hero's health and any weapon's reach: the strong moor's enemies fell the hero at once.
 constexpr int deadlyDamage = 100000;
 constexpr int endlessHealth = 1000000;
+/// Until the stage chest's summary has counted up what it pays.
+constexpr double chestSummarySeconds = 3;
 /// Less than a new player's most energy.
 constexpr int belowFullEnergy = 20;
 /// The stage a veteran has reached: the privilege cards are on offer from it.
@@ -137,13 +141,14 @@ public:
             if (event.find("sleep") != std::string::npos) Picture("run_night");
             if (event.find("expedition") != std::string::npos) Picture("run_expedition");
         }
-        if (game.IsShowing("backpack")) Settled("run_backpack");
-        if (game.IsTappable("battle_panel/battle")) Settled("run_battle_panel");
-        if (fighting && crowded) {
-            if (event.find("wave") != std::string::npos) Settled("run_wave", fightSeconds);
-            if (event.find("boss") != std::string::npos) Settled("run_boss", fightSeconds);
-            if (event.find("battle") != std::string::npos) Settled("run_fight", fightSeconds);
-        }
+        // The bag first shows as the battle's chest spills its items, then to pack them once nothing covers it.
+        if (game.IsShowing("backpack")) Settled("run_chest");
+        if (game.IsTappable("battle_panel/battle")) Settled("run_backpack");
+        if (fighting && crowded && event.find("battle") != std::string::npos) Settled("run_fight", fightSeconds);
+        // A road's wave and a boss come on by themselves once the day has stopped for them.
+        const bool walking = game.IsTappable("advance_frame/advance");
+        if (!walking && event.find("wave") != std::string::npos) Settled("run_wave", arrivalSeconds);
+        if (!walking && event.find("boss") != std::string::npos) Settled("run_boss", arrivalSeconds);
         return false;
     }
 
@@ -252,6 +257,20 @@ TEST_P(TourTest, TheMenusTabsAndPopUps) {
         game.Tap("tab_" + tab);
         tourist.Settled("menu_" + tab);
     }
+
+    // What the stages so far have earned, on the world tab.
+    game.Tap("tab_world");
+    tourist.WaitUntil("stage_chests/chest_1", "the stage chests");
+    game.Tap("stage_chests/chest_1");
+    game.WaitUntil([&] { return game.IsShowing("stage chest summary"); }, "the stage chest's summary");
+    tourist.Settled("pop_up_stage_chest", chestSummarySeconds);
+    tourist.BackToTheMenu(bot);
+
+    game.Tap("tab_shop");
+    tourist.WaitUntil("chest_t1/info", "the wooden chest's contents");
+    game.Tap("chest_t1/info");
+    tourist.Settled("pop_up_chest_contents");
+    tourist.BackToTheMenu(bot);
 
     game.Tap("tab_equipment");
     tourist.WaitUntil("pieces/gun_moonbeam_t4", "the gun in the pack");

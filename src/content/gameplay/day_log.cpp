@@ -12,6 +12,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/template.h"
 #include "engine/text/text.h"
+#include "run/outcomes/outcome_reader.h"
 #include "runui/daylog/day_log_manager.h"
 #include "runui/daylog/day_stage_log_luck_ui.h"
 #include "runui/daylog/day_stage_log_outcome_modifier_luck_ui.h"
@@ -32,7 +33,7 @@ constexpr float chipHeight = 60;
 constexpr float chipRowBottom = 14;
 constexpr float chipIconSize = 44;
 constexpr float chipSpacing = 12;
-constexpr int chipsPerEntry = 3;
+constexpr int chipsPerEntry = static_cast<int>(OutcomeReader::mostEffects);
 constexpr Vec2 luckBadgeSize{230, 64};
 /// Centres the badge, a little taller than a chip, on the chips' row.
 constexpr float chipBadgeDrop = (luckBadgeSize.y - chipHeight) / 2;

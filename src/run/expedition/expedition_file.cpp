@@ -68,6 +68,7 @@ void ExpeditionFile::ReadOutcomes(const JsonNode& list) {
     for (const auto& [name, entry] : list.Members()) {
         OutcomeSO& outcome = ownedOutcomes.emplace_back(name);
         outcome.logMessage = DialogueText("log_" + name);
+        OutcomeReader::CheckEffectCount(entry["modifiers"]);
         for (const JsonNode& modifier : entry["modifiers"].Items()) {
             const Ref<OutcomeModifier>* found = modifiers.Find(modifier.String());
             if (!found) modifier.Fail(fmt::format("no modifier '{}' among the file's modifiers", modifier.String()));

@@ -46,11 +46,18 @@ std::unique_ptr<OutcomeModifier> ReadStat(const JsonNode& entry, std::string nam
 OutcomeSO& OutcomeReader::Read(const JsonNode& entry, std::string name) {
     OutcomeSO& outcome = outcomes.emplace_back(name);
     outcome.logMessage = TextOf(entry, "log");
+    CheckEffectCount(entry["modifiers"]);
     const std::vector<JsonNode> list = entry["modifiers"].Items();
     for (std::size_t i = 0; i < list.size(); ++i) {
         outcome.modifiers.push_back(ReadModifier(list[i], fmt::format("{} {}", name, i)));
     }
     return outcome;
+}
+
+void OutcomeReader::CheckEffectCount(const JsonNode& list) {
+    if (list.Size() > mostEffects) {
+        list.Fail(fmt::format("holds {} effects, and a day-log entry shows at most {}", list.Size(), mostEffects));
+    }
 }
 
 Ref<OutcomeModifier> OutcomeReader::ReadModifier(const JsonNode& entry, std::string name) {

@@ -27,6 +27,11 @@ public:
     /// One effect on its own, for files that name their effects once and share them among outcomes.
     Ref<OutcomeModifier> ReadModifier(const JsonNode& entry, std::string name);
 
+    /// A day-log entry has this many chips, one an effect, and an outcome with more could not be shown.
+    static constexpr std::size_t mostEffects = 3;
+    /// Throws a `DataError` for an outcome's list of effects longer than a day-log entry shows.
+    static void CheckEffectCount(const JsonNode& list);
+
 private:
     std::deque<OutcomeSO> outcomes;
     std::deque<std::unique_ptr<OutcomeModifier>> modifiers;

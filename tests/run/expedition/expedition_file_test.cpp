@@ -73,6 +73,9 @@ TEST_F(ExpeditionFileTest, ReportsEachMistakeWithItsField) {
         {R"("ways": {"outcome": 1, "scavenge": 2})", R"("ways": {"outcome": 0, "scavenge": 0})", "ways: must give"},
         {R"("scavenges": ["crate"])", R"("scavenges": ["chest"])", "no container 'chest'"},
         {R"("modifiers": ["coins"]})", R"("modifiers": ["coin"]})", "no modifier 'coin'"},
+        {R"("modifiers": ["hurt", "coins"])", R"("modifiers": ["hurt", "coins", "coins", "hurt"])",
+         "outcomes.thorns.modifiers: holds 4 effects, and a day-log entry shows at most 3"},
+        {R"("ways":)", R"("way": 1, "ways":)", "expeditions.moor.way: is not a field the game reads here"},
     };
     for (const Case& c : cases) {
         const std::string spoilt = Replaced(sound, c.from, c.to);
