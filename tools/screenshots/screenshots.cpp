@@ -48,6 +48,8 @@ constexpr int menuTabsLocked[] = {0, 1, 3};
 /// Far beyond any hero's health and any weapon's reach: the strong moor's enemies fell the hero at once.
 constexpr int deadlyDamage = 100000;
 constexpr int endlessHealth = 1000000;
+/// Until a chest's card has turned over and settled.
+constexpr double cardTurnSeconds = 2;
 /// Until the stage chest's summary has counted up what it pays.
 constexpr double chestSummarySeconds = 3;
 /// Less than a new player's most energy.
@@ -296,7 +298,7 @@ TEST_P(TourTest, TheMenusTabsAndPopUps) {
         [&] {
             if (!game.IsTappable("tap_area")) return true;
             if (opened) tourist.Picture("pop_up_chest_cards");
-            game.Tap("tap_area").RunFor(settleSeconds);
+            game.Tap("tap_area").RunFor(cardTurnSeconds);
             opened = true;
             return false;
         },
