@@ -125,7 +125,8 @@ bool RunBot::InMenu() {
 bool RunBot::ReachPlay() {
     const double start = clock;
     while (clock - start < reachPlaySeconds) {
-        if (InMenu() && game.IsTappable("play")) return true;
+        // Past the last stage the world tab says so in place of Play.
+        if (InMenu() && (game.IsTappable("play") || game.IsShowing("all_chapters_cleared"))) return true;
         const std::vector<std::string> pressables =
             game.IsInputLocked() ? std::vector<std::string>{} : game.Pressables();
         // What the menu announces on its return: features earned, rewards, a request for a rating.
@@ -183,6 +184,7 @@ bool RunBot::TryEndScreen(const std::vector<std::string>& pressables) {
     if (!atEnd) return false;
     if (result.ending == Ending::None) {
         result.ending = game.IsShowing("stage_over/victory") ? Ending::Victory : Ending::Defeat;
+        result.seconds = clock - runStartedAt;
     }
     Note(result.ending == Ending::Victory ? "the end screen says victory" : "the end screen says defeat");
     return TapFirstEndingIn(pressables, {"stage_over/bottom/home"}) || TapFirstEndingIn(pressables, {"home"});
@@ -302,7 +304,7 @@ bool RunBot::TryPack() {
         std::vector<Shown> targets;
         const std::vector<Shown> placed = ChildrenOf(game, "placed");
         for (const Shown& other : placed) {
-            if (other.name == item.name) targets.push_back(other);
+            if (plan.merge && other.name == item.name) targets.push_back(other);
         }
         for (const Shown& cell : ChildrenOf(game, "cells", IsPiece(item.name))) {
             // Dropped on an item, it would push that one back into the row.
@@ -411,6 +413,7 @@ bool RunBot::StartRun() {
     if (!ReachPlay()) return false;
     game.Tap("play");
     Note("tap play");
+    runStartedAt = clock;
     game.WaitUntil([&] { return !InMenu(); }, "the run's scenes after Play");
     return true;
 }

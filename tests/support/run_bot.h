@@ -44,6 +44,8 @@ public:
         bool speedUp = false;
         /// Takes at the merchant whatever the coins reach, dearest first and free offers last, before walking on.
         bool buy = false;
+        /// Drops a row's item onto an equal one in the bag to merge them; without, only onto free cells.
+        bool merge = true;
     };
 
     enum class Ending { None, Victory, Defeat, Left };
@@ -63,6 +65,8 @@ public:
         /// Offers bought at the merchant, and the merchant coins they cost.
         int purchases = 0;
         int merchantCoinsSpent = 0;
+        /// Game seconds from Play to the end screen.
+        double seconds = 0;
         /// Empty when the run came home; otherwise what the bot waited for, with its last steps and the screen.
         std::string stoppedBy;
     };
@@ -80,7 +84,8 @@ public:
     /// Carries on with the run in progress from wherever it is, to its end and home. In the menu already (the run
     /// ended under another hand), it only clears the announcements until Play shows.
     Result FinishRun();
-    /// Clears what the menu announces until Play shows; false, with `stoppedBy` set, when it never does.
+    /// Clears what the menu announces until Play shows, or the word that every stage is cleared; false, with
+    /// `stoppedBy` set, when neither ever does.
     bool ReachPlay();
 
     /// What the latest `PlayRun` or `ReachPlay` came to.
@@ -116,6 +121,7 @@ private:
     Result result;
     std::vector<std::string> steps;
     double clock = 0;
+    double runStartedAt = 0;
     std::map<std::string, double> lastTapped;
     int rollsThisBattle = 0;
     /// Drags since the bag last opened.

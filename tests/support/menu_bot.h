@@ -1,0 +1,45 @@
+#pragma once
+
+namespace rm {
+
+class GameDriver;
+class RunBot;
+
+/// A player between runs who spends what he has earned, through a `GameDriver` by pointer like `RunBot`: on the
+/// talents page he buys levels in turn, attack, health, defence, until the coins run short; on the equipment page he
+/// puts on every piece the game marks as better than what he wears; in the shop he opens the chests his gems pay
+/// for, and with `watchAds` the free ones an ad opens. A feature still locked is passed by. He starts and ends on the
+/// world tab with Play showing, the announcements cleared by the `RunBot` he is given.
+class MenuBot {
+public:
+    struct Spent {
+        int talentLevels = 0;
+        int piecesWorn = 0;
+        int chestsOpened = 0;
+    };
+
+    MenuBot(GameDriver& game, RunBot& runBot, bool watchAds);
+
+    /// Spends what the profile holds; false, with the run bot's `stoppedBy` set, when Play never showed again.
+    bool SpendAll();
+    const Spent& Total() const { return total; }
+
+private:
+    void BuyTalents();
+    void WearBetterPieces();
+    void OpenChests();
+    /// Taps a tab of the bar when it is open to the player; false when it is locked or hidden.
+    bool OpenTab(const char* tab);
+    /// Back on the world tab with Play showing.
+    bool BackToWorld();
+    /// Taps through a chest's cards and summary until nothing covers the shop.
+    void TapThroughOpening();
+    int Currency(const char* code);
+
+    GameDriver& game;
+    RunBot& runBot;
+    bool watchAds;
+    Spent total;
+};
+
+}  // namespace rm

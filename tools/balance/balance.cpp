@@ -1,0 +1,512 @@
+// Plays the real game with the run bot over many seeds and tells whether the campaign is tuned: for each stage, how
+// often a fresh hero wins it, with and without merging, and how long a run takes; for each item of the backpack, its
+// damage per cell against the median of its tier; and how many runs a player who spends what he earns needs to clear
+// the campaign, with and without watching ads. Exits with 1 when a figure misses, naming the seed that replays it.
+//
+//     balance [--seeds N] [--from S] [--stage S] [--campaigns N] [--jobs J]
+//
+// Each game is a child process on a fake clock, stepped as fast as it goes; several play at once.
+
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+#include <unistd.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <numeric>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/asset_files.h"
+#include "support/game_driver.h"
+#include "support/menu_bot.h"
+#include "support/run_bot.h"
+#include "support/taught_player.h"
+
+namespace rm {
+namespace {
+
+using Json = nlohmann::json;
+
+/// The figures the campaign is tuned to.
+constexpr double leastFirstRunWins = 0.95;
+constexpr double mostLastStageWins = 0.05;
+constexpr int leastCampaignRuns = 20;
+constexpr int mostCampaignRuns = 60;
+constexpr int mostRunsAtOneStage = 12;
+constexpr double leastRunMinutes = 3;
+constexpr double mostRunMinutes = 12;
+/// How many more wins in a hundred a bot that merges must take on a middle stage than one that does not.
+constexpr double leastMergeGain = 0.15;
+constexpr double mostDamageOverMedian = 2;
+constexpr double leastDamageOverMedian = 0.5;
+
+/// A campaign that has not ended after this many runs counts as never cleared.
+constexpr int campaignGiveUpRuns = 100;
+/// More games at once than this and they starve one another on a shared machine.
+constexpr int mostJobs = 4;
+/// Game seconds for a run, well past the longest the figures allow, and for a stage's Play to take the hero out.
+constexpr double longestRunSeconds = 1800;
+constexpr double secondsAMinute = 60;
+/// Past the minute in which the last unit of energy comes.
+constexpr int energySlackSeconds = 90;
+
+struct Options {
+    int seeds = 20;
+    std::uint64_t from = 1;
+    std::optional<int> stage;
+    std::optional<int> campaigns;
+    int jobs = mostJobs;
+};
+
+Options Read(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (option == "--seeds" && hasValue) {
+            options.seeds = std::stoi(argv[++i]);
+        } else if (option == "--from" && hasValue) {
+            options.from = std::stoull(argv[++i]);
+        } else if (option == "--stage" && hasValue) {
+            options.stage = std::stoi(argv[++i]);
+        } else if (option == "--campaigns" && hasValue) {
+            options.campaigns = std::stoi(argv[++i]);
+        } else if (option == "--jobs" && hasValue) {
+            options.jobs = std::clamp(std::stoi(argv[++i]), 1, mostJobs);
+        } else {
+            throw std::invalid_argument(fmt::format("Unknown option {}", option));
+        }
+    }
+    if (options.seeds < 0 || (options.campaigns && *options.campaigns < 0)) {
+        throw std::invalid_argument("A count of seeds is never negative");
+    }
+    return options;
+}
+
+/// What a stage asks of a run, as the stages file writes it.
+struct StageShown {
+    std::string name;
+    int energyCost = 0;
+};
+
+std::vector<StageShown> Stages() {
+    std::vector<StageShown> stages;
+    const Json file = Json::parse(AssetFiles::Read("data/stages.json"));
+    for (const Json& stage : file.at("stages")) {
+        stages.push_back({stage.at("name").get<std::string>(), stage.at("playEnergyCost").get<int>()});
+    }
+    return stages;
+}
+
+/// The failures the driver reports while a game plays, such as errors the game logged, gathered for the task the
+/// reporting thread works on.
+class FailureSink : public testing::EmptyTestEventListener {
+public:
+    static thread_local std::vector<std::string>* current;
+
+    void OnTestPartResult(const testing::TestPartResult& result) override {
+        if (result.failed() && current) current->push_back(result.message());
+    }
+};
+thread_local std::vector<std::string>* FailureSink::current = nullptr;
+
+/// A game of its own for one task, on a data folder that goes with it.
+class OwnGame {
+public:
+    explicit OwnGame(std::uint64_t seed, const std::string& task)
+        : folder(std::filesystem::temp_directory_path() / fmt::format("ravelmoor-balance-{}-{}", ::getpid(), task)),
+          game(Prepared(seed, folder)) {}
+    ~OwnGame() {
+        game.Quit();
+        std::filesystem::remove_all(folder);
+    }
+    OwnGame(const OwnGame&) = delete;
+    OwnGame& operator=(const OwnGame&) = delete;
+
+    static GameDriver::Options Prepared(std::uint64_t seed, const std::filesystem::path& folder) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        return {.seed = seed, .dataFolder = folder};
+    }
+
+    const std::filesystem::path folder;
+    GameDriver game;
+};
+
+Json Profile(GameDriver& game) {
+    return Json::parse(game.Send(R"({"do":"profile"})"));
+}
+
+int StageReached(GameDriver& game) {
+    return Profile(game).at("client").at("stage")[0].get<int>();
+}
+
+struct StageRun {
+    int stage = 0;
+    std::uint64_t seed = 0;
+    bool merge = true;
+    RunBot::Ending ending = RunBot::Ending::None;
+    double minutes = 0;
+    /// Empty when the run played out; otherwise why not.
+    std::string fault;
+};
+
+/// A fresh hero, no talent, gear or coin spent, who has reached the stage, plays it once and comes home.
+StageRun PlayStage(int stage, std::uint64_t seed, bool merge) {
+    StageRun run{.stage = stage, .seed = seed, .merge = merge};
+    std::vector<std::string> failures;
+    FailureSink::current = &failures;
+    try {
+        OwnGame own(seed, fmt::format("stage{}-{}-{}", stage, seed, merge ? "merge" : "nomerge"));
+        GameDriver& game = own.game;
+        LaunchTaught(game);
+        if (stage > 0) {
+            game.Send(fmt::format(R"({{"do":"stage_progress","stage":{}}})", stage));
+            game.Relaunch();
+        }
+        RunBot bot(game,
+                   {.seed = seed, .revive = RunBot::Revive::Skip, .longestRun = longestRunSeconds, .merge = merge});
+        const RunBot::Result result = bot.PlayRun();
+        run.ending = result.ending;
+        run.minutes = result.seconds / secondsAMinute;
+        run.fault = result.stoppedBy;
+    } catch (const std::exception& error) {
+        run.fault = error.what();
+    }
+    FailureSink::current = nullptr;
+    for (const std::string& failure : failures) run.fault += (run.fault.empty() ? "" : "\n") + failure;
+    return run;
+}
+
+struct CampaignRun {
+    std::uint64_t seed = 0;
+    bool ads = false;
+    bool cleared = false;
+    int runs = 0;
+    /// Runs played at each stage, by the stage's place.
+    std::vector<int> runsAtStage;
+    int talentLevels = 0;
+    int piecesWorn = 0;
+    int chestsOpened = 0;
+    std::string fault;
+};
+
+/// Waits out the energy that a stage's Play needs by moving the calendar on, as a player who comes back later would.
+void RestUntilPlayable(GameDriver& game, int cost, int rechargeMinutes) {
+    const int energy = Profile(game).at("energy").get<int>();
+    if (energy >= cost) return;
+    game.MoveClock(static_cast<std::int64_t>(cost - energy) * rechargeMinutes * 60 + energySlackSeconds);
+}
+
+/// A new player who plays on through the stages, spending what each run brings before the next, until he has won
+/// the last stage or given up.
+CampaignRun PlayCampaign(std::uint64_t seed, bool ads, const std::vector<StageShown>& stages) {
+    CampaignRun campaign{.seed = seed, .ads = ads, .runsAtStage = std::vector<int>(stages.size(), 0)};
+    std::vector<std::string> failures;
+    FailureSink::current = &failures;
+    try {
+        OwnGame own(seed, fmt::format("campaign-{}-{}", seed, ads ? "ads" : "noads"));
+        GameDriver& game = own.game;
+        LaunchTaught(game);
+        const int recharge = Json::parse(AssetFiles::Read("data/title/title_data.json"))
+                                 .at("energy_info")
+                                 .at("rechargeRateMinutes")
+                                 .get<int>();
+        RunBot menuHand(game, {.seed = seed});
+        MenuBot spender(game, menuHand, ads);
+        while (campaign.runs < campaignGiveUpRuns) {
+            const int stage = StageReached(game);
+            if (stage >= static_cast<int>(stages.size())) {
+                campaign.cleared = true;
+                break;
+            }
+            if (!spender.SpendAll()) throw std::runtime_error(menuHand.LastResult().stoppedBy);
+            RestUntilPlayable(game, stages[stage].energyCost, recharge);
+            RunBot bot(game, {.seed = seed * campaignGiveUpRuns + campaign.runs,
+                              .revive = ads ? RunBot::Revive::Watch : RunBot::Revive::Skip,
+                              .longestRun = longestRunSeconds,
+                              .buy = true});
+            const RunBot::Result result = bot.PlayRun();
+            if (!result.stoppedBy.empty()) throw std::runtime_error(result.stoppedBy);
+            ++campaign.runs;
+            ++campaign.runsAtStage[stage];
+        }
+        campaign.talentLevels = spender.Total().talentLevels;
+        campaign.piecesWorn = spender.Total().piecesWorn;
+        campaign.chestsOpened = spender.Total().chestsOpened;
+    } catch (const std::exception& error) {
+        campaign.fault = error.what();
+    }
+    FailureSink::current = nullptr;
+    for (const std::string& failure : failures) campaign.fault += (campaign.fault.empty() ? "" : "\n") + failure;
+    return campaign;
+}
+
+/// Runs the tasks on `jobs` threads, each task a game of its own.
+void RunAll(std::vector<std::function<void()>>& tasks, int jobs) {
+    std::atomic<std::size_t> next = 0;
+    std::vector<std::jthread> workers;
+    for (int job = 0; job < jobs; ++job) {
+        workers.emplace_back([&] {
+            for (std::size_t task = next++; task < tasks.size(); task = next++) tasks[task]();
+        });
+    }
+}
+
+/// The share of `count` in `total`, 0 of none.
+double Share(int count, int total) {
+    return total == 0 ? 0 : static_cast<double>(count) / total;
+}
+
+/// The figures that missed, told after the tables.
+struct Verdict {
+    std::vector<std::string> misses;
+    void Miss(const std::string& why) { misses.push_back(why); }
+};
+
+struct Tally {
+    int runs = 0;
+    int wins = 0;
+    std::vector<double> wonMinutes;
+};
+
+Tally TallyOf(const std::vector<StageRun>& runs, int stage, bool merge) {
+    Tally tally;
+    for (const StageRun& run : runs) {
+        if (run.stage != stage || run.merge != merge || !run.fault.empty()) continue;
+        ++tally.runs;
+        if (run.ending == RunBot::Ending::Victory) {
+            ++tally.wins;
+            tally.wonMinutes.push_back(run.minutes);
+        }
+    }
+    return tally;
+}
+
+std::string MinutesOf(const Tally& tally) {
+    if (tally.wonMinutes.empty()) return "-";
+    const auto [least, most] = std::ranges::minmax(tally.wonMinutes);
+    const double mean = std::accumulate(tally.wonMinutes.begin(), tally.wonMinutes.end(), 0.0) /
+                        static_cast<double>(tally.wonMinutes.size());
+    return fmt::format("{:.1f} ({:.1f}-{:.1f})", mean, least, most);
+}
+
+void ReportStages(const std::vector<StageRun>& runs, const std::vector<StageShown>& stages,
+                  const std::vector<int>& played, Verdict& verdict) {
+    std::printf("\nStages: wins of a fresh hero, no talent, gear or ad; minutes of the won runs, mean (range)\n");
+    std::printf("%-6s %-22s %6s %8s %-20s %6s %8s %-20s\n", "stage", "name", "runs", "wins", "minutes", "runs",
+                "no-merge", "minutes");
+    for (const int stage : played) {
+        const Tally merged = TallyOf(runs, stage, true);
+        const Tally unmerged = TallyOf(runs, stage, false);
+        const double wins = Share(merged.wins, merged.runs);
+        const double unmergedWins = Share(unmerged.wins, unmerged.runs);
+        std::printf("%-6d %-22s %6d %7.0f%% %-20s %6d %7.0f%% %-20s\n", stage, stages[stage].name.c_str(), merged.runs,
+                    100 * wins, MinutesOf(merged).c_str(), unmerged.runs, 100 * unmergedWins,
+                    MinutesOf(unmerged).c_str());
+        const int last = static_cast<int>(stages.size()) - 1;
+        if (merged.runs == 0) continue;
+        if (stage == 0 && wins < leastFirstRunWins) {
+            verdict.Miss(fmt::format("the first run is won {:.0f}% of the time, under {:.0f}%", 100 * wins,
+                                     100 * leastFirstRunWins));
+        }
+        if (stage == last && wins >= mostLastStageWins) {
+            verdict.Miss(fmt::format("the last stage is won {:.0f}% of the time with no upgrades, not under {:.0f}%",
+                                     100 * wins, 100 * mostLastStageWins));
+        }
+        if (stage > 0 && stage < last && unmerged.runs > 0 && wins - unmergedWins < leastMergeGain) {
+            verdict.Miss(fmt::format("on stage {} merging wins {:.0f}% against {:.0f}% without: not clearly more",
+                                     stage, 100 * wins, 100 * unmergedWins));
+        }
+        for (const StageRun& run : runs) {
+            if (run.stage != stage || run.ending != RunBot::Ending::Victory || !run.fault.empty()) continue;
+            if (run.minutes < leastRunMinutes || run.minutes > mostRunMinutes) {
+                verdict.Miss(fmt::format("stage {} seed {}{}: a won run took {:.1f} minutes, outside {}-{}", stage,
+                                         run.seed, run.merge ? "" : " without merging", run.minutes, leastRunMinutes,
+                                         mostRunMinutes));
+            }
+        }
+    }
+}
+
+void ReportCampaigns(const std::vector<CampaignRun>& campaigns, Verdict& verdict) {
+    if (campaigns.empty()) return;
+    std::printf("\nCampaign: a new player who spends what he earns, energy waited out on the calendar\n");
+    std::printf("%-6s %-8s %-8s %6s %-24s %8s %6s %7s\n", "seed", "ads", "cleared", "runs", "runs at each stage",
+                "talents", "gear", "chests");
+    for (const CampaignRun& campaign : campaigns) {
+        if (!campaign.fault.empty()) continue;
+        std::string each;
+        for (const int runs : campaign.runsAtStage) each += fmt::format("{} ", runs);
+        std::printf("%-6llu %-8s %-8s %6d %-24s %8d %6d %7d\n", static_cast<unsigned long long>(campaign.seed),
+                    campaign.ads ? "watched" : "none", campaign.cleared ? "yes" : "no", campaign.runs, each.c_str(),
+                    campaign.talentLevels, campaign.piecesWorn, campaign.chestsOpened);
+        const std::string replay = fmt::format("seed {} {}", campaign.seed, campaign.ads ? "with ads" : "without ads");
+        if (!campaign.cleared || campaign.runs < leastCampaignRuns || campaign.runs > mostCampaignRuns) {
+            verdict.Miss(fmt::format("campaign {}: {} in {} runs, outside {}-{}", replay,
+                                     campaign.cleared ? "cleared" : "not cleared", campaign.runs, leastCampaignRuns,
+                                     mostCampaignRuns));
+        }
+        const int held = *std::ranges::max_element(campaign.runsAtStage);
+        if (held > mostRunsAtOneStage) {
+            verdict.Miss(
+                fmt::format("campaign {}: held {} runs at one stage, over {}", replay, held, mostRunsAtOneStage));
+        }
+    }
+}
+
+/// An item's damage over a second, against one target, shared by the cells it takes: what a cell of the bag is
+/// worth to it.
+struct ItemDamage {
+    std::string id;
+    int tier = 0;
+    double perCell = 0;
+};
+
+std::vector<ItemDamage> ItemDamages() {
+    const Json weapons = Json::parse(AssetFiles::Read("data/weapons.json")).at("items");
+    std::vector<ItemDamage> damages;
+    const Json backpack = Json::parse(AssetFiles::Read("data/backpack.json"));
+    for (const Json& item : backpack.at("items")) {
+        const std::string id = item.at("id").get<std::string>();
+        const Json& numbers = weapons.at(id);
+        const double cells = static_cast<double>(item.at("shape").size());
+        // A lantern bites through its whole burn at each cast.
+        const double hits = numbers.contains("duration")
+                                ? numbers.at("duration").get<double>() / numbers.at("interval").get<double>()
+                                : 1;
+        int tier = 0;
+        for (const Json& level : numbers.at("tiers")) {
+            ++tier;
+            if (!level.contains("damage")) continue;
+            damages.push_back(
+                {id, tier, level.at("damage").get<double>() * hits / level.at("cooldown").get<double>() / cells});
+        }
+    }
+    return damages;
+}
+
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+void ReportItems(Verdict& verdict) {
+    const std::vector<ItemDamage> damages = ItemDamages();
+    std::map<int, std::vector<double>> byTier;
+    for (const ItemDamage& damage : damages) byTier[damage.tier].push_back(damage.perCell);
+    std::printf("\nItems: damage a second per cell against one target, in hero attacks, over the median of the tier\n");
+    std::printf("%-14s %4s %10s %8s\n", "item", "tier", "per cell", "/median");
+    for (const ItemDamage& damage : damages) {
+        const double median = Median(byTier.at(damage.tier));
+        const double ratio = damage.perCell / median;
+        std::printf("%-14s %4d %10.3f %8.2f\n", damage.id.c_str(), damage.tier, damage.perCell, ratio);
+        if (ratio > mostDamageOverMedian || ratio < leastDamageOverMedian) {
+            verdict.Miss(fmt::format("{} at tier {} deals {:.2f} times its tier's median damage per cell", damage.id,
+                                     damage.tier, ratio));
+        }
+    }
+}
+
+int Run(int argc, char** argv) {
+    const Options options = Read(argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new FailureSink);
+    const std::vector<StageShown> stages = Stages();
+    std::vector<int> played;
+    if (options.stage) {
+        if (*options.stage < 0 || *options.stage >= static_cast<int>(stages.size())) {
+            throw std::invalid_argument(
+                fmt::format("No stage {}: the stages are 0 to {}", *options.stage, stages.size() - 1));
+        }
+        played.push_back(*options.stage);
+    } else {
+        for (int stage = 0; stage < static_cast<int>(stages.size()); ++stage) played.push_back(stage);
+    }
+    const int campaignSeeds = options.campaigns.value_or(options.stage ? 0 : std::max(1, options.seeds / 10));
+
+    std::mutex lock;
+    std::vector<StageRun> runs;
+    std::vector<CampaignRun> campaigns;
+    std::vector<std::function<void()>> tasks;
+    // The campaigns first: each is many runs long, and the short tasks fill in around them.
+    for (int i = 0; i < campaignSeeds; ++i) {
+        for (const bool ads : {false, true}) {
+            tasks.emplace_back([&, seed = options.from + static_cast<std::uint64_t>(i), ads] {
+                CampaignRun campaign = PlayCampaign(seed, ads, stages);
+                const std::scoped_lock guard(lock);
+                std::printf("campaign seed %llu %s: %s in %d runs%s\n", static_cast<unsigned long long>(seed),
+                            ads ? "with ads" : "without ads", campaign.cleared ? "cleared" : "not cleared",
+                            campaign.runs, campaign.fault.empty() ? "" : ", stopped");
+                std::fflush(stdout);
+                campaigns.push_back(std::move(campaign));
+            });
+        }
+    }
+    for (const int stage : played) {
+        for (int i = 0; i < options.seeds; ++i) {
+            for (const bool merge : {true, false}) {
+                tasks.emplace_back([&, stage, seed = options.from + static_cast<std::uint64_t>(i), merge] {
+                    StageRun run = PlayStage(stage, seed, merge);
+                    const std::scoped_lock guard(lock);
+                    std::printf("stage %d seed %llu%s: %s, %.1f min%s\n", stage, static_cast<unsigned long long>(seed),
+                                merge ? "" : " without merging", run.ending == RunBot::Ending::Victory ? "won" : "lost",
+                                run.minutes, run.fault.empty() ? "" : ", stopped");
+                    std::fflush(stdout);
+                    runs.push_back(std::move(run));
+                });
+            }
+        }
+    }
+    RunAll(tasks, options.jobs);
+
+    Verdict verdict;
+    // A game that stopped or reported an error is a fault of its own, whatever the figures.
+    for (const StageRun& run : runs) {
+        if (run.fault.empty()) continue;
+        verdict.Miss(
+            fmt::format("stage {} seed {}{} did not play out (replay: scripts/soak balance --stage {} --from {} "
+                        "--seeds 1):\n{}",
+                        run.stage, run.seed, run.merge ? "" : " without merging", run.stage, run.seed, run.fault));
+    }
+    for (const CampaignRun& campaign : campaigns) {
+        if (campaign.fault.empty()) continue;
+        verdict.Miss(
+            fmt::format("campaign seed {} {} did not play out (replay: scripts/soak balance --seeds 0 "
+                        "--campaigns 1 --from {}):\n{}",
+                        campaign.seed, campaign.ads ? "with ads" : "without ads", campaign.seed, campaign.fault));
+    }
+    ReportStages(runs, stages, played, verdict);
+    ReportCampaigns(campaigns, verdict);
+    ReportItems(verdict);
+    std::printf("\n");
+    for (const std::string& miss : verdict.misses) std::printf("MISSED: %s\n", miss.c_str());
+    std::printf("%s\n", verdict.misses.empty() ? "Every figure holds."
+                                               : fmt::format("{} figures missed.", verdict.misses.size()).c_str());
+    return verdict.misses.empty() ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace rm
+
+int main(int argc, char** argv) {
+    if (argc > 1 && argv[1] == rm::gameChildFlag) return rm::ServeGameDriver(argc, argv);
+    try {
+        return rm::Run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "balance: %s\n", error.what());
+        return 2;
+    }
+}
