@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -102,6 +103,10 @@ std::string RunBot::Story(const std::string& waitedFor) {
     const std::size_t from = steps.size() > storySteps ? steps.size() - storySteps : 0;
     for (std::size_t i = from; i < steps.size(); ++i) story += "\n    " + steps[i];
     story += "\n  Scene: " + game.ActiveScene() + (game.IsInputLocked() ? ", input locked" : "");
+    // A lesson under way holds the input for its own hand.
+    const Json tutorials = Json::parse(game.Send(R"({"do":"tutorials"})"));
+    if (!tutorials.at("current").is_null()) story += ", the tutorial " + tutorials.at("current").dump() + " under way";
+    story += ", the run at " + Json::parse(game.Send(R"({"do":"run_state"})")).at("event").dump();
     story +=
         "\n  What the bot presses in a run: start, day_event/advance_frame/advance, action_frame/action, "
         "battle_panel/roll and battle, items in staging, choices/left and right, scavenge_panel/confirm, the revive "
@@ -109,7 +114,7 @@ std::string RunBot::Story(const std::string& waitedFor) {
         "offer_N/price";
     story += "\n  Pressable now:";
     for (const std::string& path : game.Pressables()) story += "\n    " + path;
-    static int stops = 0;
+    static std::atomic<int> stops = 0;
     const std::filesystem::path folder = std::filesystem::current_path() / "screens";
     std::filesystem::create_directories(folder);
     const std::filesystem::path picture = folder / fmt::format("run_bot_stopped_{}.png", ++stops);

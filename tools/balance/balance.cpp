@@ -200,6 +200,8 @@ struct CampaignRun {
     int talentLevels = 0;
     int piecesWorn = 0;
     int chestsOpened = 0;
+    /// The runs the game held the bot in with nothing to press, which it left by relaunching the game.
+    std::vector<std::string> stuck;
     std::string fault;
 };
 
@@ -239,7 +241,18 @@ CampaignRun PlayCampaign(std::uint64_t seed, bool ads, const std::vector<StageSh
                               .longestRun = longestRunSeconds,
                               .buy = true});
             const RunBot::Result result = bot.PlayRun();
-            if (!result.stoppedBy.empty()) throw std::runtime_error(result.stoppedBy);
+            if (!result.stoppedBy.empty()) {
+                // Stuck, a player closes the game and opens it again: the fault is told, and the campaign goes on.
+                campaign.stuck.push_back(
+                    fmt::format("run {} at stage {}: {}", campaign.runs + 1, stage, result.stoppedBy));
+                game.Relaunch();
+                game.WaitUntil([&] { return game.ActiveScene() != "Splash" && game.ActiveScene() != "Loading"; },
+                               "the start-up to end");
+                RunBot resumed(game, {.seed = seed, .longestRun = longestRunSeconds});
+                if (game.ActiveScene() != "Main Menu" && !resumed.FinishRun().stoppedBy.empty()) {
+                    throw std::runtime_error(resumed.LastResult().stoppedBy);
+                }
+            }
             ++campaign.runs;
             ++campaign.runsAtStage[stage];
         }
@@ -482,6 +495,12 @@ int Run(int argc, char** argv) {
                         run.stage, run.seed, run.merge ? "" : " without merging", run.stage, run.seed, run.fault));
     }
     for (const CampaignRun& campaign : campaigns) {
+        for (const std::string& stuck : campaign.stuck) {
+            verdict.Miss(
+                fmt::format("campaign seed {} {} stuck in {} (replay: scripts/soak balance --seeds 0 "
+                            "--campaigns 1 --from {})",
+                            campaign.seed, campaign.ads ? "with ads" : "without ads", stuck, campaign.seed));
+        }
         if (campaign.fault.empty()) continue;
         verdict.Miss(
             fmt::format("campaign seed {} {} did not play out (replay: scripts/soak balance --seeds 0 "
