@@ -145,6 +145,15 @@ public:
     GameDriver game;
 };
 
+std::mutex printing;
+
+/// A line of the soak's progress, whole whichever game tells it.
+void Tell(const std::string& line) {
+    const std::scoped_lock guard(printing);
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+}
+
 Json Profile(GameDriver& game) {
     return Json::parse(game.Send(R"({"do":"profile"})"));
 }
@@ -235,6 +244,7 @@ CampaignRun PlayCampaign(std::uint64_t seed, bool ads, const std::vector<StageSh
                 break;
             }
             if (!spender.SpendAll()) throw std::runtime_error(menuHand.LastResult().stoppedBy);
+            const Json hero = Json::parse(game.Send(R"({"do":"hero_stats"})"));
             RestUntilPlayable(game, stages[stage].energyCost, recharge);
             RunBot bot(game, {.seed = seed * campaignGiveUpRuns + campaign.runs,
                               .revive = ads ? RunBot::Revive::Watch : RunBot::Revive::Skip,
@@ -255,6 +265,11 @@ CampaignRun PlayCampaign(std::uint64_t seed, bool ads, const std::vector<StageSh
             }
             ++campaign.runs;
             ++campaign.runsAtStage[stage];
+            Tell(fmt::format(
+                "campaign seed {} {}, run {} at stage {}, the hero at {} attack, {} health and {} defence: {}", seed,
+                ads ? "with ads" : "without ads", campaign.runs, stage, hero.at("attack").dump(),
+                hero.at("health").dump(), hero.at("defense").dump(),
+                result.ending == RunBot::Ending::Victory ? "won" : "lost"));
         }
         campaign.talentLevels = spender.Total().talentLevels;
         campaign.piecesWorn = spender.Total().piecesWorn;
@@ -459,11 +474,10 @@ int Run(int argc, char** argv) {
         for (const bool ads : {false, true}) {
             tasks.emplace_back([&, seed = options.from + static_cast<std::uint64_t>(i), ads] {
                 CampaignRun campaign = PlayCampaign(seed, ads, stages);
+                Tell(fmt::format("campaign seed {} {}: {} in {} runs{}", seed, ads ? "with ads" : "without ads",
+                                 campaign.cleared ? "cleared" : "not cleared", campaign.runs,
+                                 campaign.fault.empty() ? "" : ", stopped"));
                 const std::scoped_lock guard(lock);
-                std::printf("campaign seed %llu %s: %s in %d runs%s\n", static_cast<unsigned long long>(seed),
-                            ads ? "with ads" : "without ads", campaign.cleared ? "cleared" : "not cleared",
-                            campaign.runs, campaign.fault.empty() ? "" : ", stopped");
-                std::fflush(stdout);
                 campaigns.push_back(std::move(campaign));
             });
         }
@@ -473,11 +487,11 @@ int Run(int argc, char** argv) {
             for (const bool merge : {true, false}) {
                 tasks.emplace_back([&, stage, seed = options.from + static_cast<std::uint64_t>(i), merge] {
                     StageRun run = PlayStage(stage, seed, merge);
+                    Tell(fmt::format("stage {} seed {}{}: {}, {:.1f} min{}", stage, seed,
+                                     merge ? "" : " without merging",
+                                     run.ending == RunBot::Ending::Victory ? "won" : "lost", run.minutes,
+                                     run.fault.empty() ? "" : ", stopped"));
                     const std::scoped_lock guard(lock);
-                    std::printf("stage %d seed %llu%s: %s, %.1f min%s\n", stage, static_cast<unsigned long long>(seed),
-                                merge ? "" : " without merging", run.ending == RunBot::Ending::Victory ? "won" : "lost",
-                                run.minutes, run.fault.empty() ? "" : ", stopped");
-                    std::fflush(stdout);
                     runs.push_back(std::move(run));
                 });
             }
