@@ -44,14 +44,14 @@ protected:
 };
 
 TEST_F(WorkedNumbersTest, AStonePiercesOneZombieAndLosesATenthOnTheNext) {
-    // Tier 3: 3.4 x attack 10 = 34 on the first; 34 x 0.9 = 30.6, rounded to 31, on the one behind; then it ends.
+    // Tier 3: 5.8 x attack 10 = 58 on the first; 58 x 0.9 = 52.2, rounded to 52, on the one behind; then it ends.
     const EnemyKillable& front = Zombie({0, heroFightY + 3, 0});
     const EnemyKillable& behind = Zombie({0, heroFightY + 5, 0});
     Place("slingshot", 3);
     Fight();
     RunFrames(40, step);
-    EXPECT_EQ(Lost(front), 34);
-    EXPECT_EQ(Lost(behind), 31);
+    EXPECT_EQ(Lost(front), 58);
+    EXPECT_EQ(Lost(behind), 52);
 }
 
 TEST_F(WorkedNumbersTest, ACasterCastsOnceACooldownAndTheSpacingKeepsTwoOfAKindATenthApart) {
