@@ -662,6 +662,12 @@ const std::map<std::string, Handler, std::less<>>& Handlers() {
              PlayerInformation::playerStageProgress = progress;
              return Json(true);
          }},
+        // Coins or gems as won runs leave them, without the runs: kept by the back end, shown from the next launch.
+        {"grant_currency",
+         [](const Json& command) {
+             LocalBackend::GrantVirtualCurrency(command.at("code").get<std::string>(), command.at("amount").get<int>());
+             return Json(true);
+         }},
         // The placements of the ads actually shown so far, in order.
         {"ads_shown", [](const Json&) { return Json(State().ads->placementsShown); }},
         // What the feature-unlock flow does once the player has earned a tab.

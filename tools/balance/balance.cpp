@@ -1,7 +1,8 @@
 // Plays the real game with the run bot over many seeds and tells whether the campaign is tuned: for each stage, how
-// often a fresh hero wins it, with and without merging, and how long a run takes; for each item of the backpack, its
-// damage per cell against the median of its tier; and how many runs a player who spends what he earns needs to clear
-// the campaign, with and without watching ads. Exits with 1 when a figure misses, naming the seed that replays it.
+// often a fresh hero wins it, and one who has arrived there with what the stages before paid, merging and not, and
+// how long a run takes; for each item of the backpack, its damage per cell against the median of its tier; and how
+// many runs a player who spends what he earns needs to clear the campaign, with and without watching ads. Exits with
+// 1 when a figure misses, naming the seed that replays it.
 //
 //     balance [--seeds N] [--from S] [--stage S] [--campaigns N] [--jobs J]
 //
@@ -99,13 +100,28 @@ Options Read(int argc, char** argv) {
 struct StageShown {
     std::string name;
     int energyCost = 0;
+    /// What its first win pays on average, with its three chests: coins and gems.
+    int firstWinCoins = 0;
+    int firstWinGems = 0;
 };
+
+/// The middle of a `[least, most]` reward, 0 when the reward pays none of the currency.
+int MeanOf(const Json& reward, const char* code) {
+    return reward.contains(code) ? (reward.at(code)[0].get<int>() + reward.at(code)[1].get<int>()) / 2 : 0;
+}
 
 std::vector<StageShown> Stages() {
     std::vector<StageShown> stages;
     const Json file = Json::parse(AssetFiles::Read("data/stages.json"));
     for (const Json& stage : file.at("stages")) {
-        stages.push_back({stage.at("name").get<std::string>(), stage.at("playEnergyCost").get<int>()});
+        StageShown shown{stage.at("name").get<std::string>(), stage.at("playEnergyCost").get<int>()};
+        shown.firstWinCoins = MeanOf(stage.at("victoryReward"), "SC");
+        shown.firstWinGems = MeanOf(stage.at("victoryReward"), "HC");
+        for (const Json& chest : stage.at("collectableChests")) {
+            shown.firstWinCoins += MeanOf(chest.at("reward"), "SC");
+            shown.firstWinGems += MeanOf(chest.at("reward"), "HC");
+        }
+        stages.push_back(shown);
     }
     return stages;
 }
@@ -162,9 +178,14 @@ int StageReached(GameDriver& game) {
     return Profile(game).at("client").at("stage")[0].get<int>();
 }
 
+/// Who plays a stage in the stage table: a fresh hero with nothing spent, or one who has arrived there, with what
+/// the first wins of the stages before paid him, and the starting purse, spent as `MenuBot` spends.
+enum class Hero { Fresh, Arrived };
+
 struct StageRun {
     int stage = 0;
     std::uint64_t seed = 0;
+    Hero hero = Hero::Fresh;
     bool merge = true;
     RunBot::Ending ending = RunBot::Ending::None;
     double minutes = 0;
@@ -172,21 +193,39 @@ struct StageRun {
     std::string fault;
 };
 
-/// A fresh hero, no talent, gear or coin spent, who has reached the stage, plays it once and comes home.
-StageRun PlayStage(int stage, std::uint64_t seed, bool merge) {
-    StageRun run{.stage = stage, .seed = seed, .merge = merge};
+std::string Describe(const StageRun& run) {
+    return fmt::format("stage {} seed {}, {} hero{}", run.stage, run.seed,
+                       run.hero == Hero::Fresh ? "a fresh" : "an arrived", run.merge ? "" : " not merging");
+}
+
+/// A hero who has reached the stage plays it once and comes home.
+StageRun PlayStage(const std::vector<StageShown>& stages, StageRun run) {
     std::vector<std::string> failures;
     FailureSink::current = &failures;
     try {
-        OwnGame own(seed, fmt::format("stage{}-{}-{}", stage, seed, merge ? "merge" : "nomerge"));
+        OwnGame own(run.seed,
+                    fmt::format("stage{}-{}-{}-{}", run.stage, run.seed, run.hero == Hero::Fresh ? "fresh" : "arrived",
+                                run.merge ? "merge" : "plain"));
         GameDriver& game = own.game;
         LaunchTaught(game);
-        if (stage > 0) {
-            game.Send(fmt::format(R"({{"do":"stage_progress","stage":{}}})", stage));
-            game.Relaunch();
+        if (run.stage > 0) game.Send(fmt::format(R"({{"do":"stage_progress","stage":{}}})", run.stage));
+        if (run.hero == Hero::Arrived) {
+            int coins = 0, gems = 0;
+            for (int before = 0; before < run.stage; ++before) {
+                coins += stages[before].firstWinCoins;
+                gems += stages[before].firstWinGems;
+            }
+            game.Send(fmt::format(R"({{"do":"grant_currency","code":"SC","amount":{}}})", coins));
+            game.Send(fmt::format(R"({{"do":"grant_currency","code":"HC","amount":{}}})", gems));
         }
-        RunBot bot(game,
-                   {.seed = seed, .revive = RunBot::Revive::Skip, .longestRun = longestRunSeconds, .merge = merge});
+        game.Relaunch();
+        RunBot bot(
+            game,
+            {.seed = run.seed, .revive = RunBot::Revive::Skip, .longestRun = longestRunSeconds, .merge = run.merge});
+        if (run.hero == Hero::Arrived) {
+            RunBot menuHand(game, {.seed = run.seed});
+            if (!MenuBot(game, menuHand, false).SpendAll()) throw std::runtime_error(menuHand.LastResult().stoppedBy);
+        }
         const RunBot::Result result = bot.PlayRun();
         run.ending = result.ending;
         run.minutes = result.seconds / secondsAMinute;
@@ -293,11 +332,6 @@ void RunAll(std::vector<std::function<void()>>& tasks, int jobs) {
     }
 }
 
-/// The share of `count` in `total`, 0 of none.
-double Share(int count, int total) {
-    return total == 0 ? 0 : static_cast<double>(count) / total;
-}
-
 /// The figures that missed, told after the tables.
 struct Verdict {
     std::vector<std::string> misses;
@@ -308,12 +342,21 @@ struct Tally {
     int runs = 0;
     int wins = 0;
     std::vector<double> wonMinutes;
+
+    double Wins() const { return runs == 0 ? 0 : static_cast<double>(wins) / runs; }
+    std::string Minutes() const {
+        if (wonMinutes.empty()) return "-";
+        const auto [least, most] = std::ranges::minmax(wonMinutes);
+        const double mean =
+            std::accumulate(wonMinutes.begin(), wonMinutes.end(), 0.0) / static_cast<double>(wonMinutes.size());
+        return fmt::format("{:.1f} ({:.1f}-{:.1f})", mean, least, most);
+    }
 };
 
-Tally TallyOf(const std::vector<StageRun>& runs, int stage, bool merge) {
+Tally TallyOf(const std::vector<StageRun>& runs, int stage, Hero hero, bool merge) {
     Tally tally;
     for (const StageRun& run : runs) {
-        if (run.stage != stage || run.merge != merge || !run.fault.empty()) continue;
+        if (run.stage != stage || run.hero != hero || run.merge != merge || !run.fault.empty()) continue;
         ++tally.runs;
         if (run.ending == RunBot::Ending::Victory) {
             ++tally.wins;
@@ -323,47 +366,39 @@ Tally TallyOf(const std::vector<StageRun>& runs, int stage, bool merge) {
     return tally;
 }
 
-std::string MinutesOf(const Tally& tally) {
-    if (tally.wonMinutes.empty()) return "-";
-    const auto [least, most] = std::ranges::minmax(tally.wonMinutes);
-    const double mean = std::accumulate(tally.wonMinutes.begin(), tally.wonMinutes.end(), 0.0) /
-                        static_cast<double>(tally.wonMinutes.size());
-    return fmt::format("{:.1f} ({:.1f}-{:.1f})", mean, least, most);
-}
-
 void ReportStages(const std::vector<StageRun>& runs, const std::vector<StageShown>& stages,
                   const std::vector<int>& played, Verdict& verdict) {
-    std::printf("\nStages: wins of a fresh hero, no talent, gear or ad; minutes of the won runs, mean (range)\n");
-    std::printf("%-6s %-22s %6s %8s %-20s %6s %8s %-20s\n", "stage", "name", "runs", "wins", "minutes", "runs",
-                "no-merge", "minutes");
+    std::printf(
+        "\nStages: wins of a fresh hero (no talent, gear or ad), and of one arrived with the first wins of the "
+        "stages before spent, merging and not; minutes of the won runs, mean (range)\n");
+    std::printf("%-5s %-18s %5s %6s %-17s %6s %-17s %8s %-17s\n", "stage", "name", "runs", "fresh", "minutes",
+                "arrived", "minutes", "no merge", "minutes");
+    const int last = static_cast<int>(stages.size()) - 1;
     for (const int stage : played) {
-        const Tally merged = TallyOf(runs, stage, true);
-        const Tally unmerged = TallyOf(runs, stage, false);
-        const double wins = Share(merged.wins, merged.runs);
-        const double unmergedWins = Share(unmerged.wins, unmerged.runs);
-        std::printf("%-6d %-22s %6d %7.0f%% %-20s %6d %7.0f%% %-20s\n", stage, stages[stage].name.c_str(), merged.runs,
-                    100 * wins, MinutesOf(merged).c_str(), unmerged.runs, 100 * unmergedWins,
-                    MinutesOf(unmerged).c_str());
-        const int last = static_cast<int>(stages.size()) - 1;
-        if (merged.runs == 0) continue;
-        if (stage == 0 && wins < leastFirstRunWins) {
-            verdict.Miss(fmt::format("the first run is won {:.0f}% of the time, under {:.0f}%", 100 * wins,
+        const Tally fresh = TallyOf(runs, stage, Hero::Fresh, true);
+        const Tally arrived = TallyOf(runs, stage, Hero::Arrived, true);
+        const Tally plain = TallyOf(runs, stage, Hero::Arrived, false);
+        std::printf("%-5d %-18s %5d %5.0f%% %-17s %6.0f%% %-17s %7.0f%% %-17s\n", stage, stages[stage].name.c_str(),
+                    fresh.runs, 100 * fresh.Wins(), fresh.Minutes().c_str(), 100 * arrived.Wins(),
+                    arrived.Minutes().c_str(), 100 * plain.Wins(), plain.Minutes().c_str());
+        if (stage == 0 && fresh.runs > 0 && fresh.Wins() < leastFirstRunWins) {
+            verdict.Miss(fmt::format("the first run is won {:.0f}% of the time, under {:.0f}%", 100 * fresh.Wins(),
                                      100 * leastFirstRunWins));
         }
-        if (stage == last && wins >= mostLastStageWins) {
+        if (stage == last && fresh.runs > 0 && fresh.Wins() >= mostLastStageWins) {
             verdict.Miss(fmt::format("the last stage is won {:.0f}% of the time with no upgrades, not under {:.0f}%",
-                                     100 * wins, 100 * mostLastStageWins));
+                                     100 * fresh.Wins(), 100 * mostLastStageWins));
         }
-        if (stage > 0 && stage < last && unmerged.runs > 0 && wins - unmergedWins < leastMergeGain) {
+        if (stage > 0 && stage < last && arrived.runs > 0 && plain.runs > 0 &&
+            arrived.Wins() - plain.Wins() < leastMergeGain) {
             verdict.Miss(fmt::format("on stage {} merging wins {:.0f}% against {:.0f}% without: not clearly more",
-                                     stage, 100 * wins, 100 * unmergedWins));
+                                     stage, 100 * arrived.Wins(), 100 * plain.Wins()));
         }
         for (const StageRun& run : runs) {
             if (run.stage != stage || run.ending != RunBot::Ending::Victory || !run.fault.empty()) continue;
             if (run.minutes < leastRunMinutes || run.minutes > mostRunMinutes) {
-                verdict.Miss(fmt::format("stage {} seed {}{}: a won run took {:.1f} minutes, outside {}-{}", stage,
-                                         run.seed, run.merge ? "" : " without merging", run.minutes, leastRunMinutes,
-                                         mostRunMinutes));
+                verdict.Miss(fmt::format("{}: a won run took {:.1f} minutes, outside {}-{}", Describe(run), run.minutes,
+                                         leastRunMinutes, mostRunMinutes));
             }
         }
     }
@@ -484,11 +519,13 @@ int Run(int argc, char** argv) {
     }
     for (const int stage : played) {
         for (int i = 0; i < options.seeds; ++i) {
-            for (const bool merge : {true, false}) {
-                tasks.emplace_back([&, stage, seed = options.from + static_cast<std::uint64_t>(i), merge] {
-                    StageRun run = PlayStage(stage, seed, merge);
-                    Tell(fmt::format("stage {} seed {}{}: {}, {:.1f} min{}", stage, seed,
-                                     merge ? "" : " without merging",
+            for (const auto& [hero, merge] :
+                 {std::pair(Hero::Fresh, true), {Hero::Arrived, true}, {Hero::Arrived, false}}) {
+                const StageRun planned{
+                    .stage = stage, .seed = options.from + static_cast<std::uint64_t>(i), .hero = hero, .merge = merge};
+                tasks.emplace_back([&, planned] {
+                    StageRun run = PlayStage(stages, planned);
+                    Tell(fmt::format("{}: {}, {:.1f} min{}", Describe(run),
                                      run.ending == RunBot::Ending::Victory ? "won" : "lost", run.minutes,
                                      run.fault.empty() ? "" : ", stopped"));
                     const std::scoped_lock guard(lock);
@@ -504,9 +541,8 @@ int Run(int argc, char** argv) {
     for (const StageRun& run : runs) {
         if (run.fault.empty()) continue;
         verdict.Miss(
-            fmt::format("stage {} seed {}{} did not play out (replay: scripts/soak balance --stage {} --from {} "
-                        "--seeds 1):\n{}",
-                        run.stage, run.seed, run.merge ? "" : " without merging", run.stage, run.seed, run.fault));
+            fmt::format("{} did not play out (replay: scripts/soak balance --stage {} --from {} --seeds 1):\n{}",
+                        Describe(run), run.stage, run.seed, run.fault));
     }
     for (const CampaignRun& campaign : campaigns) {
         for (const std::string& stuck : campaign.stuck) {
