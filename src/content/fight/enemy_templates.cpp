@@ -45,7 +45,8 @@ constexpr float coinScale = 0.9f;
 constexpr int coinOrder = -5;
 constexpr float coinFlightSecondsPerUnit = 0.06f;
 constexpr float spitCastSeconds = 0.15f;
-constexpr int puffPoolSize = 20;
+// Enough for the busiest bag of tier-four items, whose kills come fastest.
+constexpr int puffPoolSize = 28;
 constexpr int coinPoolSize = 40;
 // Where a hit's number starts, over the figure's head in its own units, and how far it hops from there.
 constexpr float hitNumberHeight = 1.5f;
