@@ -394,8 +394,11 @@ void ReportStages(const std::vector<StageRun>& runs, const std::vector<StageShow
             verdict.Miss(fmt::format("on stage {} merging wins {:.0f}% against {:.0f}% without: not clearly more",
                                      stage, 100 * arrived.Wins(), 100 * plain.Wins()));
         }
+        // The first stage is the new player's lesson, short on purpose: the length of a run is the others' figure.
         for (const StageRun& run : runs) {
-            if (run.stage != stage || run.ending != RunBot::Ending::Victory || !run.fault.empty()) continue;
+            if (stage == 0 || run.stage != stage || run.ending != RunBot::Ending::Victory || !run.fault.empty()) {
+                continue;
+            }
             if (run.minutes < leastRunMinutes || run.minutes > mostRunMinutes) {
                 verdict.Miss(fmt::format("{}: a won run took {:.1f} minutes, outside {}-{}", Describe(run), run.minutes,
                                          leastRunMinutes, mostRunMinutes));
