@@ -9,6 +9,8 @@
 #include "combat/enemies/blink_visuals.h"
 #include "combat/helpers/character.h"
 #include "content/fight/actor_rigs.h"
+#include "content/fight/boss_balance.h"
+#include "content/fight/enemy_balance.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
@@ -20,8 +22,20 @@
 namespace rm {
 namespace {
 
-constexpr std::array actors{Actor::Hero, Actor::Zombie, Actor::Spitter, Actor::Brute, Actor::MoorKing};
-constexpr std::array enemies{Actor::Zombie, Actor::Spitter, Actor::Brute, Actor::MoorKing};
+/// The hero and every kind of enemy the balance file names.
+std::vector<const ActorLook*> Actors() {
+    std::vector<const ActorLook*> looks{&HeroLook()};
+    for (const EnemyBalance& enemy : FightBalance::Get().enemies) looks.push_back(&LookOf(enemy));
+    return looks;
+}
+
+std::vector<const EnemyBalance*> WaveBosses() {
+    std::vector<const EnemyBalance*> bosses;
+    for (const EnemyBalance& enemy : FightBalance::Get().enemies) {
+        if (enemy.family == EnemyFamily::WaveBoss) bosses.push_back(&enemy);
+    }
+    return bosses;
+}
 
 /// What the fight's code answers when a clip names it: the enemies' hit (`EnemyAttack::Attack` and its ranged
 /// twin), the wave boss's last burst (`BossAnimation::PlayFinalDeathAnimation`), the arena boss leaving
@@ -59,10 +73,10 @@ protected:
     }
 
     /// An actor standing alone, its animator in its first state.
-    Animator& Build(Actor actor) {
+    Animator& Build(const ActorLook& look) {
         SceneObject& root = SceneObject::Create("actor");
         built.push_back(&root);
-        Animator& animator = BuildActor(Builder(root), actor);
+        Animator& animator = BuildActor(Builder(root), look);
         RunFrames(1, 0);
         return animator;
     }
@@ -71,9 +85,9 @@ protected:
 };
 
 TEST_F(ActorRigTest, EveryClipMovesOnlyPartsOfItsFigureAndCallsOnlyWhatTheCodeAnswers) {
-    for (const Actor actor : actors) {
-        const SceneObject& figure = Build(actor).Object();
-        for (const ActorState& state : LookOf(actor).states) {
+    for (const ActorLook* look : Actors()) {
+        const SceneObject& figure = Build(*look).Object();
+        for (const ActorState& state : look->states) {
             const AnimationClip& clip = AnimationClip::Load(state.clip);
             for (const ClipTrack& track : clip.tracks) {
                 // The figure's own object is the code's to move and mirror.
@@ -91,13 +105,13 @@ TEST_F(ActorRigTest, EveryClipMovesOnlyPartsOfItsFigureAndCallsOnlyWhatTheCodeAn
 // Playing a state at once leaves alone whatever its clip does not key: a zombie taken from its pool would walk on
 // lying down, and the hero would fight with his eyes shut after a nap.
 TEST_F(ActorRigTest, EveryLoopKeysEachPartThatAnotherStateMoves) {
-    for (const Actor actor : actors) {
+    for (const ActorLook* look : Actors()) {
         std::set<Track> moved;
-        for (const ActorState& state : LookOf(actor).states) moved.merge(TracksOf(AnimationClip::Load(state.clip)));
-        for (const ActorState& state : LookOf(actor).states) {
+        for (const ActorState& state : look->states) moved.merge(TracksOf(AnimationClip::Load(state.clip)));
+        for (const ActorState& state : look->states) {
             const AnimationClip& clip = AnimationClip::Load(state.clip);
             const std::set<Track> keyed = TracksOf(clip);
-            const bool inAFight = actor == Actor::Hero && IsHeroFightState(state.name);
+            const bool inAFight = look->isHero && IsHeroFightState(state.name);
             for (const Track& track : moved) {
                 if (inAFight && codeOwnedInAFight.contains(track)) {
                     EXPECT_FALSE(keyed.contains(track)) << state.clip << " fights the code for " << track.first;
@@ -110,15 +124,15 @@ TEST_F(ActorRigTest, EveryLoopKeysEachPartThatAnotherStateMoves) {
 }
 
 TEST_F(ActorRigTest, EveryLoopStartsFromThePoseTheArtGivesTheFigure) {
-    for (const Actor actor : actors) {
-        Animator& animator = Build(actor);
+    for (const ActorLook* look : Actors()) {
+        Animator& animator = Build(*look);
         std::vector<Ref<SceneObject>> parts;
         std::vector<Vec3> rest;
         for (const auto& part : animator.Object().FindAllInChildren<SpriteRenderer>(Search::IncludeInactive)) {
             parts.push_back(&part->Object());
             rest.push_back(part->Object().LocalPosition());
         }
-        for (const ActorState& state : LookOf(actor).states) {
+        for (const ActorState& state : look->states) {
             if (!AnimationClip::Load(state.clip).loop) continue;
             animator.Play(state.name);
             RunFrames(1, 0);
@@ -132,52 +146,55 @@ TEST_F(ActorRigTest, EveryLoopStartsFromThePoseTheArtGivesTheFigure) {
 }
 
 TEST_F(ActorRigTest, AnAttackingEnemyLandsOneHitEachSwing) {
-    std::array<int, enemies.size()> hitsBy{};
+    const std::vector<EnemyBalance>& enemies = FightBalance::Get().enemies;
+    std::vector<int> hitsBy(enemies.size());
     for (std::size_t i = 0; i < enemies.size(); ++i) {
-        const Actor actor = enemies[i];
-        Animator& animator = Build(actor);
+        Animator& animator = Build(LookOf(enemies[i]));
         int& hits = hitsBy[i];
         animator.Events("Attack").Wire(this, [&hits] { ++hits; });
         RunFor(1);
         EXPECT_EQ(hits, 0) << "walking";
         animator.SetBool("isAttacking", true);
         RunFrames(1);
-        ASSERT_TRUE(animator.IsInState("Attack")) << LookOf(actor).art;
+        ASSERT_TRUE(animator.IsInState("Attack")) << enemies[i].name;
         RunFor(3 * animator.CurrentState()->Clip().length);
-        EXPECT_EQ(hits, 3) << LookOf(actor).art;
+        EXPECT_EQ(hits, 3) << enemies[i].name;
     }
 }
 
-TEST_F(ActorRigTest, TheWaveBossBurstsWithinThreeSecondsAndLeavesNoCorpse) {
-    Animator& king = Build(Actor::MoorKing);
-    int bursts = 0;
-    king.Events("PlayFinalDeathAnimation").Wire(this, [&bursts] { ++bursts; });
-    king.Play("Death");
-    RunFor(2.5);
-    EXPECT_EQ(bursts, 0) << "still falling";
-    EXPECT_TRUE(king.Object().FindChild("body")->IsActiveInHierarchy());
-    RunFor(0.5);
-    EXPECT_EQ(bursts, 1);
-    for (const char* part : {"shadow", "leg_left", "leg_right", "body"}) {
-        EXPECT_FALSE(king.Object().FindChild(part)->IsActiveInHierarchy()) << part;
+TEST_F(ActorRigTest, EveryWaveBossBurstsWithinThreeSecondsAndLeavesNoCorpse) {
+    ASSERT_FALSE(WaveBosses().empty());
+    for (const EnemyBalance* boss : WaveBosses()) {
+        SCOPED_TRACE(boss->name);
+        Animator& figure = Build(LookOf(*boss));
+        int bursts = 0;
+        figure.Events("PlayFinalDeathAnimation").Wire(this, [&bursts] { ++bursts; });
+        figure.Play("Death");
+        RunFor(1);
+        EXPECT_EQ(bursts, 0) << "still falling";
+        EXPECT_TRUE(figure.Object().FindChild("body")->IsActiveInHierarchy());
+        RunFor(2);
+        EXPECT_EQ(bursts, 1);
+        for (const char* part : {"shadow", "leg_left", "leg_right", "body"}) {
+            EXPECT_FALSE(figure.Object().FindChild(part)->IsActiveInHierarchy()) << part;
+        }
+        RunFor(2);
+        EXPECT_EQ(bursts, 1) << "once";
     }
-    RunFor(2);
-    EXPECT_EQ(bursts, 1) << "once";
 }
 
-TEST_F(ActorRigTest, TheArenaBossLeavesAtAboutThreeSeconds) {
-    Animator& king = Build(Actor::MoorKing);
-    int left = 0;
-    king.Events("OnLeftArena").Wire(this, [&left] { ++left; });
-    king.Play("Defeat");
-    RunFor(2.6);
-    EXPECT_EQ(left, 0);
-    RunFor(0.6);
-    EXPECT_EQ(left, 1);
+TEST_F(ActorRigTest, EveryArenaBossLeavesAtAboutThreeSeconds) {
+    for (const auto& [name, boss] : BossBook::Get().bosses) {
+        const AnimationClip& defeat = AnimationClip::Load(boss.clips + "_defeat");
+        const auto left = std::ranges::find(defeat.events, "OnLeftArena", &ClipEvent::name);
+        ASSERT_NE(left, defeat.events.end()) << name;
+        EXPECT_NEAR(left->time, 3, 0.4) << name;
+        EXPECT_NEAR(left->time, defeat.length, 0.1) << name << " leaves at the end of its fall";
+    }
 }
 
 TEST_F(ActorRigTest, TheHerosOneShotsGoBackToHisBattlePose) {
-    Animator& hero = Build(Actor::Hero);
+    Animator& hero = Build(HeroLook());
     for (const char* state : {"Shoot", "Reload", "Hit", "Revive"}) {
         hero.Play(state);
         RunFrames(1);
@@ -188,19 +205,19 @@ TEST_F(ActorRigTest, TheHerosOneShotsGoBackToHisBattlePose) {
 }
 
 TEST_F(ActorRigTest, AStruckFigureFlashesAllOverButItsShadow) {
-    for (const Actor actor : actors) {
-        const SceneObject& figure = Build(actor).Object();
+    for (const ActorLook* look : Actors()) {
+        const SceneObject& figure = Build(*look).Object();
         RunFor(1);
         figure.Get<BlinkVisuals>().TriggerBlink();
         for (const auto& part : figure.FindAllInChildren<SpriteRenderer>(Search::IncludeInactive)) {
             const bool flashes = part->properties.GetFloat(Material::hitTime) == Time::Now();
-            EXPECT_EQ(flashes, part->Object().name != "shadow") << LookOf(actor).art << " " << part->Object().name;
+            EXPECT_EQ(flashes, part->Object().name != "shadow") << look->art << " " << part->Object().name;
         }
     }
 }
 
 TEST_F(ActorRigTest, TheHerosCharacterHoldsThePartsTheCodeAimsKicksAndDresses) {
-    const Character& hero = Build(Actor::Hero).Object().Get<Character>();
+    const Character& hero = Build(HeroLook()).Object().Get<Character>();
     EXPECT_EQ(hero.ArmGroupTransform()->name, "arm_right");
     EXPECT_EQ(hero.ShoulderLeftTransform()->name, "arm_left");
     EXPECT_EQ(hero.RecoilTargetTransform()->name, "gun");

@@ -83,7 +83,7 @@ protected:
         camera.bottomScreenHeightWorldUnit = &bottom;
         BuildRoad(scene.Root("road"), RoadTheme::Moor);
         const Builder hero = scene.Root("hero").At(0, heroFightY);
-        BuildActor(hero, Actor::Hero);
+        BuildActor(hero, HeroLook());
         BuildCombatTextPool(scene.Root("combat_texts"));
         event = &scene.Root("boss_event").Embed(BossEventTemplate()).Get<BossSystem>();
         scene.CreateFirst({&camera});

@@ -84,7 +84,7 @@ DayEventTest::DayEventTest(int height, bool withBackpack) {
             camera.SetOrthographicSize(orthographicSize * std::max(1.0f, shape / referenceShape));
             BuildRoad(scene.Root("road"), RoadTheme::Moor).speed = 0;
             const Builder walker = scene.Root("hero").At(heroAt.x, heroAt.y);
-            BuildActor(walker, Actor::Hero);
+            BuildActor(walker, HeroLook());
             emotes = &BuildEmoteBubble(walker);
             hero = walker.Object();
             Enemies().playerPositionY.SetValue(heroAt.y);

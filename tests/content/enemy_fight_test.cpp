@@ -69,18 +69,18 @@ protected:
         enemies.topScreenHeightWorldUnit.SetValue(orthographicSize);
         zombies.count = 6;
         zombies.spawnPositionBoundsX = {-3, 3};
-        zombies.enemyChannel = &enemies.zombies;
+        zombies.enemyChannel = &enemies.Kind("zombie").pool;
         spitters.count = 2;
         spitters.spawnPositionBoundsX = {-3, 3};
-        spitters.enemyChannel = &enemies.spitters;
+        spitters.enemyChannel = &enemies.Kind("spitter").pool;
         brutes.count = 1;
         brutes.spawnPositionBoundsX = {-2, 2};
-        brutes.enemyChannel = &enemies.brutes;
+        brutes.enemyChannel = &enemies.Kind("brute").pool;
         LoadScene(
             [this](SceneBuilder& scene) {
                 scene.Root("camera").At(0, 0, -10).Add<Camera>().SetOrthographicSize(orthographicSize);
                 BuildRoad(scene.Root("road"), RoadTheme::Moor).speed = roadSpeed;
-                BuildActor(scene.Root("hero").At(0, heroY), Actor::Hero);
+                BuildActor(scene.Root("hero").At(0, heroY), HeroLook());
                 gun = &scene.Root("gun").At(0, heroY).Add<TestGun>();
             },
             "Fight");
@@ -156,7 +156,7 @@ TEST_F(EnemyFightTest, TheWaveBossFallsSpillsHisCoinsAndLetsTheBattleEndOnceThey
     WaveEnemyTemplate king{"king wave"};
     king.count = 1;
     king.spawnPositionBoundsX = {0, 0};
-    king.enemyPrefab = &Enemies().moorKing;
+    king.enemyPrefab = &Enemies().Kind("moorKing").prefab;
     spawner->SetWaves({{.startTime = 0, .enemy = &king, .spawnIntervalRange = {0.1f, 0.1f}}});
     spawner->SetEnabled(true);
     RunFor(0.2);
@@ -165,7 +165,7 @@ TEST_F(EnemyFightTest, TheWaveBossFallsSpillsHisCoinsAndLetsTheBattleEndOnceThey
     ASSERT_TRUE(ShootLowest(100000));
     RunFor(1.5);
     const auto coins = Scenes::FindAll<PickUpCoin>().size();
-    const MinMaxRangeInt spill = FightBalance::Get().moorKing.coinSpill;
+    const MinMaxRangeInt spill = FightBalance::Get().Of("moorKing").coinSpill;
     EXPECT_GE(coins, static_cast<std::size_t>(spill.min) + 1) << "his spill, and his coin as an enemy";
     EXPECT_LE(coins, static_cast<std::size_t>(spill.max) + 1);
     display.SavePicture(PictureOf("boss_falling_1080x1920"));
@@ -175,9 +175,9 @@ TEST_F(EnemyFightTest, TheWaveBossFallsSpillsHisCoinsAndLetsTheBattleEndOnceThey
 
 TEST_F(EnemyFightTest, EachPooledEnemyGoesBackToItsOwnPoolAndACoinFliesOnlyItsVisual) {
     EnemyContent& enemies = Enemies();
-    for (auto* channel : {&enemies.zombies, &enemies.spitters, &enemies.brutes}) {
+    for (const Ref<ObjectPoolBehaviourChannel<EnemyKillable>>& channel : enemies.Pools()) {
         const Ref<EnemyKillable> enemy = channel->Pool()->Get();
-        EXPECT_EQ(enemy->enemyChannel, Ref<ObjectPoolBehaviourChannel<EnemyKillable>>(channel)) << channel->name;
+        EXPECT_EQ(enemy->enemyChannel, channel) << channel->name;
         EXPECT_FALSE(enemy->disableWhenDead);
         channel->Pool()->Release(*enemy);
     }
@@ -187,13 +187,13 @@ TEST_F(EnemyFightTest, EachPooledEnemyGoesBackToItsOwnPoolAndACoinFliesOnlyItsVi
 }
 
 TEST_F(EnemyFightTest, AZombieComingInAtASideTurnsToFaceItsPoint) {
-    SceneObject& zombie = Enemies().zombies.Pool()->Get()->Object();
+    SceneObject& zombie = Enemies().Kind("zombie").pool.Pool()->Get()->Object();
     zombie.SetPosition({-3.4f, heroY + 2, 0});
     RunFrames(3);
     EXPECT_EQ(zombie.LocalScale().x, 1) << "its point lies to its right";
     EXPECT_TRUE(zombie.FindChild(std::string(figureName))->Get<Animator>().IsInState("ZombieCutout_WalkCycle_Side"));
 
-    SceneObject& other = Enemies().zombies.Pool()->Get()->Object();
+    SceneObject& other = Enemies().Kind("zombie").pool.Pool()->Get()->Object();
     other.SetPosition({3.4f, heroY + 2, 0});
     RunFrames(3);
     EXPECT_EQ(other.LocalScale().x, -1);
@@ -203,16 +203,16 @@ TEST(EnemyBalanceTest, MistakesInTheBalanceFileNameTheFileAndTheField) {
     const std::string good = R"({"factors": {"health": 1, "speed": 1, "attack": 1},
         "heroRange": {"centerOffset": [0, 6], "size": [8, 14]},
         "enemies": {
-          "zombie": {"chaseSpeed": 1, "range": 1, "radius": [2, 0.5], "angleStart": 200, "angleEnd": 340,
+          "zombie": {"family": "common", "art": "actors/zombie", "clips": "zombie", "scale": 1,
+                     "sounds": {"attack": "enemy_claw", "hit": "zombie_hit", "death": "zombie_groan"},
+                     "chaseSpeed": 1, "range": 1, "radius": [2, 0.5], "angleStart": 200, "angleEnd": 340,
                      "shouldApproachPlayerDistance": 3, "health": 1, "damage": 1, "coinDropChance": 0.5, "pool": 4},
-          "spitter": {"chaseSpeed": 1, "range": 4, "radius": [2, 0.5], "angleStart": 200, "angleEnd": 340,
-                      "shouldApproachPlayerDistance": 0, "health": 1, "damage": 1, "coinDropChance": 0.5, "pool": 2},
-          "brute": {"chaseSpeed": 1, "range": 1, "radius": [2, 0.5], "angleStart": 200, "angleEnd": 340,
-                    "shouldApproachPlayerDistance": 3, "health": 1, "damage": 1, "coinDropChance": 0.5, "pool": 2},
-          "moorKing": {"chaseSpeed": 1, "range": 5, "radius": [0.5, 0.3], "angleStart": 260, "angleEnd": 280,
+          "moorKing": {"family": "waveBoss", "art": "actors/moor_king", "clips": "moor_king", "scale": 1,
+                       "sounds": {"attack": "boss_slam", "hit": "zombie_hit", "death": "boss_fall"},
+                       "chaseSpeed": 1, "range": 5, "radius": [0.5, 0.3], "angleStart": 260, "angleEnd": 280,
                        "shouldApproachPlayerDistance": 0, "health": 9, "damage": 1, "coinDropChance": 1,
                        "coinSpill": [2, 4]}}})";
-    EXPECT_EQ(FightBalance::Parse(good).moorKing.coinSpill.max, 4);
+    EXPECT_EQ(FightBalance::Parse(good).Of("moorKing").coinSpill.max, 4);
 
     /// The good file with the first `from` made `to`.
     struct Case {
@@ -230,6 +230,13 @@ TEST(EnemyBalanceTest, MistakesInTheBalanceFileNameTheFileAndTheField) {
                   "enemies.moorKing.pool: a wave boss is made anew"},
              Case{R"("chaseSpeed": 1)", R"("chaseSpeed": 0)", "enemies.zombie.chaseSpeed: must be above 0"},
              Case{R"("speed": 1)", R"("speed": 0)", "factors.speed: must be above 0"},
+             Case{R"("family": "common")", R"("family": "boss")",
+                  "enemies.zombie.family: 'boss' is not common, elite or waveBoss"},
+             Case{R"("art": "actors/zombie")", R"("art": "actors/zombi")", "enemies.zombie.art: no art"},
+             Case{R"("clips": "zombie")", R"("clips": "zombi")",
+                  "enemies.zombie.clips: no clip 'animations/zombi_walk.json'"},
+             Case{R"("attack": "enemy_claw")", R"("attack": "enemy_clow")",
+                  "enemies.zombie.sounds.attack: no cue 'enemy_clow'"},
          }) {
         std::string text = good;
         text.replace(text.find(c.from), std::string(c.from).size(), c.to);

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "content/fight/actor_rigs.h"
+#include "content/fight/enemy_balance.h"
 #include "content/fight/fight_effects.h"
 #include "content/fight/road.h"
 #include "content/fight/road_scroll.h"
@@ -30,10 +31,15 @@ constexpr int framesPerStrip = 4;
 constexpr float roadSpeed = 1.5f;
 
 struct Figure {
-    Actor actor;
+    /// "hero", or a kind of the balance file.
+    const char* actor;
     const char* state;
     Vec2 at;
 };
+
+const ActorLook& LookNamed(std::string_view actor) {
+    return actor == "hero" ? HeroLook() : LookOf(FightBalance::Get().Of(actor));
+}
 
 /// One picture strip: the road, and every figure playing one kind of clip where it would stand in a fight.
 struct Strip {
@@ -44,36 +50,74 @@ struct Strip {
 
 const std::vector<Strip>& Strips() {
     static const std::vector<Strip> strips{
-        {"walk",
+        // The whole roster side by side, the hero among them for their size, so that each reads apart from the
+        // others by its outline: the common kinds, then the wave bosses and the elites.
+        {"roster_common",
          RoadTheme::Moor,
-         {{Actor::MoorKing, "MoveCycle", {0.9f, 2.7f}},
-          {Actor::Brute, "octosniper_walkCYCLE", {-2.6f, -0.9f}},
-          {Actor::Spitter, "ZombieCutout_WalkCycle_Front", {2.7f, -2.9f}},
-          {Actor::Zombie, "ZombieCutout_WalkCycle_Side", {-1.9f, -4.4f}},
-          {Actor::Hero, "C00_Walking", {0, -7.6f}}}},
-        {"attack",
+         {{"zombie", "ZombieCutout_WalkCycle_Front", {-2.6f, 3.4f}},
+          {"runner", "ZombieCutout_WalkCycle_Front", {0, 3.4f}},
+          {"crawler", "ZombieCutout_WalkCycle_Front", {2.6f, 3.4f}},
+          {"bloater", "ZombieCutout_WalkCycle_Front", {-2.6f, -1.6f}},
+          {"spitter", "ZombieCutout_WalkCycle_Front", {0, -1.6f}},
+          {"skeleton", "ZombieCutout_WalkCycle_Front", {2.6f, -1.6f}},
+          {"hag", "ZombieCutout_WalkCycle_Front", {-1.6f, -6.8f}},
+          {"hero", "C00_Idle", {1.6f, -6.8f}}}},
+        {"roster_big",
+         RoadTheme::Graveyard,
+         {{"moorKing", "MoveCycle", {-2.1f, 2.4f}},
+          {"hollowOak", "MoveCycle", {1.9f, 2.4f}},
+          {"gravedigger", "MoveCycle", {-1.9f, -4.4f}},
+          {"brute", "octosniper_walkCYCLE", {1.5f, -2.6f}},
+          {"scarecrow", "octosniper_walkCYCLE", {2.8f, -7.6f}},
+          {"hero", "C00_Idle", {0.4f, -7.6f}}}},
+        // A fight of each land's own, as its battles bring them in.
+        {"moor",
+         RoadTheme::Moor,
+         {{"moorKing", "Attack", {0.9f, 2.7f}},
+          {"scarecrow", "Attack", {-2.6f, -0.6f}},
+          {"spitter", "Attack", {2.7f, -2.9f}},
+          {"runner", "ZombieCutout_WalkCycle_Side", {-1.2f, -4.6f}},
+          {"zombie", "Attack", {1.6f, -4.6f}},
+          {"hero", "C00_Battle", {0, -7.6f}}}},
+        {"bog",
          RoadTheme::Bog,
-         {{Actor::MoorKing, "Attack", {0.9f, 2.7f}},
-          {Actor::Brute, "Attack", {-2.6f, -0.9f}},
-          {Actor::Spitter, "Attack", {2.7f, -2.9f}},
-          {Actor::Zombie, "Attack", {-1.9f, -4.4f}},
-          {Actor::Hero, "C00_Battle", {0, -7.6f}}}},
+         {{"hollowOak", "Attack", {-0.8f, 2.4f}},
+          {"brute", "Attack", {1.7f, -0.9f}},
+          {"bloater", "Attack", {-2.6f, -2.6f}},
+          {"spitter", "Attack", {2.8f, -3.4f}},
+          {"crawler", "Attack", {-1.0f, -5.2f}},
+          {"hero", "C00_Battle", {0.8f, -7.6f}}}},
+        {"graveyard",
+         RoadTheme::Graveyard,
+         {{"gravedigger", "Attack", {0.6f, 2.4f}},
+          {"scarecrow", "Attack", {-2.7f, -0.4f}},
+          {"skeleton", "Attack", {2.6f, -1.4f}},
+          {"zombie", "Attack", {-2.0f, -4.6f}},
+          {"crawler", "Attack", {1.6f, -5.2f}},
+          {"hero", "C00_Battle", {0, -7.6f}}}},
+        {"snow",
+         RoadTheme::Snow,
+         {{"brute", "Attack", {-1.8f, 1.6f}},
+          {"hag", "Attack", {2.2f, 1.0f}},
+          {"skeleton", "Attack", {-2.8f, -2.2f}},
+          {"bloater", "Attack", {1.8f, -3.4f}},
+          {"runner", "Attack", {-1.2f, -5.0f}},
+          {"hero", "C00_Battle", {0, -7.6f}}}},
         {"death",
          RoadTheme::Graveyard,
-         {{Actor::MoorKing, "Death", {-0.6f, 2.7f}},
-          {Actor::Brute, "Death", {-2.6f, -0.9f}},
-          {Actor::Spitter, "Death", {1.6f, -2.9f}},
-          {Actor::Zombie, "Death", {-3.7f, -4.4f}},
-          {Actor::Hero, "Hit", {0, -7.6f}}}},
+         {{"moorKing", "Death", {-0.6f, 2.7f}},
+          {"brute", "Death", {-2.6f, -0.9f}},
+          {"spitter", "Death", {1.6f, -2.9f}},
+          {"zombie", "Death", {-3.7f, -4.4f}},
+          {"hero", "Hit", {0, -7.6f}}}},
         {"hero",
          RoadTheme::Snow,
-         {{Actor::MoorKing, "Defeat", {-0.6f, 2.7f}},
-          {Actor::Hero, "C00_Idle", {-3.1f, -1.2f}},
-          {Actor::Hero, "Shoot", {0, -1.2f}},
-          {Actor::Hero, "Reload", {3.1f, -1.2f}},
-          {Actor::Hero, "C00_Sleep", {-3.1f, -7.2f}},
-          {Actor::Hero, "Revive", {0, -7.2f}},
-          {Actor::Hero, "C00_Battle", {3.1f, -7.2f}}}},
+         {{"hero", "C00_Idle", {-3.1f, -1.2f}},
+          {"hero", "Shoot", {0, -1.2f}},
+          {"hero", "Reload", {3.1f, -1.2f}},
+          {"hero", "C00_Sleep", {-3.1f, -7.2f}},
+          {"hero", "Revive", {0, -7.2f}},
+          {"hero", "C00_Battle", {3.1f, -7.2f}}}},
     };
     return strips;
 }
@@ -100,7 +144,8 @@ protected:
                 for (std::size_t i = 0; i < strip.figures.size(); ++i) {
                     const Figure& figure = strip.figures[i];
                     Animator& animator =
-                        BuildActor(scene.Root(fmt::format("figure_{}", i)).At(figure.at.x, figure.at.y), figure.actor);
+                        BuildActor(scene.Root(fmt::format("figure_{}", i)).At(figure.at.x, figure.at.y),
+                                   LookNamed(figure.actor));
                     animator.speed = 0;  // Each picture poses the figures at a chosen moment.
                     animators.push_back(&animator);
                 }
@@ -138,6 +183,7 @@ protected:
 TEST_P(FightPreviewTest, EveryFigurePlaysEachClipOnTheRoadInView) {
     const std::string shape = fmt::format("{}x{}", GetParam().x, GetParam().y);
     for (const Strip& strip : Strips()) {
+        SCOPED_TRACE(strip.name);
         animators.clear();
         effects.clear();
         Build(strip);

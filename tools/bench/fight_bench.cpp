@@ -114,8 +114,8 @@ private:
     }
     void KeepTheRoadFull() {
         const float top = Enemies().topScreenHeightWorldUnit.Value();
-        while (Enemies().zombies.Pool()->CountActive() < enemies) {
-            EnemyKillable& zombie = *Enemies().zombies.Pool()->Get();
+        while (Enemies().Kind("zombie").pool.Pool()->CountActive() < enemies) {
+            EnemyKillable& zombie = *Enemies().Kind("zombie").pool.Pool()->Get();
             zombie.Object().SetPosition({random.Float(-3.5f, 3.5f), top + random.Float(0.5f, 6), 0});
         }
     }

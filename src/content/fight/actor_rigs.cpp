@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <span>
 #include <string>
+
+#include <fmt/format.h>
 
 #include "combat/enemies/blink_visuals.h"
 #include "combat/helpers/character.h"
+#include "content/fight/enemy_balance.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
@@ -19,66 +24,65 @@ namespace {
 constexpr std::string_view attacking = "isAttacking";
 constexpr std::string_view attackState = "Attack";
 constexpr std::string_view battleState = "C00_Battle";
+constexpr std::string_view deathState = "Death";
 
-// The state names are those the fight's code plays.
-constexpr std::array heroStates{
-    ActorState{"C00_Idle", "hero_idle"},    ActorState{"C00_Walking", "hero_walk"},
-    ActorState{battleState, "hero_battle"}, ActorState{"C00_Sleep", "hero_sleep"},
-    ActorState{"Shoot", "hero_shoot"},      ActorState{"Reload", "hero_reload"},
-    ActorState{"Hit", "hero_hit"},          ActorState{"Revive", "hero_revive"},
-};
 constexpr std::array heroOneShots{std::string_view("Shoot"), std::string_view("Reload"), std::string_view("Hit"),
                                   std::string_view("Revive")};
-constexpr std::array zombieStates{
-    ActorState{"ZombieCutout_WalkCycle_Front", "zombie_walk"},
-    ActorState{"ZombieCutout_WalkCycle_Side", "zombie_walk_side"},
-    ActorState{attackState, "zombie_attack"},
-    ActorState{"Death", "zombie_death"},
+
+/// The states each family's code plays, and the ending of the kind's clip that each shows.
+struct FamilyState {
+    std::string_view name;
+    std::string_view clip;
 };
-constexpr std::array spitterStates{
-    ActorState{"ZombieCutout_WalkCycle_Front", "spitter_walk"},
-    ActorState{"ZombieCutout_WalkCycle_Side", "spitter_walk_side"},
-    ActorState{attackState, "spitter_attack"},
-    ActorState{"Death", "spitter_death"},
+constexpr std::array commonStates{
+    FamilyState{"ZombieCutout_WalkCycle_Front", "walk"},
+    FamilyState{"ZombieCutout_WalkCycle_Side", "walk_side"},
+    FamilyState{attackState, "attack"},
+    FamilyState{deathState, "death"},
 };
-constexpr std::array bruteStates{
-    ActorState{"octosniper_walkCYCLE", "brute_walk"},
-    ActorState{attackState, "brute_attack"},
-    ActorState{"Death", "brute_death"},
+constexpr std::array eliteStates{
+    FamilyState{"octosniper_walkCYCLE", "walk"},
+    FamilyState{attackState, "attack"},
+    FamilyState{deathState, "death"},
 };
-// "Death" is the wave boss's fall; "Defeat" the same king beaten in his own arena, carried off as it plays.
-constexpr std::array moorKingStates{
-    ActorState{"MoveCycle", "moor_king_walk"},
-    ActorState{attackState, "moor_king_attack"},
-    ActorState{"Death", "moor_king_death"},
-    ActorState{"Defeat", "moor_king_defeat"},
+// "Death" is the wave boss's fall, which spills his loot and hides him at its end.
+constexpr std::array waveBossStates{
+    FamilyState{"MoveCycle", "walk"},
+    FamilyState{attackState, "attack"},
+    FamilyState{deathState, "death"},
 };
 
 // At 100 file units to a world unit the hero would stand a sixth of a phone's width; a little larger, he reads as
-// the mock-up draws him. Against his art a zombie stands about as tall as he does, the brute half as big again and
-// the king about twice.
+// the mock-up draws him.
 constexpr float heroScale = 1.25f;
-constexpr float bruteScale = 1.5f;
-constexpr float moorKingScale = 1.1f;
 
-const std::array<ActorLook, 5> looks{{
-    {"actors/hero", heroStates, heroScale},
-    {"actors/zombie", zombieStates, heroScale},
-    {"actors/spitter", spitterStates, heroScale},
-    {"actors/brute", bruteStates, bruteScale},
-    {"actors/moor_king", moorKingStates, moorKingScale},
-}};
-
-bool IsWalk(std::string_view state) {
-    return state != attackState && state != "Death" && state != "Defeat";
+std::span<const FamilyState> StatesOf(EnemyFamily family) {
+    switch (family) {
+        case EnemyFamily::Common: return commonStates;
+        case EnemyFamily::Elite: return eliteStates;
+        case EnemyFamily::WaveBoss: return waveBossStates;
+    }
+    return {};
 }
 
-AnimatorController BuildController(Actor actor) {
+ActorLook MakeLook(const EnemyBalance& enemy) {
+    ActorLook look{.art = enemy.art, .scale = enemy.scale};
+    for (const FamilyState& state : StatesOf(enemy.family)) {
+        look.states.push_back({std::string(state.name), fmt::format("{}_{}", enemy.clips, state.clip)});
+    }
+    return look;
+}
+
+bool IsWalk(std::string_view state) {
+    return state != attackState && state != deathState;
+}
+
+AnimatorController BuildController(const ActorLook& look) {
     AnimatorController built;
-    if (actor != Actor::Hero) built.AddBool(std::string(attacking));
-    for (const ActorState& state : LookOf(actor).states) {
-        AnimatorState& added = built.AddState(std::string(state.name), AnimationClip::Load(state.clip));
-        if (actor == Actor::Hero) {
+    if (!look.isHero) built.AddBool(std::string(attacking));
+    for (const ActorState& state : look.states) {
+        AnimatorState& added = built.AddState(state.name, AnimationClip::Load(state.clip));
+        if (look.isHero) {
             if (std::ranges::find(heroOneShots, state.name) != heroOneShots.end()) {
                 added.AddTransition(std::string(battleState)).AtEnd();
             }
@@ -105,16 +109,35 @@ void AddCharacter(Builder figure, Animator& animator, BlinkVisuals& blink) {
 
 }  // namespace
 
-const ActorLook& LookOf(Actor actor) {
-    return looks.at(static_cast<std::size_t>(actor));
+const ActorLook& HeroLook() {
+    // The state names are those the fight's code plays.
+    static const ActorLook look{.art = "actors/hero",
+                                .states = {{"C00_Idle", "hero_idle"},
+                                           {"C00_Walking", "hero_walk"},
+                                           {std::string(battleState), "hero_battle"},
+                                           {"C00_Sleep", "hero_sleep"},
+                                           {"Shoot", "hero_shoot"},
+                                           {"Reload", "hero_reload"},
+                                           {"Hit", "hero_hit"},
+                                           {"Revive", "hero_revive"}},
+                                .scale = heroScale,
+                                .isHero = true};
+    return look;
 }
 
-const AnimatorController& ControllerOf(Actor actor) {
-    static const std::array<AnimatorController, looks.size()> controllers{
-        BuildController(Actor::Hero),  BuildController(Actor::Zombie),   BuildController(Actor::Spitter),
-        BuildController(Actor::Brute), BuildController(Actor::MoorKing),
-    };
-    return controllers.at(static_cast<std::size_t>(actor));
+const ActorLook& LookOf(const EnemyBalance& enemy) {
+    // Node-based, so that a look stays where it is as others are made.
+    static std::map<std::string, ActorLook, std::less<>> looks;
+    const auto found = looks.find(enemy.name);
+    if (found != looks.end()) return found->second;
+    return looks.emplace(enemy.name, MakeLook(enemy)).first->second;
+}
+
+const AnimatorController& ControllerOf(const ActorLook& look) {
+    static std::map<const ActorLook*, AnimatorController> controllers;
+    const auto found = controllers.find(&look);
+    if (found != controllers.end()) return found->second;
+    return controllers.emplace(&look, BuildController(look)).first->second;
 }
 
 BlinkVisuals& AddBlink(Builder figure) {
@@ -125,15 +148,14 @@ BlinkVisuals& AddBlink(Builder figure) {
     return blink;
 }
 
-Animator& BuildActor(Builder root, Actor actor) {
-    const ActorLook& look = LookOf(actor);
+Animator& BuildActor(Builder root, const ActorLook& look) {
     // Its own object, so that the code may mirror `root` without undoing the size.
     const Builder figure = root.Child(std::string(figureName)).Scale(look.scale);
     BuildSpriteRig(figure, look.art);
     auto& animator = figure.Add<Animator>();
-    animator.controller = &ControllerOf(actor);
+    animator.controller = &ControllerOf(look);
     BlinkVisuals& blink = AddBlink(figure);
-    if (actor == Actor::Hero) AddCharacter(figure, animator, blink);
+    if (look.isHero) AddCharacter(figure, animator, blink);
     return animator;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/builder.h"
 
@@ -10,29 +11,32 @@ namespace rm {
 class Animator;
 class AnimatorController;
 class BlinkVisuals;
-
-/// The figures of a fight, each drawn from one character file and moved by its own clips.
-enum class Actor { Hero, Zombie, Spitter, Brute, MoorKing };
+struct EnemyBalance;
 
 /// One state of an actor's animator: the name the fight's code plays it by, and the clip it shows.
 struct ActorState {
-    std::string_view name;
-    std::string_view clip;
+    std::string name;
+    std::string clip;
 };
 
-/// What an actor is made of: its art, its states (the first is where it starts), and how tall it stands beside
-/// the hero, so that a zombie reads as his size, the elite half as big again and the boss about twice.
+/// The figures of a fight, each drawn from one character file and moved by its own clips: the hero, and each kind
+/// of enemy of the balance file. A look is made once and lasts the process.
 struct ActorLook {
-    std::string_view art;
-    std::span<const ActorState> states;
+    std::string art;
+    /// The first is where it starts.
+    std::vector<ActorState> states;
+    /// How tall it stands beside the hero.
     float scale = 1;
+    bool isHero = false;
 };
 
-const ActorLook& LookOf(Actor actor);
+const ActorLook& HeroLook();
+/// The figure of an enemy kind: the states its family's code plays, each showing the kind's own clip.
+const ActorLook& LookOf(const EnemyBalance& enemy);
 
-/// The states of an actor's animator, built once and shared by every figure of that kind. The enemies' walks go
+/// The states of an actor's animator, built once and shared by every figure of that look. The enemies' walks go
 /// over to "Attack" while the bool "isAttacking" holds; the hero's one-shots go back to his battle pose.
-const AnimatorController& ControllerOf(Actor actor);
+const AnimatorController& ControllerOf(const ActorLook& look);
 
 /// The object under an actor's root that holds its parts and its animator.
 constexpr std::string_view figureName = "figure";
@@ -44,6 +48,6 @@ BlinkVisuals& AddBlink(Builder figure);
 /// Builds the actor's figure on a child of `root`, sized by its look, with an animator there playing its first
 /// state and the hit flash of its parts; the hero's figure also carries his `Character`. The code that drives the
 /// actor moves and mirrors `root`; the clips move only the figure's parts.
-Animator& BuildActor(Builder root, Actor actor);
+Animator& BuildActor(Builder root, const ActorLook& look);
 
 }  // namespace rm

@@ -1,12 +1,14 @@
 #include "content/fight/enemy_balance.h"
 
+#include <array>
 #include <cmath>
 #include <stdexcept>
 
 #include <fmt/format.h>
 
-#include "combat/enemies/enemy_config.h"
 #include "engine/assets/json_node.h"
+#include "foundation/audio/audio_cue_so.h"
+#include "platform/asset_files.h"
 
 namespace rm {
 namespace {
@@ -14,6 +16,7 @@ namespace {
 constexpr std::string_view file = "data/enemies.json";
 // Enough points along each arc that none between them could stray from the box unseen.
 constexpr int arcSamples = 16;
+constexpr std::array familyNames{std::string_view("common"), std::string_view("elite"), std::string_view("waveBoss")};
 
 Vec2 ReadPair(const JsonNode& node) {
     if (!node.IsList() || node.Size() != 2) node.Fail("expected two numbers");
@@ -26,10 +29,46 @@ float ReadAtLeast(const JsonNode& node, std::string_view key, float least) {
     return value;
 }
 
+float ReadAbove(const JsonNode& node, std::string_view key, float least) {
+    const float value = node[key].Float();
+    if (!(value > least)) node[key].Fail(fmt::format("must be above {}", least));
+    return value;
+}
+
 float ReadFraction(const JsonNode& node, std::string_view key) {
     const float value = node[key].Float();
     if (!(value >= 0 && value <= 1)) node[key].Fail("must be from 0 to 1");
     return value;
+}
+
+EnemyFamily ReadFamily(const JsonNode& node) {
+    const std::string name = node.String();
+    const auto found = std::ranges::find(familyNames, name);
+    if (found == familyNames.end()) node.Fail(fmt::format("'{}' is not common, elite or waveBoss", name));
+    return static_cast<EnemyFamily>(found - familyNames.begin());
+}
+
+std::string ReadCue(const JsonNode& node) {
+    std::string cue = node.String();
+    try {
+        AudioCueSO::Named(cue);
+    } catch (const std::out_of_range&) {
+        node.Fail(fmt::format("no cue '{}' in data/audio_cues.json", cue));
+    }
+    return cue;
+}
+
+/// The art and every clip its family plays must be there, or the first fight that brings it would stop.
+void CheckLook(const JsonNode& node, const EnemyBalance& enemy) {
+    if (!AssetFiles::Exists(fmt::format("art/{}.svg", enemy.art))) {
+        node["art"].Fail(fmt::format("no art 'art/{}.svg'", enemy.art));
+    }
+    std::vector<std::string_view> clips{"walk", "attack", "death"};
+    if (enemy.family == EnemyFamily::Common) clips.emplace_back("walk_side");
+    for (const std::string_view clip : clips) {
+        const std::string path = fmt::format("animations/{}_{}.json", enemy.clips, clip);
+        if (!AssetFiles::Exists(path)) node["clips"].Fail(fmt::format("no clip '{}'", path));
+    }
 }
 
 /// Every point an enemy may attack from must be one the hero can hit back, or the battle never ends.
@@ -48,19 +87,27 @@ void CheckArcInsideHeroRange(const JsonNode& node, const EnemyConfig& config, co
     }
 }
 
-EnemyBalance ReadEnemy(const JsonNode& node, const FightBalance& balance, bool isWaveBoss) {
-    EnemyBalance enemy;
-    enemy.config = {.chaseSpeed = ReadAtLeast(node, "chaseSpeed", 0),
+EnemyBalance ReadEnemy(const std::string& name, const JsonNode& node, const FightBalance& balance) {
+    EnemyBalance enemy{.name = name,
+                       .family = ReadFamily(node["family"]),
+                       .art = node["art"].String(),
+                       .clips = node["clips"].String(),
+                       .scale = ReadAbove(node, "scale", 0)};
+    const JsonNode sounds = node["sounds"];
+    enemy.attackCue = ReadCue(sounds["attack"]);
+    enemy.hitCue = ReadCue(sounds["hit"]);
+    enemy.deathCue = ReadCue(sounds["death"]);
+    CheckLook(node, enemy);
+    enemy.config = {.chaseSpeed = ReadAbove(node, "chaseSpeed", 0),
                     .range = node["range"].Float(),
                     .radius = ReadPair(node["radius"]),
                     .angleStart = node["angleStart"].Float(),
                     .angleEnd = node["angleEnd"].Float(),
                     .shouldApproachPlayerDistance = ReadAtLeast(node, "shouldApproachPlayerDistance", 0)};
-    if (enemy.config.chaseSpeed <= 0) node["chaseSpeed"].Fail("must be above 0");
-    enemy.health = ReadAtLeast(node, "health", 0);
-    if (enemy.health <= 0) node["health"].Fail("must be above 0");
+    enemy.health = ReadAbove(node, "health", 0);
     enemy.damage = ReadAtLeast(node, "damage", 0);
     enemy.coinDropChance = ReadFraction(node, "coinDropChance");
+    const bool isWaveBoss = enemy.family == EnemyFamily::WaveBoss;
     // The wave boss plays out its fall where it died, so it never goes back to a pool.
     if (isWaveBoss && node.Has("pool")) node["pool"].Fail("a wave boss is made anew for each wave, never pooled");
     if (!isWaveBoss) {
@@ -102,23 +149,20 @@ FightBalance FightBalance::Read(const JsonNode& root) {
     balance.heroRangeCenterOffset = Vec3(ReadPair(range["centerOffset"]), 0);
     balance.heroRangeSize = Vec3(ReadPair(range["size"]), 0);
     const JsonNode enemies = root["enemies"];
-    balance.zombie = ReadEnemy(enemies["zombie"], balance, false);
-    balance.spitter = ReadEnemy(enemies["spitter"], balance, false);
-    balance.brute = ReadEnemy(enemies["brute"], balance, false);
-    balance.moorKing = ReadEnemy(enemies["moorKing"], balance, true);
+    for (const auto& [name, entry] : enemies.Members()) balance.enemies.push_back(ReadEnemy(name, entry, balance));
+    if (balance.enemies.empty()) enemies.Fail("the fights need at least one kind of enemy");
     root.RejectUnread();
     return balance;
 }
 
-const EnemyBalance& FightBalance::Of(Actor actor) const {
-    switch (actor) {
-        case Actor::Zombie: return zombie;
-        case Actor::Spitter: return spitter;
-        case Actor::Brute: return brute;
-        case Actor::MoorKing: return moorKing;
-        case Actor::Hero: break;
-    }
-    throw std::invalid_argument("The hero is no enemy");
+const EnemyBalance* FightBalance::Find(std::string_view name) const {
+    const auto found = std::ranges::find(enemies, name, &EnemyBalance::name);
+    return found == enemies.end() ? nullptr : &*found;
+}
+
+const EnemyBalance& FightBalance::Of(std::string_view name) const {
+    if (const EnemyBalance* found = Find(name)) return *found;
+    throw std::invalid_argument(fmt::format("{}: no enemy '{}'", file, name));
 }
 
 }  // namespace rm

@@ -1,5 +1,10 @@
 #include "content/fight/enemy_templates.h"
 
+#include <algorithm>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
 #include "combat/damage/health_component.h"
 #include "combat/enemies/blink_visuals.h"
 #include "combat/enemies/boss_ai.h"
@@ -55,18 +60,17 @@ constexpr MinMaxRange hitNumberHopY{0.25f, 0.55f};
 // Where a hurt figure's health bar rides, just over its head in its own units.
 constexpr float healthBarHeight = 1.75f;
 
-/// The parts every enemy shares: its body, its health and its bar, its death sound, its killable and its blow's
-/// numbers.
+/// The parts every enemy shares: its body, its health and its bar, its sounds of a hit and a fall, its killable
+/// and its blow's numbers.
 template <class Killable>
-Killable& BuildKillable(Builder root, Actor actor, EnemyAudio& audio) {
-    const EnemyBalance& balance = FightBalance::Get().Of(actor);
+Killable& BuildKillable(Builder root, const EnemyBalance& balance, EnemyAudio& audio) {
     EnemyContent& content = Enemies();
     root.Object().layer = FightLayers::enemies;
     auto& body = root.Add<Body>();
     auto& collider = root.Add<BoxCollider>();
     // From the feet, where skills aim, to the head.
-    collider.size = {2 * bodyRadius * LookOf(actor).scale, 2 * bodyHeight * LookOf(actor).scale, bodyDepth};
-    collider.center = {0, bodyHeight * LookOf(actor).scale, 0};
+    collider.size = {2 * bodyRadius * balance.scale, 2 * bodyHeight * balance.scale, bodyDepth};
+    collider.center = {0, bodyHeight * balance.scale, 0};
     auto& killable = root.Add<Killable>();
     killable.healthComponent = &root.Add<HealthComponent>();
     killable.coll = &collider;
@@ -77,48 +81,61 @@ Killable& BuildKillable(Builder root, Actor actor, EnemyAudio& audio) {
     killable.currentStageSO = &Assets().currentStage;
     killable.enemyMaxHealthMultiplierVariable = &content.enemyMaxHealthMultiplier;
     killable.combatTextPoolChannel = &Hud().combatTexts;
-    killable.combatTextOffset = {0, hitNumberHeight * LookOf(actor).scale, 0};
+    killable.combatTextOffset = {0, hitNumberHeight * balance.scale, 0};
     killable.combatTextMinMaxX = hitNumberHopX;
     killable.combatTextMinMaxY = hitNumberHopY;
     killable.healthBarPoolChannel = &Hud().healthBars;
-    killable.healthBarOffset = {0, healthBarHeight * LookOf(actor).scale, 0};
-    audio.deathAudio = &AudioCueSO::Named("zombie_groan");
-    audio.damageAudio = &AudioCueSO::Named("zombie_hit");
+    killable.healthBarOffset = {0, healthBarHeight * balance.scale, 0};
+    audio.deathAudio = &AudioCueSO::Named(balance.deathCue);
+    audio.damageAudio = &AudioCueSO::Named(balance.hitCue);
     return killable;
 }
 
 template <class Movement>
-Movement& AddMovement(Builder root, Actor actor, const EnemyKillable& killable) {
+Movement& AddMovement(Builder root, const EnemyBalance& balance, const EnemyKillable& killable) {
     auto& movement = root.Add<Movement>();
     movement.rb = killable.rb;
-    movement.config = FightBalance::Get().Of(actor).config;
+    movement.config = balance.config;
     movement.playerPositionY = &Enemies().playerPositionY;
     movement.enemyMoveSpeedModifier = &Enemies().enemyMoveSpeedModifier;
     return movement;
 }
 
 /// The sound of an attack, at the clip's hit frame with the blow or the spit itself.
-void AddAttackSound(Builder root, Animator& animator, const char* cue) {
+void AddAttackSound(Builder root, Animator& animator, const EnemyBalance& balance) {
     auto& sound = root.Add<AudioCue>();
-    sound.SetAudioCue(&AudioCueSO::Named(cue));
+    sound.SetAudioCue(&AudioCueSO::Named(balance.attackCue));
     animator.Events("Attack").Wire(sound, &AudioCue::PlayAudioCue);
 }
 
-/// A blow that lands on the hero at the attack clip's hit frame, with its sound.
-void AddMeleeBlow(Builder root, Actor actor, Animator& animator, const char* cue) {
-    auto& attack = root.Add<EnemyAttack>();
+/// The attack at the clip's hit frame, with its sound: a blow that lands on the hero, or for a common or elite kind
+/// whose arc lies far enough off to make it ranged, a spit that does. The wave boss's blow lands from wherever he
+/// stands.
+void AddAttack(Builder root, Animator& animator, const EnemyBalance& balance) {
+    AddAttackSound(root, animator, balance);
+    if (!balance.IsRanged() || balance.family == EnemyFamily::WaveBoss) {
+        auto& attack = root.Add<EnemyAttack>();
+        attack.currentStageSO = &Assets().currentStage;
+        attack.enemyAttackModifier = &Enemies().enemyAttackModifier;
+        attack.stageDamageMultiplier = balance.damage;
+        animator.Events("Attack").Wire(attack, &EnemyAttack::Attack);
+        return;
+    }
+    auto& skill = root.Add<SpitSkill>();
+    skill.castTime = spitCastSeconds;
+    skill.damageMultiplier = balance.damage;
+    auto& attack = root.Add<EnemyAttackRanged>();
     attack.currentStageSO = &Assets().currentStage;
     attack.enemyAttackModifier = &Enemies().enemyAttackModifier;
-    attack.stageDamageMultiplier = FightBalance::Get().Of(actor).damage;
-    animator.Events("Attack").Wire(attack, &EnemyAttack::Attack);
-    AddAttackSound(root, animator, cue);
+    attack.skill = &skill;
+    animator.Events("Attack").Wire(attack, &EnemyAttackRanged::Attack);
 }
 
 BlinkVisuals& BlinkOf(const Animator& animator) {
     return animator.Object().Get<BlinkVisuals>();
 }
 
-/// The looks of the zombie's and the elite's kind, which leave a puff where they fall.
+/// The looks of the common and the elite kinds, which leave a puff where they fall.
 template <class Animation>
 Animation& AddCutoutAnimation(Builder root, Animator& animator, EnemyAudio& audio, EnemyKillable& killable) {
     auto& animation = root.Add<Animation>();
@@ -130,55 +147,34 @@ Animation& AddCutoutAnimation(Builder root, Animator& animator, EnemyAudio& audi
     return animation;
 }
 
-/// A common zombie: the melee one, or the spitter, whose arc lies far enough off to make it ranged.
-void BuildCommon(Builder root, Actor actor, ObjectPoolBehaviourChannel<EnemyKillable>& channel) {
-    Animator& animator = BuildActor(root, actor);
+void BuildCommon(Builder root, EnemyKind& kind) {
+    const EnemyBalance& balance = kind.balance;
+    Animator& animator = BuildActor(root, LookOf(balance));
     auto& audio = root.Add<EnemyAudio>();
-    auto& killable = BuildKillable<EnemyKillable>(root, actor, audio);
-    killable.enemyChannel = &channel;
+    auto& killable = BuildKillable<EnemyKillable>(root, balance, audio);
+    killable.enemyChannel = &kind.pool;
     auto& animation = AddCutoutAnimation<ZombieAnimation>(root, animator, audio, killable);
-    auto& movement = AddMovement<ZombieAI>(root, actor, killable);
+    auto& movement = AddMovement<ZombieAI>(root, balance, killable);
     movement.visualTransform = root;
     movement.animation = &animation;
-    if (!movement.IsRanged()) {
-        AddMeleeBlow(root, actor, animator, "enemy_claw");
-        return;
-    }
-    auto& skill = root.Add<SpitSkill>();
-    skill.castTime = spitCastSeconds;
-    skill.damageMultiplier = FightBalance::Get().Of(actor).damage;
-    auto& attack = root.Add<EnemyAttackRanged>();
-    attack.currentStageSO = &Assets().currentStage;
-    attack.enemyAttackModifier = &Enemies().enemyAttackModifier;
-    attack.skill = &skill;
-    animator.Events("Attack").Wire(attack, &EnemyAttackRanged::Attack);
-    AddAttackSound(root, animator, "enemy_spit");
+    AddAttack(root, animator, balance);
 }
 
-void BuildZombie(Builder root) {
-    BuildCommon(root, Actor::Zombie, Enemies().zombies);
-}
-
-void BuildSpitter(Builder root) {
-    BuildCommon(root, Actor::Spitter, Enemies().spitters);
-}
-
-void BuildBrute(Builder root) {
-    Animator& animator = BuildActor(root, Actor::Brute);
+void BuildElite(Builder root, EnemyKind& kind) {
+    const EnemyBalance& balance = kind.balance;
+    Animator& animator = BuildActor(root, LookOf(balance));
     auto& audio = root.Add<EnemyAudio>();
-    auto& killable = BuildKillable<EnemyKillable>(root, Actor::Brute, audio);
-    killable.enemyChannel = &Enemies().brutes;
-    AddMovement<EliteAI>(root, Actor::Brute, killable).anim =
+    auto& killable = BuildKillable<EnemyKillable>(root, balance, audio);
+    killable.enemyChannel = &kind.pool;
+    AddMovement<EliteAI>(root, balance, killable).anim =
         &AddCutoutAnimation<EliteAnimation>(root, animator, audio, killable);
-    AddMeleeBlow(root, Actor::Brute, animator, "enemy_smash");
+    AddAttack(root, animator, balance);
 }
 
-void BuildMoorKing(Builder root) {
-    const EnemyBalance& balance = FightBalance::Get().moorKing;
-    Animator& animator = BuildActor(root, Actor::MoorKing);
+void BuildWaveBoss(Builder root, const EnemyBalance& balance) {
+    Animator& animator = BuildActor(root, LookOf(balance));
     auto& audio = root.Add<EnemyAudio>();
-    auto& killable = BuildKillable<BossEnemyKillable>(root, Actor::MoorKing, audio);
-    audio.deathAudio = &AudioCueSO::Named("boss_fall");
+    auto& killable = BuildKillable<BossEnemyKillable>(root, balance, audio);
     // He has no pool, and stays on the road through his fall, which hides him at its end.
     killable.releaseToPoolWhenDead = false;
     auto& loot = root.Add<BossItemDropManager>();
@@ -191,10 +187,18 @@ void BuildMoorKing(Builder root) {
     animation.blinkVisuals = &BlinkOf(animator);
     killable.anim = &animation;
     animator.Events("PlayFinalDeathAnimation").Wire(animation, &BossAnimation::PlayFinalDeathAnimation);
-    auto& movement = AddMovement<BossAI>(root, Actor::MoorKing, killable);
+    auto& movement = AddMovement<BossAI>(root, balance, killable);
     movement.anim = &animation;
     movement.killable = &killable;
-    AddMeleeBlow(root, Actor::MoorKing, animator, "boss_slam");
+    AddAttack(root, animator, balance);
+}
+
+void BuildEnemy(Builder root, EnemyKind& kind) {
+    switch (kind.balance.family) {
+        case EnemyFamily::Common: BuildCommon(root, kind); return;
+        case EnemyFamily::Elite: BuildElite(root, kind); return;
+        case EnemyFamily::WaveBoss: BuildWaveBoss(root, kind.balance); return;
+    }
 }
 
 void BuildCoinPickUp(Builder root) {
@@ -229,17 +233,35 @@ SceneObjectPool<T>& AddPool(Builder root, const std::string& name, const Templat
 
 }  // namespace
 
-EnemyContent::EnemyContent()
-    : zombie("enemy_zombie", BuildZombie),
-      spitter("enemy_spitter", BuildSpitter),
-      brute("enemy_brute", BuildBrute),
-      moorKing("enemy_moor_king", BuildMoorKing),
-      coin("pickup_coin", BuildCoinPickUp),
-      deathPuff("effect_death_puff", BuildPuff) {
+EnemyKind::EnemyKind(const EnemyBalance& balance)
+    : balance(balance),
+      pool(balance.name),
+      prefab("enemy_" + balance.name, [this](Builder root) { BuildEnemy(root, *this); }) {}
+
+bool EnemyKind::IsPooled() const {
+    return balance.family != EnemyFamily::WaveBoss;
+}
+
+EnemyContent::EnemyContent() : coin("pickup_coin", BuildCoinPickUp), deathPuff("effect_death_puff", BuildPuff) {
     const FightBalance& balance = FightBalance::Get();
+    for (const EnemyBalance& enemy : balance.enemies) kinds.emplace_back(enemy);
     enemyMoveSpeedModifier.SetValueNoEventPropagation(balance.speedFactor);
     enemyAttackModifier.SetValueNoEventPropagation(balance.attackFactor);
     enemyMaxHealthMultiplier.SetValueNoEventPropagation(balance.healthFactor);
+}
+
+EnemyKind& EnemyContent::Kind(std::string_view name) {
+    const auto found = std::ranges::find(kinds, name, [](const EnemyKind& kind) { return kind.balance.name; });
+    if (found == kinds.end()) throw std::invalid_argument(fmt::format("The fights have no enemy '{}'", name));
+    return *found;
+}
+
+std::vector<Ref<ObjectPoolBehaviourChannel<EnemyKillable>>> EnemyContent::Pools() {
+    std::vector<Ref<ObjectPoolBehaviourChannel<EnemyKillable>>> pools;
+    for (EnemyKind& kind : kinds) {
+        if (kind.IsPooled()) pools.emplace_back(&kind.pool);
+    }
+    return pools;
 }
 
 EnemyContent& Enemies() {
@@ -249,10 +271,9 @@ EnemyContent& Enemies() {
 
 void BuildEnemyPools(Builder root) {
     EnemyContent& content = Enemies();
-    const FightBalance& balance = FightBalance::Get();
-    AddPool(root, "zombies", content.zombie, content.zombies, balance.zombie.pool);
-    AddPool(root, "spitters", content.spitter, content.spitters, balance.spitter.pool);
-    AddPool(root, "brutes", content.brute, content.brutes, balance.brute.pool);
+    for (EnemyKind& kind : content.kinds) {
+        if (kind.IsPooled()) AddPool(root, kind.balance.name, kind.prefab, kind.pool, kind.balance.pool);
+    }
     auto& coins = AddPool(root, "coins", content.coin, content.coins, coinPoolSize);
     // Made with the scene, as are the puffs, so that the first kills of a fight make none.
     coins.prewarm = true;

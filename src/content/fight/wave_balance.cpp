@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "content/fight/enemy_balance.h"
 #include "engine/assets/json_node.h"
 #include "run/world/stage_module_wave.h"
 
@@ -13,8 +14,7 @@ namespace rm {
 namespace {
 
 constexpr std::string_view file = "data/waves.json";
-constexpr std::array enemyKinds{std::string_view("zombie"), std::string_view("spitter"), std::string_view("brute"),
-                                std::string_view("bat")};
+constexpr std::string_view bat = "bat";
 constexpr std::array warningNames{std::string_view("STATIC"), std::string_view("FOLLOW_PLAYER_X"),
                                   std::string_view("RANDOM")};
 
@@ -59,8 +59,13 @@ WaveBalance::Spawn ReadSpawn(const JsonNode& node) {
                              .startTime = node["startTime"].Float(),
                              .spawnInterval = ReadRange(node["spawnInterval"]),
                              .spawnX = ReadRange(node["spawnX"])};
-    if (std::ranges::find(enemyKinds, spawn.enemy) == enemyKinds.end()) {
-        node["enemy"].Fail("expected zombie, spitter, brute or bat");
+    const EnemyBalance* kind = FightBalance::Get().Find(spawn.enemy);
+    if (spawn.enemy != bat && !kind) {
+        node["enemy"].Fail(fmt::format("'{}' is neither the bat nor an enemy of data/enemies.json", spawn.enemy));
+    }
+    // The wave boss's fall holds a battle's end, and a wave has no battle to end.
+    if (kind && kind->family == EnemyFamily::WaveBoss) {
+        node["enemy"].Fail(fmt::format("'{}' is a wave boss, who only ends a battle", spawn.enemy));
     }
     if (spawn.count < 1) node["count"].Fail("must be at least 1");
     if (spawn.startTime < 0) node["startTime"].Fail("must not be negative");
@@ -92,6 +97,11 @@ WaveBalance::Stretch ReadStretch(const JsonNode& node) {
 const WaveBalance& WaveBalance::Get() {
     static const WaveBalance balance = Read(JsonNode::Load(file));
     return balance;
+}
+
+const WaveBalance::WaveSet* WaveBalance::Find(std::string_view name) const {
+    const auto found = std::ranges::find(sets, name, &WaveSet::name);
+    return found == sets.end() ? nullptr : &*found;
 }
 
 WaveBalance WaveBalance::Parse(std::string_view text) {
@@ -127,8 +137,11 @@ WaveBalance WaveBalance::Read(const JsonNode& root) {
     balance.spikeDamage = ReadAbove(spikes, "damage", 0);
     balance.spikeInterval = ReadAbove(spikes, "interval", 0);
 
-    for (const JsonNode& stretch : root["waves"].Items()) balance.waves.push_back(ReadStretch(stretch));
-    if (balance.waves.empty()) root["waves"].Fail("the event needs at least one wave");
+    for (const auto& [name, stretches] : root["waves"].Members()) {
+        WaveSet& set = balance.sets.emplace_back(WaveSet{.name = name});
+        for (const JsonNode& stretch : stretches.Items()) set.stretches.push_back(ReadStretch(stretch));
+        if (set.stretches.empty()) stretches.Fail("a wave event needs at least one stretch of road");
+    }
     root.RejectUnread();
     return balance;
 }

@@ -13,11 +13,12 @@ class JsonNode;
 
 /// The enemy waves' numbers as the designers tune them, read once from assets/data/waves.json and checked as they
 /// are read: the road's speed through the waves, the bat that shoots from the air, the missiles, the barriers and
-/// spike fields, and what each wave's stretch of road carries. Places on a stretch count from its lower end, x across
+/// spike fields, and the wave events by name, each the stretches of road it drops in one after another and what
+/// each carries. Places on a stretch count from its lower end, x across
 /// the road and y up it, in world units.
 struct WaveBalance {
     struct Spawn {
-        /// "zombie", "spitter", "brute" or "bat".
+        /// The bat, or a kind of data/enemies.json but a wave boss.
         std::string enemy;
         int count = 0;
         float startTime = 0;
@@ -34,6 +35,11 @@ struct WaveBalance {
         std::vector<Vec2> barriers;
         std::vector<Vec2> spikes;
         std::vector<Launcher> missiles;
+    };
+    /// One wave event's road.
+    struct WaveSet {
+        std::string name;
+        std::vector<Stretch> stretches;
     };
 
     /// World units a second.
@@ -55,11 +61,15 @@ struct WaveBalance {
     float barrierDamage = 0;
     float spikeDamage = 0;
     float spikeInterval = 0;
-    std::vector<Stretch> waves;
+    /// In the file's order.
+    std::vector<WaveSet> sets;
 
     static const WaveBalance& Get();
     /// Reads a file's text; for tests of the checks.
     static WaveBalance Parse(std::string_view text);
+
+    /// The wave event of that name, or null.
+    const WaveSet* Find(std::string_view name) const;
 
 private:
     static WaveBalance Read(const JsonNode& root);

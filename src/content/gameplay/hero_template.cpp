@@ -95,7 +95,7 @@ HeroParts BuildHero(Builder root) {
     stats.statTypeHealth = hero.health;
     stats.statTypeDefense = hero.defense;
 
-    Animator& animator = BuildActor(root, Actor::Hero);
+    Animator& animator = BuildActor(root, HeroLook());
     Character& character = animator.Object().Get<Character>();
     auto& loadout = root.Add<PlayerLoadout>();
     loadout.isGameplay = true;

@@ -3,13 +3,13 @@
 #include <fmt/format.h>
 
 #include <cstddef>
-#include <initializer_list>
 #include <string>
-#include <utility>
 
+#include "content/fight/enemy_balance.h"
 #include "content/fight/enemy_templates.h"
 #include "content/gameplay/backpack_items.h"
 #include "content/gameplay/stage_event_templates.h"
+#include "content/gameplay/wave_event.h"
 #include "content/main_menu/world_tab.h"
 #include "content/shared_assets.h"
 #include "items/item_database_file.h"
@@ -59,12 +59,12 @@ StageFile::Events StageCatalogue::GameEvents(Ref<MergeGridSO> grid) {
     for (const CellPieceData& piece : BackpackItemDatabase::Get().CellPieces()) {
         events.mergeItems.Add(piece.id, &CellPieceTemplate(piece.id));
     }
-    EnemyContent& enemies = Enemies();
-    const std::initializer_list<std::pair<const char*, ObjectPoolBehaviourChannel<EnemyKillable>*>> pooled{
-        {"zombie", &enemies.zombies}, {"spitter", &enemies.spitters}, {"brute", &enemies.brutes}};
-    for (const auto& [name, pool] : pooled) events.waveEnemies.Add(name, {.pool = pool});
-    // A wave's boss is made for its wave, never taken from a pool.
-    events.waveEnemies.Add("moorKing", {.enemyTemplate = &enemies.moorKing});
+    for (EnemyKind& kind : Enemies().kinds) {
+        // A battle's wave boss is made for its wave, never taken from a pool.
+        events.waveEnemies.Add(kind.balance.name, kind.IsPooled() ? StageFile::WaveEnemySource{.pool = &kind.pool}
+                                                                  : StageFile::WaveEnemySource{.enemyTemplate = &kind.prefab});
+    }
+    events.waveEvents = WaveEventTemplates();
     return events;
 }
 

@@ -6,7 +6,6 @@
 #include "content/gameplay/merchant_event.h"
 #include "content/gameplay/sleep_event.h"
 #include "content/gameplay/stage_events.h"
-#include "content/gameplay/wave_event.h"
 #include "engine/assets/json_node.h"
 #include "engine/core/immortal.h"
 #include "run/events/shop_file.h"
@@ -38,7 +37,6 @@ StageEventKinds::StageEventKinds()
     templatesByKind.Add("encounter", &encounter);
     templatesByKind.Add("boss", &BossEventTemplate());
     templatesByKind.Add("shop", &MerchantEventTemplate());
-    templatesByKind.Add("wave", &WaveEventTemplate());
 
     configTests.Add("battle", &StageFile::IsOf<StageSystemConfigBattle>);
     configTests.Add("expedition", &StageFile::IsOf<StageSystemConfigExpedition>);

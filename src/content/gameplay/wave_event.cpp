@@ -1,7 +1,11 @@
 #include "content/gameplay/wave_event.h"
 
 #include <deque>
+#include <map>
+#include <stdexcept>
 #include <string>
+
+#include <fmt/format.h>
 
 #include "combat/enemies/enemy_spawner.h"
 #include "combat/enemies/wave_enemy.h"
@@ -27,6 +31,7 @@
 #include "engine/text/text.h"
 #include "foundation/audio/audio_cue_so.h"
 #include "run/events/wave_system.h"
+#include "run/stage/stage_file.h"
 #include "run/world/stage_module_sync_transform.h"
 #include "run/world/stage_module_wave.h"
 
@@ -47,33 +52,34 @@ constexpr int bannerSortingOrder = 11;
 constexpr float bannerRise = 380;
 constexpr Vec2 ribbonSize{640, 170};
 constexpr Vec2 captionSize{420, 90};
+constexpr std::string_view bat = "bat";
 
-/// The sources of the waves' enemies, one per kind, kept for the process as the spawners refer to them.
+/// The sources of the waves' enemies, one per spawn of each stretch of each wave event, kept for the process as
+/// the spawners refer to them.
 struct WaveEnemySources {
     WaveEnemySources() {
-        WaveEnemyContent& waves = WaveEnemies();
-        EnemyContent& enemies = Enemies();
-        for (const WaveBalance::Stretch& stretch : WaveBalance::Get().waves) {
-            std::vector<Wave>& spawns = byStretch.emplace_back();
-            for (const WaveBalance::Spawn& spawn : stretch.enemies) {
-                WaveEnemyPool& source = made.emplace_back("wave " + spawn.enemy);
-                source.count = spawn.count;
-                source.spawnPositionBoundsX = spawn.spawnX;
-                source.enemyChannel = spawn.enemy == "zombie"    ? &enemies.zombies
-                                      : spawn.enemy == "spitter" ? &enemies.spitters
-                                      : spawn.enemy == "brute"   ? &enemies.brutes
-                                                                 : &waves.bats;
-                spawns.push_back(
-                    {.startTime = spawn.startTime, .enemy = &source, .spawnIntervalRange = spawn.spawnInterval});
+        for (const WaveBalance::WaveSet& set : WaveBalance::Get().sets) {
+            std::vector<std::vector<Wave>>& stretches = bySet[set.name];
+            for (const WaveBalance::Stretch& stretch : set.stretches) {
+                std::vector<Wave>& spawns = stretches.emplace_back();
+                for (const WaveBalance::Spawn& spawn : stretch.enemies) {
+                    WaveEnemyPool& source = made.emplace_back("wave " + spawn.enemy);
+                    source.count = spawn.count;
+                    source.spawnPositionBoundsX = spawn.spawnX;
+                    source.enemyChannel = spawn.enemy == bat ? &WaveEnemies().bats : &Enemies().Kind(spawn.enemy).pool;
+                    spawns.push_back(
+                        {.startTime = spawn.startTime, .enemy = &source, .spawnIntervalRange = spawn.spawnInterval});
+                }
             }
         }
-        channels = {&enemies.zombies, &enemies.spitters, &enemies.brutes, &waves.bats};
+        channels = Enemies().Pools();
+        channels.emplace_back(&WaveEnemies().bats);
     }
     WaveEnemySources(const WaveEnemySources&) = delete;
     WaveEnemySources& operator=(const WaveEnemySources&) = delete;
 
     std::deque<WaveEnemyPool> made;
-    std::vector<std::vector<Wave>> byStretch;
+    std::map<std::string, std::vector<std::vector<Wave>>, std::less<>> bySet;
     std::vector<Ref<ObjectPoolBehaviourChannel<EnemyKillable>>> channels;
 };
 
@@ -81,6 +87,22 @@ WaveEnemySources& Sources() {
     static WaveEnemySources sources;
     return sources;
 }
+
+/// A template for each wave event of the file, kept for the process as the stages' events point at them.
+struct WaveEventTemplateSet {
+    WaveEventTemplateSet() {
+        for (const WaveBalance::WaveSet& set : WaveBalance::Get().sets) {
+            // Named for its kind, as the other events' objects are, whichever road it brings.
+            byName.Add(set.name, &made.emplace_back(std::string(StageFile::waveKind),
+                                                    [&set](Builder root) { BuildWaveEvent(root, set); }));
+        }
+    }
+    WaveEventTemplateSet(const WaveEventTemplateSet&) = delete;
+    WaveEventTemplateSet& operator=(const WaveEventTemplateSet&) = delete;
+
+    std::deque<Template> made;
+    OrderedMap<std::string, const Template*> byName;
+};
 
 SpriteRenderer& Art(Builder object, const char* art, int order) {
     auto& renderer = object.Add<SpriteRenderer>();
@@ -146,8 +168,8 @@ void PlaceAll(Builder stretch, const std::string& kind, const std::vector<Vec2>&
     }
 }
 
-void BuildStretch(Builder stretch, int index, WaveSystem& wave) {
-    const WaveBalance::Stretch& authored = WaveBalance::Get().waves.at(static_cast<std::size_t>(index));
+void BuildStretch(Builder stretch, const WaveBalance::Stretch& authored, const std::vector<Wave>& spawns,
+                  WaveSystem& wave) {
     auto& scroll = stretch.Add<StageModuleSyncTransform>();
     scroll.stageModuleSpeed = &WaveEnemies().moduleSpeed;
     auto& module = stretch.Add<StageModuleWave>();
@@ -155,7 +177,7 @@ void BuildStretch(Builder stretch, int index, WaveSystem& wave) {
     // Its enemies set off as it drops in, and stop coming once it has gone by.
     auto& spawner = stretch.Child("enemies").Add<EnemySpawner>();
     spawner.topScreenHeightWorldUnit = &Enemies().topScreenHeightWorldUnit;
-    spawner.SetWaves(Sources().byStretch.at(static_cast<std::size_t>(index)));
+    spawner.SetWaves(spawns);
 
     PlaceAll(stretch, "barrier", authored.barriers, BuildBarrier);
     PlaceAll(stretch, "spikes", authored.spikes, BuildSpikes);
@@ -198,7 +220,7 @@ WaveEventChannels& WaveEvents() {
     return Immortal<WaveEventChannels>();
 }
 
-WaveSystem& BuildWaveEvent(Builder root) {
+WaveSystem& BuildWaveEvent(Builder root, const WaveBalance::WaveSet& set) {
     WaveEventChannels& channels = WaveEvents();
     auto& wave = root.Add<WaveSystem>();
     wave.icon = &Sprite::Get("icons/horde");
@@ -206,8 +228,9 @@ WaveSystem& BuildWaveEvent(Builder root) {
     wave.OnStarted = &channels.started;
     wave.OnEnded = &channels.ended;
     BuildBanner(root, wave);
-    for (int i = 0; i < static_cast<int>(WaveBalance::Get().waves.size()); ++i) {
-        BuildStretch(root.Child("wave_" + std::to_string(i + 1)), i, wave);
+    const std::vector<std::vector<Wave>>& spawns = Sources().bySet.find(set.name)->second;
+    for (std::size_t i = 0; i < set.stretches.size(); ++i) {
+        BuildStretch(root.Child("wave_" + std::to_string(i + 1)), set.stretches[i], spawns[i], wave);
     }
 
     auto& leftovers = root.Add<WaveLeftovers>();
@@ -218,9 +241,14 @@ WaveSystem& BuildWaveEvent(Builder root) {
     return wave;
 }
 
-const Template& WaveEventTemplate() {
-    static const Template event("wave", [](Builder root) { BuildWaveEvent(root); });
-    return event;
+const OrderedMap<std::string, const Template*>& WaveEventTemplates() {
+    return Immortal<WaveEventTemplateSet>().byName;
+}
+
+const Template& WaveEventTemplate(std::string_view waves) {
+    const Template* const* found = WaveEventTemplates().Find(std::string(waves));
+    if (!found) throw std::invalid_argument(fmt::format("data/waves.json: no wave event '{}'", waves));
+    return **found;
 }
 
 }  // namespace rm

@@ -243,6 +243,10 @@ void StageFile::ReadBackpacks(const JsonNode& list, const Events& events) {
 void StageFile::ReadEvents(const JsonNode& list, const Events& events) {
     for (const auto& [name, entry] : list.Members()) {
         AuthoredEvent event{.kind = entry["kind"].String()};
+        if (event.kind == waveKind) {
+            authoredEvents.Add(name, ReadWaveEvent(entry, events));
+            continue;
+        }
         const Template* const* eventTemplate = events.templatesByKind.Find(event.kind);
         if (!eventTemplate) entry["kind"].Fail(fmt::format("the game has no event of the kind '{}'", event.kind));
         event.definition.eventTemplate = *eventTemplate;
@@ -269,6 +273,14 @@ void StageFile::ReadEvents(const JsonNode& list, const Events& events) {
         }
         authoredEvents.Add(name, std::move(event));
     }
+}
+
+StageFile::AuthoredEvent StageFile::ReadWaveEvent(const JsonNode& entry, const Events& events) {
+    if (!entry.Has("config")) entry.Fail("an event of the kind 'wave' needs a config");
+    const JsonNode config = entry["config"];
+    const Template* const* waves = events.waveEvents.Find(config.String());
+    if (!waves) config.Fail(fmt::format("the game has no wave event '{}'", config.String()));
+    return {.kind = std::string(waveKind), .definition = {.eventTemplate = *waves}};
 }
 
 const StageFile::AuthoredEvent& StageFile::EventOf(const JsonNode& name) const {

@@ -82,8 +82,11 @@ public:
 
     /// What the game has for the events to name.
     struct Events {
-        /// Every kind an event may be of.
+        /// Every kind an event may be of but the wave.
         OrderedMap<std::string, const Template*> templatesByKind;
+        /// The wave events, each its own template with its own stretches of road, by the name that a wave event
+        /// gives as its config.
+        OrderedMap<std::string, const Template*> waveEvents;
         OrderedMap<std::string, Ref<StageSystemConfig>> configs;
         /// The kinds that cannot start without a configuration, each with the test of one of its own type: an event
         /// of such a kind must name one.
@@ -123,6 +126,8 @@ private:
     Wave ReadWave(const JsonNode& entry, const Events& events);
     void ReadBackpacks(const JsonNode& list, const Events& events);
     void ReadEvents(const JsonNode& list, const Events& events);
+    /// A wave event plays the stretches of road that its config names, in a template of their own.
+    static AuthoredEvent ReadWaveEvent(const JsonNode& entry, const Events& events);
     StageSO& ReadStage(const JsonNode& entry);
     /// The stage's three chests, each earned at its `day` and paying a run's kind of reward, and perhaps `items`
     /// among the events' `chestItems`: `{"day": 3, "reward": {"SC": [200, 200]}, "items": {"chest_key_t2": 1}}`.

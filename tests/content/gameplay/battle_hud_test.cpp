@@ -7,6 +7,7 @@
 #include "combat/helpers/character.h"
 #include "combat/player/player_loadout.h"
 #include "content/fight/actor_rigs.h"
+#include "content/fight/enemy_balance.h"
 #include "content/fight/road.h"
 #include "content/gameplay/battle_hud.h"
 #include "content/gameplay/combat_text_pool.h"
@@ -74,11 +75,11 @@ protected:
 
         for (const auto& [name, x, y] : {std::tuple{"zombie_a", -2.1f, -0.6f}, std::tuple{"zombie_b", 2.0f, -2.9f}}) {
             Builder zombie = scene.Root(name).At(x, y);
-            BuildActor(zombie, Actor::Zombie);
+            BuildActor(zombie, LookOf(FightBalance::Get().Of("zombie")));
             zombies.emplace_back(zombie.Object());
         }
         Builder hero = scene.Root("hero");
-        BuildActor(hero, Actor::Hero);
+        BuildActor(hero, HeroLook());
         hero.Add<PlayerLoadout>().character = hero.Object().FindChild(figureName)->Find<Character>();
         health = hero.Add<HealthComponent>();
         health->Initialize(160, 160);

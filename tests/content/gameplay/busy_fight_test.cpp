@@ -42,7 +42,7 @@ protected:
 
     /// Sends zombies down from the top until there are enough.
     void KeepTheRoadFull() {
-        while (Enemies().zombies.Pool()->CountActive() < zombiesOnTheRoad) {
+        while (Enemies().Kind("zombie").pool.Pool()->CountActive() < zombiesOnTheRoad) {
             Zombie({random.Float(-3.5f, 3.5f), Enemies().topScreenHeightWorldUnit.Value() + 0.5f, 0});
         }
     }

@@ -71,7 +71,7 @@ protected:
     }
     /// A zombie from its pool, standing at `at`.
     EnemyKillable& Zombie(Vec3 at) {
-        EnemyKillable& zombie = *Enemies().zombies.Pool()->Get();
+        EnemyKillable& zombie = *Enemies().Kind("zombie").pool.Pool()->Get();
         zombie.Object().SetPosition(at);
         return zombie;
     }

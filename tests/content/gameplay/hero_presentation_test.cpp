@@ -42,7 +42,7 @@ protected:
             playerCamera.topScreenHeightWorldUnit = &top;
             playerCamera.bottomScreenHeightWorldUnit = &bottom;
             Builder hero = scene.Root("hero");
-            BuildActor(hero, Actor::Hero);
+            BuildActor(hero, HeroLook());
             hero.Add<PlayerLoadout>().character = hero.Object().FindChild(figureName)->Find<Character>();
             animation = BuildHeroPresentation(hero, {.bottomScreenHeight = &bottom,
                                                      .topScreenHeight = &top,

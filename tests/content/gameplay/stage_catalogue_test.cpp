@@ -7,6 +7,7 @@
 
 #include "content/gameplay/boss_event.h"
 #include "content/gameplay/stage_event_templates.h"
+#include "content/gameplay/wave_event.h"
 #include "content/shared_assets.h"
 #include "platform/asset_files.h"
 #include "run/stage/day_events_controller.h"
@@ -23,8 +24,9 @@ constexpr int eveningIndex = 2;
 using StageCatalogueTest = EngineTest;
 
 bool IsAKindOfTheGame(const Template* eventTemplate) {
-    const auto& kinds = StageEventTemplates().templatesByKind;
-    return std::ranges::any_of(kinds, [&](const auto& kind) { return kind.second == eventTemplate; });
+    const auto isIt = [&](const auto& kind) { return kind.second == eventTemplate; };
+    return std::ranges::any_of(StageEventTemplates().templatesByKind, isIt) ||
+           std::ranges::any_of(WaveEventTemplates(), isIt);
 }
 
 TEST_F(StageCatalogueTest, EveryShippedDayPlansEventsOfTheGamesOwnKindsAndEachRunEndsOnAFight) {

@@ -56,7 +56,7 @@ protected:
                 BuildMissileDangerIcons(ui.Box("dangers"), Enemies().playerPositionX);
             },
             hudScene);
-        SceneObject& event = Instantiate(&WaveEventTemplate());
+        SceneObject& event = Instantiate(&WaveEventTemplate("wave_moor_1"));
         Scenes::Move(event, *Scenes::Find(fightSceneName));
         wave = event.Get<WaveSystem>();
         started.event = &WaveEvents().started;
@@ -81,8 +81,9 @@ protected:
     }
     static int ActiveBats() { return WaveEnemies().bats.Pool()->CountActive(); }
     static int EnemiesOut() {
-        return Enemies().zombies.Pool()->CountActive() + Enemies().spitters.Pool()->CountActive() +
-               Enemies().brutes.Pool()->CountActive() + ActiveBats();
+        int out = ActiveBats();
+        for (const auto& pool : Enemies().Pools()) out += pool->Pool()->CountActive();
+        return out;
     }
 
     Ref<WaveSystem> wave;
@@ -301,18 +302,19 @@ TEST_P(WavePictureTest, AWaveOnThePhonesScreen) {
 INSTANTIATE_TEST_SUITE_P(Screens, WavePictureTest, testing::Values(1920, 2520));
 
 TEST(WaveBalanceTest, TheShippedWavesReadAndEveryMistakeNamesItsField) {
-    EXPECT_EQ(WaveBalance::Get().waves.size(), 3u);
+    ASSERT_NE(WaveBalance::Get().Find("wave_moor_1"), nullptr);
+    EXPECT_EQ(WaveBalance::Get().Find("wave_moor_1")->stretches.size(), 3u);
     const std::string good = R"({"moduleSpeed": 3,
         "bat": {"flySpeed": 5, "anchor": [-0.3, 0], "health": 1, "damage": 0.5, "coinDropChance": 0.5, "pool": 4,
                 "castTime": 0.3, "cooldown": 2, "bulletSpeed": 7},
         "missile": {"fallSpeed": 6, "damage": 1.5, "pool": 4},
         "barrier": {"damage": 8}, "spikes": {"damage": 3, "interval": 0.8},
-        "waves": [{"enemies": [{"enemy": "bat", "count": 2, "startTime": 0, "spawnInterval": [1, 2],
-                                "spawnX": [-3, 3]}],
-                   "barriers": [[-2, 10]], "spikes": [[2, 20]],
-                   "missiles": [{"at": [0, 30], "warning": "RANDOM", "chance": 1}]}]})";
+        "waves": {"wave_test": [{"enemies": [{"enemy": "bat", "count": 2, "startTime": 0, "spawnInterval": [1, 2],
+                                              "spawnX": [-3, 3]}],
+                                 "barriers": [[-2, 10]], "spikes": [[2, 20]],
+                                 "missiles": [{"at": [0, 30], "warning": "RANDOM", "chance": 1}]}]}})";
     const WaveBalance read = WaveBalance::Parse(good);
-    EXPECT_EQ(read.waves.front().missiles.front().warning, WarningType::RANDOM);
+    EXPECT_EQ(read.Find("wave_test")->stretches.front().missiles.front().warning, WarningType::RANDOM);
 
     /// The good file with the first `from` made `to`.
     struct Case {
@@ -322,14 +324,16 @@ TEST(WaveBalanceTest, TheShippedWavesReadAndEveryMistakeNamesItsField) {
     };
     for (const Case& c : {
              Case{R"("moduleSpeed": 3)", R"("moduleSpeed": 0)", "moduleSpeed: must be above 0"},
-             Case{R"("enemy": "bat")", R"("enemy": "crow")", "waves[0].enemies[0].enemy: expected zombie"},
-             Case{R"("count": 2)", R"("count": 0)", "waves[0].enemies[0].count: must be at least 1"},
-             Case{R"("spawnInterval": [1, 2])", R"("spawnInterval": [2, 1])", "waves[0].enemies[0].spawnInterval"},
-             Case{R"([-2, 10])", R"([-5, 10])", "waves[0].barriers[0]: x must be from -4 to 4"},
-             Case{R"([2, 20])", R"([2, 51])", "waves[0].spikes[0]: y must be from 0 to 50"},
-             Case{R"("warning": "RANDOM")", R"("warning": "AIMED")", "waves[0].missiles[0].warning: expected"},
-             Case{R"("chance": 1)", R"("chance": 1.5)", "waves[0].missiles[0].chance: must be from 0 to 1"},
-             Case{R"("enemies": [{)", R"("enemies": [], "x": [{)", "waves[0].enemies: a wave brings at least one"},
+             Case{R"("enemy": "bat")", R"("enemy": "crow")", "waves.wave_test[0].enemies[0].enemy: 'crow' is neither the bat nor"},
+             Case{R"("enemy": "bat")", R"("enemy": "moorKing")",
+                  "waves.wave_test[0].enemies[0].enemy: 'moorKing' is a wave boss"},
+             Case{R"("count": 2)", R"("count": 0)", "waves.wave_test[0].enemies[0].count: must be at least 1"},
+             Case{R"("spawnInterval": [1, 2])", R"("spawnInterval": [2, 1])", "waves.wave_test[0].enemies[0].spawnInterval"},
+             Case{R"([-2, 10])", R"([-5, 10])", "waves.wave_test[0].barriers[0]: x must be from -4 to 4"},
+             Case{R"([2, 20])", R"([2, 51])", "waves.wave_test[0].spikes[0]: y must be from 0 to 50"},
+             Case{R"("warning": "RANDOM")", R"("warning": "AIMED")", "waves.wave_test[0].missiles[0].warning: expected"},
+             Case{R"("chance": 1)", R"("chance": 1.5)", "waves.wave_test[0].missiles[0].chance: must be from 0 to 1"},
+             Case{R"("enemies": [{)", R"("enemies": [], "x": [{)", "waves.wave_test[0].enemies: a wave brings at least one"},
          }) {
         std::string text = good;
         text.replace(text.find(c.from), std::string(c.from).size(), c.to);

@@ -30,7 +30,7 @@ constexpr std::string_view waveStage = R"({
     },
     "events": {
         "walk": {"kind": "noop"},
-        "wave": {"kind": "wave"},
+        "wave": {"kind": "wave", "config": "wave_moor_1"},
         "expedition_moor": {"kind": "expedition", "config": "expedition_moor"},
         "sleep_tent": {"kind": "sleep", "config": "sleep_moor"}
     },

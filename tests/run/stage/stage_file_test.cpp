@@ -35,7 +35,7 @@ constexpr std::string_view sound = R"({
                            "items": {"bomb_t1": 3}, "cellPieces": {"cell_single": 1}}},
     "events": {
         "battle": {"kind": "battle", "config": "battle_easy"},
-        "wave": {"kind": "wave"},
+        "wave": {"kind": "wave", "config": "wave_road"},
         "tent": {"kind": "sleep"},
         "camp": {"kind": "sleep"},
         "scout": {"kind": "expedition"}
@@ -57,9 +57,10 @@ class StageFileTest : public testing::Test {
 protected:
     StageFileTest() {
         UseGameAssets();
-        for (const Template* kind : {&battle, &wave, &boss, &shop, &expedition, &sleep}) {
+        for (const Template* kind : {&battle, &boss, &shop, &expedition, &sleep}) {
             events.templatesByKind.Add(kind->Name(), kind);
         }
+        events.waveEvents.Add("wave_road", &wave);
         events.configs.Add("plain", &plain);
         events.mergeItems.Add("bomb_t1", &bomb);
         events.mergeItems.Add("cell_single", &cell);
@@ -79,7 +80,7 @@ protected:
         events.chestItems = {"chest_key_t1", "chest_key_t2"};
     }
 
-    Template battle{"battle", {}}, wave{"wave", {}}, boss{"boss", {}}, shop{"shop", {}};
+    Template battle{"battle", {}}, wave{"wave_road", {}}, boss{"boss", {}}, shop{"shop", {}};
     Template expedition{"expedition", {}}, sleep{"sleep", {}};
     Template bomb{"bomb", {}}, cell{"cell", {}}, king{"king", {}};
     StageSystemConfig plain{"plain"};
@@ -171,6 +172,9 @@ TEST_F(StageFileTest, ReportsEachMistakeWithItsField) {
         {"scenery/day_mask", "scenery/no_mask", "themes.moor.mask: no art"},
         {R"("music_fight")", R"("music_rave")", "themes.moor.fightMusic: no sound cue 'music_rave'"},
         {R"("kind": "wave")", R"("kind": "flood")", "events.wave.kind: the game has no event of the kind 'flood'"},
+        {R"("config": "wave_road")", R"("config": "wave_sky")", "events.wave.config: the game has no wave event 'wave_sky'"},
+        {R"("kind": "wave", "config": "wave_road")", R"("kind": "wave")",
+         "events.wave: an event of the kind 'wave' needs a config"},
         {R"("config": "battle_easy")", R"("config": "battle_hard")",
          "events.battle.config: neither the file's battles nor the game have a configuration 'battle_hard'"},
         {R"("playEnergyCost": 5)", R"("playEnergyCost": -5)", "stages[0].playEnergyCost: must not be negative"},
