@@ -6,6 +6,9 @@
 
 #include "combat/damage/default_damage_strategy.h"
 #include "combat/enemies/coin_drop_controller.h"
+#include "combat/enemies/enemy_attack.h"
+#include "combat/enemies/enemy_attack_ranged.h"
+#include "combat/enemies/enemy_audio.h"
 #include "combat/enemies/enemy_manager.h"
 #include "combat/enemies/enemy_movement.h"
 #include "combat/enemies/enemy_spawner.h"
@@ -20,10 +23,14 @@
 #include "content/fight/road.h"
 #include "content/fight/road_scroll.h"
 #include "content/shared_assets.h"
+#include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
 #include "engine/assets/json_node.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
+#include "foundation/audio/audio_cue.h"
+#include "foundation/audio/audio_cue_so.h"
 #include "run/events/battle_system.h"
 #include "run/stage/stage_so.h"
 #include "support/engine_test.h"
@@ -184,6 +191,38 @@ TEST_F(EnemyFightTest, EachPooledEnemyGoesBackToItsOwnPoolAndACoinFliesOnlyItsVi
     const Ref<PickUp> coin = enemies.coins.Pool()->Get();
     const Ref<SceneObject> visual = coin->Object().Get<PickUpAnimationCoin>().visual;
     EXPECT_EQ(visual->Parent(), Ref<SceneObject>(coin->Object()));
+}
+
+TEST_F(EnemyFightTest, EveryKindOfTheRosterComesOutWithItsFigureItsClipsAndItsSounds) {
+    for (EnemyKind& kind : Enemies().kinds) {
+        SCOPED_TRACE(kind.balance.name);
+        const Ref<EnemyKillable> pooled = kind.IsPooled() ? kind.pool.Pool()->Get() : nullptr;
+        SceneObject& enemy = pooled ? pooled->Object() : Instantiate(&kind.prefab, nullptr, Vec3(0, 20, 0));
+        RunFrames(1);
+        const Animator& animator = enemy.FindChild(std::string(figureName))->Get<Animator>();
+        const ActorLook& look = LookOf(kind.balance);
+        EXPECT_EQ(animator.controller, &ControllerOf(look));
+        EXPECT_TRUE(animator.IsInState(look.states.front().name));
+        for (const ActorState& state : look.states) {
+            EXPECT_TRUE(AnimationClip::Load(state.clip).length > 0) << state.clip;
+        }
+        const EnemyAudio& audio = enemy.Get<EnemyAudio>();
+        for (const Ref<AudioCueSO>& cue : {audio.deathAudio, audio.damageAudio, enemy.Get<AudioCue>()._audioCue}) {
+            ASSERT_TRUE(cue);
+            EXPECT_TRUE(cue->GetClip()) << cue->name;
+        }
+        EXPECT_EQ(audio.deathAudio->name, kind.balance.deathCue);
+        EXPECT_EQ(enemy.Get<AudioCue>()._audioCue->name, kind.balance.attackCue);
+        // A spit for the common and elite kinds that fight from afar, a blow for the rest.
+        const bool spits = kind.balance.IsRanged() && kind.balance.family != EnemyFamily::WaveBoss;
+        EXPECT_EQ(enemy.Find<EnemyAttackRanged>() != nullptr, spits);
+        EXPECT_EQ(enemy.Find<EnemyAttack>() != nullptr, !spits);
+        if (pooled) {
+            kind.pool.Pool()->Release(*pooled);
+        } else {
+            Destroy(&enemy);
+        }
+    }
 }
 
 TEST_F(EnemyFightTest, AZombieComingInAtASideTurnsToFaceItsPoint) {

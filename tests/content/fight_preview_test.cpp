@@ -64,8 +64,8 @@ const std::vector<Strip>& Strips() {
           {"hero", "C00_Idle", {1.6f, -6.8f}}}},
         {"roster_big",
          RoadTheme::Graveyard,
-         {{"moorKing", "MoveCycle", {-2.1f, 2.4f}},
-          {"hollowOak", "MoveCycle", {1.9f, 2.4f}},
+         {{"moorKing", "MoveCycle", {-1.9f, 2.6f}},
+          {"hollowOak", "MoveCycle", {2.0f, 2.2f}},
           {"gravedigger", "MoveCycle", {-1.9f, -4.4f}},
           {"brute", "octosniper_walkCYCLE", {1.5f, -2.6f}},
           {"scarecrow", "octosniper_walkCYCLE", {2.8f, -7.6f}},
@@ -110,6 +110,14 @@ const std::vector<Strip>& Strips() {
           {"spitter", "Death", {1.6f, -2.9f}},
           {"zombie", "Death", {-3.7f, -4.4f}},
           {"hero", "Hit", {0, -7.6f}}}},
+        {"death_more",
+         RoadTheme::Bog,
+         {{"hollowOak", "Death", {-0.4f, 2.6f}},
+          {"scarecrow", "Death", {-2.4f, -1.2f}},
+          {"bloater", "Death", {1.8f, -2.4f}},
+          {"crawler", "Death", {-3.2f, -4.8f}},
+          {"skeleton", "Death", {2.0f, -5.2f}},
+          {"hero", "Hit", {0, -7.6f}}}},
         {"hero",
          RoadTheme::Snow,
          {{"hero", "C00_Idle", {-3.1f, -1.2f}},
@@ -143,9 +151,8 @@ protected:
                 BuildRoad(scene.Root("road"), strip.theme).speed = roadSpeed;
                 for (std::size_t i = 0; i < strip.figures.size(); ++i) {
                     const Figure& figure = strip.figures[i];
-                    Animator& animator =
-                        BuildActor(scene.Root(fmt::format("figure_{}", i)).At(figure.at.x, figure.at.y),
-                                   LookNamed(figure.actor));
+                    Animator& animator = BuildActor(
+                        scene.Root(fmt::format("figure_{}", i)).At(figure.at.x, figure.at.y), LookNamed(figure.actor));
                     animator.speed = 0;  // Each picture poses the figures at a chosen moment.
                     animators.push_back(&animator);
                 }
@@ -189,10 +196,10 @@ TEST_P(FightPreviewTest, EveryFigurePlaysEachClipOnTheRoadInView) {
         Build(strip);
         for (int frame = 0; frame < framesPerStrip; ++frame) {
             Pose(strip, static_cast<float>(frame) / framesPerStrip);
-            if (strip.name == std::string("death") && frame == 1) {
+            if (std::string_view(strip.name).starts_with("death") && frame == 1) {
                 for (const Ref<ParticleSystem>& effect : effects) effect->Play();
                 RunFrames(6);
-                // The brute has just been struck, and flashes.
+                // The second figure, an elite, has just been struck, and flashes.
                 for (const auto& part : animators[1]->Object().FindAllInChildren<SpriteRenderer>()) {
                     part->properties.SetFloat(Material::hitTime, Time::Now());
                 }

@@ -60,9 +60,14 @@ StageFile::Events StageCatalogue::GameEvents(Ref<MergeGridSO> grid) {
         events.mergeItems.Add(piece.id, &CellPieceTemplate(piece.id));
     }
     for (EnemyKind& kind : Enemies().kinds) {
+        StageFile::WaveEnemySource source;
         // A battle's wave boss is made for its wave, never taken from a pool.
-        events.waveEnemies.Add(kind.balance.name, kind.IsPooled() ? StageFile::WaveEnemySource{.pool = &kind.pool}
-                                                                  : StageFile::WaveEnemySource{.enemyTemplate = &kind.prefab});
+        if (kind.IsPooled()) {
+            source.pool = &kind.pool;
+        } else {
+            source.enemyTemplate = &kind.prefab;
+        }
+        events.waveEnemies.Add(kind.balance.name, source);
     }
     events.waveEvents = WaveEventTemplates();
     return events;

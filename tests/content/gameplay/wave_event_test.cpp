@@ -324,16 +324,20 @@ TEST(WaveBalanceTest, TheShippedWavesReadAndEveryMistakeNamesItsField) {
     };
     for (const Case& c : {
              Case{R"("moduleSpeed": 3)", R"("moduleSpeed": 0)", "moduleSpeed: must be above 0"},
-             Case{R"("enemy": "bat")", R"("enemy": "crow")", "waves.wave_test[0].enemies[0].enemy: 'crow' is neither the bat nor"},
+             Case{R"("enemy": "bat")", R"("enemy": "crow")",
+                  "waves.wave_test[0].enemies[0].enemy: 'crow' is neither the bat nor"},
              Case{R"("enemy": "bat")", R"("enemy": "moorKing")",
                   "waves.wave_test[0].enemies[0].enemy: 'moorKing' is a wave boss"},
              Case{R"("count": 2)", R"("count": 0)", "waves.wave_test[0].enemies[0].count: must be at least 1"},
-             Case{R"("spawnInterval": [1, 2])", R"("spawnInterval": [2, 1])", "waves.wave_test[0].enemies[0].spawnInterval"},
+             Case{R"("spawnInterval": [1, 2])", R"("spawnInterval": [2, 1])",
+                  "waves.wave_test[0].enemies[0].spawnInterval"},
              Case{R"([-2, 10])", R"([-5, 10])", "waves.wave_test[0].barriers[0]: x must be from -4 to 4"},
              Case{R"([2, 20])", R"([2, 51])", "waves.wave_test[0].spikes[0]: y must be from 0 to 50"},
-             Case{R"("warning": "RANDOM")", R"("warning": "AIMED")", "waves.wave_test[0].missiles[0].warning: expected"},
+             Case{R"("warning": "RANDOM")", R"("warning": "AIMED")",
+                  "waves.wave_test[0].missiles[0].warning: expected"},
              Case{R"("chance": 1)", R"("chance": 1.5)", "waves.wave_test[0].missiles[0].chance: must be from 0 to 1"},
-             Case{R"("enemies": [{)", R"("enemies": [], "x": [{)", "waves.wave_test[0].enemies: a wave brings at least one"},
+             Case{R"("enemies": [{)", R"("enemies": [], "x": [{)",
+                  "waves.wave_test[0].enemies: a wave brings at least one"},
          }) {
         std::string text = good;
         text.replace(text.find(c.from), std::string(c.from).size(), c.to);
