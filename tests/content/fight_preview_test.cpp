@@ -2,12 +2,12 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <fmt/format.h>
 
 #include "content/fight/actor_rigs.h"
-#include "content/fight/enemy_balance.h"
 #include "content/fight/fight_effects.h"
 #include "content/fight/road.h"
 #include "content/fight/road_scroll.h"
@@ -38,7 +38,7 @@ struct Figure {
 };
 
 const ActorLook& LookNamed(std::string_view actor) {
-    return actor == "hero" ? HeroLook() : LookOf(FightBalance::Get().Of(actor));
+    return actor == "hero" ? HeroLook() : EnemyLook(actor);
 }
 
 /// One picture strip: the road, and every figure playing one kind of clip where it would stand in a fight.

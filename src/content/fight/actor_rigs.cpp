@@ -133,6 +133,10 @@ const ActorLook& LookOf(const EnemyBalance& enemy) {
     return looks.emplace(enemy.name, MakeLook(enemy)).first->second;
 }
 
+const ActorLook& EnemyLook(std::string_view kind) {
+    return LookOf(FightBalance::Get().Of(kind));
+}
+
 const AnimatorController& ControllerOf(const ActorLook& look) {
     static std::map<const ActorLook*, AnimatorController> controllers;
     const auto found = controllers.find(&look);

@@ -33,6 +33,8 @@ struct ActorLook {
 const ActorLook& HeroLook();
 /// The figure of an enemy kind: the states its family's code plays, each showing the kind's own clip.
 const ActorLook& LookOf(const EnemyBalance& enemy);
+/// The figure of the balance file's kind of that name, such as "zombie"; throws when the file has none.
+const ActorLook& EnemyLook(std::string_view kind);
 
 /// The states of an actor's animator, built once and shared by every figure of that look. The enemies' walks go
 /// over to "Attack" while the bool "isAttacking" holds; the hero's one-shots go back to his battle pose.

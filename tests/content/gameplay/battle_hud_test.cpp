@@ -7,7 +7,6 @@
 #include "combat/helpers/character.h"
 #include "combat/player/player_loadout.h"
 #include "content/fight/actor_rigs.h"
-#include "content/fight/enemy_balance.h"
 #include "content/fight/road.h"
 #include "content/gameplay/battle_hud.h"
 #include "content/gameplay/combat_text_pool.h"
@@ -75,7 +74,7 @@ protected:
 
         for (const auto& [name, x, y] : {std::tuple{"zombie_a", -2.1f, -0.6f}, std::tuple{"zombie_b", 2.0f, -2.9f}}) {
             Builder zombie = scene.Root(name).At(x, y);
-            BuildActor(zombie, LookOf(FightBalance::Get().Of("zombie")));
+            BuildActor(zombie, EnemyLook("zombie"));
             zombies.emplace_back(zombie.Object());
         }
         Builder hero = scene.Root("hero");
