@@ -4,7 +4,9 @@
 #include <string>
 
 #include "combat/damage/default_damage_strategy.h"
+#include "combat/enemies/enemy_spawner.h"
 #include "combat/enemies/shooter/enemy_shooter_killable.h"
+#include "combat/enemies/wave_enemy.h"
 #include "combat/hazards/barrier_hazard.h"
 #include "combat/missiles/missile.h"
 #include "combat/missiles/missile_launcher.h"
@@ -92,6 +94,27 @@ protected:
     bool battleOnAtStart = false;
     int endings = 0;
 };
+
+TEST_F(WaveEventTest, EveryShippedWaveEventLaysOutEachOfItsStretchesWithItsOwnEnemies) {
+    for (const WaveBalance::WaveSet& set : WaveBalance::Get().sets) {
+        SCOPED_TRACE(set.name);
+        SceneObject& event = Instantiate(&WaveEventTemplate(set.name));
+        const auto stretches = event.FindAllInChildren<StageModuleWave>(Search::IncludeInactive);
+        ASSERT_EQ(stretches.size(), set.stretches.size());
+        for (std::size_t i = 0; i < stretches.size(); ++i) {
+            const EnemySpawner& spawner =
+                *stretches[i]->Object().FindAllInChildren<EnemySpawner>(Search::IncludeInactive)[0];
+            EXPECT_EQ(spawner.waves.size(), set.stretches[i].enemies.size());
+            for (std::size_t j = 0; j < spawner.waves.size(); ++j) {
+                const std::string& kind = set.stretches[i].enemies[j].enemy;
+                const auto& source = dynamic_cast<const WaveEnemyPool&>(*spawner.waves[j].enemy);
+                EXPECT_EQ(source.enemyChannel.Get(), kind == "bat" ? &WaveEnemies().bats : &Enemies().Kind(kind).pool);
+            }
+        }
+        Destroy(&event);
+    }
+    RunFrames();
+}
 
 TEST_F(WaveEventTest, WithoutARequestNoWaveEverComes) {
     // The template's wiring is what asks for the first wave when the event starts.
