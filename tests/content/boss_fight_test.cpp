@@ -212,7 +212,7 @@ TEST(BossBookTest, EveryShippedFightIsAConfigurationOfItsBoss) {
         EXPECT_EQ(config->BossTemplate(), &BossTemplate(fight.boss));
         EXPECT_EQ(config->StageBossBaseHealth(), fight.health);
     }
-    EXPECT_EQ(BossBook::Get().fights.size(), 3);
+    EXPECT_EQ(BossBook::Get().fights.size(), 4);
 }
 
 }  // namespace

@@ -163,7 +163,7 @@ TEST_F(EnemyFightTest, TheWaveBossFallsSpillsHisCoinsAndLetsTheBattleEndOnceThey
     WaveEnemyTemplate king{"king wave"};
     king.count = 1;
     king.spawnPositionBoundsX = {0, 0};
-    king.enemyPrefab = &Enemies().Kind("moorKing").prefab;
+    king.enemyPrefab = &Enemies().Kind("moorKing").enemyTemplate;
     spawner->SetWaves({{.startTime = 0, .enemy = &king, .spawnIntervalRange = {0.1f, 0.1f}}});
     spawner->SetEnabled(true);
     RunFor(0.2);
@@ -197,7 +197,7 @@ TEST_F(EnemyFightTest, EveryKindOfTheRosterComesOutWithItsFigureItsClipsAndItsSo
     for (EnemyKind& kind : Enemies().kinds) {
         SCOPED_TRACE(kind.balance.name);
         const Ref<EnemyKillable> pooled = kind.IsPooled() ? kind.pool.Pool()->Get() : nullptr;
-        SceneObject& enemy = pooled ? pooled->Object() : Instantiate(&kind.prefab, nullptr, Vec3(0, 20, 0));
+        SceneObject& enemy = pooled ? pooled->Object() : Instantiate(&kind.enemyTemplate, nullptr, Vec3(0, 20, 0));
         RunFrames(1);
         const Animator& animator = enemy.FindChild(std::string(figureName))->Get<Animator>();
         const ActorLook& look = LookOf(kind.balance);

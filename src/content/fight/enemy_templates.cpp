@@ -236,7 +236,7 @@ SceneObjectPool<T>& AddPool(Builder root, const std::string& name, const Templat
 EnemyKind::EnemyKind(const EnemyBalance& balance)
     : balance(balance),
       pool(balance.name),
-      prefab("enemy_" + balance.name, [this](Builder root) { BuildEnemy(root, *this); }) {}
+      enemyTemplate("enemy_" + balance.name, [this](Builder root) { BuildEnemy(root, *this); }) {}
 
 bool EnemyKind::IsPooled() const {
     return balance.family != EnemyFamily::WaveBoss;
@@ -272,7 +272,7 @@ EnemyContent& Enemies() {
 void BuildEnemyPools(Builder root) {
     EnemyContent& content = Enemies();
     for (EnemyKind& kind : content.kinds) {
-        if (kind.IsPooled()) AddPool(root, kind.balance.name, kind.prefab, kind.pool, kind.balance.pool);
+        if (kind.IsPooled()) AddPool(root, kind.balance.name, kind.enemyTemplate, kind.pool, kind.balance.pool);
     }
     auto& coins = AddPool(root, "coins", content.coin, content.coins, coinPoolSize);
     // Made with the scene, as are the puffs, so that the first kills of a fight make none.

@@ -23,7 +23,7 @@ struct EnemyKind {
 
     const EnemyBalance& balance;
     ObjectPoolBehaviourChannel<EnemyKillable> pool;
-    Template prefab;
+    Template enemyTemplate;
 
     bool IsPooled() const;
 };

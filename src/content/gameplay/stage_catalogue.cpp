@@ -65,7 +65,7 @@ StageFile::Events StageCatalogue::GameEvents(Ref<MergeGridSO> grid) {
         if (kind.IsPooled()) {
             source.pool = &kind.pool;
         } else {
-            source.enemyTemplate = &kind.prefab;
+            source.enemyTemplate = &kind.enemyTemplate;
         }
         events.waveEnemies.Add(kind.balance.name, source);
     }
