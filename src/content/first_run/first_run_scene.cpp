@@ -56,20 +56,21 @@ constexpr const char* swerveYState = "Hand_Control_SwerveY_open";
 
 /// Where each figure of the horde runs, from the horde's middle, in world units; a larger row is further back.
 struct HordeMember {
-    Actor actor;
+    /// A kind of the enemies' balance file.
+    const char* kind;
     Vec2 at;
     int row;
 };
 constexpr std::array<HordeMember, 9> horde{{
-    {Actor::Zombie, {-2.6f, 0.4f}, 0},
-    {Actor::Zombie, {-0.9f, 0.7f}, 0},
-    {Actor::Spitter, {0.9f, 0.6f}, 0},
-    {Actor::Zombie, {2.6f, 0.3f}, 0},
-    {Actor::Zombie, {-1.8f, -0.8f}, 1},
-    {Actor::Brute, {0, -0.9f}, 1},
-    {Actor::Zombie, {1.8f, -0.7f}, 1},
-    {Actor::Spitter, {-3.0f, -1.9f}, 2},
-    {Actor::Zombie, {3.0f, -2.0f}, 2},
+    {"zombie", {-2.6f, 0.4f}, 0},
+    {"zombie", {-0.9f, 0.7f}, 0},
+    {"spitter", {0.9f, 0.6f}, 0},
+    {"zombie", {2.6f, 0.3f}, 0},
+    {"zombie", {-1.8f, -0.8f}, 1},
+    {"brute", {0, -0.9f}, 1},
+    {"zombie", {1.8f, -0.7f}, 1},
+    {"spitter", {-3.0f, -1.9f}, 2},
+    {"zombie", {3.0f, -2.0f}, 2},
 }};
 /// The front row draws over the ones behind it.
 constexpr int frontRowOrder = 3;
@@ -129,7 +130,7 @@ void BuildHorde(SceneBuilder& scene) {
     for (std::size_t i = 0; i < horde.size(); ++i) {
         const HordeMember& member = horde[i];
         const Builder figure = root.Child("dead_" + std::to_string(i)).At(member.at.x, member.at.y);
-        BuildActor(figure, member.actor);
+        BuildActor(figure, EnemyLook(member.kind));
         figure.Object().FindChild(figureName)->Get<SortingGroup>().sortingOrder = frontRowOrder - member.row;
     }
 }
