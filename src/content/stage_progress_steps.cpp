@@ -17,8 +17,9 @@ namespace {
 constexpr Vec2 chapterSize{900, 130};
 constexpr Vec2 recordSize{900, 60};
 /// The most days a shipped stage has; a longer one shows its first ones.
-constexpr int stepSlots = 6;
-constexpr float stepSpacing = 150;
+constexpr int stepSlots = 8;
+/// Eight markers fit across the narrowest screen with a short line between each two.
+constexpr float stepSpacing = 120;
 constexpr float stepsRowHeight = 120;
 constexpr Vec2 stepSize{88, 88};
 constexpr float recordAboveSteps = 10;

@@ -38,7 +38,7 @@ struct ShippedStagesShown {
     ShippedStagesShown() { StageInformation::InitializeData(&StageCatalogue::Shipped().Database()); }
 };
 
-/// The world tab over the menu's layers, with the three shipped stages, their islands, and a player who may have
+/// The world tab over the menu's layers, with the shipped stages, their islands, and a player who may have
 /// just come back from a run.
 class WorldTabTest : public RevealsTest {
 protected:
@@ -82,7 +82,7 @@ protected:
     std::string Shown(const std::string& name) const { return Find(name).Get<Text>().Content(); }
     std::vector<std::string> Days() const {
         std::vector<std::string> marks;
-        for (int day = 1; day <= 6; ++day) {
+        for (int day = 1; day <= 8; ++day) {
             SceneObject& step = Find("day_" + std::to_string(day));
             if (!step.IsActiveSelf()) continue;
             marks.push_back(step.FindChild("ring")->IsActiveSelf() ? "done or next" : "ahead");
@@ -104,6 +104,7 @@ TEST_F(WorldTabTest, ANewPlayerSeesTheFirstChapterAndPlaysItForItsEnergy) {
     EXPECT_EQ(Shown("play/cost"), "5<sprite=24>");
     EXPECT_THAT(Days(), testing::ElementsAre("done or next", "ahead"));
     EXPECT_TRUE(Showing("stage_picture")) << "the moor's island";
+    EXPECT_EQ(Shown("stage_name/label"), "First Steps");
     EXPECT_FALSE(Showing("all_chapters_cleared"));
 
     const int energy = Energy();
@@ -146,6 +147,7 @@ TEST_F(WorldTabTest, AWonStageIsMirroredOnceAndMovesOnToTheNextChapter) {
     EXPECT_EQ(Shown("chapter"), "Chapter 1") << "the advance waits for its animation";
     RunFor(MainStageInfoUI::advanceDelaySeconds + 0.1);
     EXPECT_EQ(Shown("chapter"), "Chapter 2");
+    EXPECT_EQ(Shown("stage_name/label"), "Heather Moor");
     EXPECT_EQ(Shown("days_survived"), "Longest survived: 0/3 days");
     EXPECT_THAT(Days(), testing::ElementsAre("done or next", "ahead", "ahead"));
     EXPECT_TRUE(EventSystemSingleton::IsEnabled());
@@ -162,8 +164,8 @@ TEST_F(WorldTabTest, ALostRunShowsItsRecordAtOnce) {
 }
 
 TEST_F(WorldTabTest, AfterTheLastChapterThereIsNoPlayButOnlyWordThatAllAreCleared) {
-    PlayerInformation::playerStageProgress = {.stageId = 3, .dayRecord = 4};
-    CameBackFrom(3, true, 300, 10, {.stageId = 4, .dayRecord = 0});
+    PlayerInformation::playerStageProgress = {.stageId = 8, .dayRecord = 7};
+    CameBackFrom(8, true, 500, 18, {.stageId = 9, .dayRecord = 0});
     Open();
     RunFor(MainStageInfoUI::advanceDelaySeconds + 0.1);
     EXPECT_FALSE(Showing("play"));
@@ -221,6 +223,8 @@ protected:
         RunFrames(2);
     }
     void Show(ServerResponseModel::StageProgress progress, const std::string& name, bool featuresShown = false) {
+        Scenes::Unload(worldScene);
+        RunFrames(2);
         PlayerInformation::playerStageProgress = progress;
         LoadScene(
             [this](SceneBuilder& scene) {
@@ -257,7 +261,14 @@ TEST_P(WorldTabPictureTest, MidCampaign) {
 }
 
 TEST_P(WorldTabPictureTest, AllChaptersCleared) {
-    Show({.stageId = 4}, "world_tab_cleared");
+    Show({.stageId = 9}, "world_tab_cleared");
+}
+
+TEST_P(WorldTabPictureTest, EveryStageWithItsIslandAndName) {
+    const auto& all = StageCatalogue::Shipped().Database().GetAllStages();
+    for (std::size_t id = 0; id < all.size(); ++id) {
+        Show({.stageId = static_cast<int>(id), .dayRecord = static_cast<int>(id % 3)}, "world_tab_" + all[id]->name);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WorldTabPictureTest, testing::Values(1920, 2520));

@@ -6,6 +6,7 @@
 #include "content/fight/road_scroll.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "run/stage/theme_enum.h"
 
 namespace rm {
 namespace {
@@ -48,36 +49,37 @@ constexpr std::array placements{
 /// A theme's pieces of each kind, taken in turn by the placements of that kind.
 struct Scenery {
     const char* ground;
-    std::array<const char*, 2> trees;
+    std::array<const char*, 3> trees;
     std::array<const char*, 3> smalls;
     std::array<const char*, 2> landmarks;
 };
 
 constexpr std::array sceneries{
     Scenery{"scenery/ground_moor",
-            {"scenery/moor_pine", "scenery/moor_pine"},
+            {"scenery/moor_pine", "scenery/moor_birch", "scenery/moor_pine"},
             {"scenery/moor_rock", "scenery/moor_heather", "scenery/moor_rock"},
             {"scenery/moor_standing_stone", "scenery/moor_signpost"}},
     Scenery{"scenery/ground_bog",
-            {"scenery/bog_dead_tree", "scenery/bog_reeds"},
+            {"scenery/bog_dead_tree", "scenery/bog_reeds", "scenery/bog_dead_tree"},
             {"scenery/bog_mushrooms", "scenery/bog_stump", "scenery/bog_reeds"},
             {"scenery/bog_lily_pool", "scenery/bog_stump"}},
     Scenery{"scenery/ground_graveyard",
-            {"scenery/graveyard_dead_tree", "scenery/graveyard_dead_tree"},
+            {"scenery/graveyard_dead_tree", "scenery/graveyard_yew", "scenery/graveyard_dead_tree"},
             {"scenery/graveyard_tombstone", "scenery/graveyard_pumpkin", "scenery/graveyard_cross"},
             {"scenery/graveyard_lamp", "scenery/graveyard_cross"}},
     Scenery{"scenery/ground_snow",
-            {"scenery/snow_pine", "scenery/snow_dead_tree"},
+            {"scenery/snow_pine", "scenery/snow_dead_tree", "scenery/snow_pine"},
             {"scenery/snow_rock", "scenery/snow_ice_crystals", "scenery/snow_rock"},
             {"scenery/snow_snowman", "scenery/snow_rock"}},
 };
 
 constexpr const char* fence = "props/fence";
 
-void Place(Builder road, const std::string& name, const char* art, Vec2 at, float scale, int order) {
+SpriteRenderer& Place(Builder road, const std::string& name, const char* art, Vec2 at, float scale, int order) {
     auto& renderer = road.Child(name).At(at.x, at.y).Scale(scale).Add<SpriteRenderer>();
     renderer.sprite = &Sprite::Get(art);
     renderer.sortingOrder = order;
+    return renderer;
 }
 
 }  // namespace
@@ -99,11 +101,20 @@ RoadScroll& BuildRoad(Builder root, RoadTheme theme) {
             case Kind::Landmark: art = scenery.landmarks.at(n % scenery.landmarks.size()); break;
             case Kind::Fence: break;
         }
-        Place(root, "scenery_" + std::to_string(i), art, {p.x, p.y}, p.scale, sceneryOrder);
+        // The right verge's pieces face the other way, so that a piece met again on the other side looks new.
+        Place(root, "scenery_" + std::to_string(i), art, {p.x, p.y}, p.scale, sceneryOrder).flipX = p.x > 0;
     }
     auto& scroll = root.Add<RoadScroll>();
     scroll.length = roadLength;
     return scroll;
+}
+
+RoadTheme RoadThemeOf(const ThemeEnum* theme) {
+    if (!theme || !theme->background) return RoadTheme::Moor;
+    for (std::size_t i = 0; i < sceneries.size(); ++i) {
+        if (theme->background->Name() == sceneries[i].ground) return static_cast<RoadTheme>(i);
+    }
+    return RoadTheme::Moor;
 }
 
 }  // namespace rm

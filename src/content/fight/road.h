@@ -5,6 +5,7 @@
 namespace rm {
 
 class RoadScroll;
+class ThemeEnum;
 
 /// The four lands a run crosses, each with its own ground and scenery.
 enum class RoadTheme { Moor, Bog, Graveyard, Snow };
@@ -13,5 +14,9 @@ enum class RoadTheme { Moor, Bog, Graveyard, Snow };
 /// pieces along the verges, behind every actor. `root` belongs on the camera's centre; the answered scroller moves
 /// the road, still until its speed is set.
 RoadScroll& BuildRoad(Builder root, RoadTheme theme);
+
+/// The land whose ground a stage's theme names as its `background`: the moor for no theme, or for a ground the road
+/// has no scenery of its own for.
+RoadTheme RoadThemeOf(const ThemeEnum* theme);
 
 }  // namespace rm

@@ -17,6 +17,7 @@
 #include "content/gameplay/run_fight_side.h"
 #include "content/gameplay/run_variables.h"
 #include "content/gameplay/wave_event.h"
+#include "content/shared_assets.h"
 #include "engine/canvas/canvas.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -25,6 +26,7 @@
 #include "foundation/scene_helpers/player_camera_reference_to_canvas.h"
 #include "foundation/scene_helpers/scene_object_target.h"
 #include "run/stage/stage_controller.h"
+#include "run/stage/stage_so.h"
 #include "runui/battle_event_ui.h"
 #include "runui/daycycle/day_night_cycle_ui.h"
 #include "runui/fight_view_ui.h"
@@ -134,7 +136,8 @@ FightWorld BuildFightWorld(SceneBuilder& scene) {
     camera.topScreenHeightWorldUnit = &Enemies().topScreenHeightWorldUnit;
     camera.bottomScreenHeightWorldUnit = &RunValues().bottomScreenHeightWorldUnit;
 
-    BuildRoad(scene.Root("road"), RoadTheme::Moor);
+    const StageSO* stage = Assets().currentStage.Value().Get();
+    BuildRoad(scene.Root("road"), RoadThemeOf(stage ? stage->Theme().Get() : nullptr));
     const HeroParts hero = BuildHero(scene.Root("hero").At(0, heroFightY));
     BuildHeroPools(scene.Root("hero_pools"));
     return {.camera = camera, .hero = hero};

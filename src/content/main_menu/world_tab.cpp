@@ -61,9 +61,22 @@ constexpr float settingsFromSide = 24;
 constexpr float settingsFromTop = 215;
 constexpr Vec2 clearedSize{860, 420};
 constexpr Vec2 redDotSize{44, 44};
+/// The stage's name hangs on a ribbon across the foot of its island.
+constexpr Vec2 nameRibbonSize{700, 150};
+constexpr float nameRibbonBelowIsland = 40;
 
 std::string SystemText(const char* key) {
     return Localization::Get(Constants::LOCALIZATION_TABLE_SYSTEM, key);
+}
+
+/// The ribbon with the stage's name, over the island that the panel makes beneath it.
+Text& BuildStageName(Builder picture) {
+    const Builder ribbon =
+        picture.Box("stage_name").Pin(Anchor::Bottom, {0, -nameRibbonBelowIsland}).Size(nameRibbonSize);
+    kit::Backing(ribbon, "ui/ribbon");
+    Text& name = kit::Title(ribbon.Box("label").Stretch({100, 18, 100, 50}), "");
+    name.style.maxSize = kit::TextSize::heading;
+    return name;
 }
 
 /// The gold button, "Play" over the energy it costs.
@@ -167,8 +180,10 @@ struct StagePictures {
     Template moor{"island moor", [](Builder root) { Island(root, "menu/island_moor"); }};
     Template bog{"island bog", [](Builder root) { Island(root, "menu/island_bog"); }};
     Template graveyard{"island graveyard", [](Builder root) { Island(root, "menu/island_graveyard"); }};
+    Template snow{"island snow", [](Builder root) { Island(root, "menu/island_snow"); }};
 
-    static void Island(Builder root, const char* art) { kit::Picture(root.Stretch(), art); }
+    /// Standing on the foot of its room, so that the name's ribbon crosses its rocks on every screen.
+    static void Island(Builder root, const char* art) { kit::Picture(root.Stretch().Pivot(Anchor::Bottom), art); }
 };
 
 }  // namespace
@@ -188,11 +203,12 @@ WorldTabScreen& BuildWorldTab(Builder page) {
     info.startLoadingStage = &LoadStage;
     info.isStagePlayable = &CanPlay;
     info.pushRateUsPopUp = &PushRateUsPopUp;
-    info.stageIconParent =
+    const Builder picture =
         panel.Box("stage_picture")
             .Stretch({islandSideInset, titleFromTop + islandBelowTitle, islandSideInset,
-                      stepsFromBottom + stepsRowHeight + chestsAboveSteps + chestsRowHeight + islandAboveDays})
-            .Object();
+                      stepsFromBottom + stepsRowHeight + chestsAboveSteps + chestsRowHeight + islandAboveDays});
+    info.stageIconParent = picture.Object();
+    info.stageNameText = &BuildStageName(picture);
     BuildPlay(panel, info);
     info.stageLevelProgressUI =
         &BuildStageProgressSteps(panel.Box("progress").Stretch({0, titleFromTop, 0, stepsFromBottom}));
@@ -218,6 +234,7 @@ void SetStagePictures(const StageDatabase& stages) {
         if (theme->name == "moor") theme->iconTemplate = &pictures.moor;
         if (theme->name == "bog") theme->iconTemplate = &pictures.bog;
         if (theme->name == "graveyard") theme->iconTemplate = &pictures.graveyard;
+        if (theme->name == "snow") theme->iconTemplate = &pictures.snow;
     }
 }
 

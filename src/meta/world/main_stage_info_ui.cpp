@@ -12,6 +12,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "engine/text/text.h"
+#include "engine/texts/localization.h"
 #include "engine/tween/sequence.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/clock/date_time_tracker.h"
@@ -86,6 +87,8 @@ void MainStageInfoUI::UpdateUI() {
     if (!stage) return;
 
     stageLevelProgressUI->ShowProgress(PlayerInformation::playerStageProgress, *stage);
+    if (stageNameText)
+        stageNameText->SetText(Localization::Get(Constants::LOCALIZATION_TABLE_SYSTEM, "sys_" + stage->name));
     if (stageIcon) Destroy(stageIcon);
     stageIcon = nullptr;
     if (const ThemeEnum* theme = stage->Theme().Get(); theme && theme->iconTemplate) {

@@ -19,8 +19,8 @@ struct MainStageRunSyncResponse;
 struct PlayerRunData;
 }  // namespace ServerResponseModel
 
-/// The world tab's stage panel: the chapter to play next with its picture, the longest the player has lasted on it
-/// and its energy cost, and the Play button, which spends the energy and loads the stage. Once every chapter is
+/// The world tab's stage panel: the chapter to play next with its picture and name, the longest the player has lasted
+/// on it and its energy cost, and the Play button, which spends the energy and loads the stage. Once every chapter is
 /// cleared there is nothing to play: the button goes and the panel says so.
 ///
 /// When the menu comes back from a run, the panel mirrors the run's result into the profile as it is created (the
@@ -39,6 +39,8 @@ public:
     Ref<CustomVariables::StageSOVariable> stageVariable;
     Ref<Text> playEnergyCostText;
     Ref<StageLevelStepProgressUI> stageLevelProgressUI;
+    /// The stage's name, the System text "sys_" + the stage's own name.
+    Ref<Text> stageNameText;
     /// Where the stage's picture is made, as its first child.
     Ref<SceneObject> stageIconParent;
     Ref<SceneObject> playButton;
