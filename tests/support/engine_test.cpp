@@ -1,12 +1,27 @@
 #include "support/engine_test.h"
 
+#include <filesystem>
+
 #include "engine/core/log.h"
 #include "engine/frame_loop.h"
+#include "platform/asset_files.h"
 
 namespace rm {
 
+namespace {
+
+/// Where the program found the game's assets, before any test pointed them at fixtures of its own.
+const std::filesystem::path& GameAssets() {
+    static const std::filesystem::path root = AssetFiles::Root();
+    return root;
+}
+
+}  // namespace
+
 EngineTest::EngineTest() {
     Log::SetConsoleLevel(Log::Level::Warning);
+    // Before listening: what an earlier test left behind may complain as it goes, and that is not this test's fault.
+    EmptyTheWorld();
     Log::OnWritten.Add(this, [this](Log::Level level, const std::string& message) {
         if (level >= Log::Level::Error) errors.push_back(message);
     });
@@ -14,6 +29,24 @@ EngineTest::EngineTest() {
 
 EngineTest::~EngineTest() {
     EXPECT_THAT(errors, testing::IsEmpty()) << "Errors were reported that the test did not expect";
+}
+
+void EngineTest::EmptyTheWorld() {
+    AssetFiles::SetRoot(GameAssets());
+    bool leftOver = false;
+    for (const std::string& name : Scenes::DefinedNames()) {
+        if (!Scenes::Find(name)) continue;
+        Scenes::Unload(name);
+        leftOver = true;
+    }
+    std::vector<Ref<SceneObject>> roots;
+    Scenes::Walk(Search::IncludeInactive, [&roots](SceneObject& object) {
+        if (!object.Parent()) roots.emplace_back(object);
+        return true;
+    });
+    for (const Ref<SceneObject>& root : roots) Destroy(root);
+    // The first test of a program finds nothing, and so starts just as it would alone.
+    if (leftOver || !roots.empty()) FrameLoop::RunFrame(frameSeconds);
 }
 
 void EngineTest::RunFrames(int count, double seconds) {
