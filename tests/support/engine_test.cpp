@@ -4,6 +4,8 @@
 
 #include "engine/core/log.h"
 #include "engine/frame_loop.h"
+#include "engine/input/pointer.h"
+#include "engine/time/time.h"
 #include "platform/asset_files.h"
 
 namespace rm {
@@ -33,6 +35,8 @@ EngineTest::~EngineTest() {
 
 void EngineTest::EmptyTheWorld() {
     AssetFiles::SetRoot(GameAssets());
+    Pointer::SetInterfaceInput(true);
+    Time::SetScale(1);
     bool leftOver = false;
     for (const std::string& name : Scenes::DefinedNames()) {
         if (!Scenes::Find(name)) continue;

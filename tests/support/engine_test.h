@@ -30,8 +30,9 @@ protected:
     void UnloadEveryScene();
 
 private:
-    /// Unloads every scene, destroys every object, those kept alive too, and points the assets at the game's again,
-    /// so that a test begins in the world a program of its own would give it, whatever ran before it in this one.
+    /// Unloads every scene, destroys every object, those kept alive too, points the assets at the game's again, and
+    /// turns input on and time to its normal pace, so that a test begins in the world a program of its own would give
+    /// it, whatever ran before it in this one.
     static void EmptyTheWorld();
 
     std::vector<std::string> errors;
