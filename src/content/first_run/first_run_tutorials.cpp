@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/fight/enemy_templates.h"
+#include "content/first_run/first_run_balance.h"
 #include "content/first_run/first_run_scene.h"
 #include "content/gameplay/gameplay_scene.h"
 #include "content/gameplay/run_screens.h"
@@ -59,6 +60,12 @@ void BuildIntro(Builder root) {
     opening.hordeSound = &AudioCueSO::Named("horde_groan");
     opening.defaultHeadSprite = &Sprite::Get("actors/hero#head");
     opening.OnCompleteSequence = &FirstRunIntroOver();
+    const FirstRunBalance& tuning = FirstRunBalance::Get();
+    opening.bgHangDuration = tuning.mistHangSeconds;
+    opening.bgFadeDuration = tuning.mistFadeSeconds;
+    opening.movementSeconds = tuning.movementSeconds;
+    opening.heroStartBelowTop = tuning.heroStartBelowTop;
+    opening.hordeEndBelowScreen = tuning.hordeEndBelowScreen;
 
     auto& swipe = AddStep<TutorialStepComponentFirstPlayTouchAnimation>(root, tutorial, "swipe");
     swipe.useHighlighter = false;

@@ -62,6 +62,21 @@ protected:
         }
     }
 
+    /// The first run's scene loaded again in the same process, as the tutorial system wakes the first run's
+    /// tutorials for it: what was showing is cut short and every step is woken anew.
+    void ReloadFirstRun() {
+        for (const Ref<TutorialComponent>& tutorial : tutorials) {
+            for (const Ref<TutorialStepComponent>& step : tutorial->steps) step->Interrupt();
+        }
+        Scenes::Unload(firstRunSceneName);
+        RunFrames();
+        Scenes::Load(firstRunSceneName, LoadSceneMode::Additive);
+        RunFrames(2);
+        for (const Ref<TutorialComponent>& tutorial : tutorials) {
+            for (const Ref<TutorialStepComponent>& step : tutorial->steps) step->Initialize(tutorial->TutorialId, {});
+        }
+    }
+
     template <class Step>
     Step& StepOf(const char* tutorialId, int index) const {
         for (const Ref<TutorialComponent>& tutorial : tutorials) {
@@ -147,9 +162,33 @@ TEST_P(FirstRunTest, TheOpeningHoldsEveryInputUntilTheHordeIsLeftBehind) {
     over.UnregisterToEvent();
 }
 
+TEST_P(FirstRunTest, TheOpeningPlaysToItsEndOnceThoughTheSceneLoadsAgain) {
+    OpenFirstRun();
+    auto& opening = StepOf<TutorialStepComponentFirstPlayIntro>(FirstRunTutorials::intro, 0);
+    opening.StartStep();
+    RunFor(1);
+    // Cut short, the opening stages itself again on the new scene and its old sequence never ends the step.
+    ReloadFirstRun();
+    EXPECT_TRUE(Target(FirstRunTargets::horde).IsActiveInHierarchy());
+    RunFor(openingSeconds);
+    EXPECT_TRUE(completed.empty()) << "the cut-short opening completed on the new scene";
+    EXPECT_TRUE(Target(FirstRunTargets::horde).IsActiveInHierarchy()) << "the old opening hid the new horde";
+    opening.StartStep();
+    RunFor(openingSeconds);
+    ASSERT_EQ(completed, std::vector<std::string>{"opening"});
+
+    // Played out, it leaves the road alone: the scene that loads while the swipe lesson waits shows no horde.
+    StepOf<TutorialStepComponentFirstPlayTouchAnimation>(FirstRunTutorials::intro, 1).StartStep();
+    ReloadFirstRun();
+    EXPECT_FALSE(Target(FirstRunTargets::horde).IsActiveInHierarchy());
+    EXPECT_FALSE(PlayerInputSwerve::IsInputBlocked());
+    EXPECT_FLOAT_EQ(PlayerMovement::Instance->Object().Position().y, PlayerMovement::Instance->InitialPositionY());
+}
+
 TEST_P(FirstRunTest, TheSwipeLessonEndsOnlyOnARealSwipe) {
     OpenFirstRun();
     auto& swipe = StepOf<TutorialStepComponentFirstPlayTouchAnimation>(FirstRunTutorials::intro, 1);
+    SceneObject& hand = Target(FirstRunTargets::swipeHand);
     // The lesson comes on the road the opening leaves behind.
     StepOf<TutorialStepComponentFirstPlayIntro>(FirstRunTutorials::intro, 0).StartStep();
     RunFor(openingSeconds);
@@ -179,6 +218,10 @@ TEST_P(FirstRunTest, TheSwipeLessonEndsOnlyOnARealSwipe) {
     EXPECT_TRUE(RunInterfaceShown());
     EXPECT_FALSE(Target(FirstRunTargets::swipeCanvas).Get<Canvas>().IsEnabled());
     EXPECT_TRUE(EventSystemSingleton::IsEnabled());
+    EXPECT_FALSE(hand.IsActiveInHierarchy());
+
+    swipe.StartStep();
+    EXPECT_TRUE(hand.IsActiveInHierarchy()) << "a lesson begun again shows no hand";
 }
 
 TEST_P(FirstRunTest, TheBagLessonShowsWhereToDragAndWaitsForItToBeDone) {

@@ -9,6 +9,7 @@
 #include "engine/physics/body.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/sequence.h"
+#include "engine/tween/tweens.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/channels/game_event.h"
 #include "foundation/channels/variables.h"
@@ -38,6 +39,9 @@ void TutorialStepComponentFirstPlayIntro::Initialize(const std::string& id, cons
     background = ResolveOn<Image>(backgroundImageId);
     horde = Resolve(hordeId);
     gameplayInterface = ResolveOn<Canvas>(gameplayInterfaceId);
+    // An opening the scene change cut short must not finish on the new scene's objects.
+    Tweens::Kill(this);
+    if (playedOut) return;
     PlayerInputSwerve::BlockInput(true);
     const Ref<PlayerMovement> movement = PlayerMovement::Instance;
     if (!movement) return;
@@ -102,6 +106,7 @@ void TutorialStepComponentFirstPlayIntro::EndSequence() {
         }
     }
     if (PlayerEnvironmentSimulator::Instance) PlayerEnvironmentSimulator::Instance->ResetStageModuleSpeed();
+    playedOut = true;
     if (OnCompleteSequence) OnCompleteSequence->Raise();
     CompleteStep();
 }

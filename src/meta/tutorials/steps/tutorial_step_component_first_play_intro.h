@@ -22,6 +22,9 @@ class StageIntroUI;
 /// mist and the horde go, the hiker wears his own head again, the road scrolls at its own speed, `OnCompleteSequence`
 /// is raised and the step completes.
 ///
+/// The opening plays once. A scene change cuts a playing opening short, and it begins again at the next start; once
+/// it has run to its end, a later wake (the scene loaded again while the swipe lesson waits) stages nothing.
+///
 /// The step's start does not call the base's, which would hand the input back: nothing can be pressed from the
 /// moment the step starts until it completes. Its objects live in the first run's scene and are found by their
 /// target ids when the tutorial wakes; one that is missing is skipped.
@@ -29,11 +32,6 @@ class TutorialStepComponentFirstPlayIntro final : public TutorialStepComponent {
 public:
     /// How far below the hiker the horde stands as the opening begins, in world units.
     static constexpr float HORDE_DISTANCE_FROM_PLAYER = -11;
-    /// How far below the screen's top edge the hiker starts, in world units.
-    static constexpr float heroStartBelowTop = 4;
-    /// How far below the screen's bottom edge the horde ends, out of sight.
-    static constexpr float hordeEndBelowScreen = 10;
-    static constexpr float movementSeconds = 4;
 
     std::string contentId;
     std::string stageIntroId;
@@ -45,6 +43,11 @@ public:
     Ref<FloatVariable> bottomScreenHeightWorldUnit;
     float bgHangDuration = 3;
     float bgFadeDuration = 2;
+    float movementSeconds = 4;
+    /// How far below the screen's top edge the hiker starts, in world units.
+    float heroStartBelowTop = 4;
+    /// How far below the screen's bottom edge the horde ends, out of sight.
+    float hordeEndBelowScreen = 10;
     Ref<AudioCueSO> hordeSound;
     const Sprite* defaultHeadSprite = nullptr;
     Ref<GameEvent> OnCompleteSequence;
@@ -64,6 +67,8 @@ private:
     Ref<Image> background;
     Ref<SceneObject> horde;
     Ref<Canvas> gameplayInterface;
+    /// The opening has run to its end: the road is the hiker's, and a later load of the scene must not stage it again.
+    bool playedOut = false;
 };
 
 }  // namespace rm

@@ -34,7 +34,11 @@ void TutorialStepComponentFirstPlayTouchAnimation::Initialize(const std::string&
 
 void TutorialStepComponentFirstPlayTouchAnimation::OnStartStep() {
     if (tutorialCanvas) tutorialCanvas->SetEnabled(true);
-    if (handAnimator) handAnimator->Play(handState);
+    // The hand is put away when a lesson ends; a lesson begun again shows it again.
+    if (handAnimator) {
+        handAnimator->Object().SetActive(true);
+        handAnimator->Play(handState);
+    }
     // Blocking first lets go of any finger held since before the lesson: only a swipe made for it counts.
     PlayerInputSwerve::BlockInput(true);
     PlayerInputSwerve::BlockInput(false);
