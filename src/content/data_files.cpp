@@ -3,6 +3,7 @@
 #include "content/fight/boss_balance.h"
 #include "content/fight/enemy_balance.h"
 #include "content/fight/wave_balance.h"
+#include "content/first_run/first_run_balance.h"
 #include "content/gameplay/day_cycle.h"
 #include "content/gameplay/day_event_tuning.h"
 #include "content/gameplay/expedition_event.h"
@@ -26,6 +27,7 @@ void ReadEveryDataFile() {
     ShippedExpeditions();
     ShippedShop();
     RunLevels();
+    FirstRunBalance::Get();
 }
 
 }  // namespace rm

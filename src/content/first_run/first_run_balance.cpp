@@ -33,6 +33,7 @@ FirstRunBalance FirstRunBalance::Read(const JsonNode& root) {
     balance.movementSeconds = ReadAtLeastZero(opening, "movementSeconds");
     balance.heroStartBelowTop = ReadAtLeastZero(opening, "heroStartBelowTop");
     balance.hordeEndBelowScreen = ReadAtLeastZero(opening, "hordeEndBelowScreen");
+    root.RejectUnread();
     return balance;
 }
 
