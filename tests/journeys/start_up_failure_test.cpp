@@ -106,8 +106,9 @@ INSTANTIATE_TEST_SUITE_P(
              "data/stages.json"},
         Case{"MisspeltField",
              MisspeltEnemies(),
-             {"data/enemies.json: enemies.zombie.coinDropChanse: is not a field the game reads here", "stageDatabase"},
-             "115591",
+             // The first loading step already builds the fights' pools of enemies, so it is the one that stops.
+             {"data/enemies.json: enemies.zombie.coinDropChanse: is not a field the game reads here"},
+             "115586",
              "data/enemies.json"}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.what); });
 
