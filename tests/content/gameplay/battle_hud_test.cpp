@@ -121,7 +121,7 @@ protected:
         warning->PlayAnimation(horde);
         heroBar->Show();
         healthTab->SetBattleMode(true);
-        slots->GetPickupSlot()->Show(&Sprite::Get("effects/shield"));
+        slots->GetPickupSlot()->Show(&Sprite::Get("effects/star"));
         slots->GetPickupSlot()->Show(&Sprite::Get("icons/speed"));
         slots->GetPickupSlots()[0]->UpdateBarValue(0.7f);
         slots->GetPickupSlots()[1]->UpdateBarValue(0.3f);

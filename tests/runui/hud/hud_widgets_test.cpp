@@ -60,10 +60,10 @@ TEST_F(HudWidgetsTest, ATimedSlotPopsInAndFreesItselfOnceShrunkAway) {
     }
     Start();
     TimedSlotItemUI& first = *slots.GetPickupSlot();
-    const Sprite& shield = Sprite::Get("effects/shield");
-    first.Show(&shield);
+    const Sprite& star = Sprite::Get("effects/star");
+    first.Show(&star);
     EXPECT_TRUE(first.IsShown());
-    EXPECT_EQ(first.icon->sprite, &shield);
+    EXPECT_EQ(first.icon->sprite, &star);
     EXPECT_EQ(slots.GetFreePickupSlotID(), 1);
     RunFor(0.1);
     EXPECT_NE(first.Object().LocalScale(), Vec3(1)) << "It pops";
