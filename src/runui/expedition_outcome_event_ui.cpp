@@ -20,6 +20,7 @@ void ExpeditionOutcomeEventUI::Initialize(const DayStageLogOutcomeModifierLuck& 
     const LuckType luck = dayStageLogNumberModifierLuck.luckType;
     EventSystemSingleton::DisableInput();
     EventSystemSingleton::PreventInputStateChange = true;
+    holdsInputLock = true;
     ILogCasinoButtonsController& buttons = *casinoButtonsController;
     Sequence outcome = Sequence::Create(this);
     outcome.Append(buttons.DOCasinoButtonLuckAnimation(buttons.AdvancePressableButton(), luck));
@@ -30,7 +31,7 @@ void ExpeditionOutcomeEventUI::Initialize(const DayStageLogOutcomeModifierLuck& 
     outcome.OnComplete([this, luck, onComplete = std::move(onComplete)] { Finish(luck, onComplete); });
 }
 
-void ExpeditionOutcomeEventUI::Finish(LuckType luck, const std::function<void()>& onComplete) const {
+void ExpeditionOutcomeEventUI::Finish(LuckType luck, const std::function<void()>& onComplete) {
     if (EmoteUI::Instance) EmoteUI::Instance->PlayLuck(luck);
     if (luck == LuckType::GoodThree) MissionManager::AddValue(MissionManager::MissionAction::LUCKY_GOODTHREE, 1);
     PressableButton& advance = casinoButtonsController->AdvancePressableButton();
@@ -40,9 +41,16 @@ void ExpeditionOutcomeEventUI::Finish(LuckType luck, const std::function<void()>
     advance.Unpress();
     IdleDetector::Settings::showEmoteOnIdleStep = idleEmoteStep;
     dayEventControl->GetIdleDetector().StartDetecting(advance);
-    EventSystemSingleton::PreventInputStateChange = false;
-    EventSystemSingleton::EnableInput();
+    ReleaseInput();
     if (onComplete) onComplete();
+}
+
+void ExpeditionOutcomeEventUI::ReleaseInput() {
+    if (!holdsInputLock) return;
+    holdsInputLock = false;
+    EventSystemSingleton::PreventInputStateChange = false;
+    // As the scene unloads its input may already be gone; the next scene's starts on.
+    if (EventSystemSingleton::Exists()) EventSystemSingleton::EnableInput();
 }
 
 }  // namespace rm

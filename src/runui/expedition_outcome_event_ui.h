@@ -14,7 +14,8 @@ class ILogCasinoButtonsController;
 
 /// The expedition's luck roll: the luck resolves over the advance button, the outcome's entry goes into the day log,
 /// which applies it, and the advance button comes back for the player to walk on. Nothing may turn input on
-/// meanwhile, so the flow holds the input lock from its start to its end.
+/// meanwhile, so the flow holds the input lock from its start to its end; a screen that goes mid-flow, with the run
+/// left or its scene unloaded, lets the lock go and gives the input back, or every later screen would stay dead.
 class ExpeditionOutcomeEventUI final : public Component, public IExpeditionOutcomePanel {
 public:
     static constexpr float modifiersWaitSeconds = 0.5f;
@@ -31,7 +32,12 @@ public:
                     std::function<void()> onComplete) override;
 
 private:
-    void Finish(LuckType luck, const std::function<void()>& onComplete) const;
+    void OnDestroyed() override { ReleaseInput(); }
+
+    void Finish(LuckType luck, const std::function<void()>& onComplete);
+    void ReleaseInput();
+
+    bool holdsInputLock = false;
 };
 
 }  // namespace rm

@@ -330,5 +330,26 @@ TEST_F(DayEventScreenTest, TheOutcomeHoldsInputOffFromItsStartToItsEnd) {
     EXPECT_EQ(screen->GetIdleDetector().WatchedButton(), &Advance());
 }
 
+TEST_F(DayEventScreenTest, AnOutcomeScreenThatGoesMidFlowGivesTheInputBack) {
+    Proceed(true, true);
+    RunFor(settle);
+    DayStageLogOutcomeModifierLuck outcome;
+    outcome.luckType = LuckType::BadOne;
+    int completed = 0;
+    screen->GetExpeditionOutcomeEventUI().Initialize(outcome, [&completed] { ++completed; });
+    RunFor(0.1);
+    ASSERT_FALSE(InputOn());
+    // The player leaves the run while the luck still spins.
+    Destroy(screen->GetExpeditionOutcomeEventUI().Object());
+    RunFor(settle);
+    EXPECT_EQ(completed, 0) << "a flow that went never completes";
+    EXPECT_FALSE(EventSystemSingleton::PreventInputStateChange);
+    EXPECT_TRUE(InputOn());
+    EventSystemSingleton::DisableInput();
+    EXPECT_FALSE(InputOn()) << "the next screen's shows must still move the lock";
+    EventSystemSingleton::EnableInput();
+    EXPECT_TRUE(InputOn());
+}
+
 }  // namespace
 }  // namespace rm

@@ -181,6 +181,35 @@ TEST_F(TutorialComponentTest, AStepThatWaitsKeepsTheInputLockedUntilItShows) {
                     "STEP"));
 }
 
+TEST_F(TutorialComponentTest, AStepInterruptedWhileItSettlesLetsTheInputLockGo) {
+    // A scene change wakes the tutorial again; a soft restart or the tutorials given up destroy it.
+    for (const bool destroyed : {false, true}) {
+        SCOPED_TRACE(destroyed ? "destroyed" : "scene change");
+        TutorialSystem::ResetState();
+        TutorialSystem::InitializeConfig(config);
+        TutorialSystem::InitializeProgress(std::nullopt);
+        LoadAlone("meta_level", [](Builder root, CountingTutorial& tutorial) {
+            auto& step = root.Child("settle").Add<TutorialStepComponentAfterSeconds>().SetSecondsToStart(0.5f);
+            step.tutorialStepId = "settle";
+            step.useHighlighter = false;
+            tutorial.steps = {&step};
+        });
+        WakeMenu();
+        ASSERT_TRUE(EventSystemSingleton::PreventInputStateChange);
+        if (destroyed) {
+            Destroy(Loaded("meta_level").Object());
+        } else {
+            Loaded("meta_level").Initialize();
+        }
+        RunFrames();
+        EXPECT_FALSE(EventSystemSingleton::PreventInputStateChange);
+        EXPECT_TRUE(EventSystemSingleton::IsEnabled());
+        EventSystemSingleton::DisableInput();
+        EXPECT_FALSE(EventSystemSingleton::IsEnabled()) << "the next screen's shows must still move the lock";
+        EventSystemSingleton::EnableInput();
+    }
+}
+
 TEST_F(TutorialComponentTest, AStepThatEndsTakesTheOverlayBackFromItsTarget) {
     const Builder ui = Builder(SceneObject::Create("ui")).Size({1, 1});
     ui.Add<Canvas>();
