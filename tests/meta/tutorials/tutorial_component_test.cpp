@@ -29,6 +29,14 @@ Routine HoldTheQueue() {
     co_yield Executor::CompletionType::MANUAL_COMPLETION;
 }
 
+/// One step that waits half a second for its screen to settle before it shows, pointing at nothing.
+void AddSettlingStep(Builder root, CountingTutorial& tutorial) {
+    auto& step = root.Child("settle").Add<TutorialStepComponentAfterSeconds>().SetSecondsToStart(0.5f);
+    step.tutorialStepId = "settle";
+    step.useHighlighter = false;
+    tutorial.steps = {&step};
+}
+
 class TutorialComponentTest : public TutorialFixture {
 protected:
     TutorialComponentTest() {
@@ -159,12 +167,7 @@ TEST_F(TutorialComponentTest, ASceneChangeMidStepBeginsThatStepAgain) {
 }
 
 TEST_F(TutorialComponentTest, AStepThatWaitsKeepsTheInputLockedUntilItShows) {
-    LoadAlone("meta_level", [](Builder root, CountingTutorial& tutorial) {
-        auto& step = root.Child("settle").Add<TutorialStepComponentAfterSeconds>().SetSecondsToStart(0.5f);
-        step.tutorialStepId = "settle";
-        step.useHighlighter = false;
-        tutorial.steps = {&step};
-    });
+    LoadAlone("meta_level", AddSettlingStep);
     WakeMenu();
     EXPECT_FALSE(EventSystemSingleton::IsEnabled()) << "nothing may be pressed while the screen settles";
     RunFor(0.4);
@@ -188,12 +191,7 @@ TEST_F(TutorialComponentTest, AStepInterruptedWhileItSettlesLetsTheInputLockGo) 
         TutorialSystem::ResetState();
         TutorialSystem::InitializeConfig(config);
         TutorialSystem::InitializeProgress(std::nullopt);
-        LoadAlone("meta_level", [](Builder root, CountingTutorial& tutorial) {
-            auto& step = root.Child("settle").Add<TutorialStepComponentAfterSeconds>().SetSecondsToStart(0.5f);
-            step.tutorialStepId = "settle";
-            step.useHighlighter = false;
-            tutorial.steps = {&step};
-        });
+        LoadAlone("meta_level", AddSettlingStep);
         WakeMenu();
         ASSERT_TRUE(EventSystemSingleton::PreventInputStateChange);
         if (destroyed) {
