@@ -243,6 +243,9 @@ TEST_F(BackpackScreenTest, DecliningTheAdForAPieceSendsItBackAndShrinksTheBag) {
 }
 
 TEST_F(BackpackScreenTest, TheNoAdsCardUnlocksAnOfferAtOnceAndStillCountsIt) {
+    // The card is bought through the live manager, whose going takes the card away from the tests after this one.
+    const Ref<AdManager> manager = &SceneObject::Create("ads").Add<AdManager>();
+    RunFrames();
     AdManager::OnNoAdsCardPurchased();
     MergeItem& offer = Offer("bomb", 1, 900, true);
     std::optional<bool> placedWhenCounted;
@@ -253,6 +256,9 @@ TEST_F(BackpackScreenTest, TheNoAdsCardUnlocksAnOfferAtOnceAndStillCountsIt) {
     EXPECT_EQ(PlacedAt({3, 2}), &offer);
     EXPECT_EQ(MergeSystemRuntime::instance->itemBubbleAdsWatched, 1);
     EXPECT_EQ(placedWhenCounted, false) << "the card counts the unlock before the item is used";
+    Destroy(manager->Object());
+    RunFrames();
+    EXPECT_FALSE(AdManager::HasNoAdsCard());
 }
 
 TEST_F(BackpackScreenTest, AnOffersBadgeCountsTheUnlocksLeftInTheRun) {

@@ -7,6 +7,7 @@
 #include "engine/input/pointer.h"
 #include "engine/time/time.h"
 #include "platform/asset_files.h"
+#include "ui/stack/event_system_singleton.h"
 
 namespace rm {
 
@@ -35,7 +36,6 @@ EngineTest::~EngineTest() {
 
 void EngineTest::EmptyTheWorld() {
     AssetFiles::SetRoot(GameAssets());
-    Pointer::SetInterfaceInput(true);
     Time::SetScale(1);
     bool leftOver = false;
     for (const std::string& name : Scenes::DefinedNames()) {
@@ -51,6 +51,9 @@ void EngineTest::EmptyTheWorld() {
     for (const Ref<SceneObject>& root : roots) Destroy(root);
     // The first test of a program finds nothing, and so starts just as it would alone.
     if (leftOver || !roots.empty()) FrameLoop::RunFrame(frameSeconds);
+    // What went may have frozen the input lock or switched input off on its way out; an empty world takes taps.
+    EventSystemSingleton::PreventInputStateChange = false;
+    Pointer::SetInterfaceInput(true);
 }
 
 void EngineTest::RunFrames(int count, double seconds) {

@@ -44,6 +44,8 @@ void AdManager::OnDestroyed() {
     if (!isLive) return;
     initializationState = InitializationState::Failed;
     Dispose();
+    // What the manager knew of the card goes with it; the next one reads the player afresh.
+    hasNoAdsCard = false;
     s_instance = nullptr;
 }
 
