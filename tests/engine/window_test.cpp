@@ -123,9 +123,14 @@ TEST_F(WindowTest, ASignalToStopEndsTheLoopAfterThePauseNotice) {
         int updates = 0;
     };
     heard.clear();
+    int shown = 0;
+    App::OnFramePresented.Add(Owner::Process(), [&shown] { ++shown; });
     Scenes::Define("Stopping", [](SceneBuilder& scene) { scene.Root("stopper").Add<StopsSoon>(); });
     App::Run("Stopping");
+    App::OnFramePresented.Remove(Owner::Process());
     EXPECT_THAT(heard, testing::ElementsAre("paused"));
+    // The signal is read at the next poll, so the frame that raised it is still shown.
+    EXPECT_EQ(shown, 3) << "the loop tells of each frame it shows";
 }
 
 }  // namespace

@@ -54,6 +54,8 @@ public:
     /// Ends it at once, with no chance to save, as a crash or a dying battery would.
     void Kill();
     bool IsRunning() const { return child > 0; }
+    /// The game's process, for what only the system can tell of it, such as its memory.
+    int ProcessId() const { return child; }
 
     GameDriver& RunFrames(int count = 1);
     GameDriver& RunFor(double seconds);

@@ -85,8 +85,16 @@ void App::OpenWindow() {
 }
 
 void App::DrawFrame(DrawList& list) {
+    BuildFrame(list);
+    SubmitFrame(list);
+}
+
+void App::BuildFrame(DrawList& list) {
     if (const Ref<Camera> camera = Camera::Main()) WorldText::SetWorldToWindow(camera->WorldToWindowMatrix());
     Renderer::BuildFrame(list);
+}
+
+void App::SubmitFrame(const DrawList& list) {
     for (int page = 0; page < TextureAtlas::PageCount(); ++page) {
         const TextureAtlas::Page& pixels = TextureAtlas::PageAt(page);
         Window::SyncPage(page, pixels.version, pixels.pixels, TextureAtlas::pageSize);
@@ -114,6 +122,7 @@ void App::Run(const std::string& firstScene) {
         FrameLoop::RunFrame(std::max(seconds, 0.0));
         DrawFrame(list);
         Window::Present();
+        Guarded([] { OnFramePresented.Raise(); });
 
         if (Time::targetFrameRate > 0) {
             const std::chrono::duration<double> budget(1.0 / Time::targetFrameRate);

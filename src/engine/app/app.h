@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/core/event.h"
+
 namespace rm {
 
 class DrawList;
@@ -17,9 +19,17 @@ public:
     /// Loads `firstScene` and runs until the window is closed or the program is told to stop.
     static void Run(const std::string& firstScene);
     /// Builds the frame, with world texts placed through the main camera, and sends it to the window without
-    /// showing it yet.
+    /// showing it yet: `BuildFrame`, then `SubmitFrame`.
     static void DrawFrame(DrawList& list);
+    /// The frame's triangles, on the processor alone.
+    static void BuildFrame(DrawList& list);
+    /// Gives the window the atlas pages that changed and the triangles of `list`.
+    static void SubmitFrame(const DrawList& list);
     static void Close();
+
+    /// Raised by `Run` once each frame is on screen, so that the speed probe can time the launch by what a player
+    /// sees rather than by what the game has merely computed.
+    static inline Event<> OnFramePresented;
 };
 
 }  // namespace rm

@@ -1,0 +1,108 @@
+#include "heaviest_fight.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <stdexcept>
+
+#include "engine/app/app.h"
+#include "engine/core/random.h"
+#include "engine/render/renderer.h"
+#include "platform/asset_files.h"
+#include "platform/window.h"
+#include "probe_lines.h"
+
+namespace rm {
+namespace {
+
+using Json = nlohmann::ordered_json;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+constexpr double frame = 1.0 / 60;
+/// Half a minute of fight: the first appearances of every enemy, coin and effect, then the fight at its steady pace.
+constexpr int framesMeasured = 1800;
+/// The percentile is taken once every pool is warm; the longest frame over the whole fight.
+constexpr int warmUpFrames = 600;
+constexpr double percentile = 0.99;
+
+int EnemiesOf(const Json& battle) {
+    int count = 0;
+    for (const Json& wave : battle.at("waves")) count += wave.at("count").get<int>();
+    return count;
+}
+
+double Percentile(std::vector<double> values, double fraction) {
+    if (values.empty()) return 0;
+    std::ranges::sort(values);
+    return values[static_cast<std::size_t>(static_cast<double>(values.size() - 1) * fraction)];
+}
+
+}  // namespace
+
+HeaviestFight HeaviestFight::FromShippedData() {
+    const Json file = Json::parse(AssetFiles::Read("data/stages.json"));
+    const Json& battles = file.at("battles");
+    const Json& last = file.at("stages").back();
+    HeaviestFight heaviest{.enemyBaseHealth = last.at("stageEnemyBaseHealth").get<int>(),
+                           .enemyBaseDamage = last.at("stageEnemyBaseDamage").get<int>()};
+    int most = 0;
+    for (const Json& day : last.at("days")) {
+        for (const Json& event : day) {
+            const std::string name = event.at("event").get<std::string>();
+            if (!battles.contains(name)) continue;
+            const int enemies = EnemiesOf(battles.at(name));
+            if (enemies < most) continue;
+            most = enemies;
+            heaviest.battle = name;
+        }
+    }
+    if (heaviest.battle.empty()) throw std::runtime_error("the last stage has no battle");
+    std::map<std::string, int> byKind;
+    for (const Json& wave : battles.at(heaviest.battle).at("waves")) {
+        byKind[wave.at("enemy").get<std::string>()] += wave.at("count").get<int>();
+    }
+    for (const auto& [kind, count] : byKind) heaviest.roster.push_back({.kind = kind, .count = count});
+    return heaviest;
+}
+
+int MeasureHeaviestFight() {
+    const HeaviestFight heaviest = HeaviestFight::FromShippedData();
+    probe::Tell("battle", heaviest.battle);
+    App::OpenWindow();
+    Random::Seed(3);
+    std::vector<double> work;
+    double longestWork = 0;
+    double longestFrame = 0;
+    int batches = 0;
+    int triangles = 0;
+    {
+        BusyFight fight(heaviest.roster, heaviest.enemyBaseHealth, heaviest.enemyBaseDamage);
+        for (int i = 0; i < framesMeasured; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            fight.RunFrame(frame);
+            fight.BuildFrame();
+            const auto built = std::chrono::steady_clock::now();
+            App::SubmitFrame(fight.List());
+            const auto submitted = std::chrono::steady_clock::now();
+            Window::Present();
+            const double milliseconds = Milliseconds(built - start).count();
+            if (i >= warmUpFrames) work.push_back(milliseconds);
+            longestWork = std::max(longestWork, milliseconds);
+            longestFrame = std::max(longestFrame, Milliseconds(submitted - start).count());
+            batches = std::max(batches, Renderer::LastFrame().batches);
+            triangles = std::max(triangles, Renderer::LastFrame().triangles);
+        }
+        probe::Tell("resident_kib", static_cast<double>(probe::ResidentKibibytes()));
+    }
+    probe::Tell("frame_p99_ms", Percentile(work, percentile));
+    probe::Tell("frame_longest_ms", longestWork);
+    probe::Tell("frame_with_hand_over_longest_ms", longestFrame);
+    probe::Tell("batches", batches);
+    probe::Tell("triangles", triangles);
+    App::Close();
+    return 0;
+}
+
+}  // namespace rm

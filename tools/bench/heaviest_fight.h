@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "busy_fight.h"
+
+namespace rm {
+
+/// The heaviest fight the game ships, chosen from the data: of the battles the last stage's days name, the one that
+/// sends the most enemies, the later one on a tie, with the stage's enemy health and damage.
+struct HeaviestFight {
+    std::string battle;
+    std::vector<BusyFight::Squad> roster;
+    int enemyBaseHealth = 0;
+    int enemyBaseDamage = 0;
+
+    static HeaviestFight FromShippedData();
+};
+
+/// Plays that fight with its whole roster on the road at once in the game's window and tells, on standard output,
+/// the 99th percentile and the longest of a frame's update and triangle building, the longest whole frame with its
+/// hand-over to the window, the most batches and triangles of a frame, and the memory held during the fight.
+int MeasureHeaviestFight();
+
+}  // namespace rm

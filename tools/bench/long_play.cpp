@@ -1,0 +1,116 @@
+// Many runs of the real game, played by the bot through the game driver as a player who keeps coming back, for the
+// memory the game holds at the menu between them:
+//     long_play --runs N    tells the resident memory at the menu after the 5th run and after the last
+//     long_play --prepare F leaves a player in folder F who has been through the tutorials, at the menu
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <unistd.h>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/asset_files.h"
+#include "probe_lines.h"
+#include "support/game_driver.h"
+#include "support/run_bot.h"
+#include "support/taught_player.h"
+
+namespace rm {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+/// The memory is first read once the game has played a few runs and so has made what every run reuses.
+constexpr int settledRun = 5;
+constexpr int defaultRuns = 50;
+constexpr int secondsAMinute = 60;
+/// A minute beyond the last recharge, so that the energy has surely come back.
+constexpr int energySlackSeconds = 60;
+
+/// Failures the driver reports outside a test, such as errors the game logged, told as they come.
+class FailureTeller : public testing::EmptyTestEventListener {
+public:
+    static inline int count = 0;
+
+    void OnTestPartResult(const testing::TestPartResult& result) override {
+        if (!result.failed()) return;
+        ++count;
+        std::fprintf(stderr, "long_play: %s\n", result.message());
+    }
+};
+
+/// Waits out the energy that Play needs by moving the calendar on, as a player who comes back later would.
+void RestUntilPlayable(GameDriver& game) {
+    const Json energyInfo = Json::parse(AssetFiles::Read("data/title/title_data.json")).at("energy_info");
+    const Json stage = Json::parse(AssetFiles::Read("data/stages.json")).at("stages");
+    const Json profile = Json::parse(game.Send(R"({"do":"profile"})"));
+    const int reached = std::min<int>(profile.at("client").at("stage")[0].get<int>(), stage.size() - 1);
+    const int cost = stage.at(reached).at("playEnergyCost").get<int>();
+    const int energy = profile.at("energy").get<int>();
+    if (energy >= cost) return;
+    game.MoveClock(static_cast<std::int64_t>(cost - energy) * energyInfo.at("rechargeRateMinutes").get<int>() *
+                       secondsAMinute +
+                   energySlackSeconds);
+}
+
+int PlayRuns(int runs) {
+    const auto folder = std::filesystem::temp_directory_path() / ("ravelmoor-long-play-" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder);
+    int status = 0;
+    {
+        GameDriver game({.dataFolder = folder});
+        LaunchTaught(game);
+        for (int run = 1; run <= runs; ++run) {
+            RestUntilPlayable(game);
+            RunBot bot(game, {.seed = static_cast<std::uint64_t>(run), .revive = RunBot::Revive::Skip});
+            const RunBot::Result result = bot.PlayRun();
+            if (!result.stoppedBy.empty()) {
+                std::fprintf(stderr, "long_play: run %d (seed %d) stopped: %s\n", run, run, result.stoppedBy.c_str());
+                status = 1;
+                break;
+            }
+            if (run == settledRun) probe::Tell("resident_kib_settled", probe::ResidentKibibytes(game.ProcessId()));
+            if (run == runs) probe::Tell("resident_kib_last", probe::ResidentKibibytes(game.ProcessId()));
+        }
+        game.Quit();
+    }
+    std::filesystem::remove_all(folder);
+    return status != 0 || FailureTeller::count > 0 ? 1 : 0;
+}
+
+int Prepare(const std::filesystem::path& folder) {
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    GameDriver game({.dataFolder = folder});
+    LaunchTaught(game);
+    game.Quit();
+    return FailureTeller::count > 0 ? 1 : 0;
+}
+
+int Run(int argc, char** argv) {
+    testing::UnitTest::GetInstance()->listeners().Append(new FailureTeller);
+    const std::string_view option = argc > 2 ? argv[1] : "";
+    if (option == "--prepare") return Prepare(argv[2]);
+    if (option == "--runs") return PlayRuns(std::max(settledRun, std::atoi(argv[2])));
+    if (argc == 1) return PlayRuns(defaultRuns);
+    std::fprintf(stderr, "usage: long_play [--runs N] | --prepare <folder>\n");
+    return 2;
+}
+
+}  // namespace
+}  // namespace rm
+
+int main(int argc, char** argv) {
+    if (argc > 1 && argv[1] == rm::gameChildFlag) return rm::ServeGameDriver(argc, argv);
+    try {
+        return rm::Run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "long_play: %s\n", error.what());
+        return 1;
+    }
+}
