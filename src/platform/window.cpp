@@ -6,6 +6,7 @@
 
 #include <csignal>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -221,20 +222,32 @@ std::optional<DeviceEvent> Window::Poll() {
     return std::nullopt;
 }
 
-void Window::SyncPage(int page, std::uint64_t version, std::span<const std::uint32_t> pixels, int size) {
+void Window::SyncPage(int page, std::uint64_t version, std::span<const std::uint32_t> pixels,
+                      std::span<const std::uint64_t> rowVersions, int size) {
     if (!IsOpen()) throw std::logic_error("The window is not open");
     if (pixels.size() != std::size_t(size) * size) throw std::invalid_argument("A page's pixels do not match its size");
+    if (rowVersions.size() != std::size_t(size)) throw std::invalid_argument("A page's rows do not match its size");
     if (page >= static_cast<int>(device.pages.size())) device.pages.resize(page + 1);
     PageTexture& target = device.pages[page];
     if (target.texture && target.version == version) return;
-    if (!target.texture) {
+    int first = 0;
+    int end = size;
+    if (target.texture) {
+        const auto newer = [held = target.version](std::uint64_t row) { return row > held; };
+        first = static_cast<int>(std::ranges::find_if(rowVersions, newer) - rowVersions.begin());
+        end = static_cast<int>(rowVersions.rend() -
+                               std::ranges::find_if(rowVersions.rbegin(), rowVersions.rend(), newer));
+    } else {
         target.texture =
             SDL_CreateTexture(device.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size, size);
         if (!target.texture) throw Failure("An atlas page could not be made into a texture");
         SDL_SetTextureScaleMode(target.texture, SDL_ScaleModeLinear);
     }
-    if (SDL_UpdateTexture(target.texture, nullptr, pixels.data(), size * 4) != 0) {
-        throw Failure("An atlas page could not be sent to the device");
+    if (first < end) {
+        const SDL_Rect rows{0, first, size, end - first};
+        if (SDL_UpdateTexture(target.texture, &rows, pixels.data() + std::size_t(first) * size, size * 4) != 0) {
+            throw Failure("An atlas page could not be sent to the device");
+        }
     }
     target.version = version;
 }

@@ -42,8 +42,11 @@ public:
     /// The next event the device has for the game, or none when it has caught up.
     static std::optional<DeviceEvent> Poll();
 
-    /// Gives the device the latest pixels of an atlas page. They are sent again only when `version` has changed.
-    static void SyncPage(int page, std::uint64_t version, std::span<const std::uint32_t> pixels, int size);
+    /// Gives the device the latest pixels of an atlas page. They are sent again only when `version` has changed, and
+    /// then only the rows whose entry in `rowVersions` is newer than what the device holds: sending a whole page for
+    /// each new glyph would stall the frame.
+    static void SyncPage(int page, std::uint64_t version, std::span<const std::uint32_t> pixels,
+                         std::span<const std::uint64_t> rowVersions, int size);
     /// Clears the window to `bars`, then draws the triangles batch by batch inside `viewport`.
     static void Draw(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
                      std::span<const Batch> batches, PixelRect viewport, Rgba8 bars);

@@ -97,7 +97,7 @@ void App::BuildFrame(DrawList& list) {
 void App::SubmitFrame(const DrawList& list) {
     for (int page = 0; page < TextureAtlas::PageCount(); ++page) {
         const TextureAtlas::Page& pixels = TextureAtlas::PageAt(page);
-        Window::SyncPage(page, pixels.version, pixels.pixels, TextureAtlas::pageSize);
+        Window::SyncPage(page, pixels.version, pixels.pixels, pixels.rowVersions, TextureAtlas::pageSize);
     }
     Window::Draw(list.Vertices(), list.Indices(), list.Batches(), Screen::Viewport(), barColor);
 }

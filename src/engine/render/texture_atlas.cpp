@@ -44,8 +44,9 @@ struct Atlas {
     }
 
     void AddPage() {
+        const std::uint64_t version = nextVersion++;
         pages.push_back({std::vector<std::uint32_t>(std::size_t{TextureAtlas::pageSize} * TextureAtlas::pageSize, 0),
-                         nextVersion++});
+                         version, std::vector<std::uint64_t>(TextureAtlas::pageSize, version)});
         space.emplace_back();
     }
 
@@ -77,6 +78,7 @@ struct Atlas {
                         target.pixels.begin() + std::ptrdiff_t{corner.y + row} * TextureAtlas::pageSize + corner.x);
         }
         target.version = nextVersion++;
+        std::fill_n(target.rowVersions.begin() + corner.y, size.y, target.version);
         constexpr float scale = 1.0f / TextureAtlas::pageSize;
         return AtlasRegion{page, Vec2(corner) * scale, Vec2(corner + size) * scale, size};
     }

@@ -9,8 +9,8 @@
 
 namespace rm {
 
-/// Square pages of RGBA pixels into which sprites and glyphs are packed, shelf by shelf. The device uploads a page
-/// again whenever its version has changed.
+/// Square pages of RGBA pixels into which sprites and glyphs are packed, shelf by shelf. Whenever a page's version
+/// has changed the device uploads it again, only the rows that changed since the version it holds.
 class TextureAtlas {
 public:
     static constexpr int pageSize = 2048;
@@ -20,6 +20,8 @@ public:
     struct Page {
         std::vector<std::uint32_t> pixels;  ///< Row by row from the top, each 0xAABBGGRR in memory order R, G, B, A.
         std::uint64_t version = 0;
+        /// The version at which each row last changed.
+        std::vector<std::uint64_t> rowVersions;
     };
 
     /// A picture to pack: `size.x` by `size.y` pixels, row by row from the top.
