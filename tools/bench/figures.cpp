@@ -193,6 +193,8 @@ int Measure(const Options options) {
     Samples windowPicture, windowMemory, launch, picture, menuMemory, menuShare, minimised, p99, longest,
         longestWithHandOver, batches, fightMemory;
     std::string battle;
+    Samples longestAt, longestUpdate, hitches;
+    int fightFrames = 0;
     for (int repeat = 0; repeat < options.repeats; ++repeat) {
         const Told window = RunProbe("empty_window", {});
         windowPicture.values.push_back(window.SecondsTo("first_picture"));
@@ -211,6 +213,10 @@ int Measure(const Options options) {
         battle = fight.figures.at("battle");
         p99.values.push_back(fight.Number("frame_p99_ms"));
         longest.values.push_back(fight.Number("frame_longest_ms"));
+        longestAt.values.push_back(fight.Number("frame_longest_at"));
+        longestUpdate.values.push_back(fight.Number("frame_longest_update_ms"));
+        hitches.values.push_back(fight.Number("frames_over_8_ms"));
+        fightFrames = static_cast<int>(fight.Number("frames"));
         longestWithHandOver.values.push_back(fight.Number("frame_with_hand_over_longest_ms"));
         batches.values.push_back(fight.Number("batches"));
         fightMemory.values.push_back(fight.Number("resident_kib") / kibibytesAMebibyte);
@@ -246,7 +252,11 @@ int Measure(const Options options) {
          batches.High() <= fightBatches, true},
         {"heaviest fight: longest frame", fmt::format("<= {} ms", longestFrameMilliseconds), Spread(longest, "ms", 2),
          "-", longest.Median() <= longestFrameMilliseconds},
-        {"  the same, with the hand-over to the window", "(told)", Spread(longestWithHandOver, "ms", 2), "-", true},
+        {"  which frame of the fight", "(told)", Spread(longestAt, "", 0), "-", true},
+        {"  the update's part of it", "(told)", Spread(longestUpdate, "ms", 2), "-", true},
+        {fmt::format("  frames over {} ms, of {}", longestFrameMilliseconds, fightFrames), "(told)",
+         Spread(hitches, "", 0), "-", true},
+        {"  the longest, with the hand-over to the window", "(told)", Spread(longestWithHandOver, "ms", 2), "-", true},
         {"minimised: processor time a second", fmt::format("<= {} s", minimisedShare), Spread(minimised, "s", 4), "-",
          minimised.Median() <= minimisedShare, true},
         {"  at the menu, for comparison", "(told)", Spread(menuShare, "s", 3), "-", true},

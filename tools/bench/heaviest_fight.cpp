@@ -26,6 +26,8 @@ constexpr int framesMeasured = 1800;
 /// The percentile is taken once every pool is warm; the longest frame over the whole fight.
 constexpr int warmUpFrames = 600;
 constexpr double percentile = 0.99;
+/// The longest a frame may take outside a loading cover.
+constexpr double hitchMilliseconds = 8;
 
 int EnemiesOf(const Json& battle) {
     int count = 0;
@@ -74,14 +76,22 @@ int MeasureHeaviestFight() {
     Random::Seed(3);
     std::vector<double> work;
     double longestWork = 0;
+    int longestAt = 0;
+    double longestUpdate = 0;
+    int hitches = 0;
     double longestFrame = 0;
     int batches = 0;
     int triangles = 0;
     {
         BusyFight fight(heaviest.roster, heaviest.enemyBaseHealth, heaviest.enemyBaseDamage);
+        // The road, the hero and his bag are drawn once before the fight, as under the loading cover.
+        fight.BuildFrame();
+        App::SubmitFrame(fight.List());
+        Window::Present();
         for (int i = 0; i < framesMeasured; ++i) {
             const auto start = std::chrono::steady_clock::now();
             fight.RunFrame(frame);
+            const auto ran = std::chrono::steady_clock::now();
             fight.BuildFrame();
             const auto built = std::chrono::steady_clock::now();
             App::SubmitFrame(fight.List());
@@ -89,7 +99,12 @@ int MeasureHeaviestFight() {
             Window::Present();
             const double milliseconds = Milliseconds(built - start).count();
             if (i >= warmUpFrames) work.push_back(milliseconds);
-            longestWork = std::max(longestWork, milliseconds);
+            if (milliseconds > longestWork) {
+                longestWork = milliseconds;
+                longestAt = i;
+                longestUpdate = Milliseconds(ran - start).count();
+            }
+            if (milliseconds > hitchMilliseconds) ++hitches;
             longestFrame = std::max(longestFrame, Milliseconds(submitted - start).count());
             batches = std::max(batches, Renderer::LastFrame().batches);
             triangles = std::max(triangles, Renderer::LastFrame().triangles);
@@ -98,6 +113,10 @@ int MeasureHeaviestFight() {
     }
     probe::Tell("frame_p99_ms", Percentile(work, percentile));
     probe::Tell("frame_longest_ms", longestWork);
+    probe::Tell("frame_longest_at", longestAt);
+    probe::Tell("frame_longest_update_ms", longestUpdate);
+    probe::Tell("frames_over_8_ms", hitches);
+    probe::Tell("frames", framesMeasured);
     probe::Tell("frame_with_hand_over_longest_ms", longestFrame);
     probe::Tell("batches", batches);
     probe::Tell("triangles", triangles);

@@ -18,9 +18,11 @@ struct HeaviestFight {
     static HeaviestFight FromShippedData();
 };
 
-/// Plays that fight with its whole roster on the road at once in the game's window and tells, on standard output,
-/// the 99th percentile and the longest of a frame's update and triangle building, the longest whole frame with its
-/// hand-over to the window, the most batches and triangles of a frame, and the memory held during the fight.
+/// Plays that fight with its whole roster on the road at once in the game's window, after one frame drawn before it
+/// as the loading cover would hide it, and tells on standard output: the 99th percentile of a frame's update and
+/// triangle building once the pools are warm; the longest such frame over the whole fight, which frame it was, how
+/// much of it was the update, and how many frames took over 8 ms; the longest whole frame with its hand-over to the
+/// window; the most batches and triangles of a frame; and the memory held during the fight.
 int MeasureHeaviestFight();
 
 }  // namespace rm
