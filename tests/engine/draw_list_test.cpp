@@ -1,3 +1,6 @@
+#include <cmath>
+#include <vector>
+
 #include "engine/render/draw_list.h"
 #include "engine/render/screen.h"
 #include "engine/render/texture_atlas.h"
@@ -61,6 +64,28 @@ TEST(TextureAtlas, PacksWithoutOverlapAndOpensPagesWhenFull) {
     const Vec2Int corner = glm::round(regions[0].uvMin * float(TextureAtlas::pageSize));
     EXPECT_EQ(page.pixels[std::size_t(corner.y) * TextureAtlas::pageSize + corner.x], 0xff0000ffu);
     EXPECT_THROW(TextureAtlas::Pack(Vec2Int(TextureAtlas::pageSize), {}), std::invalid_argument);
+}
+
+// The device sends again only the rows newer than the version it holds, so a picture must date exactly its own rows.
+TEST(TextureAtlas, APictureDatesOnlyTheRowsItTakes) {
+    TextureAtlas::Clear();
+    const std::uint64_t held = TextureAtlas::PageAt(0).version;
+    const Vec2Int size(30, 12);
+    const std::vector<std::uint32_t> pixels(std::size_t(size.x) * size.y, 0xff00ff00u);
+    const AtlasRegion region = TextureAtlas::Pack(size, pixels);
+
+    const TextureAtlas::Page& page = TextureAtlas::PageAt(region.page);
+    const int top = static_cast<int>(std::lround(region.uvMin.y * TextureAtlas::pageSize));
+    std::vector<int> newer;
+    for (int row = 0; row < TextureAtlas::pageSize; ++row) {
+        if (page.rowVersions[row] > held) newer.push_back(row);
+    }
+    ASSERT_EQ(newer.size(), std::size_t(size.y));
+    EXPECT_EQ(newer.front(), top);
+    const std::uint64_t packed = page.version;
+    EXPECT_EQ(page.rowVersions[top], packed);
+    TextureAtlas::Clear();
+    EXPECT_GT(TextureAtlas::PageAt(0).rowVersions.back(), packed) << "a cleared page is sent whole";
 }
 
 TEST(TextureAtlas, PacksASetOnOnePageOrOnAFreshOneAndSpreadsOnlyASetTooLargeForAPage) {
