@@ -31,6 +31,8 @@ constexpr int defaultRuns = 50;
 constexpr int secondsAMinute = 60;
 /// A minute beyond the last recharge, so that the energy has surely come back.
 constexpr int energySlackSeconds = 60;
+/// Game seconds.
+constexpr double longestWaitForPlay = 60;
 
 /// Failures the driver reports outside a test, such as errors the game logged, told as they come.
 class FailureTeller : public testing::EmptyTestEventListener {
@@ -66,9 +68,16 @@ int PlayRuns(int runs) {
         GameDriver game({.dataFolder = folder});
         LaunchTaught(game);
         for (int run = 1; run <= runs; ++run) {
-            RestUntilPlayable(game);
-            RunBot bot(game, {.seed = static_cast<std::uint64_t>(run), .revive = RunBot::Revive::Skip});
-            const RunBot::Result result = bot.PlayRun();
+            RunBot::Result result;
+            try {
+                RestUntilPlayable(game);
+                // The world tab may still be bringing the next stage in after the last run's win.
+                game.WaitUntil([&game] { return game.IsShowing("play"); }, "Play", longestWaitForPlay);
+                result =
+                    RunBot(game, {.seed = static_cast<std::uint64_t>(run), .revive = RunBot::Revive::Skip}).PlayRun();
+            } catch (const std::exception& error) {
+                result.stoppedBy = error.what();
+            }
             if (!result.stoppedBy.empty()) {
                 std::fprintf(stderr, "long_play: run %d (seed %d) stopped: %s\n", run, run, result.stoppedBy.c_str());
                 status = 1;
