@@ -137,8 +137,9 @@ struct Row {
 };
 
 std::string Spread(const Samples& samples, std::string_view unit, int decimals) {
-    if (samples.values.size() < 2) return fmt::format("{:.{}f} {}", samples.Median(), decimals, unit);
-    return fmt::format("{:.{}f} {} ({:.{}f}-{:.{}f})", samples.Median(), decimals, unit, samples.Low(), decimals,
+    const std::string suffix = unit.empty() ? "" : " " + std::string(unit);
+    if (samples.values.size() < 2) return fmt::format("{:.{}f}{}", samples.Median(), decimals, suffix);
+    return fmt::format("{:.{}f}{} ({:.{}f}-{:.{}f})", samples.Median(), decimals, suffix, samples.Low(), decimals,
                        samples.High(), decimals);
 }
 

@@ -1,5 +1,7 @@
 // Many runs of the real game, played by the bot through the game driver as a player who keeps coming back, for the
-// memory the game holds at the menu between them:
+// memory the game holds at the menu between them. Each run plays its first days, fights and all, and leaves through
+// the pause screen, so that every run loads and unloads the same scenes and shows the same menu after it: what the
+// memory gains from one to the next is what the game failed to let go.
 //     long_play --runs N    tells the resident memory at the menu after the 5th run and after the last
 //     long_play --prepare F leaves a player in folder F who has been through the tutorials, at the menu
 #include <gtest/gtest.h>
@@ -28,6 +30,8 @@ using Json = nlohmann::ordered_json;
 /// The memory is first read once the game has played a few runs and so has made what every run reuses.
 constexpr int settledRun = 5;
 constexpr int defaultRuns = 50;
+/// The day on whose start each run leaves.
+constexpr int leaveOnDay = 3;
 constexpr int secondsAMinute = 60;
 /// A minute beyond the last recharge, so that the energy has surely come back.
 constexpr int energySlackSeconds = 60;
@@ -73,8 +77,10 @@ int PlayRuns(int runs) {
                 RestUntilPlayable(game);
                 // The world tab may still be bringing the next stage in after the last run's win.
                 game.WaitUntil([&game] { return game.IsShowing("play"); }, "Play", longestWaitForPlay);
-                result =
-                    RunBot(game, {.seed = static_cast<std::uint64_t>(run), .revive = RunBot::Revive::Skip}).PlayRun();
+                result = RunBot(game, {.seed = static_cast<std::uint64_t>(run),
+                                       .revive = RunBot::Revive::Skip,
+                                       .leaveOnDay = leaveOnDay})
+                             .PlayRun();
             } catch (const std::exception& error) {
                 result.stoppedBy = error.what();
             }
@@ -88,8 +94,10 @@ int PlayRuns(int runs) {
         }
         game.Quit();
     }
-    std::filesystem::remove_all(folder);
-    return status != 0 || FailureTeller::count > 0 ? 1 : 0;
+    const bool failed = status != 0 || FailureTeller::count > 0;
+    // A stopped run's picture stays in the folder, for whoever looks into it.
+    if (!failed) std::filesystem::remove_all(folder);
+    return failed ? 1 : 0;
 }
 
 int Prepare(const std::filesystem::path& folder) {
