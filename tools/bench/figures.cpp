@@ -72,8 +72,9 @@ std::filesystem::path Beside(std::string_view program) {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path() / program;
 }
 
-/// Starts the program with its output to us, reads what it tells until it ends, and fails when it failed.
-Told RunProbe(std::string_view program, std::vector<std::string> arguments) {
+/// Starts the program with its output to us, reads what it tells until it ends, and fails when it failed, unless
+/// `failed` is given to learn of it.
+Told RunProbe(std::string_view program, std::vector<std::string> arguments, bool* failed = nullptr) {
     const std::string path = Beside(program).string();
     std::vector<char*> argv{const_cast<char*>(path.c_str())};
     for (std::string& argument : arguments) argv.push_back(argument.data());
@@ -101,7 +102,9 @@ Told RunProbe(std::string_view program, std::vector<std::string> arguments) {
     close(output[0]);
     int status = 0;
     waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    const bool ended = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (failed) *failed = !ended;
+    if (!ended && !failed) {
         throw std::runtime_error(
             fmt::format("{} {} failed (status {})", program, arguments.empty() ? "" : arguments[0], status));
     }
@@ -223,9 +226,14 @@ int Measure(const Options options) {
         fightMemory.values.push_back(fight.Number("resident_kib") / kibibytesAMebibyte);
     }
     std::optional<double> growth;
+    int runsPlayed = 0;
+    bool playStopped = false;
     if (options.runs > 0) {
-        const Told played = RunProbe("long_play", {"--runs", std::to_string(options.runs)});
-        growth = (played.Number("resident_kib_last") / played.Number("resident_kib_settled") - 1) * percent;
+        const Told played = RunProbe("long_play", {"--runs", std::to_string(options.runs)}, &playStopped);
+        if (played.figures.contains("runs_played")) {
+            runsPlayed = static_cast<int>(played.Number("runs_played"));
+            growth = (played.Number("resident_kib_last") / played.Number("resident_kib_settled") - 1) * percent;
+        }
     }
     std::filesystem::remove_all(work);
 
@@ -262,10 +270,13 @@ int Measure(const Options options) {
          minimised.Median() <= minimisedShare, true},
         {"  at the menu, for comparison", "(told)", Spread(menuShare, "s", 3), "-", true},
     };
-    if (growth) {
+    if (options.runs > 0) {
+        // A play that stopped early proves nothing of the runs it never reached.
+        const std::string played = playStopped ? fmt::format(" (stopped after run {})", runsPlayed) : "";
         rows.push_back({fmt::format("memory growth, run {} to run {}", settledRun, options.runs),
-                        fmt::format("< {} %", growthPercent), fmt::format("{:.2f} %", *growth), "-",
-                        *growth < growthPercent, true});
+                        fmt::format("< {} %", growthPercent),
+                        growth ? fmt::format("{:.2f} %{}", *growth, played) : "no figure" + played, "-",
+                        growth && !playStopped && *growth < growthPercent, true});
     }
     Print(rows);
     const bool regressed = std::ranges::any_of(rows, [](const Row& row) { return row.guarded && !row.met; });

@@ -2,7 +2,7 @@
 // memory the game holds at the menu between them. Each run plays its first days, fights and all, and leaves through
 // the pause screen, so that every run loads and unloads the same scenes and shows the same menu after it: what the
 // memory gains from one to the next is what the game failed to let go.
-//     long_play --runs N    tells the resident memory at the menu after the 5th run and after the last
+//     long_play --runs N    tells the resident memory at the menu after the 5th run and after each run from then on
 //     long_play --prepare F leaves a player in folder F who has been through the tutorials, at the menu
 #include <gtest/gtest.h>
 
@@ -89,8 +89,12 @@ int PlayRuns(int runs) {
                 status = 1;
                 break;
             }
+            // Told after every run from the settled one on, so that a play cut short still tells how far it got.
             if (run == settledRun) probe::Tell("resident_kib_settled", probe::ResidentKibibytes(game.ProcessId()));
-            if (run == runs) probe::Tell("resident_kib_last", probe::ResidentKibibytes(game.ProcessId()));
+            if (run >= settledRun) {
+                probe::Tell("resident_kib_last", probe::ResidentKibibytes(game.ProcessId()));
+                probe::Tell("runs_played", run);
+            }
         }
         game.Quit();
     }
