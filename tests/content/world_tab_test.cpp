@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <any>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,20 @@ TEST_F(WorldTabTest, ANewPlayerSeesTheFirstChapterAndPlaysItForItsEnergy) {
     Tap("play");
     EXPECT_THAT(loaded, testing::ElementsAre("stage_first_steps"));
     EXPECT_EQ(Energy(), energy - 5);
+}
+
+TEST_F(WorldTabTest, EveryStageShowsAnIslandOfItsOwn) {
+    Open();
+    std::set<std::string> islands;
+    const int stageCount = static_cast<int>(StageInformation::stageDatabase->GetAllStages().size());
+    for (int id = 0; id < stageCount; ++id) {
+        PlayerInformation::playerStageProgress = {.stageId = id};
+        info->UpdateCurrentStageVariable();
+        info->UpdateUI();
+        ASSERT_NE(info->StageIcon(), nullptr) << "stage " << id;
+        islands.insert(info->StageIcon()->Get<Image>().sprite->Name());
+    }
+    EXPECT_EQ(static_cast<int>(islands.size()), stageCount) << testing::PrintToString(islands);
 }
 
 TEST_F(WorldTabTest, AStageWhoseScenesTheGameLacksShowsNoPlay) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "content/gameplay/rate_us_pop_up.h"
@@ -176,14 +177,35 @@ void PushRateUsPopUp(const std::string& manualCompletionID) {
                                 RateUsPopUpScreen::InfoParams{.manualCompletionID = manualCompletionID});
 }
 
+/// Each land's island, which a stage shows unless it has one of its own, and the stages' own.
 struct StagePictures {
     Template moor{"island moor", [](Builder root) { Island(root, "menu/island_moor"); }};
     Template bog{"island bog", [](Builder root) { Island(root, "menu/island_bog"); }};
     Template graveyard{"island graveyard", [](Builder root) { Island(root, "menu/island_graveyard"); }};
     Template snow{"island snow", [](Builder root) { Island(root, "menu/island_snow"); }};
+    Template firstSteps{"island first steps", [](Builder root) { Island(root, "menu/island_first_steps"); }};
+    Template tor{"island tor", [](Builder root) { Island(root, "menu/island_tor"); }};
+    Template fen{"island fen", [](Builder root) { Island(root, "menu/island_fen"); }};
+    Template barrows{"island barrows", [](Builder root) { Island(root, "menu/island_barrows"); }};
+    Template summit{"island summit", [](Builder root) { Island(root, "menu/island_summit"); }};
 
     /// Standing on the foot of its room, so that the name's ribbon crosses its rocks on every screen.
     static void Island(Builder root, const char* art) { kit::Picture(root.Stretch().Pivot(Anchor::Bottom), art); }
+
+    /// The stage's own island, or null for its land's.
+    static const Template* OwnPicture(const StageSO& stage) {
+        static constexpr std::pair<std::string_view, Template StagePictures::*> owners[] = {
+            {"stage_first_steps", &StagePictures::firstSteps},
+            {"stage_tor", &StagePictures::tor},
+            {"stage_fen", &StagePictures::fen},
+            {"stage_barrows", &StagePictures::barrows},
+            {"stage_summit", &StagePictures::summit},
+        };
+        for (const auto& [name, picture] : owners) {
+            if (stage.name == name) return &(Immortal<StagePictures>().*picture);
+        }
+        return nullptr;
+    }
 };
 
 }  // namespace
@@ -203,6 +225,7 @@ WorldTabScreen& BuildWorldTab(Builder page) {
     info.startLoadingStage = &LoadStage;
     info.isStagePlayable = &CanPlay;
     info.pushRateUsPopUp = &PushRateUsPopUp;
+    info.stagePicture = &StagePictures::OwnPicture;
     const Builder picture =
         panel.Box("stage_picture")
             .Stretch({islandSideInset, titleFromTop + islandBelowTitle, islandSideInset,

@@ -14,7 +14,8 @@ WorldTabScreen& BuildWorldTab(Builder page);
 /// The missions' button of a world tab that `BuildWorldTab` made, for the missions' unlocker to reveal.
 SceneObject& MissionsButtonOf(const WorldTabScreen& screen);
 
-/// Gives each stage's theme its island on the world tab, by the theme's name: "moor", "bog", "graveyard".
+/// Gives each stage's land its island on the world tab, by the theme's name: "moor", "bog", "graveyard", "snow". A
+/// stage with an island of its own shows that instead.
 void SetStagePictures(const StageDatabase& stages);
 
 }  // namespace rm

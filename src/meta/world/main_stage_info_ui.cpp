@@ -91,8 +91,10 @@ void MainStageInfoUI::UpdateUI() {
         stageNameText->SetText(Localization::Get(Constants::LOCALIZATION_TABLE_SYSTEM, "sys_" + stage->name));
     if (stageIcon) Destroy(stageIcon);
     stageIcon = nullptr;
-    if (const ThemeEnum* theme = stage->Theme().Get(); theme && theme->iconTemplate) {
-        SceneObject& icon = theme->iconTemplate->Instantiate(stageIconParent);
+    const Template* picture = stagePicture ? stagePicture(*stage) : nullptr;
+    if (const ThemeEnum* theme = stage->Theme().Get(); !picture && theme) picture = theme->iconTemplate;
+    if (picture) {
+        SceneObject& icon = picture->Instantiate(stageIconParent);
         icon.SetAsFirstSibling();
         stageIcon = &icon;
     }

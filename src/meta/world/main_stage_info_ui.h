@@ -13,6 +13,7 @@ class AudioCueSO;
 class CurrencyPanel;
 class StageLevelStepProgressUI;
 class StageSO;
+class Template;
 class Text;
 namespace ServerResponseModel {
 struct MainStageRunSyncResponse;
@@ -54,6 +55,8 @@ public:
     /// Whether the game holds the stage's scenes: a stage it cannot load shows no Play.
     std::function<bool(const StageSO& stage)> isStagePlayable;
     std::function<void(const StageSO& stage)> startLoadingStage;
+    /// The stage's own picture, where it has one; otherwise, or without this, the picture of its land.
+    std::function<const Template*(const StageSO& stage)> stagePicture;
     /// Pushes the prompt, which completes the queue's action of this id as it closes.
     std::function<void(const std::string& manualCompletionID)> pushRateUsPopUp;
 
