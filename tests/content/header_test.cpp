@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "content/kit/inline_glyphs.h"
+#include "content/kit/palette.h"
 #include "engine/app/app.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
@@ -267,6 +268,11 @@ TEST_F(HeaderTest, AnAnimatedRefillFliesInAndTheCountdownShowsUntilTheEnergyIsFu
     EXPECT_FALSE(TimerShows());
     RunFor(2);
     EXPECT_EQ(Energy(), "33/30") << "a bought refill may pass the maximum";
+    const Text& count = Header().Object().FindChild("container/strip/energy/pill/count")->Get<Text>();
+    EXPECT_EQ(count.color, kit::Palette::green) << "energy to spare has its own colour";
+    PlayerInformation::energyInfo->ConsumeEnergy({.amount = 5, .serverTime = DateTimeTracker::ServerTime});
+    EXPECT_EQ(Energy(), "28/30");
+    EXPECT_NE(count.color, kit::Palette::green) << "and loses it below the maximum";
 }
 
 TEST_F(HeaderTest, TappingTheEnergyOffersARefillOnlyWhenItIsNotFull) {

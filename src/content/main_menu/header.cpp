@@ -156,6 +156,7 @@ void BuildHeader(Builder& root, const HeaderLinks& links) {
     EnergyPanel& energyPanel = root.Add<EnergyPanel>();
     energyPanel.energyShowUpAudio = currencies.currencyShowUpAudio;
     energyPanel.energy.label = energy.chip.label;
+    energyPanel.aboveMaxColor = kit::Palette::green;
     energyPanel.energy.arrivalAudio = &AudioCueSO::Named("header_energy_land");
     energyPanel.energy.poolChannel = &FlyerPool(flyers, "icons/energy");
     // The canvas's origin is the screen's lower left corner; a refill rises from the middle of the screen instead.

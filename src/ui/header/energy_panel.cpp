@@ -39,7 +39,7 @@ void EnergyPanel::OnCreated() {
     PlayerEnergyInfo::OnRechargeEnergyValue.Add(this, &EnergyPanel::OnRechargeEnergy);
     PlayerEnergyInfo::OnConsumeEnergyValue.Add(this, &EnergyPanel::OnConsumeEnergy);
     PlayerEnergyInfo::OnNotEnoughEnergy.Add(this, &EnergyPanel::OnNotEnoughEnergy);
-    energy.Write(Energy().GetCurrentEnergyFormatted());
+    ShowCount();
 }
 
 void EnergyPanel::OnStarted() {
@@ -108,9 +108,10 @@ void EnergyPanel::OnRechargeEnergy(int previousValue, PlayerEnergyInfo::Recharge
     ShowTimeLeftWhileRecharging();
     if (Energy().IsFull()) StopTracker();
     if (!recharge.animate) {
-        energy.Write(Energy().GetCurrentEnergyFormatted());
+        ShowCount();
         return;
     }
+    TintForCount(Energy().current);
     energy.Cancel();
     HeaderController* header = HeaderController::instance.Get();
     if (header) {
@@ -126,8 +127,19 @@ void EnergyPanel::OnRechargeEnergy(int previousValue, PlayerEnergyInfo::Recharge
 
 void EnergyPanel::OnConsumeEnergy(int /*previousValue*/, PlayerEnergyInfo::Consume /*consume*/) {
     energy.Cancel();
-    energy.Write(Energy().GetCurrentEnergyFormatted());
+    ShowCount();
     StartRechargingIfPossible();
+}
+
+void EnergyPanel::ShowCount() {
+    energy.Write(Energy().GetCurrentEnergyFormatted());
+    TintForCount(Energy().current);
+}
+
+void EnergyPanel::TintForCount(int count) {
+    if (!aboveMaxColor || !energy.label) return;
+    if (!ownColor) ownColor = energy.label->color;
+    energy.label->color = count > Energy().Max() ? *aboveMaxColor : *ownColor;
 }
 
 void EnergyPanel::OnNotEnoughEnergy() {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/anim/curve.h"
+#include "engine/core/color.h"
 #include "engine/scene/component.h"
 #include "foundation/clock/countdown_tracker.h"
 #include "profile/player_energy_info.h"
@@ -34,6 +36,9 @@ public:
     CounterFlight energy;
     /// Where the flying energy sets off from, as a world point: the world's origin unless the scene says otherwise.
     Vec2 flyFrom{0, 0};
+    /// The count's colour while refills have taken it past the maximum, so that "40/30" reads as energy to spare.
+    /// Without one the count keeps the label's own colour.
+    std::optional<Color> aboveMaxColor;
 
     void ShowRechargePopUp();
 
@@ -51,10 +56,13 @@ private:
     void OfferRefills();
     void ShowTimeLeftWhileRecharging();
     void StopTracker();
+    void ShowCount();
+    void TintForCount(int count);
     static PlayerEnergyInfo& Energy();
 
     std::unique_ptr<CountdownTracker> rechargeCountdownTracker;
     TimeSpan rechargeCountdown{0};
+    std::optional<Color> ownColor;
 };
 
 }  // namespace rm
