@@ -149,6 +149,7 @@ TEST_F(EnergyRefillTest, AShortPurseIsRefusedAndChangesNothing) {
     LocalBackend::GrantVirtualCurrency("HC", -17);
     Open();
     EXPECT_TRUE(ButtonOf("gem_row/below/buttons/buy").denyClick) << "3 gems for a price of 5";
+    EXPECT_EQ(ButtonOf("gem_row/below/buttons/buy").CurrentText(), "<color=red>5</color><sprite=2>");
     Tap("gem_row/below/buttons/buy");
     EXPECT_EQ(Energy(), startingEnergy);
     EXPECT_EQ(ClientBalance("HC"), 3);

@@ -47,6 +47,8 @@ constexpr float treeWidth = 1080;
 
 // A tier of the tree, from its foot, where its first level stands, up the bar to the next tier's foot.
 constexpr float barWidth = 40;
+/// The tree melts into the sky under the header rather than ending on a hard line through a tier.
+constexpr float treeFadeHeight = 160;
 constexpr float markerSide = 120;
 constexpr Vec2 badgeSize{150, 150};
 constexpr float badgeX = -200;
@@ -258,6 +260,10 @@ ScrollView& BuildTree(Builder area, TalentSystem& system) {
     const Builder content = viewport.Box("content").Span(Anchor::TopLeft, Anchor::TopRight).Pivot(Anchor::Top);
     view.content = &content.Layout();
     view.viewport = &viewport.Layout();
+
+    Image& fade = viewport.Box("fade").TopBand(treeFadeHeight).Add<Image>();
+    fade.sprite = &Sprite::Get("menu/talents_fade");
+    fade.raycastTarget = false;
 
     const Builder marker = content.Box("current_level").Size(currentMarkerSize);
     marker.Layout().SetAnchors({0.5f, 0}, {0.5f, 0});

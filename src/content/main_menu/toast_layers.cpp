@@ -23,6 +23,9 @@ constexpr int missionToastSortingOrder = 910;
 constexpr float toastFromTop = 430;
 constexpr Vec2 toastSize{900, 132};
 constexpr Vec2 missionToastSize{940, 140};
+/// A finished mission drops past the header and the combat power's banner below it, which a lesson's step often
+/// changes at the same moment, and stops clear of both.
+constexpr float missionToastLandsFromTop = 410;
 constexpr float checkSide = 84;
 
 /// A completed mission: a tick, what it asked, and its count in full.
@@ -84,6 +87,7 @@ void BuildMissionToastLayer(Builder layer) {
                                    .Pivot(Anchor::Bottom)
                                    .Size(missionToastSize)
                                    .Layout();
+    controller.finalPositionY = -(missionToastLandsFromTop + missionToastSize.y);
     controller.missionAlertToastTemplate = &MissionToast();
     controller.alertAudio = &AudioCueSO::Named("mission_toast");
 }

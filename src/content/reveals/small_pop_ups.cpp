@@ -11,6 +11,7 @@
 #include "engine/anim/animator.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/grid_layout.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/layout_group.h"
 #include "engine/render/sprite.h"
@@ -71,8 +72,10 @@ void BuildItemGrantedSummaryPopUp(Builder root, PopUpChannelSO& channel) {
     kit::HideClose(root);
     screen.preventHeaderButtonsInteraction = true;
     const float width = grantColumns * summarySlotSide + (grantColumns - 1) * 22;
-    screen.summary =
-        &BuildRewardGrid(parts.body.Box("grid").Pin(Anchor::Top, {0, -10}).Size({width, 500}), grantColumns);
+    const Builder grid = parts.body.Box("grid").Pin(Anchor::Top, {0, -10}).Size({width, 500});
+    screen.summary = &BuildRewardGrid(grid, grantColumns);
+    // A claim mostly pays one or two rewards: they sit in the middle of the panel, not along its top.
+    grid.Get<GridLayout>().childAlignment = Anchor::Center;
     screen.guideText = &Guide(parts.body);
     kit::TapPanelToContinue(root, screen);
 }

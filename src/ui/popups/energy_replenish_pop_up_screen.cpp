@@ -139,9 +139,12 @@ void EnergyReplenishPopUpScreen::SetupHC() {
         hcBuyButton->Object().SetActive(false);
         return;
     }
-    hcBuyButton->SetText(fmt::format("{}{}", *price, glyph.textRepresentation));
+    // A price the purse cannot pay reads in red before the tap is refused.
+    const bool cannotPay = PlayerInformation::currencyInfo.hardCurrency < *price;
+    hcBuyButton->SetText(cannotPay ? fmt::format("<color=red>{}</color>{}", *price, glyph.textRepresentation)
+                                   : fmt::format("{}{}", *price, glyph.textRepresentation));
     hcBuyButton->Object().SetActive(true);
-    hcBuyButton->SetDenyClick(PlayerInformation::currencyInfo.hardCurrency < *price);
+    hcBuyButton->SetDenyClick(cannotPay);
     hcBuyButton_Disabled->Object().SetActive(false);
 }
 
