@@ -1,5 +1,7 @@
 #include "content/gameplay/stage_info_banner.h"
 
+#include <string>
+
 #include "content/kit/kit.h"
 #include "content/kit/palette.h"
 #include "content/kit/screen_pop_up.h"
@@ -8,9 +10,12 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/text/text.h"
+#include "engine/texts/localization.h"
+#include "foundation/constants.h"
 #include "meta/world/stage_level_step_progress_ui.h"
 #include "profile/player_information.h"
 #include "run/stage/stage_so.h"
+#include "run/stage/theme_enum.h"
 #include "runui/stage_info_ui.h"
 
 namespace rm {
@@ -39,6 +44,19 @@ StageLevelStepProgressUI& BuildProgress(Builder box) {
     return progress;
 }
 
+/// The crossing in the words of the stage's land, "sys_run_stageinfo_bog"; a land without words of its own, or a run
+/// entered on no stage, has the moor's.
+std::string CrossingText() {
+    const Ref<StageSO> stage = Assets().currentStage.Value();
+    const ThemeEnum* land = stage ? stage->Theme().Get() : nullptr;
+    std::string text;
+    if (land &&
+        Localization::TryGet(Constants::LOCALIZATION_TABLE_SYSTEM, "sys_run_stageinfo_" + land->name, {}, text)) {
+        return text;
+    }
+    return kit::SystemText("sys_run_stageinfo");
+}
+
 }  // namespace
 
 StageInfoBannerParts BuildStageInfoBanner(Builder root) {
@@ -53,8 +71,7 @@ StageInfoBannerParts BuildStageInfoBanner(Builder root) {
 
     const Builder ribbon = root.Box("ribbon").Pin(Anchor::Top, {0, -ribbonTop}).Size(ribbonSize);
     kit::Backing(ribbon, "ui/ribbon");
-    kit::Title(ribbon.Box("title").Stretch({110, 16, 110, 52}), kit::SystemText("sys_run_stageinfo")).style.maxSize =
-        kit::TextSize::heading;
+    kit::Title(ribbon.Box("title").Stretch({110, 16, 110, 52}), CrossingText()).style.maxSize = kit::TextSize::heading;
     kit::Paragraph(root.Box("text").Pin(Anchor::Top, {0, -textTop}).Size(textSize),
                    kit::SystemText("sys_run_stageinfo_text"));
     StageLevelStepProgressUI& progress = BuildProgress(
