@@ -1,12 +1,13 @@
 // Takes the real game through every screen and every phase of a run, as players would, in each language the game
 // offers and at both phone shapes, and saves a picture of each, for review and the docs:
 //
-//     screenshots [--out folder] [--gtest_filter=*es_9x21*]
+//     screenshots [--out folder] [--readme folder] [--gtest_filter=*es_9x21*]
 //
-// into <folder>/<language>/<shape>/<picture>.png. Three players make the tour: a new one through the start-up, the
-// first run and the menu's lessons; one who has been on the moor through the menu's tabs and pop-ups and a run won;
-// and one on a moor too strong for him, who is offered a revive and falls. Each is a test of its own, which fails
-// when the game never shows what it waits for, with a picture of where it stopped.
+// into <folder>/<language>/<shape>/<picture>.png. With --readme it tours only in English at the README's small
+// shape, and writes the README's pictures into that folder as well. Three players make the tour: a new one through the
+// start-up, the first run and the menu's lessons; one who has been on the moor through the menu's tabs and pop-ups and
+// a run won; and one on a moor too strong for him, who is offered a revive and falls. Each is a test of its own, which
+// fails when the game never shows what it waits for, with a picture of where it stopped.
 
 #include <gmock/gmock.h>
 
@@ -54,8 +55,18 @@ constexpr double cardTurnSeconds = 2;
 constexpr double chestSummarySeconds = 3;
 /// Less than a new player's most energy.
 constexpr int belowFullEnergy = 20;
-/// The stage a veteran has reached: the privilege cards are on offer from it.
+/// The stage a veteran has reached: the privilege cards are on offer from it. Winning it asks for a rating.
 constexpr int veteranStage = 2;
+constexpr int ratedStage = veteranStage;
+constexpr const char* rateUs = "rate-us pop-up";
+
+/// The menu's entry screens come before the login's.
+constexpr double loginWaitSeconds = 120;
+constexpr const char* claimSummary = "missions summary";
+/// Until a claim's summary has stamped what it pays.
+constexpr double stampSeconds = 3;
+/// Until a claimed mission's points have flown into the bar.
+constexpr double pointsFlightSeconds = 2;
 
 fs::path outFolder = "screenshots";
 
@@ -63,6 +74,18 @@ struct Tour {
     std::string language;
     std::string shape;
     int height = 0;
+    int width = 1080;
+};
+
+/// Where the README's pictures go, when the tour is asked to refresh them: then it tours only their shape.
+fs::path readmeFolder;
+/// The README's pictures, small enough to stand three abreast, taken in English.
+const Tour readmeTour{.language = "en", .shape = "readme", .height = 800, .width = 450};
+/// Each README picture by the tour's name for it.
+constexpr std::pair<std::string_view, std::string_view> readmePictures[] = {
+    {"menu_world", "menu"},     {"run_day", "day"},     {"run_merchant", "merchant"}, {"run_backpack", "backpack"},
+    {"run_fight", "fight"},     {"run_night", "night"}, {"menu_shop", "shop"},        {"pop_up_chest_cards", "chest"},
+    {"menu_equipment", "gear"},
 };
 
 void PrintTo(const Tour& tour, std::ostream* out) {
@@ -74,8 +97,9 @@ class Tourist {
 public:
     explicit Tourist(const Tour& tour, const fs::path& assets = {})
         : folder(outFolder / tour.language / tour.shape),
+          forReadme(tour.shape == readmeTour.shape),
           data(fs::temp_directory_path() / fmt::format("ravelmoor-tour-{}-{}", ::getpid(), ++tourists)),
-          game({.dataFolder = data, .windowWidth = phoneWidth, .windowHeight = tour.height, .assetsFolder = assets}) {
+          game({.dataFolder = data, .windowWidth = tour.width, .windowHeight = tour.height, .assetsFolder = assets}) {
         fs::create_directories(folder);
         fs::create_directories(data);
         // The language a player chose before, as the settings keep it: the tour starts in it from the first frame.
@@ -100,6 +124,13 @@ public:
     void Picture(const std::string& name) {
         if (!taken.insert(name).second) return;
         game.Screenshot(folder / (name + ".png"));
+        if (!forReadme) return;
+        for (const auto& [tourName, readmeName] : readmePictures) {
+            if (tourName != name) continue;
+            fs::create_directories(readmeFolder);
+            fs::copy_file(folder / (name + ".png"), readmeFolder / (std::string(readmeName) + ".png"),
+                          fs::copy_options::overwrite_existing);
+        }
     }
 
     /// Lets the screen settle, then pictures it, once a name.
@@ -177,7 +208,8 @@ public:
             if (game.IsTappable(target)) game.Tap(target);
             game.RunFor(settleSeconds / 2);
         }
-        EXPECT_THAT(bot.LastResult().stoppedBy, testing::HasSubstr("came home"));
+        // Home again: after the first run a lesson may hold Play back until it is done.
+        EXPECT_EQ(game.ActiveScene(), menu) << bot.LastResult().stoppedBy;
     }
 
     /// Follows the menu's hand until the tutorials are done, picturing each step it points at.
@@ -205,6 +237,15 @@ public:
             "the menu's lessons to end", 600);
     }
 
+    /// Claims, and pictures the summary of what the claim pays once its stamps are in; a tap on it closes it.
+    void ClaimAndPicture(const std::string& claim, const std::string& name) {
+        game.Tap(claim);
+        game.WaitUntil([&] { return game.IsShowing(claimSummary); }, "the claim's summary");
+        Settled(name, stampSeconds);
+        game.Tap(std::string(claimSummary) + "/panel");
+        game.WaitUntil([&] { return !game.Exists(claimSummary) && !game.IsInputLocked(); }, "the summary to close");
+    }
+
     void WaitUntil(std::string_view name, std::string_view what) {
         game.WaitUntil([&] { return game.IsTappable(name) && !game.IsInputLocked(); }, what);
     }
@@ -216,10 +257,10 @@ public:
         game.RunFor(settleSeconds);
     }
 
-    static constexpr int phoneWidth = 1080;
     static inline int tourists = 0;
 
     const fs::path folder;
+    const bool forReadme;
     const fs::path data;
     std::set<std::string> taken;
     GameDriver game;
@@ -343,6 +384,68 @@ TEST_P(TourTest, TheMenusTabsAndPopUps) {
     tourist.Settled("run_pause");
 }
 
+/// A player back on the moor the next day: the week's login and the day's mission claimed, each with what it pays;
+/// then the menu with no energy and no gems to buy more.
+TEST_P(TourTest, TheMenusClaimsAndRefusals) {
+    Tourist tourist(GetParam());
+    GameDriver& game = tourist.game;
+    RunBot bot(game);
+    LaunchTaught(game);
+    game.Send(fmt::format(R"({{"do":"stage_progress","stage":{}}})", veteranStage));
+    game.Relaunch();
+    // The login opens the missions by itself, once the features the stages earned are announced.
+    game.WaitUntil(
+        [&] {
+            if (game.IsTappable("unlock feature/tap_area")) game.Tap("unlock feature/tap_area");
+            return game.IsTappable("login_page/days/day_1") && !game.IsInputLocked();
+        },
+        "the missions on the login's tab", loginWaitSeconds);
+    tourist.Settled("pop_up_login_week");
+    tourist.ClaimAndPicture("login_page/days/day_1", "pop_up_claim_login");
+    game.Tap("tabs/tab_daily");
+    // A mission pays points, which fly up to the day's bar.
+    tourist.WaitUntil("daily_page/list/viewport/content/daily_login/pays/claim", "the day's login mission");
+    tourist.Settled("pop_up_missions_daily_done");
+    game.Tap("daily_page/list/viewport/content/daily_login/pays/claim");
+    tourist.Picture("pop_up_claim_mission");
+    game.RunFor(pointsFlightSeconds);
+    tourist.Picture("pop_up_claimed_mission");
+    tourist.BackToTheMenu(bot);
+
+    // Nothing left to play with and nothing to buy more with: Play offers the refills, which cannot be paid.
+    const Json profile = tourist.Send(R"({"do":"profile"})");
+    game.Send(fmt::format(R"({{"do":"spend_energy","amount":{}}})", profile.at("energy").get<int>()));
+    game.Send(fmt::format(R"({{"do":"grant_currency","code":"HC","amount":{}}})",
+                          -profile.at("backend").at("HC").get<int>()));
+    tourist.BackToTheMenu(bot);
+    tourist.Settled("menu_world_no_energy");
+    game.Tap("play");
+    game.WaitUntil([&] { return game.Exists("energy replenish pop-up") && !game.IsInputLocked(); },
+                   "the refills that Play offers");
+    tourist.Settled("pop_up_no_energy");
+}
+
+/// A veteran well armed on the stage that earns the request for a rating: he wins it, and the menu asks.
+TEST_P(TourTest, AWonStageAsksForARating) {
+    Tourist tourist(GetParam());
+    GameDriver& game = tourist.game;
+    LaunchTaught(game);
+    game.Send(R"({"do":"grant","items":{"gun_moonbeam_t4":1}})");
+    game.Send(fmt::format(R"({{"do":"stage_progress","stage":{}}})", ratedStage));
+    RunBot bot(game, {.speedUp = true, .buy = true});
+    tourist.BackToTheMenu(bot);
+    ASSERT_TRUE(bot.StartRun()) << bot.LastResult().stoppedBy;
+    ASSERT_TRUE(bot.PlayUntil([&] { return game.ActiveScene() == menu; }, "the menu after the run"))
+        << bot.LastResult().stoppedBy;
+    game.WaitUntil(
+        [&] {
+            if (game.IsTappable("unlock feature/tap_area")) game.Tap("unlock feature/tap_area");
+            return game.Exists(rateUs) && !game.IsInputLocked();
+        },
+        "the request for a rating", loginWaitSeconds);
+    tourist.Settled("pop_up_rate_us");
+}
+
 /// A player well armed on the first stage: every phase of a run he wins.
 TEST_P(TourTest, ARunWon) {
     Tourist tourist(GetParam());
@@ -381,6 +484,7 @@ TEST_P(TourTest, ARunLost) {
 
 /// Each language the settings offer, at each phone shape.
 std::vector<Tour> Tours() {
+    if (!readmeFolder.empty()) return {readmeTour};
     const Json locales = Json::parse(AlteredAssets::Shipped("strings/locales.json"));
     std::vector<Tour> tours;
     for (const Json& locale : locales.at("locales")) {
@@ -403,9 +507,11 @@ INSTANTIATE_TEST_SUITE_P(EveryLanguageAndShape, TourTest, testing::ValuesIn(Tour
 
 int main(int argc, char** argv) {
     if (argc > 1 && argv[1] == rm::gameChildFlag) return rm::ServeGameDriver(argc, argv);
-    testing::InitGoogleMock(&argc, argv);
+    // Read before the tests are made: the README's tour is the only one when it is asked for.
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::string_view(argv[i]) == "--out") rm::outFolder = argv[i + 1];
+        if (std::string_view(argv[i]) == "--readme") rm::readmeFolder = argv[i + 1];
     }
+    testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();
 }
