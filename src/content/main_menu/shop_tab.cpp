@@ -73,6 +73,7 @@ constexpr Vec2 redDotSize{48, 48};
 constexpr Vec2 floatingPictureSize{130, 130};
 constexpr Vec2 dropTablePanel{900, 1240};
 constexpr float dropRowHeight = 130;
+constexpr float gearMarkInset = 20;
 constexpr int chanceRows = 4;
 constexpr float percent = 100;
 
@@ -169,11 +170,18 @@ const Sprite* TierIcon(const DropTableReward& table, const RewardItemSet& set) {
     return table.iconTierNormal;
 }
 
-DropTableRewardDropGuaranteedSlot& GuaranteedRow(Builder box) {
+/// A piece of gear drawn on a tier's frame, so that a row of gear does not show an empty slot.
+void GearMark(Builder icon) {
+    kit::Picture(icon.Box("gear").Stretch(Insets::All(gearMarkInset)), "icons/tab_equipment").raycastTarget = false;
+}
+
+DropTableRewardDropGuaranteedSlot& GuaranteedRow(Builder box, bool gear) {
     kit::Panel(box, kit::PanelStyle::Cream);
     auto& row = box.Add<DropTableRewardDropGuaranteedSlot>();
     row.frameImage = &box.Get<Image>();
-    row.iconImage = &kit::Picture(box.Box("icon").Pin(Anchor::Left, {20, 0}).Size({100, 100}), "icons/coin");
+    const Builder icon = box.Box("icon").Pin(Anchor::Left, {20, 0}).Size({100, 100});
+    row.iconImage = &kit::Picture(icon, "icons/coin");
+    if (gear) GearMark(icon);
     row.titleText =
         &kit::Paragraph(box.Box("title").Pin(Anchor::Left, {140, 22}).Size({560, 50}), "", kit::Surface::Cream);
     row.titleText->style.horizontal = HorizontalAlignment::Left;
@@ -186,7 +194,9 @@ DropTableRewardDropGuaranteedSlot& GuaranteedRow(Builder box) {
 DropTableRewardDropChanceSlot& ChanceRow(Builder box) {
     kit::Panel(box, kit::PanelStyle::Dark);
     auto& row = box.Add<DropTableRewardDropChanceSlot>();
-    row.iconImage = &kit::Picture(box.Box("icon").Pin(Anchor::Left, {24, 0}).Size({96, 96}), "ui/slot_tier1");
+    const Builder icon = box.Box("icon").Pin(Anchor::Left, {24, 0}).Size({96, 96});
+    row.iconImage = &kit::Picture(icon, "ui/slot_tier1");
+    GearMark(icon);
     row.quantityText = &kit::Title(box.Box("quantity").Pin(Anchor::Left, {140, 0}).Size({420, 80}), "");
     row.quantityText->style.fontSize = row.quantityText->style.maxSize = kit::TextSize::body;
     row.quantityText->style.horizontal = HorizontalAlignment::Left;
@@ -258,8 +268,8 @@ void BuildDropTablePopUp(Builder root, const std::string& chestId) {
     table.iconTierEpic = &Sprite::Get("ui/slot_tier4");
     table.iconTierLegendary = &Sprite::Get("ui/slot_tier5");
     table.iconMaterial = &Sprite::Get("equipment/blueprint_gun");
-    table.firstGuaranteedSlot = &GuaranteedRow(rows.Box("guaranteed_coins").Size({800, dropRowHeight}));
-    table.secondGuaranteedSlot = &GuaranteedRow(rows.Box("guaranteed_gear").Size({800, dropRowHeight}));
+    table.firstGuaranteedSlot = &GuaranteedRow(rows.Box("guaranteed_coins").Size({800, dropRowHeight}), false);
+    table.secondGuaranteedSlot = &GuaranteedRow(rows.Box("guaranteed_gear").Size({800, dropRowHeight}), true);
     kit::Title(rows.Box("chances_heading").Size({800, 70}), kit::SystemText("sys_shop_droptable_chances"))
         .style.maxSize = kit::TextSize::body;
     for (int i = 0; i < chanceRows; ++i) {
