@@ -437,10 +437,15 @@ TEST_P(TourTest, AWonStageAsksForARating) {
     ASSERT_TRUE(bot.StartRun()) << bot.LastResult().stoppedBy;
     ASSERT_TRUE(bot.PlayUntil([&] { return game.ActiveScene() == menu; }, "the menu after the run"))
         << bot.LastResult().stoppedBy;
+    ASSERT_EQ(bot.LastResult().ending, RunBot::Ending::Victory) << "only a won stage asks";
+    // The request waits its turn behind what the menu announces first: features earned, the day's login.
     game.WaitUntil(
         [&] {
-            if (game.IsTappable("unlock feature/tap_area")) game.Tap("unlock feature/tap_area");
-            return game.Exists(rateUs) && !game.IsInputLocked();
+            if (game.Exists(rateUs)) return !game.IsInputLocked();
+            for (const char* first : {"unlock feature/tap_area", "missions pop-up/panel/close"}) {
+                if (game.IsTappable(first)) game.Tap(first);
+            }
+            return false;
         },
         "the request for a rating", loginWaitSeconds);
     tourist.Settled("pop_up_rate_us");

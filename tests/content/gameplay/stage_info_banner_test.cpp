@@ -12,6 +12,7 @@
 #include "engine/text/text.h"
 #include "profile/stage_database.h"
 #include "run/stage/stage_so.h"
+#include "runui/stage_info_ui.h"
 
 namespace rm {
 namespace {
