@@ -14,6 +14,11 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr const char* pieces = "tab_equipment_page/scroll/content/inventory/grids/pieces";
+/// The hero's six slots, as the equipment page names them.
+constexpr const char* slots[] = {"slot_gun", "slot_gloves", "slot_scope", "slot_helmet", "slot_vest", "slot_backpack"};
+/// The world tab's row of the stage chests, three at a time, and the summary that an opened one shows.
+constexpr int stageChestsInRow = 3;
+constexpr const char* stageChestSummary = "stage chest summary";
 constexpr const char* talentStats[] = {"attack", "health", "defense"};
 constexpr const char* talentPopUps[] = {"talent reward pop-up", "talent gain pop-up", "talent tier-up pop-up"};
 /// The shop's chests, cheapest first, and the buttons that open one for gems.
@@ -22,11 +27,19 @@ constexpr const char* gemButtons[] = {"buy_solo", "buy", "buy_x1"};
 /// More than any purse buys in one visit: a guard against a button that takes taps and never charges.
 constexpr int mostPurchases = 400;
 constexpr int mostOpenings = 30;
+/// Every stage's three chests, and more: a guard against a chest that glows and never pays.
+constexpr int mostStageChests = 40;
+/// A slot's level cap, which the pop-up enforces by hiding its button: a guard against one that never stops.
+constexpr int mostLevelsAVisit = 100;
 /// A page's slide, a pop-up's intro, a tap's answer.
 constexpr double pageSeconds = 1;
 constexpr double popUpSeconds = 2;
 constexpr double tapSeconds = 0.3;
 constexpr double openingSeconds = 60;
+/// A level's shine, in which the button takes no second tap.
+constexpr double levelUpSeconds = 1;
+/// A summary holds off the tap that closes it for a moment, so that a quick double tap never skips it.
+constexpr double summarySeconds = 3;
 constexpr int mostLooksHome = 10;
 
 }  // namespace
@@ -41,6 +54,27 @@ bool MenuBot::OpenTab(const char* tab) {
     if (!game.IsTappable(tab)) return false;
     game.Tap(tab).RunFor(pageSeconds);
     return true;
+}
+
+void MenuBot::OpenStageChests() {
+    for (int opened = 0; opened < mostStageChests;) {
+        bool found = false;
+        // A chest that may be opened glows; the row moves on to the next stage's once all three are taken.
+        for (int n = 1; n <= stageChestsInRow && !found; ++n) {
+            const std::string chest = "stage_chests/chest_" + std::to_string(n);
+            if (!game.IsShowing(chest + "/glow") || !game.IsTappable(chest)) continue;
+            game.Tap(chest);
+            game.WaitUntil([&] { return game.IsShowing(stageChestSummary); }, "the stage chest's summary");
+            game.RunFor(summarySeconds);
+            game.Tap(std::string(stageChestSummary) + "/panel");
+            game.WaitUntil([&] { return !game.Exists(stageChestSummary) && !game.IsInputLocked(); },
+                           "the stage chest's summary to close");
+            found = true;
+        }
+        if (!found) return;
+        ++opened;
+        ++total.stageChests;
+    }
 }
 
 void MenuBot::BuyTalents() {
@@ -115,7 +149,8 @@ void MenuBot::OpenChests() {
                 if (!game.IsTappable(path)) continue;
                 const int gems = Currency("HC");
                 game.Tap(path).RunFor(pageSeconds);
-                if (Currency("HC") >= gems) continue;
+                // A chest whose wait is over opens for nothing: the opening covers the shop all the same.
+                if (Currency("HC") >= gems && game.IsTappable("chest_t1/info")) continue;
                 TapThroughOpening();
                 opened = true;
                 break;
@@ -125,6 +160,25 @@ void MenuBot::OpenChests() {
         if (!opened) return;
         ++openings;
         ++total.chestsOpened;
+    }
+}
+
+void MenuBot::LevelWornSlots() {
+    if (!OpenTab("tab_equipment")) return;
+    for (const char* slot : slots) {
+        const std::string worn = std::string(slot) + "/worn";
+        if (!game.IsTappable(worn)) continue;
+        game.Tap(worn);
+        game.WaitUntil([&] { return game.IsTappable("unequip"); }, "the worn piece's pop-up");
+        // Shown only while the blueprints pay for the next level, and hidden at the cap.
+        for (int level = 0; level < mostLevelsAVisit && game.IsTappable("level_up"); ++level) {
+            game.Tap("level_up").RunFor(levelUpSeconds);
+            ++total.gearLevels;
+        }
+        // Closing the pop-up commits the levels to the back end.
+        game.Tap("panel/close").RunFor(popUpSeconds);
+        game.WaitUntil([&] { return !game.IsShowing("unequip") && !game.IsInputLocked(); },
+                       "the worn piece's pop-up to close");
     }
 }
 
@@ -139,11 +193,14 @@ bool MenuBot::BackToWorld() {
 
 bool MenuBot::SpendAll() {
     if (!runBot.ReachPlay()) return false;
+    OpenStageChests();
+    if (!BackToWorld()) return false;
     BuyTalents();
     if (!BackToWorld()) return false;
     OpenChests();
     if (!BackToWorld()) return false;
     WearBetterPieces();
+    LevelWornSlots();
     return BackToWorld();
 }
 

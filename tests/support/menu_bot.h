@@ -5,17 +5,20 @@ namespace rm {
 class GameDriver;
 class RunBot;
 
-/// A player between runs who spends what he has earned, through a `GameDriver` by pointer like `RunBot`: on the
-/// talents page he buys levels in turn, attack, health, defence, until the coins run short; on the equipment page he
-/// puts on every piece the game marks as better than what he wears; in the shop he opens the chests his gems pay
-/// for, and with `watchAds` the free ones an ad opens. A feature still locked is passed by. He starts and ends on the
-/// world tab with Play showing, the announcements cleared by the `RunBot` he is given.
+/// A thrifty player between runs who spends what he has earned, through a `GameDriver` by pointer like `RunBot`. On
+/// the world tab he opens the stage chests that glow; on the talents page he buys levels in turn, attack, health,
+/// defence, until the coins run short; in the shop he opens the chests his gems pay for, the free ones, and with
+/// `watchAds` those an ad opens; on the equipment page he puts on every piece the game marks as better than what he
+/// wears, then levels each worn slot for as long as its blueprints pay. A feature still locked is passed by. He
+/// starts and ends on the world tab with Play showing, the announcements cleared by the `RunBot` he is given.
 class MenuBot {
 public:
     struct Spent {
+        int stageChests = 0;
         int talentLevels = 0;
-        int piecesWorn = 0;
         int chestsOpened = 0;
+        int piecesWorn = 0;
+        int gearLevels = 0;
     };
 
     MenuBot(GameDriver& game, RunBot& runBot, bool watchAds);
@@ -25,9 +28,11 @@ public:
     const Spent& Total() const { return total; }
 
 private:
+    void OpenStageChests();
     void BuyTalents();
-    void WearBetterPieces();
     void OpenChests();
+    void WearBetterPieces();
+    void LevelWornSlots();
     /// Taps a tab of the bar when it is open to the player; false when it is locked or hidden.
     bool OpenTab(const char* tab);
     /// Back on the world tab with Play showing.

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+#include "support/game_driver.h"
+#include "support/menu_bot.h"
+#include "support/run_bot.h"
+#include "support/taught_player.h"
+
+namespace rm {
+namespace {
+
+using Json = nlohmann::json;
+
+/// The first two levels of a slot cost 4 and 5 blueprints.
+constexpr int twoLevelsCost = 9;
+constexpr int stageChests = 3;
+
+Json Profile(GameDriver& game) {
+    return Json::parse(game.Send(R"({"do":"profile"})"));
+}
+
+int Held(GameDriver& game, const std::string& itemId) {
+    int total = 0;
+    for (const auto& [instance, item] : Profile(game).at("backend").at("items").items()) {
+        if (item.at(0) == itemId) total += item.at(1).get<int>();
+    }
+    return total;
+}
+
+/// The bot that the balance soak's campaigns rely on spends as a player would: a player past the first stage, with
+/// its chests to open, coins, two guns, a vest and the blueprints for two levels of the gun's slot.
+TEST(MenuBotJourney, AThriftyPlayerOpensHisChestsLearnsWearsTheBestAndLevelsIt) {
+    GameDriver game;
+    LaunchTaught(game);
+    game.Send(R"({"do":"stage_progress","stage":1})");
+    game.Relaunch();
+    RunBot hand(game);
+    ASSERT_TRUE(hand.ReachPlay()) << hand.LastResult().stoppedBy;
+    game.Send(
+        Json{{"do", "grant"},
+             {"items",
+              {{"gun_flare_t1", 1}, {"gun_moonbeam_t4", 1}, {"vest_puffer_t2", 1}, {"blueprint_gun", twoLevelsCost}}}}
+            .dump());
+    const Json bare = Json::parse(game.Send(R"({"do":"stats"})"));
+
+    MenuBot bot(game, hand, false);
+    ASSERT_TRUE(bot.SpendAll()) << hand.LastResult().stoppedBy;
+    EXPECT_EQ(bot.Total().stageChests, stageChests) << "the first stage's three, and no more";
+    EXPECT_GT(bot.Total().talentLevels, 0);
+    EXPECT_EQ(bot.Total().piecesWorn, 2) << "the better gun and the vest; the flare is no better than the moonbeam";
+    EXPECT_EQ(bot.Total().gearLevels, 2);
+    EXPECT_EQ(Held(game, "blueprint_gun"), 0) << "the levels are paid for and kept";
+    const Json dressed = Json::parse(game.Send(R"({"do":"stats"})"));
+    EXPECT_GT(dressed.at("attack").get<double>(), bare.at("attack").get<double>());
+    EXPECT_GT(dressed.at("health").get<double>(), bare.at("health").get<double>());
+    EXPECT_TRUE(game.IsTappable("play")) << "the bot ends where a run begins";
+    EXPECT_EQ(Profile(game).at("client"), Profile(game).at("backend"));
+}
+
+}  // namespace
+}  // namespace rm
