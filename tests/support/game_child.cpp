@@ -32,6 +32,7 @@
 #include "engine/canvas/canvas_points.h"
 #include "engine/canvas/canvas_raycast.h"
 #include "engine/canvas/graphic.h"
+#include "engine/canvas/image.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/device/device.h"
@@ -42,6 +43,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/rect_layout.h"
 #include "engine/scene/scenes.h"
@@ -521,6 +523,12 @@ const std::map<std::string, Handler, std::less<>>& Handlers() {
              const Ref<Text> label = FindObject(command.at("name").get<std::string>()).Find<Text>();
              if (!label) throw std::runtime_error("'" + command.at("name").get<std::string>() + "' has no text");
              return Json(label->Content());
+         }},
+        // The picture the named object's image shows, or null: how a player tells an ad's offer by its mark.
+        {"sprite",
+         [](const Json& command) {
+             const Ref<Image> image = FindObject(command.at("name").get<std::string>()).Find<Image>();
+             return image && image->sprite ? Json(image->sprite->Name()) : Json();
          }},
         // Every label on screen with its text, and whether the text runs out of its box: what a player reads.
         {"texts",

@@ -19,6 +19,8 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr const char* menuScene = "Main Menu";
+/// The marks an offer wears when an ad pays for it: the ad's, or the no-ads card's once the player owns it.
+constexpr const char* adMarks[] = {"icons/ad", "icons/no_ads"};
 /// The merchant's count of his coins, on his pop-up.
 constexpr const char* merchantCoins = "greeting/coins/count";
 /// How long the bot lets the game run when there is nothing for it to do: a breath, as a player watching would.
@@ -331,10 +333,17 @@ bool RunBot::TryPack() {
     return false;
 }
 
+bool RunBot::ShowsTheAdMark(const std::string& path) {
+    if (!game.IsShowing(path)) return false;
+    const Json sprite = Json::parse(game.Send(Json{{"do", "sprite"}, {"name", path}}.dump()));
+    return sprite.is_string() && std::ranges::find(adMarks, sprite.get<std::string>()) != std::end(adMarks);
+}
+
 bool RunBot::TryRoll(const std::vector<std::string>& pressables) {
     const auto roll =
         std::ranges::find_if(pressables, [](const std::string& path) { return EndsWith(path, "battle_panel/roll"); });
     if (roll == pressables.end() || rollsThisBattle >= plan.rollsPerBattle) return false;
+    if (!plan.watchAds && ShowsTheAdMark(*roll + "/outcome/icon")) return false;
     // The price is on the roll's chip; a free roll shows none.
     const std::optional<int> price = game.Exists("battle_panel/roll/outcome/text")
                                          ? NumberIn(game.Text("battle_panel/roll/outcome/text"))
@@ -350,6 +359,8 @@ bool RunBot::TryChoice(const std::vector<std::string>& pressables) {
     for (const std::string& path : pressables) {
         if (Contains(path, "choices/") && (EndsWith(path, "left") || EndsWith(path, "right") ||
                                            EndsWith(path, "left_chip") || EndsWith(path, "right_chip"))) {
+            // A side whose chip wears the ad's mark, as the tent does once its free nights are spent.
+            if (!plan.watchAds && ShowsTheAdMark(path + "/chip/icon")) continue;
             choices.push_back(path);
         }
     }

@@ -18,9 +18,9 @@ class GameDriver;
 /// asks it to, taps the start screen, presses the advance button, opens a battle's chest, drags the items from the
 /// row onto equal ones to merge them and into the bag where they fit, rolls while it can afford to, starts the fight
 /// (switching the speed-up on in its first, when told), picks a side on expeditions and at night, answers the revive
-/// offer as told, leaves what pop-ups it has no plan for, and on the end screen goes home to the menu, where it clears
-/// the announcements until Play shows again. A journey may stop it at a moment of its own (`PlayUntil`), look and
-/// act there, and let it carry on (`FinishRun`).
+/// offer as told, passes by the rolls and tents an ad pays for when told to watch none, leaves what pop-ups it has no
+/// plan for, and on the end screen goes home to the menu, where it clears the announcements until Play shows again. A
+/// journey may stop it at a moment of its own (`PlayUntil`), look and act there, and let it carry on (`FinishRun`).
 ///
 /// Each step is written down, so that a run that stops tells where: `Result::stoppedBy` says what the bot waited
 /// for, with the last steps and what could be pressed then.
@@ -46,6 +46,8 @@ public:
         bool buy = false;
         /// Drops a row's item onto an equal one in the bag to merge them; without, only onto free cells.
         bool merge = true;
+        /// Takes the rolls and the tents that an ad pays for; without, passes by whatever wears the ad's mark.
+        bool watchAds = true;
     };
 
     enum class Ending { None, Victory, Defeat, Left };
@@ -105,6 +107,8 @@ private:
     bool TryPack();
     bool TryRoll(const std::vector<std::string>& pressables);
     bool TryChoice(const std::vector<std::string>& pressables);
+    /// Whether the picture at `path` shows, and is the mark of an offer that an ad pays for.
+    bool ShowsTheAdMark(const std::string& path);
     /// A pop-up that closes on a tap on the dimmed screen around its panel.
     bool TapBesidePopUp();
     bool TapFirstEndingIn(const std::vector<std::string>& pressables, const std::vector<std::string>& names);
