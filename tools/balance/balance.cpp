@@ -1,8 +1,9 @@
 // Plays the real game with the run bot over many seeds and tells whether the campaign is tuned: for each stage, how
-// often a fresh hero wins it, and one who has arrived there with what the stages before paid, merging and not, and
-// how long a run takes; for each item of the backpack, its damage per cell against the median of its tier; and how
-// many runs a player who spends what he earns needs to clear the campaign, with and without watching ads. Exits with
-// 1 when a figure misses, naming the seed that replays it.
+// often a fresh hero wins it (on the first stage, a new player in the real first run from an empty data folder), and
+// one who has arrived there with what the stages before paid, merging and not, and how long a run takes; for each
+// item of the backpack, its damage per cell against the median of its tier; and how many runs a new player who
+// spends what he earns needs to clear the campaign, with and without watching ads, and how many of them he spends
+// at one stage. Exits with 1 when a figure misses, naming the seeds that replay it.
 //
 //     balance [--seeds N] [--from S] [--stage S] [--campaigns N] [--jobs J]
 //
@@ -198,7 +199,62 @@ std::string Describe(const StageRun& run) {
                        run.hero == Hero::Fresh ? "a fresh" : "an arrived", run.merge ? "" : " not merging");
 }
 
-/// A hero who has reached the stage plays it once and comes home.
+bool InMenu(GameDriver& game) {
+    return game.ActiveScene() == "Main Menu" && game.Exists("tab_world") && !game.Exists("title");
+}
+
+/// A new player's game on an empty data folder: the first start opens on the first run, its opening, its swipe and
+/// bag lessons and its end, which he plays through to the menu as a stranger would.
+RunBot::Result PlayFirstRun(GameDriver& game, std::uint64_t seed, bool merge) {
+    game.Launch();
+    // Only the first run stages the swipe lesson beside the hero.
+    game.WaitUntil([&] { return game.Exists("swipe_lesson") && game.Exists("hero"); }, "the first run");
+    RunBot bot(game, {.seed = seed,
+                      .revive = RunBot::Revive::Skip,
+                      .longestRun = longestRunSeconds,
+                      .merge = merge,
+                      .watchAds = false});
+    bot.PlayUntil([&] { return InMenu(game); }, "the menu after the first run");
+    return bot.LastResult();
+}
+
+/// The command that plays a stage's seed again, all three heroes of it.
+std::string StageReplay(int stage, std::uint64_t seed) {
+    return fmt::format("scripts/soak balance --stage {} --from {} --seeds 1 --campaigns 0", stage, seed);
+}
+
+/// The command that plays a campaign's seed again, with ads and without.
+std::string CampaignReplay(std::uint64_t seed) {
+    return fmt::format("scripts/soak balance --seeds 0 --campaigns 1 --from {}", seed);
+}
+
+/// A hero who has reached a later stage, with what the stages before paid him when `hero` says so, plays it once.
+RunBot::Result PlayReached(GameDriver& game, const std::vector<StageShown>& stages, const StageRun& run) {
+    LaunchTaught(game);
+    if (run.stage > 0) game.Send(fmt::format(R"({{"do":"stage_progress","stage":{}}})", run.stage));
+    if (run.hero == Hero::Arrived) {
+        int coins = 0, gems = 0;
+        for (int before = 0; before < run.stage; ++before) {
+            coins += stages[before].firstWinCoins;
+            gems += stages[before].firstWinGems;
+        }
+        game.Send(fmt::format(R"({{"do":"grant_currency","code":"SC","amount":{}}})", coins));
+        game.Send(fmt::format(R"({{"do":"grant_currency","code":"HC","amount":{}}})", gems));
+    }
+    game.Relaunch();
+    RunBot bot(game, {.seed = run.seed,
+                      .revive = RunBot::Revive::Skip,
+                      .longestRun = longestRunSeconds,
+                      .merge = run.merge,
+                      .watchAds = false});
+    if (run.hero == Hero::Arrived) {
+        RunBot menuHand(game, {.seed = run.seed});
+        if (!MenuBot(game, menuHand, false).SpendAll()) throw std::runtime_error(menuHand.LastResult().stoppedBy);
+    }
+    return bot.PlayRun();
+}
+
+/// A hero plays the stage once and comes home; the first stage's fresh hero is a new player in the real first run.
 StageRun PlayStage(const std::vector<StageShown>& stages, StageRun run) {
     std::vector<std::string> failures;
     FailureSink::current = &failures;
@@ -206,27 +262,9 @@ StageRun PlayStage(const std::vector<StageShown>& stages, StageRun run) {
         OwnGame own(run.seed,
                     fmt::format("stage{}-{}-{}-{}", run.stage, run.seed, run.hero == Hero::Fresh ? "fresh" : "arrived",
                                 run.merge ? "merge" : "plain"));
-        GameDriver& game = own.game;
-        LaunchTaught(game);
-        if (run.stage > 0) game.Send(fmt::format(R"({{"do":"stage_progress","stage":{}}})", run.stage));
-        if (run.hero == Hero::Arrived) {
-            int coins = 0, gems = 0;
-            for (int before = 0; before < run.stage; ++before) {
-                coins += stages[before].firstWinCoins;
-                gems += stages[before].firstWinGems;
-            }
-            game.Send(fmt::format(R"({{"do":"grant_currency","code":"SC","amount":{}}})", coins));
-            game.Send(fmt::format(R"({{"do":"grant_currency","code":"HC","amount":{}}})", gems));
-        }
-        game.Relaunch();
-        RunBot bot(
-            game,
-            {.seed = run.seed, .revive = RunBot::Revive::Skip, .longestRun = longestRunSeconds, .merge = run.merge});
-        if (run.hero == Hero::Arrived) {
-            RunBot menuHand(game, {.seed = run.seed});
-            if (!MenuBot(game, menuHand, false).SpendAll()) throw std::runtime_error(menuHand.LastResult().stoppedBy);
-        }
-        const RunBot::Result result = bot.PlayRun();
+        const RunBot::Result result = run.stage == 0 && run.hero == Hero::Fresh
+                                          ? PlayFirstRun(own.game, run.seed, run.merge)
+                                          : PlayReached(own.game, stages, run);
         run.ending = result.ending;
         run.minutes = result.seconds / secondsAMinute;
         run.fault = result.stoppedBy;
@@ -243,11 +281,12 @@ struct CampaignRun {
     bool ads = false;
     bool cleared = false;
     int runs = 0;
-    /// Runs played at each stage, by the stage's place.
+    /// Runs played at each stage, by the stage's place: the first run, and then each run Play started there.
     std::vector<int> runsAtStage;
-    int talentLevels = 0;
-    int piecesWorn = 0;
-    int chestsOpened = 0;
+    MenuBot::Spent spent;
+    /// Ads shown over the whole campaign, by placement: none is the figure without them.
+    int adsWatched = 0;
+    std::map<std::string, int> adPlacements;
     /// The runs the game held the bot in with nothing to press, which it left by relaunching the game.
     std::vector<std::string> stuck;
     std::string fault;
@@ -260,16 +299,56 @@ void RestUntilPlayable(GameDriver& game, int cost, int rechargeMinutes) {
     game.MoveClock(static_cast<std::int64_t>(cost - energy) * rechargeMinutes * 60 + energySlackSeconds);
 }
 
-/// A new player who plays on through the stages, spending what each run brings before the next, until he has won
-/// the last stage or given up.
+/// Counts the ads this launch of the game has shown.
+void CountAds(GameDriver& game, CampaignRun& campaign) {
+    for (const Json& placement : Json::parse(game.Send(R"({"do":"ads_shown"})"))) {
+        ++campaign.adsWatched;
+        ++campaign.adPlacements[placement.get<std::string>()];
+    }
+}
+
+/// The place of the stage that the world tab's Play starts, by the name the game gives it; the stage reached when
+/// the game names none.
+int StageToPlay(GameDriver& game, const std::vector<StageShown>& stages, int reached) {
+    const Json name = Profile(game).at("stage");
+    if (!name.is_string()) return reached;
+    const auto shown = std::ranges::find(stages, name.get<std::string>(), &StageShown::name);
+    return shown == stages.end() ? reached : static_cast<int>(shown - stages.begin());
+}
+
+/// Closes the game and opens it again, counting the ads the closed one showed.
+void Relaunch(GameDriver& game, CampaignRun& campaign) {
+    CountAds(game, campaign);
+    game.Relaunch();
+    game.WaitUntil([&] { return game.ActiveScene() != "Splash" && game.ActiveScene() != "Loading"; },
+                   "the start-up to end");
+}
+
+std::string CampaignName(std::uint64_t seed, bool ads) {
+    return fmt::format("campaign seed {} {}", seed, ads ? "with ads" : "without ads");
+}
+
+/// A new player, from the first run on an empty data folder, who plays on through the stages, spending what each
+/// run brings before the next, until he has won the last stage or given up. The menu's lessons are taken as done once
+/// the first run is over: the bot spends as a player who has learned them.
 CampaignRun PlayCampaign(std::uint64_t seed, bool ads, const std::vector<StageShown>& stages) {
     CampaignRun campaign{.seed = seed, .ads = ads, .runsAtStage = std::vector<int>(stages.size(), 0)};
+    const std::string name = CampaignName(seed, ads);
     std::vector<std::string> failures;
     FailureSink::current = &failures;
     try {
         OwnGame own(seed, fmt::format("campaign-{}-{}", seed, ads ? "ads" : "noads"));
         GameDriver& game = own.game;
-        LaunchTaught(game);
+        const RunBot::Result first = PlayFirstRun(game, seed, true);
+        if (!first.stoppedBy.empty()) throw std::runtime_error(first.stoppedBy);
+        ++campaign.runs;
+        ++campaign.runsAtStage[0];
+        Tell(fmt::format("{}, run 1, the first run: {}", name,
+                         first.ending == RunBot::Ending::Victory ? "won" : "lost"));
+        game.Send(R"({"do":"finish_tutorials"})");
+        Relaunch(game, campaign);
+        game.WaitUntil([&] { return InMenu(game); }, "the menu");
+
         const int recharge = Json::parse(AssetFiles::Read("data/title/title_data.json"))
                                  .at("energy_info")
                                  .at("rechargeRateMinutes")
@@ -277,42 +356,42 @@ CampaignRun PlayCampaign(std::uint64_t seed, bool ads, const std::vector<StageSh
         RunBot menuHand(game, {.seed = seed});
         MenuBot spender(game, menuHand, ads);
         while (campaign.runs < campaignGiveUpRuns) {
-            const int stage = StageReached(game);
-            if (stage >= static_cast<int>(stages.size())) {
+            const int reached = StageReached(game);
+            if (reached >= static_cast<int>(stages.size())) {
                 campaign.cleared = true;
                 break;
             }
             if (!spender.SpendAll()) throw std::runtime_error(menuHand.LastResult().stoppedBy);
             const Json hero = Json::parse(game.Send(R"({"do":"hero_stats"})"));
+            const int stage = StageToPlay(game, stages, reached);
             RestUntilPlayable(game, stages[stage].energyCost, recharge);
             RunBot bot(game, {.seed = seed * campaignGiveUpRuns + campaign.runs,
                               .revive = ads ? RunBot::Revive::Watch : RunBot::Revive::Skip,
                               .longestRun = longestRunSeconds,
-                              .buy = true});
+                              .buy = true,
+                              .watchAds = ads});
             const RunBot::Result result = bot.PlayRun();
             if (!result.stoppedBy.empty()) {
                 // Stuck, a player closes the game and opens it again: the fault is told, and the campaign goes on.
                 campaign.stuck.push_back(
                     fmt::format("run {} at stage {}: {}", campaign.runs + 1, stage, result.stoppedBy));
-                game.Relaunch();
-                game.WaitUntil([&] { return game.ActiveScene() != "Splash" && game.ActiveScene() != "Loading"; },
-                               "the start-up to end");
-                RunBot resumed(game, {.seed = seed, .longestRun = longestRunSeconds});
+                Relaunch(game, campaign);
+                RunBot resumed(game, {.seed = seed,
+                                      .revive = ads ? RunBot::Revive::Watch : RunBot::Revive::Skip,
+                                      .longestRun = longestRunSeconds,
+                                      .watchAds = ads});
                 if (game.ActiveScene() != "Main Menu" && !resumed.FinishRun().stoppedBy.empty()) {
                     throw std::runtime_error(resumed.LastResult().stoppedBy);
                 }
             }
             ++campaign.runs;
             ++campaign.runsAtStage[stage];
-            Tell(fmt::format(
-                "campaign seed {} {}, run {} at stage {}, the hero at {} attack, {} health and {} defence: {}", seed,
-                ads ? "with ads" : "without ads", campaign.runs, stage, hero.at("attack").dump(),
-                hero.at("health").dump(), hero.at("defense").dump(),
-                result.ending == RunBot::Ending::Victory ? "won" : "lost"));
+            Tell(fmt::format("{}, run {} at stage {}, the hero at {} attack, {} health and {} defence: {}", name,
+                             campaign.runs, stage, hero.at("attack").dump(), hero.at("health").dump(),
+                             hero.at("defense").dump(), result.ending == RunBot::Ending::Victory ? "won" : "lost"));
         }
-        campaign.talentLevels = spender.Total().talentLevels;
-        campaign.piecesWorn = spender.Total().piecesWorn;
-        campaign.chestsOpened = spender.Total().chestsOpened;
+        campaign.spent = spender.Total();
+        CountAds(game, campaign);
     } catch (const std::exception& error) {
         campaign.fault = error.what();
     }
@@ -342,6 +421,9 @@ struct Tally {
     int runs = 0;
     int wins = 0;
     std::vector<double> wonMinutes;
+    /// The seeds of the runs won and lost, for a miss to name those that replay it.
+    std::vector<std::uint64_t> won;
+    std::vector<std::uint64_t> lost;
 
     double Wins() const { return runs == 0 ? 0 : static_cast<double>(wins) / runs; }
     std::string Minutes() const {
@@ -361,16 +443,28 @@ Tally TallyOf(const std::vector<StageRun>& runs, int stage, Hero hero, bool merg
         if (run.ending == RunBot::Ending::Victory) {
             ++tally.wins;
             tally.wonMinutes.push_back(run.minutes);
+            tally.won.push_back(run.seed);
+        } else {
+            tally.lost.push_back(run.seed);
         }
     }
     return tally;
 }
 
+/// The seeds of a miss, and the command that replays the first of them.
+std::string Seeds(int stage, const std::vector<std::uint64_t>& seeds) {
+    if (seeds.empty()) return "";
+    std::string listed;
+    for (const std::uint64_t seed : seeds) listed += fmt::format("{}{}", listed.empty() ? "" : " ", seed);
+    return fmt::format(" (seeds {}; replay: {})", listed, StageReplay(stage, seeds.front()));
+}
+
 void ReportStages(const std::vector<StageRun>& runs, const std::vector<StageShown>& stages,
                   const std::vector<int>& played, Verdict& verdict) {
     std::printf(
-        "\nStages: wins of a fresh hero (no talent, gear or ad), and of one arrived with the first wins of the "
-        "stages before spent, merging and not; minutes of the won runs, mean (range)\n");
+        "\nStages: wins of a fresh hero (no talent, gear or ad; on stage 0 a new player in the real first run), and "
+        "of one arrived with the first wins of the stages before spent, merging and not; minutes of the won runs, "
+        "mean (range)\n");
     std::printf("%-5s %-18s %5s %6s %-17s %6s %-17s %8s %-17s\n", "stage", "name", "runs", "fresh", "minutes",
                 "arrived", "minutes", "no merge", "minutes");
     const int last = static_cast<int>(stages.size()) - 1;
@@ -382,17 +476,20 @@ void ReportStages(const std::vector<StageRun>& runs, const std::vector<StageShow
                     fresh.runs, 100 * fresh.Wins(), fresh.Minutes().c_str(), 100 * arrived.Wins(),
                     arrived.Minutes().c_str(), 100 * plain.Wins(), plain.Minutes().c_str());
         if (stage == 0 && fresh.runs > 0 && fresh.Wins() < leastFirstRunWins) {
-            verdict.Miss(fmt::format("the first run is won {:.0f}% of the time, under {:.0f}%", 100 * fresh.Wins(),
-                                     100 * leastFirstRunWins));
+            verdict.Miss(fmt::format("the first run is won {:.0f}% of the time, under {:.0f}%: lost{}",
+                                     100 * fresh.Wins(), 100 * leastFirstRunWins, Seeds(stage, fresh.lost)));
         }
         if (stage == last && fresh.runs > 0 && fresh.Wins() >= mostLastStageWins) {
-            verdict.Miss(fmt::format("the last stage is won {:.0f}% of the time with no upgrades, not under {:.0f}%",
-                                     100 * fresh.Wins(), 100 * mostLastStageWins));
+            verdict.Miss(
+                fmt::format("the last stage is won {:.0f}% of the time with no upgrades, not under {:.0f}%: won{}",
+                            100 * fresh.Wins(), 100 * mostLastStageWins, Seeds(stage, fresh.won)));
         }
         if (stage > 0 && stage < last && arrived.runs > 0 && plain.runs > 0 &&
             arrived.Wins() - plain.Wins() < leastMergeGain) {
-            verdict.Miss(fmt::format("on stage {} merging wins {:.0f}% against {:.0f}% without: not clearly more",
-                                     stage, 100 * arrived.Wins(), 100 * plain.Wins()));
+            verdict.Miss(fmt::format(
+                "on stage {} merging wins {:.0f}% against {:.0f}% without: not clearly more; merging lost{}, and not "
+                "merging won{}",
+                stage, 100 * arrived.Wins(), 100 * plain.Wins(), Seeds(stage, arrived.lost), Seeds(stage, plain.won)));
         }
         // The first stage is the new player's lesson, short on purpose: the length of a run is the others' figure.
         for (const StageRun& run : runs) {
@@ -400,8 +497,9 @@ void ReportStages(const std::vector<StageRun>& runs, const std::vector<StageShow
                 continue;
             }
             if (run.minutes < leastRunMinutes || run.minutes > mostRunMinutes) {
-                verdict.Miss(fmt::format("{}: a won run took {:.1f} minutes, outside {}-{}", Describe(run), run.minutes,
-                                         leastRunMinutes, mostRunMinutes));
+                verdict.Miss(fmt::format("{}: a won run took {:.1f} minutes, outside {}-{} (replay: {})", Describe(run),
+                                         run.minutes, leastRunMinutes, mostRunMinutes,
+                                         StageReplay(run.stage, run.seed)));
             }
         }
     }
@@ -409,26 +507,39 @@ void ReportStages(const std::vector<StageRun>& runs, const std::vector<StageShow
 
 void ReportCampaigns(const std::vector<CampaignRun>& campaigns, Verdict& verdict) {
     if (campaigns.empty()) return;
-    std::printf("\nCampaign: a new player who spends what he earns, energy waited out on the calendar\n");
-    std::printf("%-6s %-8s %-8s %6s %-24s %8s %6s %7s\n", "seed", "ads", "cleared", "runs", "runs at each stage",
-                "talents", "gear", "chests");
+    std::printf(
+        "\nCampaign: a new player from the first run on, who spends what he earns (stage chests, talents, shop "
+        "chests, gear worn and levelled), energy waited out on the calendar\n");
+    std::printf("%-6s %-8s %-8s %5s %-28s %6s %7s %6s %5s %6s %4s\n", "seed", "ads", "cleared", "runs",
+                "runs at each stage", "stage", "talents", "chests", "worn", "levels", "ads");
     for (const CampaignRun& campaign : campaigns) {
         if (!campaign.fault.empty()) continue;
         std::string each;
         for (const int runs : campaign.runsAtStage) each += fmt::format("{} ", runs);
-        std::printf("%-6llu %-8s %-8s %6d %-24s %8d %6d %7d\n", static_cast<unsigned long long>(campaign.seed),
-                    campaign.ads ? "watched" : "none", campaign.cleared ? "yes" : "no", campaign.runs, each.c_str(),
-                    campaign.talentLevels, campaign.piecesWorn, campaign.chestsOpened);
-        const std::string replay = fmt::format("seed {} {}", campaign.seed, campaign.ads ? "with ads" : "without ads");
+        const MenuBot::Spent& spent = campaign.spent;
+        std::printf("%-6llu %-8s %-8s %5d %-28s %6d %7d %6d %5d %6d %4d\n",
+                    static_cast<unsigned long long>(campaign.seed), campaign.ads ? "watched" : "none",
+                    campaign.cleared ? "yes" : "no", campaign.runs, each.c_str(), spent.stageChests, spent.talentLevels,
+                    spent.chestsOpened, spent.piecesWorn, spent.gearLevels, campaign.adsWatched);
+        const std::string name =
+            fmt::format("{} (replay: {})", CampaignName(campaign.seed, campaign.ads), CampaignReplay(campaign.seed));
         if (!campaign.cleared || campaign.runs < leastCampaignRuns || campaign.runs > mostCampaignRuns) {
-            verdict.Miss(fmt::format("campaign {}: {} in {} runs, outside {}-{}", replay,
+            verdict.Miss(fmt::format("{}: {} in {} runs, outside {}-{}", name,
                                      campaign.cleared ? "cleared" : "not cleared", campaign.runs, leastCampaignRuns,
                                      mostCampaignRuns));
         }
-        const int held = *std::ranges::max_element(campaign.runsAtStage);
-        if (held > mostRunsAtOneStage) {
-            verdict.Miss(
-                fmt::format("campaign {}: held {} runs at one stage, over {}", replay, held, mostRunsAtOneStage));
+        const auto held = std::ranges::max_element(campaign.runsAtStage);
+        if (*held > mostRunsAtOneStage) {
+            verdict.Miss(fmt::format("{}: held {} runs at stage {}, over {}", name, *held,
+                                     held - campaign.runsAtStage.begin(), mostRunsAtOneStage));
+        }
+        if (!campaign.ads && campaign.adsWatched > 0) {
+            std::string placements;
+            for (const auto& [placement, count] : campaign.adPlacements) {
+                placements += fmt::format("{}{} {}", placements.empty() ? "" : ", ", count, placement);
+            }
+            verdict.Miss(fmt::format("{}: {} ads shown to a player who watches none ({})", name, campaign.adsWatched,
+                                     placements));
         }
     }
 }
@@ -512,7 +623,7 @@ int Run(int argc, char** argv) {
         for (const bool ads : {false, true}) {
             tasks.emplace_back([&, seed = options.from + static_cast<std::uint64_t>(i), ads] {
                 CampaignRun campaign = PlayCampaign(seed, ads, stages);
-                Tell(fmt::format("campaign seed {} {}: {} in {} runs{}", seed, ads ? "with ads" : "without ads",
+                Tell(fmt::format("{}: {} in {} runs{}", CampaignName(seed, ads),
                                  campaign.cleared ? "cleared" : "not cleared", campaign.runs,
                                  campaign.fault.empty() ? "" : ", stopped"));
                 const std::scoped_lock guard(lock);
@@ -543,22 +654,17 @@ int Run(int argc, char** argv) {
     // A game that stopped or reported an error is a fault of its own, whatever the figures.
     for (const StageRun& run : runs) {
         if (run.fault.empty()) continue;
-        verdict.Miss(
-            fmt::format("{} did not play out (replay: scripts/soak balance --stage {} --from {} --seeds 1):\n{}",
-                        Describe(run), run.stage, run.seed, run.fault));
+        verdict.Miss(fmt::format("{} did not play out (replay: {}):\n{}", Describe(run),
+                                 StageReplay(run.stage, run.seed), run.fault));
     }
     for (const CampaignRun& campaign : campaigns) {
+        const std::string name = CampaignName(campaign.seed, campaign.ads);
         for (const std::string& stuck : campaign.stuck) {
-            verdict.Miss(
-                fmt::format("campaign seed {} {} stuck in {} (replay: scripts/soak balance --seeds 0 "
-                            "--campaigns 1 --from {})",
-                            campaign.seed, campaign.ads ? "with ads" : "without ads", stuck, campaign.seed));
+            verdict.Miss(fmt::format("{} stuck in {} (replay: {})", name, stuck, CampaignReplay(campaign.seed)));
         }
         if (campaign.fault.empty()) continue;
         verdict.Miss(
-            fmt::format("campaign seed {} {} did not play out (replay: scripts/soak balance --seeds 0 "
-                        "--campaigns 1 --from {}):\n{}",
-                        campaign.seed, campaign.ads ? "with ads" : "without ads", campaign.seed, campaign.fault));
+            fmt::format("{} did not play out (replay: {}):\n{}", name, CampaignReplay(campaign.seed), campaign.fault));
     }
     ReportStages(runs, stages, played, verdict);
     ReportCampaigns(campaigns, verdict);
