@@ -1,9 +1,11 @@
 // Plays the real game with the run bot over many seeds and tells whether the campaign is tuned: for each stage, how
 // often a fresh hero wins it (on the first stage, a new player in the real first run from an empty data folder), and
 // one who has arrived there with what the stages before paid, merging and not, and how long a run takes; for each
-// item of the backpack, its damage per cell against the median of its tier; and how many runs a new player who
-// spends what he earns needs to clear the campaign, with and without watching ads, and how many of them he spends
-// at one stage. Exits with 1 when a figure misses, naming the seeds that replay it.
+// item of the backpack, the damage a cell of the bag gives it against a typical wave, its targets, area and chains
+// counted from the fight's own numbers as `ItemDamages` tells, against the median of its tier; and how many runs a
+// new player who spends what he earns needs to clear the campaign, with and without watching ads, and how many of
+// them he spends at one stage. Exits with 1 when a figure misses, and with 3 when a game did not play out (it stopped,
+// stuck or reported an error), naming the seeds that replay each.
 //
 //     balance [--seeds N] [--from S] [--stage S] [--campaigns N] [--jobs J]
 //
@@ -30,6 +32,7 @@
 #include <thread>
 #include <vector>
 
+#include "item_damage.h"
 #include "platform/asset_files.h"
 #include "support/game_driver.h"
 #include "support/menu_bot.h"
@@ -54,6 +57,9 @@ constexpr double leastMergeGain = 0.15;
 constexpr double mostDamageOverMedian = 2;
 constexpr double leastDamageOverMedian = 0.5;
 
+/// What the program answers when a figure misses, and when a game did not play out; 2 is for a wrong command line.
+constexpr int exitMissed = 1;
+constexpr int exitFault = 3;
 /// A campaign that has not ended after this many runs counts as never cleared.
 constexpr int campaignGiveUpRuns = 100;
 /// More games at once than this and they starve one another on a shared machine.
@@ -414,7 +420,10 @@ void RunAll(std::vector<std::function<void()>>& tasks, int jobs) {
 /// The figures that missed, told after the tables.
 struct Verdict {
     std::vector<std::string> misses;
+    /// Games that stopped, stuck or reported an error: faults of the game or of the bots, whatever the figures.
+    std::vector<std::string> faults;
     void Miss(const std::string& why) { misses.push_back(why); }
+    void Fault(const std::string& why) { faults.push_back(why); }
 };
 
 struct Tally {
@@ -544,53 +553,20 @@ void ReportCampaigns(const std::vector<CampaignRun>& campaigns, Verdict& verdict
     }
 }
 
-/// An item's damage over a second, against one target, shared by the cells it takes: what a cell of the bag is
-/// worth to it.
-struct ItemDamage {
-    std::string id;
-    int tier = 0;
-    double perCell = 0;
-};
-
-std::vector<ItemDamage> ItemDamages() {
-    const Json weapons = Json::parse(AssetFiles::Read("data/weapons.json")).at("items");
-    std::vector<ItemDamage> damages;
-    const Json backpack = Json::parse(AssetFiles::Read("data/backpack.json"));
-    for (const Json& item : backpack.at("items")) {
-        const std::string id = item.at("id").get<std::string>();
-        const Json& numbers = weapons.at(id);
-        const double cells = static_cast<double>(item.at("shape").size());
-        // A lantern bites through its whole burn at each cast.
-        const double hits = numbers.contains("duration")
-                                ? numbers.at("duration").get<double>() / numbers.at("interval").get<double>()
-                                : 1;
-        int tier = 0;
-        for (const Json& level : numbers.at("tiers")) {
-            ++tier;
-            if (!level.contains("damage")) continue;
-            damages.push_back(
-                {id, tier, level.at("damage").get<double>() * hits / level.at("cooldown").get<double>() / cells});
-        }
-    }
-    return damages;
-}
-
-double Median(std::vector<double> values) {
-    std::ranges::sort(values);
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
 void ReportItems(Verdict& verdict) {
-    const std::vector<ItemDamage> damages = ItemDamages();
-    std::map<int, std::vector<double>> byTier;
-    for (const ItemDamage& damage : damages) byTier[damage.tier].push_back(damage.perCell);
-    std::printf("\nItems: damage a second per cell against one target, in hero attacks, over the median of the tier\n");
-    std::printf("%-14s %4s %10s %8s\n", "item", "tier", "per cell", "/median");
+    const TypicalWave wave = ShippedWave();
+    const std::vector<ItemDamage> damages = ItemDamages(wave);
+    std::printf(
+        "\nItems: damage a second per cell to a typical wave of %.1f enemies (%.2f a square unit), in hero attacks, "
+        "over the median of the tier; the enemies a cast hurts, its blows in casts' worth of its damage, and the "
+        "seconds of "
+        "its cycle\n",
+        wave.enemies, wave.density);
+    std::printf("%-14s %4s %8s %6s %6s %10s %8s\n", "item", "tier", "targets", "blows", "cycle", "per cell", "/median");
     for (const ItemDamage& damage : damages) {
-        const double median = Median(byTier.at(damage.tier));
-        const double ratio = damage.perCell / median;
-        std::printf("%-14s %4d %10.3f %8.2f\n", damage.id.c_str(), damage.tier, damage.perCell, ratio);
+        const double ratio = damage.overMedian;
+        std::printf("%-14s %4d %8.2f %6.2f %6.2f %10.3f %8.2f\n", damage.id.c_str(), damage.tier, damage.targets,
+                    damage.blows, damage.seconds, damage.perCell, ratio);
         if (ratio > mostDamageOverMedian || ratio < leastDamageOverMedian) {
             verdict.Miss(fmt::format("{} at tier {} deals {:.2f} times its tier's median damage per cell", damage.id,
                                      damage.tier, ratio));
@@ -651,29 +627,31 @@ int Run(int argc, char** argv) {
     RunAll(tasks, options.jobs);
 
     Verdict verdict;
-    // A game that stopped or reported an error is a fault of its own, whatever the figures.
     for (const StageRun& run : runs) {
         if (run.fault.empty()) continue;
-        verdict.Miss(fmt::format("{} did not play out (replay: {}):\n{}", Describe(run),
-                                 StageReplay(run.stage, run.seed), run.fault));
+        verdict.Fault(fmt::format("{} did not play out (replay: {}):\n{}", Describe(run),
+                                  StageReplay(run.stage, run.seed), run.fault));
     }
     for (const CampaignRun& campaign : campaigns) {
         const std::string name = CampaignName(campaign.seed, campaign.ads);
         for (const std::string& stuck : campaign.stuck) {
-            verdict.Miss(fmt::format("{} stuck in {} (replay: {})", name, stuck, CampaignReplay(campaign.seed)));
+            verdict.Fault(fmt::format("{} stuck in {} (replay: {})", name, stuck, CampaignReplay(campaign.seed)));
         }
         if (campaign.fault.empty()) continue;
-        verdict.Miss(
+        verdict.Fault(
             fmt::format("{} did not play out (replay: {}):\n{}", name, CampaignReplay(campaign.seed), campaign.fault));
     }
     ReportStages(runs, stages, played, verdict);
     ReportCampaigns(campaigns, verdict);
     ReportItems(verdict);
     std::printf("\n");
+    for (const std::string& fault : verdict.faults) std::printf("FAULT: %s\n", fault.c_str());
     for (const std::string& miss : verdict.misses) std::printf("MISSED: %s\n", miss.c_str());
+    if (!verdict.faults.empty()) std::printf("%zu games did not play out.\n", verdict.faults.size());
     std::printf("%s\n", verdict.misses.empty() ? "Every figure holds."
                                                : fmt::format("{} figures missed.", verdict.misses.size()).c_str());
-    return verdict.misses.empty() ? 0 : 1;
+    if (!verdict.faults.empty()) return exitFault;
+    return verdict.misses.empty() ? 0 : exitMissed;
 }
 
 }  // namespace
