@@ -149,7 +149,7 @@ void MenuBot::OpenChests() {
                 if (!game.IsTappable(path)) continue;
                 const int gems = Currency("HC");
                 game.Tap(path).RunFor(pageSeconds);
-                // A chest whose wait is over opens for nothing: the opening covers the shop all the same.
+                // A key the player holds opens the chest for no gems: the opening covers the shop all the same.
                 if (Currency("HC") >= gems && game.IsTappable("chest_t1/info")) continue;
                 TapThroughOpening();
                 opened = true;
