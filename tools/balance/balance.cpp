@@ -107,9 +107,9 @@ Options Read(int argc, char** argv) {
 struct StageShown {
     std::string name;
     int energyCost = 0;
-    /// What its first win pays on average, with its three chests: coins and gems.
-    int firstWinCoins = 0;
-    int firstWinGems = 0;
+    /// What its first win pays on average, coins and gems; its three chests wait on the world tab once it is won.
+    int victoryCoins = 0;
+    int victoryGems = 0;
 };
 
 /// The middle of a `[least, most]` reward, 0 when the reward pays none of the currency.
@@ -122,12 +122,8 @@ std::vector<StageShown> Stages() {
     const Json file = Json::parse(AssetFiles::Read("data/stages.json"));
     for (const Json& stage : file.at("stages")) {
         StageShown shown{stage.at("name").get<std::string>(), stage.at("playEnergyCost").get<int>()};
-        shown.firstWinCoins = MeanOf(stage.at("victoryReward"), "SC");
-        shown.firstWinGems = MeanOf(stage.at("victoryReward"), "HC");
-        for (const Json& chest : stage.at("collectableChests")) {
-            shown.firstWinCoins += MeanOf(chest.at("reward"), "SC");
-            shown.firstWinGems += MeanOf(chest.at("reward"), "HC");
-        }
+        shown.victoryCoins = MeanOf(stage.at("victoryReward"), "SC");
+        shown.victoryGems = MeanOf(stage.at("victoryReward"), "HC");
         stages.push_back(shown);
     }
     return stages;
@@ -234,15 +230,16 @@ std::string CampaignReplay(std::uint64_t seed) {
     return fmt::format("scripts/soak balance --seeds 0 --campaigns 1 --from {}", seed);
 }
 
-/// A hero who has reached a later stage, with what the stages before paid him when `hero` says so, plays it once.
+/// A taught hero who has reached the stage plays it once; an arrived one first spends the victories of the stages
+/// before and the stage chests they left on the world tab.
 RunBot::Result PlayReached(GameDriver& game, const std::vector<StageShown>& stages, const StageRun& run) {
     LaunchTaught(game);
     if (run.stage > 0) game.Send(fmt::format(R"({{"do":"stage_progress","stage":{}}})", run.stage));
     if (run.hero == Hero::Arrived) {
         int coins = 0, gems = 0;
         for (int before = 0; before < run.stage; ++before) {
-            coins += stages[before].firstWinCoins;
-            gems += stages[before].firstWinGems;
+            coins += stages[before].victoryCoins;
+            gems += stages[before].victoryGems;
         }
         game.Send(fmt::format(R"({{"do":"grant_currency","code":"SC","amount":{}}})", coins));
         game.Send(fmt::format(R"({{"do":"grant_currency","code":"HC","amount":{}}})", gems));
