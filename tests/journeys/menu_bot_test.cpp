@@ -17,6 +17,7 @@ using Json = nlohmann::json;
 /// The first two levels of a slot cost 4 and 5 blueprints.
 constexpr int twoLevelsCost = 9;
 constexpr int stageChests = 3;
+constexpr int wornSlots = 6;
 
 Json Profile(GameDriver& game) {
     return Json::parse(game.Send(R"({"do":"profile"})"));
@@ -31,7 +32,8 @@ int Held(GameDriver& game, const std::string& itemId) {
 }
 
 /// The bot that the balance soak's campaigns rely on spends as a player would: a player past the first stage, with
-/// its chests to open, coins, two guns, a vest and the blueprints for two levels of the gun's slot.
+/// its chests to open, coins, a pack with pieces for every slot, better and worse, and the blueprints for two levels
+/// of the gun's slot.
 TEST(MenuBotJourney, AThriftyPlayerOpensHisChestsLearnsWearsTheBestAndLevelsIt) {
     GameDriver game;
     LaunchTaught(game);
@@ -39,18 +41,20 @@ TEST(MenuBotJourney, AThriftyPlayerOpensHisChestsLearnsWearsTheBestAndLevelsIt) 
     game.Relaunch();
     RunBot hand(game);
     ASSERT_TRUE(hand.ReachPlay()) << hand.LastResult().stoppedBy;
-    game.Send(
-        Json{{"do", "grant"},
-             {"items",
-              {{"gun_flare_t1", 1}, {"gun_moonbeam_t4", 1}, {"vest_puffer_t2", 1}, {"blueprint_gun", twoLevelsCost}}}}
-            .dump());
+    // Best first, the pack lists the scope last.
+    const Json pack = {{"gun_flare_t1", 1},        {"gun_moonbeam_t4", 1},          {"gun_blunderbuss_t2", 1},
+                       {"vest_puffer_t2", 1},      {"vest_moonplate_t3", 1},        {"gloves_storm_t4", 1},
+                       {"helmet_stag_t4", 1},      {"helmet_headlamp_t3", 1},       {"backpack_rucksack_t3", 1},
+                       {"scope_binoculars_t1", 1}, {"blueprint_gun", twoLevelsCost}};
+    game.Send(Json{{"do", "grant"}, {"items", pack}}.dump());
     const Json bare = Json::parse(game.Send(R"({"do":"stats"})"));
 
     MenuBot bot(game, hand, false);
     ASSERT_TRUE(bot.SpendAll()) << hand.LastResult().stoppedBy;
     EXPECT_EQ(bot.Total().stageChests, stageChests) << "the first stage's three, and no more";
     EXPECT_GT(bot.Total().talentLevels, 0);
-    EXPECT_EQ(bot.Total().piecesWorn, 2) << "the better gun and the vest; the flare is no better than the moonbeam";
+    EXPECT_EQ(bot.Total().piecesWorn, wornSlots) << "the best piece of each slot, and none that is no better";
+    EXPECT_TRUE(game.IsShowing("slot_scope/worn")) << "the last piece of the pack too";
     EXPECT_EQ(bot.Total().gearLevels, 2);
     EXPECT_EQ(Held(game, "blueprint_gun"), 0) << "the levels are paid for and kept";
     const Json dressed = Json::parse(game.Send(R"({"do":"stats"})"));

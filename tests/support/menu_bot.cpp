@@ -41,6 +41,14 @@ constexpr double levelUpSeconds = 1;
 /// A summary holds off the tap that closes it for a moment, so that a quick double tap never skips it.
 constexpr double summarySeconds = 3;
 constexpr int mostLooksHome = 10;
+/// A drag up or down the middle of the equipment page's list, in fractions of the window, that scrolls it by about a
+/// third of the screen, and how many a player makes before giving up on a piece.
+constexpr float listX = 0.5f;
+constexpr float listMiddle = 0.5f;
+constexpr float scrollFrom = 0.75f;
+constexpr float scrollTo = 0.45f;
+constexpr double scrollSeconds = 0.5;
+constexpr int mostScrolls = 8;
 
 }  // namespace
 
@@ -112,6 +120,7 @@ void MenuBot::WearBetterPieces() {
             // Two units of one piece share a name; the game marks neither apart, and one is worn like the other.
             if (tried.contains(path) || !game.IsShowing(path + "/ab-better-equip/dot")) continue;
             tried.insert(path);
+            if (!ScrollIntoView(path, piece.at("at")[1].get<float>())) continue;
             game.Tap(path);
             game.WaitUntil([&] { return game.IsTappable("equip"); }, "the piece's pop-up");
             game.Tap("equip").RunFor(popUpSeconds);
@@ -120,6 +129,15 @@ void MenuBot::WearBetterPieces() {
             break;
         }
     }
+}
+
+bool MenuBot::ScrollIntoView(const std::string& path, float y) {
+    // A finger drags the list up to bring a piece from below the tab bar, and down for one above the page.
+    const bool below = y > listMiddle;
+    for (int drag = 0; drag < mostScrolls && !game.IsTappable(path); ++drag) {
+        game.DragAt(listX, below ? scrollFrom : scrollTo, listX, below ? scrollTo : scrollFrom).RunFor(scrollSeconds);
+    }
+    return game.IsTappable(path);
 }
 
 void MenuBot::TapThroughOpening() {
@@ -164,7 +182,8 @@ void MenuBot::OpenChests() {
 }
 
 void MenuBot::LevelWornSlots() {
-    if (!OpenTab("tab_equipment")) return;
+    // Away and back, the page is at its top again, the slots in view above the pack.
+    if (!OpenTab("tab_world") || !OpenTab("tab_equipment")) return;
     for (const char* slot : slots) {
         const std::string worn = std::string(slot) + "/worn";
         if (!game.IsTappable(worn)) continue;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace rm {
 
 class GameDriver;
@@ -37,6 +39,9 @@ private:
     bool OpenTab(const char* tab);
     /// Back on the world tab with Play showing.
     bool BackToWorld();
+    /// Drags the equipment page's list until the piece at `path`, at height `y` in the window, can be tapped; false
+    /// when it never can.
+    bool ScrollIntoView(const std::string& path, float y);
     /// Taps through a chest's cards and summary until nothing covers the shop.
     void TapThroughOpening();
     int Currency(const char* code);
