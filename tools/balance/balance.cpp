@@ -459,7 +459,7 @@ Tally TallyOf(const std::vector<StageRun>& runs, int stage, Hero hero, bool merg
 
 /// The seeds of a miss, and the command that replays the first of them.
 std::string Seeds(int stage, const std::vector<std::uint64_t>& seeds) {
-    if (seeds.empty()) return "";
+    if (seeds.empty()) return " (no seed)";
     std::string listed;
     for (const std::uint64_t seed : seeds) listed += fmt::format("{}{}", listed.empty() ? "" : " ", seed);
     return fmt::format(" (seeds {}; replay: {})", listed, StageReplay(stage, seeds.front()));
@@ -493,8 +493,9 @@ void ReportStages(const std::vector<StageRun>& runs, const std::vector<StageShow
         if (stage > 0 && stage < last && arrived.runs > 0 && plain.runs > 0 &&
             arrived.Wins() - plain.Wins() < leastMergeGain) {
             verdict.Miss(fmt::format(
-                "on stage {} merging wins {:.0f}% against {:.0f}% without: not clearly more; merging lost{}, and not "
-                "merging won{}",
+                "on stage {} merging wins {:.0f}% against {:.0f}% without: not clearly more; lost merging{}, and won "
+                "not "
+                "merging{}",
                 stage, 100 * arrived.Wins(), 100 * plain.Wins(), Seeds(stage, arrived.lost), Seeds(stage, plain.won)));
         }
         // The first stage is the new player's lesson, short on purpose: the length of a run is the others' figure.
