@@ -8,6 +8,7 @@
 #include "content/shared_assets.h"
 #include "content/tutorials/menu_tutorials.h"
 #include "engine/audio/audio_source.h"
+#include "engine/render/sprite.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/audio/sound_emitter.h"
 #include "foundation/audio/sound_emitter_pool.h"
@@ -73,7 +74,10 @@ void BuildGlobalSystems(Builder root) {
     AdManager::dependencies.ownsNoAdsCard = &OwnsNoAdsCard;
     AdManager::dependencies.currentStageId = &CurrentStageId;
     // Its own object: a second ad manager takes its object with it when it goes.
-    root.Child("ads").Add<AdManager>();
+    auto& ads = root.Child("ads").Add<AdManager>();
+    // The marks that an ad's offer wears, the card's once the player owns it: the same as the texts' inline ones.
+    ads.adSprite = &Sprite::Get("icons/ad");
+    ads.adCardSprite = &Sprite::Get("icons/no_ads");
 
     // The first run's tutorials come first: they are the first a new player meets.
     std::vector<const Template*> tutorials = FirstRunTutorialTemplates();

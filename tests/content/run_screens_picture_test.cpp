@@ -66,7 +66,20 @@ TEST_P(RunScreensPictureTest, ALostRun) {
     RunFor(settleSeconds);
     Tap("buttons/skip");
     RunFor(endScreenSeconds);
+    EXPECT_TRUE(Showing("stage_over/loot"));
+    EXPECT_FALSE(Showing("stage_over/consolation")) << "the loot takes the middle";
     Picture("run_defeat");
+}
+
+TEST_P(RunScreensPictureTest, ALostRunWithNothingToCarryHome) {
+    Tap("start");
+    HeroFalls();
+    RunFor(settleSeconds);
+    Tap("buttons/skip");
+    RunFor(endScreenSeconds);
+    EXPECT_FALSE(Showing("stage_over/loot"));
+    EXPECT_TRUE(Showing("stage_over/consolation")) << "a loss with no loot is not left empty";
+    Picture("run_defeat_empty");
 }
 
 }  // namespace

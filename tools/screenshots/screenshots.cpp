@@ -43,8 +43,14 @@ constexpr double settleSeconds = 1;
 /// Into a fight, so that its enemies are on the road when it is pictured.
 constexpr int enemiesForAFight = 2;
 constexpr double fightSeconds = 3;
-/// Until a road's first wave or a boss has come down into the hero's reach.
+/// Until a road's first wave has come down into the hero's reach.
 constexpr double arrivalSeconds = 6;
+/// Into a lesson's hand, which moves on once the player does as it shows.
+constexpr double lessonSeconds = 0.5;
+/// Until the end screen has counted in the loot and shown its buttons.
+constexpr double endScreenSeconds = 3;
+/// Into a boss's fight, with hits flying, before a strong hero has felled it.
+constexpr double bossFightSeconds = 1.5;
 constexpr int menuTabsLocked[] = {0, 1, 3};
 /// Far beyond any hero's health and any weapon's reach: the strong moor's enemies fell the hero at once.
 constexpr int deadlyDamage = 100000;
@@ -67,6 +73,8 @@ constexpr const char* claimSummary = "missions summary";
 constexpr double stampSeconds = 3;
 /// Until a claimed mission's points have flown into the bar.
 constexpr double pointsFlightSeconds = 2;
+/// The moor's stage with a wave on the road and a boss at its end.
+constexpr int waveAndBossStage = 1;
 
 fs::path outFolder = "screenshots";
 
@@ -163,13 +171,19 @@ public:
         const bool crowded = state.at("enemiesAlive").get<int>() >= enemiesForAFight;
         if (game.IsTappable("ui/start")) Picture("run_start");
         if (game.IsTappable("advance_frame/advance")) Picture("run_day");
-        if (game.IsShowing("stage_over/victory")) Settled("run_victory");
-        if (game.IsShowing("stage_over") && !game.IsShowing("stage_over/victory")) Settled("run_defeat");
+        // The end screen shows before either ribbon has dropped, and is whole once the loot is counted in.
+        if (game.IsShowing("stage_over/victory")) Settled("run_victory", endScreenSeconds);
+        if (game.IsShowing("stage_over/defeat")) Settled("run_defeat", endScreenSeconds);
         if (Pressable([](const std::string& path) { return path.find("revive") != std::string::npos; })) {
             Settled("run_revive");
         }
         if (game.IsTappable("offer_0/price") || game.IsTappable("offer_1/price")) Settled("run_merchant");
         if (game.IsTappable("scavenge_panel/confirm")) Picture("run_scavenge");
+        // The first run's own lessons: the swipe to run from the horde, and the hand over the first battle's bag.
+        if (game.IsShowing("swipe_lesson/hand_area")) Settled("first_run_swipe", lessonSeconds);
+        if (game.IsShowing("bag_lesson/hand")) Settled("first_run_bag", lessonSeconds);
+        if (game.IsShowing("speed-up pop-up")) Settled("run_speed_up");
+        if (game.IsShowing("merge extra item pop-up")) Settled("run_merge_extra_item");
         if (Pressable([](const std::string& path) { return path.find("choices/") != std::string::npos; })) {
             if (event.find("sleep") != std::string::npos) Picture("run_night");
             if (event.find("expedition") != std::string::npos) Picture("run_expedition");
@@ -181,7 +195,10 @@ public:
         // A road's wave and a boss come on by themselves once the day has stopped for them.
         const bool walking = game.IsTappable("advance_frame/advance");
         if (!walking && event.find("wave") != std::string::npos) Settled("run_wave", arrivalSeconds);
-        if (!walking && event.find("boss") != std::string::npos) Settled("run_boss", arrivalSeconds);
+        // A strong hero fells the boss soon after its bar is up.
+        if (!walking && event.find("boss") != std::string::npos && game.IsShowing("boss_bar")) {
+            Settled("run_boss", bossFightSeconds);
+        }
         return false;
     }
 
@@ -485,6 +502,37 @@ TEST_P(TourTest, ARunLost) {
     ASSERT_TRUE(bot.StartRun()) << bot.LastResult().stoppedBy;
     tourist.PlayRun(bot, "");
     EXPECT_EQ(bot.LastResult().ending, RunBot::Ending::Defeat);
+}
+
+/// A player well armed on the moor's stage of a wave and a boss: the wave, the boss and the speed-up's offer.
+TEST_P(TourTest, ARunWithAWaveAndABoss) {
+    Tourist tourist(GetParam());
+    GameDriver& game = tourist.game;
+    LaunchTaught(game);
+    game.Send(R"({"do":"grant","items":{"gun_moonbeam_t4":1}})");
+    game.Send(fmt::format(R"({{"do":"stage_progress","stage":{}}})", waveAndBossStage));
+    RunBot bot(game, {.speedUp = true, .buy = true});
+    tourist.BackToTheMenu(bot);
+    ASSERT_TRUE(bot.StartRun()) << bot.LastResult().stoppedBy;
+    tourist.PlayRun(bot, "");
+}
+
+/// A player who owns the no-ads card on a moor too strong for him: the revive offer that needs no ad.
+TEST_P(TourTest, ARunLostWithTheNoAdsCard) {
+    const AlteredAssets deadly(DeadlyStages(), "data/stages.json");
+    Tourist tourist(GetParam(), deadly.root);
+    GameDriver& game = tourist.game;
+    LaunchTaught(game);
+    game.Send(R"({"do":"grant","items":{"noads_card":1}})");
+    RunBot bot(game, {.revive = RunBot::Revive::Skip});
+    tourist.BackToTheMenu(bot);
+    ASSERT_TRUE(bot.StartRun()) << bot.LastResult().stoppedBy;
+    const auto offered = [&] {
+        return tourist.Pressable([](const std::string& path) { return path.find("revive") != std::string::npos; });
+    };
+    ASSERT_TRUE(bot.PlayUntil(offered, "the revive offer")) << bot.LastResult().stoppedBy;
+    tourist.Settled("run_revive_no_ads");
+    bot.FinishRun();
 }
 
 /// Each language the settings offer, at each phone shape.

@@ -42,8 +42,10 @@ constexpr float bodyHeight = 2.6f;
 // Deep enough to meet strikes that land from the sky, 2.2 units in front of the road.
 constexpr float bodyDepth = 4.6f;
 constexpr float hitNumberHeight = 2.8f;
-constexpr MinMaxRange hitNumberHopX{-0.6f, 0.6f};
-constexpr MinMaxRange hitNumberHopY{0.25f, 0.6f};
+/// The boss takes many hits in one spot: its numbers hop wide across its shoulders, so that each can be read, and
+/// stay low enough to keep clear of the bars above.
+constexpr MinMaxRange hitNumberHopX{-1.8f, 1.8f};
+constexpr MinMaxRange hitNumberHopY{0.1f, 0.7f};
 
 AnimatorController BuildController(const BossBalance& boss) {
     AnimatorController built;

@@ -32,9 +32,11 @@ constexpr float panelHeight = dayEventPanelHeight;
 constexpr float overhang = 60;
 /// As tall as the mock-up's buttons, which leaves the backpack's staging row clear above the slot.
 constexpr Vec2 buttonSlot{820, 170};
-constexpr float choicesY = 440;
+/// A choice takes the advance button's place, which hides while it shows.
+constexpr float choicesY = DayEventMainUI::shownButtonY;
 constexpr Vec2 choicesSize{1000, 200};
-constexpr Vec2 tabSize{1000, 556};
+/// Down to just above a choice's chip, so that no empty band lies between the log and the buttons.
+constexpr Vec2 tabSize{1000, 766};
 constexpr float tabTop = -44;
 constexpr Vec2 handSize{190, 190};
 constexpr Vec2 handOffset{250, -70};

@@ -22,7 +22,8 @@ namespace rm {
 namespace {
 
 constexpr float wellRim = 12;
-constexpr float entryWidth = 960;
+/// As wide as the viewport inside the day screen's well, so that no card runs under the well's rim.
+constexpr float entryWidth = 912;
 /// The band above each entry that holds its separator or its day's ribbon.
 constexpr float headerHeight = 56;
 constexpr float cardHeight = 112;
@@ -40,6 +41,8 @@ constexpr float chipBadgeDrop = (luckBadgeSize.y - chipHeight) / 2;
 constexpr Vec2 dayRibbonSize{220, 52};
 /// At its own height the overlay covers the list and its rim.
 constexpr float overlayMargin = 24;
+/// How far the day screen's well reaches round the log's box: the overlay's ground covers it too.
+constexpr float tabRim = 24;
 
 const Sprite* Art(const char* name) {
     return &Sprite::Get(name);
@@ -196,10 +199,13 @@ DayLogManager& BuildDayLog(Builder box) {
     view.content = &viewport.Box("content").Stretch().Pivot(Anchor::Top).Layout();
     log.scrollRect = &view;
 
-    // The dark ground that the backpack and the chests open on: it lies over the log, so that no entry shows round
-    // the bag's edges, and the log is back when it goes.
+    // The ground that the backpack and the chests open on: it lies over the log, so that no entry shows round the
+    // bag's edges, and the log is back when it goes. It is the panel's own colour reaching over the well's rim, so
+    // the bag stands on the panel rather than in an empty well.
     const Builder overlay = box.Box("log_overlay").TopBand(DayLogManager::shownHeight + overlayMargin);
-    kit::Backing(overlay, "ui/well");
+    Image& ground = overlay.Box("ground").Stretch({-tabRim, -tabRim, -tabRim, 0}).Add<Image>();
+    ground.color = kit::Palette::panel;
+    ground.raycastTarget = false;
     overlay.Object().SetActive(false);
     log.logOverlayRT = &overlay.Layout();
     return log;

@@ -38,8 +38,10 @@ constexpr float iconTop = 36;
 constexpr float textTop = 250;
 constexpr float textBottom = 250;
 constexpr Vec2 priceSize{260, 110};
-constexpr float priceY = 110;
+constexpr float priceY = 122;
 constexpr Vec2 adSize{260, 96};
+/// The ad's button keeps inside the card's rim.
+constexpr float adBottom = 16;
 constexpr float checkSide = 150;
 constexpr Vec2 getAllSize{700, 130};
 constexpr float chipGap = 20;
@@ -97,8 +99,8 @@ ShopSkillOptionUI& BuildOffer(Builder card, Screen& screen, int index) {
     view.purchaseButton = &price;
     view.priceText = price.mainText;
 
-    CustomButton& ad = kit::ChoiceButton(card.Box("ad").Pin(Anchor::Bottom, {0, 4}).Size(adSize), kit::Tone::Green,
-                                         kit::SystemText("sys_gameplay_shopsystem_ad"));
+    CustomButton& ad = kit::ChoiceButton(card.Box("ad").Pin(Anchor::Bottom, {0, adBottom}).Size(adSize),
+                                         kit::Tone::Green, kit::SystemText("sys_gameplay_shopsystem_ad"));
     ad.onClickAccept.Wire(&screen, [&screen, index] { screen.PurchaseAD(index); });
     view.adPurchaseButton = &ad;
     return view;

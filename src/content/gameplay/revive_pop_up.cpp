@@ -8,6 +8,7 @@
 #include "foundation/audio/audio_cue_so.h"
 #include "foundation/channels/game_event.h"
 #include "runui/revive_pop_up_screen.h"
+#include "services/ads/ad_manager.h"
 #include "services/ads/rewarded_video_ad_component.h"
 
 namespace rm {
@@ -57,14 +58,16 @@ void BuildRevivePopUp(Builder root, PopUpChannelSO& channel, RevivePopUpEvents e
     seconds.style.fontSize = countdownSize;
     screen.countdownText = &seconds;
 
+    // The pop-up is built each time the hero falls: an owner of the no-ads card is told that no ad stands between.
+    const bool card = AdManager::HasNoAdsCard();
     kit::Paragraph(parts.body.Box("text").Stretch({0, ringSide + 30, 0, buttonSize.y + 40}),
-                   kit::SystemText("sys_revive_text"));
+                   kit::SystemText(card ? "sys_revive_text_card" : "sys_revive_text"));
 
     const Builder row = kit::ButtonRow(parts.body, buttonSize.y);
     kit::Button(row.Box("skip").Size(buttonSize), kit::Tone::Red, kit::SystemText("sys_revive_skip"))
         .onClick.Wire(&screen, &RevivePopUpScreen::Skip);
     const Builder watch = row.Box("watch").Size(buttonSize);
-    kit::Button(watch, kit::Tone::Green, kit::SystemText("sys_revive_watch"))
+    kit::Button(watch, kit::Tone::Green, kit::SystemText(card ? "sys_revive_watch_card" : "sys_revive_watch"))
         .onClick.Wire(&screen, &RevivePopUpScreen::WatchAdContinueButton);
     auto& ad = watch.Add<RewardedVideoAdComponent>();
     ad.placementId = revivePlacement;

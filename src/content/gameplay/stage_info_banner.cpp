@@ -10,8 +10,6 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/text/text.h"
-#include "engine/texts/localization.h"
-#include "foundation/constants.h"
 #include "meta/world/stage_level_step_progress_ui.h"
 #include "profile/player_information.h"
 #include "run/stage/stage_so.h"
@@ -44,17 +42,11 @@ StageLevelStepProgressUI& BuildProgress(Builder box) {
     return progress;
 }
 
-/// The crossing in the words of the stage's land, "sys_run_stageinfo_bog"; a land without words of its own, or a run
-/// entered on no stage, has the moor's.
-std::string CrossingText() {
+/// The land's own words for the stage the run was entered on.
+std::string StartTitle() {
     const Ref<StageSO> stage = Assets().currentStage.Value();
-    const ThemeEnum* land = stage ? stage->Theme().Get() : nullptr;
-    std::string text;
-    if (land &&
-        Localization::TryGet(Constants::LOCALIZATION_TABLE_SYSTEM, "sys_run_stageinfo_" + land->name, {}, text)) {
-        return text;
-    }
-    return kit::SystemText("sys_run_stageinfo");
+    const Ref<ThemeEnum> theme = stage ? stage->Theme() : nullptr;
+    return kit::SystemText(theme ? theme->startTitle.key : ThemeEnum::moorStartTitle.key);
 }
 
 }  // namespace
@@ -71,7 +63,7 @@ StageInfoBannerParts BuildStageInfoBanner(Builder root) {
 
     const Builder ribbon = root.Box("ribbon").Pin(Anchor::Top, {0, -ribbonTop}).Size(ribbonSize);
     kit::Backing(ribbon, "ui/ribbon");
-    kit::Title(ribbon.Box("title").Stretch({110, 16, 110, 52}), CrossingText()).style.maxSize = kit::TextSize::heading;
+    kit::Title(ribbon.Box("title").Stretch({110, 16, 110, 52}), StartTitle()).style.maxSize = kit::TextSize::heading;
     kit::Paragraph(root.Box("text").Pin(Anchor::Top, {0, -textTop}).Size(textSize),
                    kit::SystemText("sys_run_stageinfo_text"));
     StageLevelStepProgressUI& progress = BuildProgress(

@@ -9,7 +9,9 @@
 #include "engine/anim/animator_controller.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/grid_layout.h"
 #include "engine/canvas/image.h"
+#include "engine/render/screen.h"
 #include "engine/text/text.h"
 #include "foundation/audio/audio_cue.h"
 #include "foundation/audio/audio_cue_so.h"
@@ -33,11 +35,20 @@ constexpr float stampStartScale = 2.2f;
 constexpr Vec2 killsSize{380, 100};
 constexpr float killsHeight = 290;
 constexpr float lootTitleHeight = 110;
-constexpr Vec2 lootSize{920, 540};
-constexpr float lootHeight = -130;
+/// Two rows of rewards, which a run's loot seldom passes; a shorter loot sits in the middle.
+constexpr Vec2 lootSize{920, 420};
+constexpr float lootHeight = -110;
 constexpr int lootColumns = 5;
+/// A loss with nothing to carry home fills the loot's place with the camp and a word to go on.
+constexpr float consolationHeight = -60;
+constexpr Vec2 consolationSize{860, 520};
+constexpr float consolationPictureSide = 300;
+constexpr Vec2 consolationTextSize{860, 170};
 constexpr Vec2 buttonSize{420, 150};
 constexpr float buttonsHeight = 180;
+/// The footer's panel runs on past the screen's edges, so that only its rounded top shows.
+constexpr float footerOverhang = 60;
+constexpr float footerAbove = 60;
 const std::string doubleLootPlacement = "end_run_double_loot";
 
 const AnimatorController& EndRunController() {
@@ -62,7 +73,21 @@ Builder Header(Builder root, const char* name, std::string_view ribbon, const st
     return header;
 }
 
+/// Shown by the loss's clip, and hidden again by the loot's when a loss has loot to show.
+void Consolation(Builder root) {
+    const Builder box = root.Box("consolation").Place(Anchor::Center, {0, consolationHeight}).Size(consolationSize);
+    kit::Picture(box.Box("camp").Pin(Anchor::Top).Size(Vec2(consolationPictureSide)), "icons/tent");
+    kit::Paragraph(box.Box("text").Pin(Anchor::Bottom).Size(consolationTextSize),
+                   kit::SystemText("sys_endrun_defeat_hint"));
+    box.Object().SetActive(false);
+}
+
 Builder Buttons(Builder root, StageOverUI& screen) {
+    // The buttons stand on a panel of their own, which hides the run's buttons beneath them.
+    kit::Panel(root.Box("footer")
+                   .Pin(Anchor::Bottom, {0, -footerOverhang})
+                   .Size({Screen::canvasWidth + 2 * footerOverhang,
+                          buttonsHeight + buttonSize.y + footerAbove + footerOverhang}));
     const Builder row = kit::ButtonRow(root.Box("bottom").BottomBand(buttonsHeight + buttonSize.y), buttonSize.y);
     row.Layout().SetAnchoredPosition({0, buttonsHeight});
 
@@ -122,6 +147,7 @@ StageOverUI& BuildStageOverScreen(Builder root, PopUpChannelSO& popUps, const Te
     victory.Object().SetLocalScale(stampStartScale);
     screen.victoryLabel = victory.Object();
     Header(root, "defeat", "ui/ribbon_steel", "sys_endrun_defeat");
+    Consolation(root);
 
     const Builder kills = root.Box("kills").Place(Anchor::Center, {0, killsHeight}).Size(killsSize);
     kit::Backing(kills, "ui/pill");
@@ -134,7 +160,9 @@ StageOverUI& BuildStageOverScreen(Builder root, PopUpChannelSO& popUps, const Te
                kit::SystemText("sys_endrun_loot"))
         .style.maxSize = kit::TextSize::heading;
     const Builder well = kit::Panel(loot.Box("well").Stretch(), kit::PanelStyle::Dark);
-    screen.rewardGrantSummary = &BuildRewardGrid(well.Box("grid").Stretch({40, 40, 40, 40}), lootColumns);
+    const Builder grid = well.Box("grid").Stretch({40, 40, 40, 40});
+    screen.rewardGrantSummary = &BuildRewardGrid(grid, lootColumns);
+    grid.Get<GridLayout>().childAlignment = Anchor::Center;
     loot.Object().SetActive(false);
 
     Buttons(root, screen);

@@ -81,7 +81,9 @@ void StageController::OnStarted() {
 
     DayStageLog first;
     first.dayStage = DayStage::Morning;
-    first.description = Localized("Dialogues", "log_first_entry");
+    const Ref<ThemeEnum> theme = Theme();
+    const LocalizedString& opening = theme ? theme->startLog : ThemeEnum::moorStartLog;
+    first.description = Localized(opening.table.c_str(), opening.key.c_str());
     first.day = currentDay;
     OnNewLog.Raise(first);
     PayStartingRunCoins();

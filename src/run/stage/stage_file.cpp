@@ -145,6 +145,8 @@ void StageFile::ReadThemes(const JsonNode& list) {
         theme.mask = &AuthoredArt(entry["mask"]);
         theme.music = OptionalCue(entry, "music");
         theme.fightMusic = OptionalCue(entry, "fightMusic");
+        if (entry.Has("startTitle")) theme.startTitle.key = entry["startTitle"].String();
+        if (entry.Has("startLog")) theme.startLog.key = entry["startLog"].String();
         themes.Add(name, &theme);
     }
 }

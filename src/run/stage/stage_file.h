@@ -50,7 +50,7 @@ class EnemyKillable;
 ///                   "items": {"slingshot_t1": 10}, "cellPieces": {"cell_single": 1}}},
 ///
 ///     "themes": {"moor": {"background": "scenery/ground_moor", "mask": "scenery/day_mask", "music": "music_road_day",
-///                "fightMusic": "music_fight"}},
+///                "fightMusic": "music_fight", "startTitle": "sys_run_stageinfo", "startLog": "log_first_entry"}},
 ///     "events": {"sleep_tent": {"kind": "sleep", "config": "sleep_tent"}},
 ///     "stages": [{"name": "stage_moor", "theme": "moor", "playEnergyCost": 5, "battleVictoryBaseSoftCurrency": 20,
 ///                 "stageEnemyBaseHealth": 40, "stageEnemyBaseDamage": 6, "victoryReward": {"SC": [100, 150]},

@@ -22,7 +22,8 @@ class Template;
 /// raised by the excess, and the view, scrolled to its bottom, shows the newest.
 class DayLogManager final : public Component, public IDayLog {
 public:
-    static constexpr float shownHeight = 480;
+    /// Tall enough to fill the day screen's well down to its buttons.
+    static constexpr float shownHeight = 700;
     /// What the backpack's panels stretch the overlay to while the backpack is open.
     static constexpr float overlayHeightOverBackpack = 1458.5f;
 

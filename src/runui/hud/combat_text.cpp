@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "combat/damage/i_damage_strategy.h"
 #include "engine/core/random.h"
+#include "engine/render/camera.h"
 #include "engine/text/world_text.h"
 #include "engine/tween/ease.h"
 #include "foundation/localization/string_localizer.h"
@@ -27,11 +30,42 @@ constexpr float riseScale = 1.5f;
 constexpr float riseHoldSeconds = 0.1f;
 constexpr float shrinkSeconds = 0.2f;
 
+/// How wide a character of a number stands, in parts of the font size: enough for the widest digits in black.
+constexpr float characterWidth = 0.62f;
+/// The room kept between a number at its largest and the edge of the view, in world units.
+constexpr float edgeGap = 0.1f;
+
+/// Where a hop that would end at `world` ends instead, so that a number `size` wide and tall at its largest stays
+/// whole in view: moved in from the sides and down from the top, where the hero's enemies come on.
+Vec3 KeptInView(Vec3 world, Vec2 size) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return world;
+    const Rect view = camera->ViewRect();
+    const float left = view.min.x + size.x / 2 + edgeGap;
+    const float right = view.max.x - size.x / 2 - edgeGap;
+    if (left <= right) world.x = std::clamp(world.x, left, right);
+    world.y = std::min(world.y, view.max.y - size.y / 2 - edgeGap);
+    return world;
+}
+
 /// Where a text bursts to is decoration: it draws from a generator of its own, so that it leaves a replay's chance
 /// alone.
 RandomGenerator& BurstChance() {
     static RandomGenerator generator;
     return generator;
+}
+
+/// The hop's sideways range is cut into lanes, and each number takes a lane other than the last one's, so that
+/// the quick hits on one target stand apart rather than on top of one another.
+constexpr int hopLanes = 3;
+constexpr float laneJitter = 0.25f;
+
+float SidewaysHop(RandomGenerator& chance, MinMaxRange range) {
+    static int lastLane = 0;
+    lastLane = (lastLane + chance.Int(1, hopLanes)) % hopLanes;
+    const float laneWidth = (range.max - range.min) / hopLanes;
+    const float centre = range.min + laneWidth * (static_cast<float>(lastLane) + 0.5f);
+    return centre + chance.Float(-laneJitter, laneJitter) * laneWidth;
 }
 
 }  // namespace
@@ -83,8 +117,12 @@ void CombatText::AnimateEnemy(bool isCritical, bool isDodge, MinMaxRange randomi
     Sequence pop = Restart(color);
     SceneObject& text = Object();
     RandomGenerator& chance = BurstChance();
-    const Vec3 offset(chance.Float(randomizeMinMaxX.min, randomizeMinMaxX.max),
-                      chance.Float(randomizeMinMaxY.min, randomizeMinMaxY.max), 0);
+    const Vec3 hop(SidewaysHop(chance, randomizeMinMaxX), chance.Float(randomizeMinMaxY.min, randomizeMinMaxY.max), 0);
+    const float largest =
+        isCritical ? std::max(criticalBurstScale, criticalFadeScale) : std::max(burstScale, fadeScale);
+    const float fontSize = textMesh->style.fontSize * largest;
+    const Vec2 extent(static_cast<float>(textMesh->Content().size()) * characterWidth * fontSize, fontSize);
+    const Vec3 offset = KeptInView(text.Position() + hop, extent) - text.Position();
     Tween move = Tween::MoveLocal(text, text.LocalPosition() + offset, burstSeconds);
     Tween swell = Tween::Scale(text, isCritical ? criticalBurstScale : burstScale, burstSeconds);
     if (isCritical) {

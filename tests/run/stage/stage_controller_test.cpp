@@ -209,6 +209,12 @@ TEST_F(StageControllerTest, TheRunStartsWithDayOnePlannedAndTheCycleIdle) {
     EXPECT_THAT(started, testing::IsEmpty());
 }
 
+TEST_F(StageControllerTest, TheLogOpensWithTheLandsOwnLine) {
+    theme.startLog.key = "log_first_entry_bog";
+    Open();
+    EXPECT_THAT(logLines, ElementsAre("You squelch into the bog. Keep to the boardwalk."));
+}
+
 TEST_F(StageControllerTest, StartingCoinsArePaidThroughTheLogInWholeCoins) {
     Open(7.9f);
     EXPECT_EQ(coinModifier.value, 7);

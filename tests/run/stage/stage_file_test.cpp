@@ -126,6 +126,22 @@ TEST_F(StageFileTest, ReadsAStageWithItsDays) {
     EXPECT_EQ(file.Database().GetStageById(1), nullptr);
 }
 
+TEST_F(StageFileTest, AThemeSetsOutWithItsLandsOwnWordsOrTheOpenMoors) {
+    StageFile plain(JsonNode::Parse(sound, StageFile::file), events);
+    const ThemeEnum& moor = *plain.Database().GetStageById(0)->Theme();
+    EXPECT_EQ(moor.startTitle.key, ThemeEnum::moorStartTitle.key);
+    EXPECT_EQ(moor.startLog.key, ThemeEnum::moorStartLog.key);
+
+    const std::string own = Replaced(sound, R"("fightMusic": "music_fight"})",
+                                     R"("fightMusic": "music_fight", "startTitle": "sys_bog", "startLog": "log_bog"})");
+    StageFile bog(JsonNode::Parse(own, StageFile::file), events);
+    const ThemeEnum& theme = *bog.Database().GetStageById(0)->Theme();
+    EXPECT_EQ(theme.startTitle.table, "System");
+    EXPECT_EQ(theme.startTitle.key, "sys_bog");
+    EXPECT_EQ(theme.startLog.table, "Dialogues");
+    EXPECT_EQ(theme.startLog.key, "log_bog");
+}
+
 TEST_F(StageFileTest, ReadsTheBattlesAndTheBackpackThatTheStagePlays) {
     StageFile file(JsonNode::Parse(sound, StageFile::file), events);
     const StageSO& stage = *file.Database().GetStageById(0);
