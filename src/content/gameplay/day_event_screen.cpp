@@ -35,8 +35,9 @@ constexpr Vec2 buttonSlot{820, 170};
 /// A choice takes the advance button's place, which hides while it shows.
 constexpr float choicesY = DayEventMainUI::shownButtonY;
 constexpr Vec2 choicesSize{1000, 200};
-/// Down to just above a choice's chip, so that no empty band lies between the log and the buttons.
-constexpr Vec2 tabSize{1000, 766};
+/// Down to just above a choice's chip, so that no empty band lies between the log and the buttons; nearly as wide as
+/// the screen, so that the longest lines keep to their cards.
+constexpr Vec2 tabSize{1040, 766};
 constexpr float tabTop = -44;
 constexpr Vec2 handSize{190, 190};
 constexpr Vec2 handOffset{250, -70};

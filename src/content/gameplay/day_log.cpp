@@ -23,12 +23,14 @@ namespace {
 
 constexpr float wellRim = 12;
 /// As wide as the viewport inside the day screen's well, so that no card runs under the well's rim.
-constexpr float entryWidth = 912;
+constexpr float entryWidth = 952;
 /// The band above each entry that holds its separator or its day's ribbon.
 constexpr float headerHeight = 56;
 constexpr float cardHeight = 112;
 constexpr float chipRowHeight = 72;
 constexpr float iconSize = 80;
+/// Where a card's text begins, past its day stage's icon.
+constexpr float textLeft = iconSize + 36;
 constexpr float chipHeight = 60;
 /// The chips' row stands this far above the card's bottom edge.
 constexpr float chipRowBottom = 14;
@@ -76,9 +78,9 @@ Builder BuildCard(Builder entry, DayStageLogUI& view, float height, bool withLuc
         "icons/sun");
     const float right = withLuck ? luckBadgeSize.x + 40 : 28;
     Text& text = kit::Paragraph(card.Box("text")
-                                    .Pin(Anchor::TopLeft, {iconSize + 44, -12})
+                                    .Pin(Anchor::TopLeft, {textLeft, -12})
                                     .Pivot(Anchor::TopLeft)
-                                    .Size({entryWidth - iconSize - 44 - right, cardHeight - 24}),
+                                    .Size({entryWidth - textLeft - right, cardHeight - 24}),
                                 "", kit::Surface::Cream);
     text.style.horizontal = HorizontalAlignment::Left;
     text.style.fontSize = kit::TextSize::small + 2;
@@ -133,9 +135,9 @@ OutcomeModifierSlotUI& BuildChip(Builder row, int index) {
 void BuildChips(Builder card, DayStageLogOutcomeModifierUI& view, bool withLuck) {
     const float luckRoom = withLuck ? luckBadgeSize.x + chipSpacing : 0;
     const Builder row = card.Box("chips")
-                            .Pin(Anchor::BottomLeft, {iconSize + 44, chipRowBottom})
+                            .Pin(Anchor::BottomLeft, {textLeft, chipRowBottom})
                             .Pivot(Anchor::BottomLeft)
-                            .Size({entryWidth - iconSize - 64 - luckRoom, chipHeight});
+                            .Size({entryWidth - textLeft - 20 - luckRoom, chipHeight});
     auto& layout = row.Add<RowLayout>();
     layout.spacing = chipSpacing;
     layout.childAlignment = Anchor::Left;
