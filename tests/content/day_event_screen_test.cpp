@@ -242,6 +242,9 @@ TEST_F(DayEventScreenTest, ASideWithAModifierUsesItsChipButtonAndADeniedSideOnly
     ChoiceEventUI::OnFillOutcomeChip.Add(this, [&chips](GOModuleOutcomeSlot&, Ref<OutcomeModifier> modifier) {
         chips.push_back(modifier->GetDescription());
     });
+    // The choice takes the advance button's place, which the game hides first.
+    screen->DOHideAdvanceCasinoButton(0.05f);
+    RunFor(0.1);
     ChoiceEventUI& choice = screen->GetChoiceEventUI();
     choice.Initialize({.buttonText = "Floor", .onClickAccept = [&clicks] { clicks.push_back("floor"); }},
                       {.buttonText = "Tent",
