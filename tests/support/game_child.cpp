@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <random>
 #include <stdexcept>
 #include <string>
 
@@ -62,6 +63,7 @@
 #include "meta/tutorials/tutorial_system.h"
 #include "platform/asset_files.h"
 #include "platform/data_folder.h"
+#include "platform/preferences.h"
 #include "platform/window.h"
 #include "profile/mission_manager.h"
 #include "profile/player_information.h"
@@ -93,6 +95,9 @@ constexpr int answerFd = 4;
 
 struct Child {
     double frameSeconds = 1.0 / 60;
+    /// Frames of uneven lengths around `frameSeconds`, as a busy phone's are, drawn from this generator; none when
+    /// every frame is as long as the last.
+    std::optional<std::mt19937_64> unevenFrames;
     ScriptedAds* ads = nullptr;
     std::vector<std::string> errors;
     bool quitting = false;
@@ -151,8 +156,23 @@ std::optional<std::string> WhyNotTappable(const SceneObject& object) {
     return std::nullopt;
 }
 
+/// The share of a steady frame that an uneven one lasts, at least and at most; one frame in `hitchOdds` stalls for
+/// `hitchSeconds` instead, as when the phone is busy elsewhere.
+constexpr double shortestUnevenShare = 0.25;
+constexpr double longestUnevenShare = 1.75;
+constexpr int hitchOdds = 60;
+constexpr double hitchSeconds = 0.3;
+
+double NextFrameSeconds() {
+    Child& child = State();
+    if (!child.unevenFrames) return child.frameSeconds;
+    std::mt19937_64& random = *child.unevenFrames;
+    if (std::uniform_int_distribution<int>(1, hitchOdds)(random) == 1) return hitchSeconds;
+    return child.frameSeconds * std::uniform_real_distribution<double>(shortestUnevenShare, longestUnevenShare)(random);
+}
+
 void RunFrames(int count) {
-    for (int i = 0; i < count; ++i) FrameLoop::RunFrame(State().frameSeconds);
+    for (int i = 0; i < count; ++i) FrameLoop::RunFrame(NextFrameSeconds());
 }
 
 SceneObject& Tappable(std::string_view name) {
@@ -706,6 +726,27 @@ const std::map<std::string, Handler, std::less<>>& Handlers() {
              Window::SaveFrame(command.at("file").get<std::string>());
              return Json(true);
          }},
+        // The game sent away and brought back, as a player answering a call does: it saves on the way out, and its
+        // calendar clock has moved on by `seconds` when it returns.
+        {"background",
+         [](const Json& command) {
+             Lifecycle::ApplicationPaused(true);
+             Preferences::Save();
+             const TimeSpan away = std::chrono::seconds(command.value("seconds", std::int64_t{0}));
+             Clock::Advance(away);
+             if (!DateTimeTracker::instance) DateTimeTracker::ServerTime += away;
+             Lifecycle::ApplicationPaused(false);
+             RunFrames(1);
+             return Json(true);
+         }},
+        // The window resized, as when a phone folds or turns: the screen takes the new size at once, as at the
+        // device's report of it. The picture keeps the size the window was opened with.
+        {"resize",
+         [](const Json& command) {
+             Screen::SetWindow({command.at("width").get<int>(), command.at("height").get<int>()});
+             RunFrames(1);
+             return Json(true);
+         }},
         {"quit",
          [](const Json&) {
              // Closing the game is going to the background first: that is when it saves.
@@ -767,6 +808,7 @@ int ServeGameDriver(int argc, char** argv) {
         const std::string_view option = argv[i];
         if (option == "--seed") Random::Seed(std::stoull(argv[i + 1]));
         if (option == "--fps") child.frameSeconds = 1.0 / std::stoi(argv[i + 1]);
+        if (option == "--uneven-frames") child.unevenFrames.emplace(std::stoull(argv[i + 1]));
         if (option == "--data") DataFolder::SetPath(argv[i + 1]);
         if (option == "--scene") firstScene = argv[i + 1];
         if (option == "--assets") AssetFiles::SetRoot(argv[i + 1]);

@@ -109,6 +109,10 @@ void GameDriver::Start() {
     const std::string clockShift = std::to_string(options.clockShiftSeconds);
     arguments.push_back("--clock-shift");
     arguments.push_back(clockShift.c_str());
+    if (options.unevenFrames) {
+        arguments.push_back("--uneven-frames");
+        arguments.push_back(seed.c_str());
+    }
     arguments.push_back(nullptr);
     pid_t pid = -1;
     const int failure =
@@ -271,6 +275,17 @@ GameDriver& GameDriver::MoveClock(std::int64_t seconds) {
     Send(Json{{"do", "clock"}, {"seconds", seconds}}.dump());
     // The next launch starts where this one's clock stands.
     options.clockShiftSeconds += seconds;
+    return *this;
+}
+
+GameDriver& GameDriver::Background(std::int64_t seconds) {
+    Send(Json{{"do", "background"}, {"seconds", seconds}}.dump());
+    options.clockShiftSeconds += seconds;
+    return *this;
+}
+
+GameDriver& GameDriver::Resize(int width, int height) {
+    Send(Json{{"do", "resize"}, {"width", width}, {"height", height}}.dump());
     return *this;
 }
 

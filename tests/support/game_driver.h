@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace rm {
@@ -36,6 +37,9 @@ public:
         /// How far the game's calendar clock runs ahead of the device's (behind, when negative), in seconds. It
         /// follows the device from there, as the clock of a phone set by hand does.
         std::int64_t clockShiftSeconds = 0;
+        /// Frames of uneven lengths that average `framesPerSecond`, with a stall now and then, as on a busy phone;
+        /// the same for the same seed.
+        bool unevenFrames = false;
     };
 
     GameDriver();
@@ -88,6 +92,10 @@ public:
     /// Moves the game's calendar clock on by `seconds` (back, when negative), as a player setting the phone's clock
     /// would, and runs a frame so that the game notices. The move holds across relaunches.
     GameDriver& MoveClock(std::int64_t seconds);
+    /// Sends the game to the background, where it saves, and brings it back `seconds` later by its calendar clock.
+    GameDriver& Background(std::int64_t seconds = 0);
+    /// Resizes the window to `width` by `height` pixels, as a phone that folds or turns does.
+    GameDriver& Resize(int width, int height);
     /// The game's clock, in seconds since 1970 UTC.
     std::int64_t ClockNow();
 
@@ -99,6 +107,9 @@ public:
 
     /// Forgives the errors that contain `text`, and requires at least one.
     void ExpectError(std::string_view text);
+    /// The errors reported since the last call, which the driver then no longer holds against the game: for a soak
+    /// that weighs them itself.
+    std::vector<std::string> TakeErrors() { return std::exchange(errors, {}); }
 
     /// Sends one command to the game and answers its value, as JSON text. For commands the helpers above lack.
     std::string Send(std::string_view command);

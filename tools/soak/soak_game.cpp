@@ -1,0 +1,104 @@
+#include "soak/soak_game.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <exception>
+#include <mutex>
+#include <string_view>
+
+namespace rm {
+namespace {
+
+/// The failures the driver reports, gathered for the game that plays on the reporting thread.
+class FailureSink : public testing::EmptyTestEventListener {
+public:
+    static thread_local std::vector<std::string>* current;
+
+    void OnTestPartResult(const testing::TestPartResult& result) override {
+        if (result.failed() && current) current->push_back(result.message());
+    }
+};
+thread_local std::vector<std::string>* FailureSink::current = nullptr;
+
+void ListenOnce() {
+    static std::once_flag listening;
+    // The listeners take ownership of what they are given.
+    std::call_once(listening, [] { testing::UnitTest::GetInstance()->listeners().Append(new FailureSink); });
+}
+
+/// The errors the game reports by design under a soak, by a piece of their text.
+constexpr std::array<std::string_view, 0> foreseenErrors = {};
+
+}  // namespace
+
+SoakGame::SoakGame(const std::string& task, GameDriver::Options options)
+    : folder(std::filesystem::temp_directory_path() / fmt::format("ravelmoor-soak-{}-{}", ::getpid(), task)) {
+    ListenOnce();
+    outerFaults = std::exchange(FailureSink::current, &faults);
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    options.dataFolder = folder;
+    game.emplace(options);
+}
+
+SoakGame::~SoakGame() {
+    if (game) {
+        try {
+            game->Kill();
+        } catch (const std::exception&) {
+            // Already gone: nothing is left to stop.
+        }
+        game.reset();
+    }
+    FailureSink::current = outerFaults;
+    if (faults.empty()) std::filesystem::remove_all(folder);
+}
+
+void SoakGame::Fault(const std::string& what) {
+    faults.push_back(what);
+}
+
+bool SoakGame::Sound() {
+    if (game) {
+        for (std::string& error : game->TakeErrors()) {
+            if (!IsForeseen(error)) faults.push_back("The game reported an error: " + error);
+        }
+    }
+    return faults.empty();
+}
+
+std::string SoakGame::LastScreen() {
+    const std::filesystem::path picture = folder / "last-screen.png";
+    try {
+        if (!game || !game->IsRunning()) return "none, the game had ended";
+        game->Screenshot(picture);
+        return picture.string();
+    } catch (const std::exception& error) {
+        return fmt::format("none ({})", error.what());
+    }
+}
+
+std::vector<std::string> SoakGame::Finish() {
+    if (!game) return faults;
+    try {
+        game->Quit();
+    } catch (const std::exception& error) {
+        faults.push_back(fmt::format("The game did not quit: {}", error.what()));
+    }
+    // Errors of the last moments too, before the driver would hold them against the game unweighed.
+    Sound();
+    game.reset();
+    return faults;
+}
+
+bool SoakGame::IsForeseen(const std::string& error) {
+    return std::ranges::any_of(foreseenErrors,
+                               [&](std::string_view text) { return error.find(text) != std::string::npos; });
+}
+
+}  // namespace rm
