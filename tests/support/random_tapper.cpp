@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,16 +18,33 @@ constexpr int anywhereShare = 20;
 constexpr int mostFramesBetween = 20;
 constexpr double lockCheckStep = 0.5;
 
+struct Shape {
+    int width;
+    int height;
+};
+/// Windows of the phones and tablets a player may hold, in pixels: 9:16, 9:19.5, 9:21, a folding phone opened, and
+/// a tablet, whose sides the game fills with bars.
+constexpr std::array<Shape, 6> shapes = {{{450, 800}, {360, 780}, {450, 1050}, {1080, 2520}, {720, 860}, {600, 800}}};
+
+constexpr std::int64_t minute = 60;
+constexpr std::int64_t hour = 60 * minute;
+constexpr std::int64_t day = 24 * hour;
+
 }  // namespace
 
-RandomTapper::RandomTapper(GameDriver& game, std::uint64_t seed) : game(game), seed(seed), random(seed) {}
+RandomTapper::RandomTapper(GameDriver& game, std::uint64_t seed, int troublePercent)
+    : game(game), seed(seed), troublePercent(troublePercent), random(seed) {}
 
 float RandomTapper::Fraction() {
     return std::uniform_real_distribution<float>(0, 1)(random);
 }
 
+int RandomTapper::Roll(int least, int most) {
+    return std::uniform_int_distribution<int>(least, most)(random);
+}
+
 void RandomTapper::PressSomething() {
-    const int roll = std::uniform_int_distribution<int>(0, 99)(random);
+    const int roll = Roll(0, 99);
     if (roll < pressablesShare) {
         const std::vector<std::string> pressables = game.Pressables();
         if (!pressables.empty()) {
@@ -43,11 +62,46 @@ void RandomTapper::PressSomething() {
     game.DragAt(fromX, fromY, Fraction(), Fraction());
 }
 
-void RandomTapper::Play(int actions) {
+void RandomTapper::MakeTrouble() {
+    switch (Roll(0, 3)) {
+        case 0: {
+            // A glance at a message, a call, or the phone put away until another day.
+            const std::array<std::int64_t, 3> away = {Roll(0, 30), Roll(5, 120) * minute, Roll(1, 3) * day};
+            game.Background(away[static_cast<std::size_t>(Roll(0, 2))]);
+            ++made.backgrounded;
+            break;
+        }
+        case 1: {
+            const Shape shape = shapes[static_cast<std::size_t>(Roll(0, shapes.size() - 1))];
+            game.Resize(shape.width, shape.height);
+            ++made.resized;
+            break;
+        }
+        case 2: {
+            std::vector<std::string> endings;
+            for (int ad = Roll(1, 3); ad > 0; --ad) endings.emplace_back(Roll(0, 1) == 0 ? "fail" : "skip");
+            game.ScriptAds(endings);
+            ++made.adsSpoilt;
+            break;
+        }
+        default: {
+            const std::int64_t jump = Roll(0, 1) == 0 ? Roll(1, 59) * minute : Roll(1, 72) * hour;
+            game.MoveClock(Roll(0, 1) == 0 ? jump : -jump);
+            ++made.clockMoved;
+            break;
+        }
+    }
+}
+
+bool RandomTapper::Play(int actions) {
     for (int action = 0; action < actions; ++action) {
         SCOPED_TRACE("random tapper, seed " + std::to_string(seed) + ", action " + std::to_string(action));
-        PressSomething();
-        game.RunFrames(std::uniform_int_distribution<int>(1, mostFramesBetween)(random));
+        if (troublePercent > 0 && Roll(0, 99) < troublePercent) {
+            MakeTrouble();
+        } else {
+            PressSomething();
+        }
+        game.RunFrames(Roll(1, mostFramesBetween));
         double locked = 0;
         while (game.IsInputLocked() && locked < longestLock) {
             game.RunFor(lockCheckStep);
@@ -56,9 +110,10 @@ void RandomTapper::Play(int actions) {
         if (game.IsInputLocked()) {
             ADD_FAILURE() << "input stayed locked for " << longestLock << " s after action " << action << " (seed "
                           << seed << ")";
-            return;
+            return false;
         }
     }
+    return true;
 }
 
 }  // namespace rm

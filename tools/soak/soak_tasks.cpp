@@ -4,9 +4,13 @@
 
 #include <atomic>
 #include <cstdio>
+#include <exception>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
+
+#include "engine/core/log.h"
+#include "support/game_driver.h"
 
 namespace rm {
 namespace {
@@ -14,6 +18,19 @@ namespace {
 std::mutex printing;
 
 }  // namespace
+
+int SoakMain(int argc, char** argv, const char* name, int (*run)(int, char**)) {
+    if (argc > 1 && argv[1] == gameChildFlag) {
+        Log::SetConsoleLevel(Log::Level::Warning);
+        return ServeGameDriver(argc, argv);
+    }
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s: %s\n", name, error.what());
+        return 2;
+    }
+}
 
 void RunTasks(const std::vector<std::function<void()>>& tasks, int jobs) {
     std::atomic<std::size_t> next = 0;

@@ -8,6 +8,10 @@
 
 namespace rm {
 
+/// The whole of a soak program's `main`: serves a game when the program was started as one of the soak's games, which
+/// then print only what is worth a look, and otherwise runs the soak, telling what stopped it on `name`'s behalf.
+int SoakMain(int argc, char** argv, const char* name, int (*run)(int, char**));
+
 /// Runs the tasks on `jobs` threads, each task a game of its own, and returns when all are done.
 void RunTasks(const std::vector<std::function<void()>>& tasks, int jobs);
 
