@@ -30,6 +30,22 @@ void PauseUI::ShowPauseScreen() {
     if (inputWasLocked) EventSystemSingleton::EnableInput();
 }
 
+void PauseUI::OnUpdate() {
+    // What starts on the game's time in the frame that pauses it, as buttons that grow in, may take the input lock
+    // and then stand still with the time it waits on. A lock that outlasts anything played on real time, as a
+    // pop-up's slide, is such a one: the pause screen takes the input back for the player, and gives the lock back
+    // on resuming, for the animation to lift when it ends.
+    if (!isPaused || EventSystemSingleton::IsEnabled()) {
+        lockedSeconds = 0;
+        return;
+    }
+    lockedSeconds += Time::RealDelta();
+    if (lockedSeconds < longestPausedLockSeconds) return;
+    lockedSeconds = 0;
+    inputWasLocked = true;
+    EventSystemSingleton::EnableInput();
+}
+
 void PauseUI::Resume() {
     if (!isPaused) return;
     isPaused = false;

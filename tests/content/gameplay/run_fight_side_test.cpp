@@ -184,5 +184,27 @@ TEST_F(RunFightSideTest, APauseLandingAsAnAnimationTakesTheInputLockCanStillBeRe
     EXPECT_FALSE(EventSystemSingleton::IsEnabled()) << "the animation gets its lock back, to give up when it ends";
 }
 
+TEST_F(RunFightSideTest, AnAnimationThatTakesTheInputLockOnceTheGameIsPausedLeavesThePauseResumable) {
+    SetOff();
+    Tap("gameplay/pause");
+    // Buttons that grow in on the game's time start in the paused frame, take the lock and stand still.
+    EventSystemSingleton::DisableInput();
+    RunFor(PauseUI::longestPausedLockSeconds + slideSeconds);
+    Tap("panel/resume");
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(EventSystemSingleton::IsEnabled()) << "the animation gets its lock back, to give up when it ends";
+}
+
+TEST_F(RunFightSideTest, AShortLockWhileThePauseShowsIsLeftToItsOwner) {
+    SetOff();
+    Tap("gameplay/pause");
+    // The leave-run question slides in over the pause and out again, locking the input meanwhile.
+    EventSystemSingleton::DisableInput();
+    RunFrames();
+    EventSystemSingleton::EnableInput();
+    Tap("panel/resume");
+    EXPECT_TRUE(EventSystemSingleton::IsEnabled()) << "resuming locks nothing that was given back";
+}
+
 }  // namespace
 }  // namespace rm
