@@ -98,6 +98,8 @@ struct Child {
     /// Frames of uneven lengths around `frameSeconds`, as a busy phone's are, drawn from this generator; none when
     /// every frame is as long as the last.
     std::optional<std::mt19937_64> unevenFrames;
+    /// The calendar stands still but for the frames, which move it on by their own lengths.
+    bool calendarFollowsFrames = false;
     ScriptedAds* ads = nullptr;
     std::vector<std::string> errors;
     bool quitting = false;
@@ -163,6 +165,8 @@ constexpr double longestUnevenShare = 1.75;
 constexpr int hitchOdds = 60;
 constexpr double hitchSeconds = 0.3;
 
+using Seconds = std::chrono::duration<double>;
+
 double NextFrameSeconds() {
     Child& child = State();
     if (!child.unevenFrames) return child.frameSeconds;
@@ -172,7 +176,11 @@ double NextFrameSeconds() {
 }
 
 void RunFrames(int count) {
-    for (int i = 0; i < count; ++i) FrameLoop::RunFrame(NextFrameSeconds());
+    for (int i = 0; i < count; ++i) {
+        const double seconds = NextFrameSeconds();
+        if (State().calendarFollowsFrames) Clock::Advance(std::chrono::duration_cast<TimeSpan>(Seconds(seconds)));
+        FrameLoop::RunFrame(seconds);
+    }
 }
 
 SceneObject& Tappable(std::string_view name) {
@@ -719,6 +727,12 @@ const std::map<std::string, Handler, std::less<>>& Handlers() {
              return Json(
                  std::chrono::floor<std::chrono::seconds>(DateTimeTracker::ServerTime).time_since_epoch().count());
          }},
+        // Where the calendar clock stands, in seconds since 1970 UTC: the next launch's start for a calendar that
+        // follows the frames.
+        {"calendar",
+         [](const Json&) {
+             return Json(std::chrono::floor<std::chrono::seconds>(Clock::UtcNow()).time_since_epoch().count());
+         }},
         {"screenshot",
          [](const Json& command) {
              DrawList list;
@@ -813,6 +827,11 @@ int ServeGameDriver(int argc, char** argv) {
         if (option == "--scene") firstScene = argv[i + 1];
         if (option == "--assets") AssetFiles::SetRoot(argv[i + 1]);
         if (option == "--window") std::sscanf(argv[i + 1], "%dx%d", &width, &height);
+        if (option == "--calendar") {
+            Clock::Stop(DateTime(std::chrono::seconds(std::stoll(argv[i + 1]))));
+            DateTimeTracker::ServerTime = Clock::UtcNow();
+            child.calendarFollowsFrames = true;
+        }
         if (option == "--clock-shift") {
             Clock::Advance(std::chrono::seconds(std::stoll(argv[i + 1])));
             DateTimeTracker::ServerTime = Clock::UtcNow();

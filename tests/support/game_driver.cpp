@@ -106,6 +106,12 @@ void GameDriver::Start() {
         arguments.push_back("--assets");
         arguments.push_back(assets.c_str());
     }
+    // The calendar stops first, so that the shift moves it on from there.
+    const std::string calendar = options.calendarStart ? std::to_string(*options.calendarStart) : "";
+    if (options.calendarStart) {
+        arguments.push_back("--calendar");
+        arguments.push_back(calendar.c_str());
+    }
     const std::string clockShift = std::to_string(options.clockShiftSeconds);
     arguments.push_back("--clock-shift");
     arguments.push_back(clockShift.c_str());
@@ -133,6 +139,14 @@ void GameDriver::Start() {
 }
 
 void GameDriver::Stop(bool gracefully) {
+    if (options.calendarStart) {
+        // The shifts so far are in where the calendar stands. A game already gone leaves it where it began.
+        try {
+            options.calendarStart = Json::parse(Send(R"({"do":"calendar"})")).get<std::int64_t>();
+            options.clockShiftSeconds = 0;
+        } catch (const std::runtime_error&) {
+        }
+    }
     if (gracefully) {
         Send(R"({"do":"quit"})");
     } else {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -40,6 +41,10 @@ public:
         /// Frames of uneven lengths that average `framesPerSecond`, with a stall now and then, as on a busy phone;
         /// the same for the same seed.
         bool unevenFrames = false;
+        /// With a moment, in seconds since 1970 UTC, the game's calendar begins there and moves only with the
+        /// game's frames, so that a seed plays the same game on any day at any hour. A relaunch carries on from
+        /// where the calendar stood.
+        std::optional<std::int64_t> calendarStart;
     };
 
     GameDriver();

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -25,6 +29,9 @@ struct Shape {
 /// Windows of the phones and tablets a player may hold, in pixels: 9:16, 9:19.5, 9:21, a folding phone opened, and
 /// a tablet, whose sides the game fills with bars.
 constexpr std::array<Shape, 6> shapes = {{{450, 800}, {360, 780}, {450, 1050}, {1080, 2520}, {720, 860}, {600, 800}}};
+
+/// Actions a failure tells, the latest last.
+constexpr std::size_t storyActions = 12;
 
 constexpr std::int64_t minute = 60;
 constexpr std::int64_t hour = 60 * minute;
@@ -50,16 +57,37 @@ void RandomTapper::PressSomething() {
         if (!pressables.empty()) {
             const auto pick = std::uniform_int_distribution<std::size_t>(0, pressables.size() - 1)(random);
             // A press may change the screen between the look and the tap, so it goes where the thing was.
-            if (game.IsTappable(pressables[pick])) game.Tap(pressables[pick]);
+            if (game.IsTappable(pressables[pick])) {
+                game.Tap(pressables[pick]);
+                Note("tap " + pressables[pick]);
+            }
             return;
         }
     }
     if (roll < pressablesShare + anywhereShare) {
-        game.TapAt(Fraction(), Fraction());
+        const float x = Fraction(), y = Fraction();
+        game.TapAt(x, y);
+        Note(fmt::format("tap at {:.2f}, {:.2f}", x, y));
         return;
     }
     const float fromX = Fraction(), fromY = Fraction();
-    game.DragAt(fromX, fromY, Fraction(), Fraction());
+    const float toX = Fraction(), toY = Fraction();
+    game.DragAt(fromX, fromY, toX, toY);
+    Note(fmt::format("drag from {:.2f}, {:.2f} to {:.2f}, {:.2f}", fromX, fromY, toX, toY));
+}
+
+void RandomTapper::Note(std::string action) {
+    lastActions.push_back(std::move(action));
+    if (lastActions.size() > storyActions) lastActions.pop_front();
+}
+
+std::string RandomTapper::Story() {
+    std::string story = "\n  The last actions:";
+    for (const std::string& action : lastActions) story += "\n    " + action;
+    story += "\n  Scene: " + game.ActiveScene();
+    const std::filesystem::path picture = game.DataFolder() / fmt::format("locked-{}.png", seed);
+    game.Screenshot(picture);
+    return story + "\n  The screen: " + picture.string();
 }
 
 void RandomTapper::MakeTrouble() {
@@ -67,13 +95,16 @@ void RandomTapper::MakeTrouble() {
         case 0: {
             // A glance at a message, a call, or the phone put away until another day.
             const std::array<std::int64_t, 3> away = {Roll(0, 30), Roll(5, 120) * minute, Roll(1, 3) * day};
-            game.Background(away[static_cast<std::size_t>(Roll(0, 2))]);
+            const std::int64_t seconds = away[static_cast<std::size_t>(Roll(0, 2))];
+            game.Background(seconds);
+            Note(fmt::format("background for {} s", seconds));
             ++made.backgrounded;
             break;
         }
         case 1: {
             const Shape shape = shapes[static_cast<std::size_t>(Roll(0, shapes.size() - 1))];
             game.Resize(shape.width, shape.height);
+            Note(fmt::format("resize to {}x{}", shape.width, shape.height));
             ++made.resized;
             break;
         }
@@ -81,12 +112,15 @@ void RandomTapper::MakeTrouble() {
             std::vector<std::string> endings;
             for (int ad = Roll(1, 3); ad > 0; --ad) endings.emplace_back(Roll(0, 1) == 0 ? "fail" : "skip");
             game.ScriptAds(endings);
+            Note(fmt::format("the next ads: {}", fmt::join(endings, ", ")));
             ++made.adsSpoilt;
             break;
         }
         default: {
             const std::int64_t jump = Roll(0, 1) == 0 ? Roll(1, 59) * minute : Roll(1, 72) * hour;
-            game.MoveClock(Roll(0, 1) == 0 ? jump : -jump);
+            const std::int64_t moved = Roll(0, 1) == 0 ? jump : -jump;
+            game.MoveClock(moved);
+            Note(fmt::format("clock moved by {} s", moved));
             ++made.clockMoved;
             break;
         }
@@ -109,7 +143,7 @@ bool RandomTapper::Play(int actions) {
         }
         if (game.IsInputLocked()) {
             ADD_FAILURE() << "input stayed locked for " << longestLock << " s after action " << action << " (seed "
-                          << seed << ")";
+                          << seed << ")" << Story();
             return false;
         }
     }

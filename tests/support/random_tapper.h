@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <random>
+#include <string>
 
 namespace rm {
 
@@ -37,6 +39,9 @@ public:
 private:
     void PressSomething();
     void MakeTrouble();
+    void Note(std::string action);
+    /// What the failure tells: the last actions, the scene, and where the picture of the screen is.
+    std::string Story();
     float Fraction();
     int Roll(int least, int most);
 
@@ -45,6 +50,7 @@ private:
     int troublePercent;
     std::mt19937_64 random;
     Troubles made;
+    std::deque<std::string> lastActions;
 };
 
 }  // namespace rm

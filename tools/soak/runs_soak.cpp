@@ -103,13 +103,16 @@ int Run(int argc, char** argv) {
     for (std::uint64_t seed = options.at("seed"); seed < options.at("seed") + options.at("runs"); ++seed) {
         tasks.emplace_back([&, run = Plan(seed, stageCount)] {
             const std::vector<std::string> faults = PlayRun(run);
-            Tell(fmt::format("seed {}: stage {} at {}: {}", run.seed, run.stage, run.pacing.name,
-                             faults.empty() ? "home" : "FAILED"));
-            if (faults.empty()) return;
+            if (faults.empty()) {
+                Tell(fmt::format("seed {}: stage {} at {}: home", run.seed, run.stage, run.pacing.name));
+                return;
+            }
             std::string failure =
                 fmt::format("stage {} at {}, seed {} (replay: scripts/soak runs --seed {} --runs 1):", run.stage,
                             run.pacing.name, run.seed, run.seed);
             for (const std::string& fault : faults) failure += "\n  " + fault;
+            // Told at once as well as in the summary, for a soak stopped before its end.
+            Tell("FAILED: " + failure);
             const std::scoped_lock guard(lock);
             failures.push_back(failure);
         });

@@ -32,7 +32,16 @@ void ListenOnce() {
 }
 
 /// The errors the game reports by design under a soak, by a piece of their text.
-constexpr std::array<std::string_view, 0> foreseenErrors = {};
+constexpr std::array<std::string_view, 1> foreseenErrors = {
+    // The menu's announcements play one after another, and one asked for while they play is refused with this
+    // error and lost, as the executor of the announcements is meant to do: a new day that dawns on a clock moved on,
+    // or on a return from the background, asks for the daily login while the others still show.
+    "but the entrance is locked",
+};
+
+/// Where the calendar of every soak's game begins, a Monday morning, so that a seed replays the same game whenever it
+/// is played: 2 March 2026, 09:00 UTC.
+constexpr std::int64_t calendarStart = 1772442000;
 
 }  // namespace
 
@@ -43,6 +52,7 @@ SoakGame::SoakGame(const std::string& task, GameDriver::Options options)
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     options.dataFolder = folder;
+    options.calendarStart = calendarStart;
     game.emplace(options);
 }
 

@@ -35,7 +35,7 @@ using Json = nlohmann::json;
 
 /// Presses a game plays before it is closed and another begins, and presses between the bot's turns.
 constexpr std::uint64_t tapsAGame = 5000;
-constexpr int tapsABurst = 250;
+constexpr int tapsABurst = 500;
 /// Of a hundred actions, how many are the world's trouble.
 constexpr int troublePercent = 4;
 /// One game in this many begins as a new player's, whose first launch opens on the first run.
@@ -140,6 +140,14 @@ Played PlayGame(std::uint64_t seed, std::uint64_t taps, const Energy& energy) {
     return played;
 }
 
+/// What went wrong in a game, with the command that replays it alone.
+std::string Failure(const Played& played) {
+    std::string failure = fmt::format("FAILED: seed {} (replay: scripts/soak taps --seed {} --taps {}):", played.seed,
+                                      played.seed, played.planned);
+    for (const std::string& fault : played.faults) failure += "\n  " + fault;
+    return failure;
+}
+
 int Run(int argc, char** argv) {
     const auto options = ReadOptions(argc, argv, {{"taps", 1'000'000}, {"seed", 1}, {"jobs", 3}});
     const Energy energy = ReadEnergy();
@@ -157,7 +165,7 @@ int Run(int argc, char** argv) {
                 "seed {}: {} presses in {} bursts, {} runs finished by the bot; {} times in the "
                 "background, {} resizes, {} spoilt ads, {} clock jumps: {}",
                 seed, played.taps, played.bursts, played.runsFinished, troubles.backgrounded, troubles.resized,
-                troubles.adsSpoilt, troubles.clockMoved, played.faults.empty() ? "sound" : "FAILED"));
+                troubles.adsSpoilt, troubles.clockMoved, played.faults.empty() ? "sound" : Failure(played)));
             const std::scoped_lock guard(lock);
             games.push_back(std::move(played));
         });
@@ -173,10 +181,7 @@ int Run(int argc, char** argv) {
         taps += played.taps;
         if (played.faults.empty()) continue;
         ++failed;
-        fmt::print("FAILED: seed {} (replay: scripts/soak taps --seed {} --taps {}):\n", played.seed, played.seed,
-                   played.planned);
-        for (const std::string& fault : played.faults) fmt::print("  {}\n", fault);
-        fmt::print("\n");
+        fmt::print("{}\n\n", Failure(played));
     }
     fmt::print("{} presses over {} games, {} of them failed, in {:.1f} minutes.\n", taps, games.size(), failed,
                minutes.count());
