@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+#include <nlohmann/json.hpp>
 
 #include <array>
 #include <cstdint>
@@ -76,6 +77,12 @@ void RandomTapper::PressSomething() {
     Note(fmt::format("drag from {:.2f}, {:.2f} to {:.2f}, {:.2f}", fromX, fromY, toX, toY));
 }
 
+bool RandomTapper::IsLockedForGood() {
+    if (!game.IsInputLocked()) return false;
+    // A lesson holds the input for its own hand, and lets go at the gesture it asks for, which he may yet make.
+    return nlohmann::json::parse(game.Send(R"({"do":"tutorials"})")).at("current").is_null();
+}
+
 void RandomTapper::Note(std::string action) {
     lastActions.push_back(std::move(action));
     if (lastActions.size() > storyActions) lastActions.pop_front();
@@ -137,11 +144,11 @@ bool RandomTapper::Play(int actions) {
         }
         game.RunFrames(Roll(1, mostFramesBetween));
         double locked = 0;
-        while (game.IsInputLocked() && locked < longestLock) {
+        while (IsLockedForGood() && locked < longestLock) {
             game.RunFor(lockCheckStep);
             locked += lockCheckStep;
         }
-        if (game.IsInputLocked()) {
+        if (IsLockedForGood()) {
             ADD_FAILURE() << "input stayed locked for " << longestLock << " s after action " << action << " (seed "
                           << seed << ")" << Story();
             return false;

@@ -14,7 +14,8 @@ class GameDriver;
 /// the game is sent to the background and back, the window takes another phone's shape, the next ads fail or are
 /// skipped, the phone's clock jumps forward or back. Whatever happens must never crash the game, make it report an
 /// error the Parts do not foresee, or leave input locked for good; the driver fails the test on the first two, and
-/// `Play` on the last. The same seed presses the same things.
+/// `Play` on the last: input locked for longer than any animation, with no lesson under way that holds it. The same
+/// seed presses the same things.
 class RandomTapper {
 public:
     /// What the world did while he pressed.
@@ -39,6 +40,8 @@ public:
 private:
     void PressSomething();
     void MakeTrouble();
+    /// Locked with no lesson under way, which would let go at the gesture it teaches.
+    bool IsLockedForGood();
     void Note(std::string action);
     /// What the failure tells: the last actions, the scene, and where the picture of the screen is.
     std::string Story();
