@@ -136,10 +136,10 @@ bool RunBot::ReachPlay() {
         if (InMenu() && (game.IsTappable("play") || game.IsShowing("all_chapters_cleared"))) return true;
         const std::vector<std::string> pressables =
             game.IsInputLocked() ? std::vector<std::string>{} : game.Pressables();
-        // What the menu announces on its return: features earned, rewards, a request for a rating; then back to the
-        // world tab from whichever tab another hand left open.
+        // What the menu announces on its return: features earned, rewards, a request for a rating; then what another
+        // hand left open: a reward's tooltip, and whichever tab, from which he goes back to the world tab.
         if (!TapFirstEndingIn(pressables, {"unlock feature/tap_area", "close", "claim", "collect", "continue", "later",
-                                           "ok", "tab_bar/row/tab_world"}) &&
+                                           "ok", "tooltips/tap_catcher", "tab_bar/row/tab_world"}) &&
             !TapBesidePopUp()) {
             Wait(lookAgainSeconds);
         }
