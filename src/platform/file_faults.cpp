@@ -1,5 +1,10 @@
 #include "platform/file_faults.h"
 
+#include <signal.h>
+
+#include <algorithm>
+#include <cstdlib>
+
 namespace rm {
 namespace {
 
@@ -15,6 +20,11 @@ Armed& State() {
     return armed;
 }
 
+std::optional<std::uintmax_t>& SpaceLeft() {
+    static std::optional<std::uintmax_t> left;
+    return left;
+}
+
 }  // namespace
 
 void FileFaults::Arm(int nth, Effect effect, std::optional<Operation> operation) {
@@ -23,6 +33,7 @@ void FileFaults::Arm(int nth, Effect effect, std::optional<Operation> operation)
 
 void FileFaults::Disarm() {
     State() = {};
+    SpaceLeft().reset();
 }
 
 bool FileFaults::Fired() {
@@ -35,6 +46,25 @@ std::optional<FileFaults::Effect> FileFaults::Take(Operation operation) {
     if (--armed.remaining > 0) return std::nullopt;
     armed.fired = true;
     return armed.effect;
+}
+
+void FileFaults::Die() {
+    if (BeforeDying) BeforeDying();
+    ::raise(SIGKILL);
+    // SIGKILL cannot be caught or held; this is never reached.
+    std::abort();
+}
+
+void FileFaults::SetSpaceLeft(std::optional<std::uintmax_t> bytesLeft) {
+    SpaceLeft() = bytesLeft;
+}
+
+std::uintmax_t FileFaults::TakeSpace(std::uintmax_t bytes) {
+    std::optional<std::uintmax_t>& left = SpaceLeft();
+    if (!left) return bytes;
+    const std::uintmax_t taken = std::min(bytes, *left);
+    *left -= taken;
+    return taken;
 }
 
 }  // namespace rm

@@ -26,6 +26,7 @@ bool writable = true;
 void Inject(FileFaults::Operation operation, std::string_view doing, const std::filesystem::path& path) {
     const auto effect = FileFaults::Take(operation);
     if (!effect) return;
+    if (*effect == FileFaults::Effect::Die) FileFaults::Die();
     if (*effect == FileFaults::Effect::Kill) throw FileFaults::Killed{};
     throw FileError(fmt::format("Cannot {} {}: failed on purpose", doing, path));
 }
@@ -79,10 +80,13 @@ void WriteFile(std::string_view name, std::string_view contents, int mode, std::
     Descriptor file(path, O_WRONLY | O_CREAT | mode, doing);
     if (effect) {
         WriteAll(file.Get(), contents.substr(0, contents.size() / 2), doing, path);
+        if (*effect == FileFaults::Effect::Die) FileFaults::Die();
         if (*effect == FileFaults::Effect::Kill) throw FileFaults::Killed{};
         throw FileError(fmt::format("Cannot {} {}: failed on purpose", doing, path));
     }
-    WriteAll(file.Get(), contents, doing, path);
+    const auto room = static_cast<std::size_t>(FileFaults::TakeSpace(contents.size()));
+    WriteAll(file.Get(), contents.substr(0, room), doing, path);
+    if (room < contents.size()) Throw(doing, path, ENOSPC);
     file.Close(doing, path);
 }
 

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
@@ -55,6 +56,7 @@
 #include "foundation/clock/date_time_tracker.h"
 #include "foundation/constants.h"
 #include "foundation/modules/modular_scene_object.h"
+#include "foundation/saves/data_persistence.h"
 #include "items/item_instance.h"
 #include "items/record_json.ipp"
 #include "merge/merge_item.h"
@@ -63,6 +65,7 @@
 #include "meta/tutorials/tutorial_system.h"
 #include "platform/asset_files.h"
 #include "platform/data_folder.h"
+#include "platform/file_faults.h"
 #include "platform/preferences.h"
 #include "platform/window.h"
 #include "profile/mission_manager.h"
@@ -337,18 +340,32 @@ Json ClientHoldings() {
                     items);
 }
 
-Json BackendHoldings() {
-    if (!LocalBackend::PlayerCtx || !LocalBackend::PlayerCtxInv) return nullptr;
-    const OrderedMap<std::string, int>& currencies = LocalBackend::PlayerCtx->UserVirtualCurrency();
+/// What a player context and an inventory hold, in the back end or in their saved files.
+Json HoldingsOf(const PlayerContext& player, const PlayerContextInventory& inventory) {
+    const OrderedMap<std::string, int> currencies = player.GetUserVirtualCurrencyDeepCopy();
     const auto amount = [&](const std::string& code) {
         const int* found = currencies.Find(code);
         return found ? *found : 0;
     };
-    const auto progress = LocalBackend::GetUserReadOnlyDataParsedOrDefault<ServerResponseModel::StageProgress>(
-        Constants::URODK_STAGE_PROGRESS);
+    const UserDataRecord* progress = player.UserReadOnlyData().Find(Constants::URODK_STAGE_PROGRESS);
     return Holdings(amount(Constants::SOFT_CURRENCY), amount(Constants::HARD_CURRENCY),
-                    progress.value_or(ServerResponseModel::StageProgress{}),
-                    LocalBackend::PlayerCtxInv->UserInventory());
+                    progress ? RecordJson::FromText<ServerResponseModel::StageProgress>(progress->Value)
+                             : ServerResponseModel::StageProgress{},
+                    inventory.UserInventory());
+}
+
+Json BackendHoldings() {
+    if (!LocalBackend::PlayerCtx || !LocalBackend::PlayerCtxInv) return nullptr;
+    return HoldingsOf(*LocalBackend::PlayerCtx, *LocalBackend::PlayerCtxInv);
+}
+
+/// What the next start would load of the player, as the files stand between two frames; null while either is
+/// missing or unreadable.
+Json SavedHoldings() {
+    const auto player = DataPersistence::LoadJSON<PlayerContext>(PlayerContext::SAVE_NAME, true);
+    const auto inventory = DataPersistence::LoadJSON<PlayerContextInventory>(PlayerContextInventory::SAVE_NAME, true);
+    if (!player || !inventory) return nullptr;
+    return HoldingsOf(player->content, inventory->content);
 }
 
 /// What one run hands to the next through values that outlive its scenes: the shared counters and factors, the
@@ -702,6 +719,31 @@ const std::map<std::string, Handler, std::less<>>& Handlers() {
         {"grant_currency",
          [](const Json& command) {
              LocalBackend::GrantVirtualCurrency(command.at("code").get<std::string>(), command.at("amount").get<int>());
+             return Json(true);
+         }},
+        // What the saved files hold of the player, beside "profile"'s back end: the two differ by what is unsaved.
+        {"saved", [](const Json&) { return SavedHoldings(); }},
+        // The game killed in its `operation`th file operation of the `kind` from now, as a dying battery would; the back end's
+        // holdings of that moment go to the file `note` first, outside the data folder, for the soak to compare.
+        {"die_at",
+         [](const Json& command) {
+             FileFaults::BeforeDying = [note = command.at("note").get<std::string>()] {
+                 std::ofstream(note) << BackendHoldings().dump() << '\n';
+             };
+             const std::map<std::string, FileFaults::Operation> kinds = {
+                 {"read", FileFaults::Operation::Read},     {"write", FileFaults::Operation::Write},
+                 {"flush", FileFaults::Operation::Flush},   {"rename", FileFaults::Operation::Rename},
+                 {"delete", FileFaults::Operation::Delete}, {"list", FileFaults::Operation::List}};
+             FileFaults::Arm(command.at("operation").get<int>(), FileFaults::Effect::Die,
+                             kinds.at(command.at("kind").get<std::string>()));
+             return Json(true);
+         }},
+        // A disk with only `bytes` more room, or with room again when they are null.
+        {"disk_space",
+         [](const Json& command) {
+             const Json& bytes = command.at("bytes");
+             FileFaults::SetSpaceLeft(bytes.is_null() ? std::nullopt
+                                                      : std::optional<std::uintmax_t>(bytes.get<std::uintmax_t>()));
              return Json(true);
          }},
         // The placements of the ads actually shown so far, in order.
