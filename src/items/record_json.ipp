@@ -15,6 +15,7 @@
 
 #include "engine/core/ordered_map.h"
 #include "engine/time/clock.h"
+#include "foundation/saves/json_nesting.h"
 #include "items/record_fields.h"
 
 namespace rm {
@@ -184,9 +185,11 @@ std::string ToText(const T& value) {
     return Write(value).dump();
 }
 
-/// A record from JSON text; throws with the member's path when it does not fit.
+/// A record from JSON text; throws with the member's path when it does not fit, and before it parses a text nested
+/// deeper than any record.
 template <class T>
 T FromText(std::string_view text) {
+    JsonNesting::Check(text);
     const Json json = Json::parse(text);
     T value{};
     Read(json, value);

@@ -103,6 +103,12 @@ TEST(RecordJson, AValueThatDoesNotFitNamesItsMember) {
             EXPECT_STREQ(error.what(), c.message);
         }
     }
+    // The records in the player's user data are texts inside a sealed file, so a hand-made one passes the file's
+    // check: however deep it nests, it is refused before it is parsed, where its members would be copied one level a
+    // call.
+    constexpr int levels = 200'000;
+    const std::string deep = R"({"max":)" + std::string(levels, '[') + std::string(levels, ']') + R"(,"min":1})";
+    EXPECT_THROW(FromText<EnergyInfo>(deep), std::runtime_error);
 }
 
 TEST(RateUsInfo, FindsAttemptEventsByTheirCondition) {

@@ -121,6 +121,15 @@ TEST_F(DataPersistenceTest, ADamagedMainFileFallsBackToTheBackup) {
          }(),
          "Main file hash mismatch."},
         {"null content", Envelope("null", Saves::ComputeHash("null")), ""},
+        // Sealed with a good hash around nesting past the end of any stack that walks it one level a call.
+        {"a record nested far too deep",
+         [&] {
+             constexpr int levels = 200'000;
+             const std::string deep = R"({"name":"rusty knife","level":1,"note":)" + std::string(levels, '[') + "0" +
+                                      std::string(levels, ']') + "}";
+             return Envelope(deep, Saves::ComputeHash(deep));
+         }(),
+         "The JSON nests deeper than"},
     };
     for (const Damage& damage : cases) {
         SCOPED_TRACE(damage.what);

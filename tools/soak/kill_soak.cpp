@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -148,6 +149,8 @@ public:
             Judge(game.TakeErrors(), "as the game closed");
         } catch (const std::exception& error) {
             fault = error.what();
+            // The game may be gone, or past answering: it is not asked to quit.
+            game.Kill();
         }
         if (!fault.empty()) soak.Fault(fault);
         const std::filesystem::path folder = game.DataFolder();
@@ -369,6 +372,8 @@ int Run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     if (argc > 1 && argv[1] == rm::gameChildFlag) return rm::ServeGameDriver(argc, argv);
+    // A game that dies is told by its closed pipe, which must not end the soak with it.
+    std::signal(SIGPIPE, SIG_IGN);
     try {
         return rm::Run(argc, argv);
     } catch (const std::exception& error) {

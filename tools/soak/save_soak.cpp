@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -379,6 +380,8 @@ void Trial(std::uint64_t seed, const std::map<std::string, std::string>& base, T
         }
     } catch (const std::exception& error) {
         soak.Fault(error.what());
+        // The game may be gone, or past answering: it is not asked to quit.
+        game.Kill();
     }
     const std::filesystem::path folder = game.DataFolder();
     std::string fault;
@@ -431,6 +434,8 @@ int Run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     if (argc > 1 && argv[1] == rm::gameChildFlag) return rm::ServeGameDriver(argc, argv);
+    // A game that dies is told by its closed pipe, which must not end the soak with it.
+    std::signal(SIGPIPE, SIG_IGN);
     try {
         return rm::Run(argc, argv);
     } catch (const std::exception& error) {

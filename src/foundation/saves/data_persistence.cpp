@@ -8,6 +8,7 @@
 
 #include "engine/time/clock.h"
 #include "foundation/game_settings.h"
+#include "foundation/saves/json_nesting.h"
 #include "platform/files.h"
 
 namespace rm {
@@ -143,7 +144,9 @@ std::optional<DataPersistence::Verified> DataPersistence::ReadVerified(const std
 
 std::optional<DataPersistence::Verified> DataPersistence::Verify(const std::string& fileText, bool base64encoded,
                                                                  bool isBackup) {
-    const Json envelope = Json::parse(base64encoded ? FromBase64(fileText) : fileText);
+    const std::string envelopeText = base64encoded ? FromBase64(fileText) : fileText;
+    JsonNesting::Check(envelopeText);
+    const Json envelope = Json::parse(envelopeText);
     if (!envelope.is_object()) throw std::runtime_error("The file holds no JSON object");
     const auto content = envelope.find("content");
     if (content == envelope.end()) throw std::runtime_error("The file has no content");
