@@ -723,8 +723,9 @@ const std::map<std::string, Handler, std::less<>>& Handlers() {
          }},
         // What the saved files hold of the player, beside "profile"'s back end: the two differ by what is unsaved.
         {"saved", [](const Json&) { return SavedHoldings(); }},
-        // The game killed in its `operation`th file operation of the `kind` from now, as a dying battery would; the back end's
-        // holdings of that moment go to the file `note` first, outside the data folder, for the soak to compare.
+        // The game killed in its `operation`th file operation of the `kind` from now, as a dying battery would; the
+        // back end's holdings of that moment go to the file `note` first, outside the data folder, for the soak to
+        // compare.
         {"die_at",
          [](const Json& command) {
              FileFaults::BeforeDying = [note = command.at("note").get<std::string>()] {

@@ -206,11 +206,9 @@ private:
         if (chosen.moment == Moment::InAFileOperation) {
             // The first look comes before the arming: the soak's own reads of the saves are never counted.
             Look();
-            game.Send(Json{{"do", "die_at"},
-                           {"operation", chosen.count},
-                           {"kind", chosen.kind},
-                           {"note", note.string()}}
-                          .dump());
+            game.Send(
+                Json{{"do", "die_at"}, {"operation", chosen.count}, {"kind", chosen.kind}, {"note", note.string()}}
+                    .dump());
         }
         try {
             while (!Look()) PlayAStretch();
@@ -221,7 +219,8 @@ private:
         } catch (const std::exception& error) {
             if (!IsDeath(error)) throw;
             game.Kill();
-            if (!std::filesystem::exists(note)) throw std::runtime_error(fmt::format("the game died unbidden: {}", error.what()));
+            if (!std::filesystem::exists(note))
+                throw std::runtime_error(fmt::format("the game died unbidden: {}", error.what()));
             diedInAFileOperation = true;
         }
         errorsBeforeTheKill = game.TakeErrors();
@@ -279,7 +278,8 @@ private:
         game.WaitUntil([&] { return game.ActiveScene() == "Main Menu"; }, "the start-up to reach the menu");
         const Json loaded = Profile().at("backend");
         if (std::ranges::find(allowed, loaded) == allowed.end()) {
-            std::string shown = fmt::format("the start loaded a state the game never saved:\n  loaded {}", loaded.dump());
+            std::string shown =
+                fmt::format("the start loaded a state the game never saved:\n  loaded {}", loaded.dump());
             for (const Json& state : allowed) shown += "\n  allowed " + state.dump();
             throw std::runtime_error(shown);
         }

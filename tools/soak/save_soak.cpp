@@ -123,9 +123,7 @@ public:
             case 0: return Flip(file);
             case 1: return Cut(file);
             case 2: return Junk(file);
-            case 3:
-                file.clear();
-                return "emptied";
+            case 3: file.clear(); return "emptied";
             default: return Hostile(file);
         }
     }
