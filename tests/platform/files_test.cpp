@@ -94,6 +94,21 @@ TEST_F(FilesTest, AnArmedOperationFailsOrStopsAsTheDiskWouldAndNamesTheFile) {
     }
 }
 
+TEST_F(FilesTest, AFullDiskTakesWhatFitsThenFailsEveryWriteUntilThereIsRoom) {
+    FileFaults::SetSpaceLeft(10);
+    Files::Write("a", "12345");
+    EXPECT_THAT([] { Files::Append("a", "6789abc"); },
+                testing::ThrowsMessage<FileError>(HasSubstr("No space left on device")));
+    EXPECT_EQ(Files::Read("a"), "123456789a");
+    EXPECT_THROW(Files::Write("b", "x"), FileError);
+    // Renames and deletions need no room.
+    Files::Rename("a", "c");
+    EXPECT_TRUE(Files::Delete("c"));
+    FileFaults::Disarm();
+    Files::Write("b", "x");
+    EXPECT_EQ(Files::Read("b"), "x");
+}
+
 TEST_F(FilesTest, FaultsCountEveryKindAndFireOnce) {
     FileFaults::Arm(3, FileFaults::Effect::Kill);
     Files::Write("a", "1");

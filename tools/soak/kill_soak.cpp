@@ -42,25 +42,29 @@ using Json = nlohmann::json;
 constexpr int killsALife = 10;
 /// Looks of the bot, one before each of its steps, before a kill between two frames.
 constexpr int mostLooksBeforeAKill = 40;
-/// File operations of the kind chosen before a kill in the middle of one: a save pass writes, flushes and renames
-/// each of its files, with its marker, and the logs and settings are written between passes.
-constexpr int mostOperationsBeforeAKill = 24;
+
 /// One segment in this many plays on a full disk, with at most this much room left on it.
 constexpr int fullDiskOdds = 4;
 constexpr int mostRoomOnAFullDisk = 6000;
 /// Past this many looks a kill that has not come is dealt between two frames.
-constexpr int lookGiveUp = 1500;
+constexpr int lookGiveUp = 200;
 /// Below a stage's dearest Play the bot waits on the calendar for the energy to come back, as a player would.
 constexpr int leastEnergyForAPlay = 8;
 constexpr std::int64_t energyWaitSeconds = 8 * 12 * 60 + 90;
-/// Runs left on their first days now and then, which gives more trips through the menu for the same time.
+/// Runs are mostly left on their first days, which gives more trips through the menu and its saves for the time.
 constexpr int mostDaysBeforeLeaving = 3;
 constexpr double longestRunSeconds = 1800;
 
 /// Where, in the kinds of file operations, a kill in the middle of one may land: inside a write, which leaves half
-/// of its bytes, before a flush, before a rename or a deletion. Reads are not counted, so that the soak's own looks
-/// at the saved files never move the moment.
-constexpr const char* killKinds[] = {"write", "flush", "rename", "delete"};
+/// of its bytes, before a flush, before a rename or a deletion; and how many of the kind may come first. A save pass
+/// writes, flushes and renames each of its files, with its marker, which it deletes at the end, and the logs and
+/// settings are written between passes. Reads are not counted, so that the soak's own looks at the saved files never
+/// move the moment.
+struct KillKind {
+    const char* name;
+    int most;
+};
+constexpr KillKind killKinds[] = {{"write", 24}, {"flush", 16}, {"rename", 6}, {"delete", 3}};
 
 enum class Moment { BetweenFrames, InAFileOperation };
 
@@ -142,7 +146,9 @@ public:
                 // What the driver itself found wrong on the way, such as a press that could not land.
                 if (!soak.Sound()) break;
                 Count(plan, tally);
-                Tell(fmt::format("seed {} kill {}: {}; started again whole, in {:.0f} s", seed, kill, plan.Describe(),
+                const bool cameLate = plan.moment == Moment::InAFileOperation && !diedInAFileOperation;
+                Tell(fmt::format("seed {} kill {}: {}{}; started again whole, in {:.0f} s", seed, kill, plan.Describe(),
+                                 cameLate ? " (which never came: killed between two frames)" : "",
                                  std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count()));
             }
             game.Quit();
@@ -170,8 +176,9 @@ private:
         if (plan.moment == Moment::BetweenFrames) {
             plan.count = Between(1, mostLooksBeforeAKill);
         } else {
-            plan.kind = killKinds[Between(0, static_cast<int>(std::size(killKinds)) - 1)];
-            plan.count = Between(1, mostOperationsBeforeAKill);
+            const KillKind& kind = killKinds[Between(0, static_cast<int>(std::size(killKinds)) - 1)];
+            plan.kind = kind.name;
+            plan.count = Between(1, kind.most);
         }
         if (Chance(fullDiskOdds)) {
             plan.room = Between(0, mostRoomOnAFullDisk);
@@ -238,7 +245,7 @@ private:
         if (Profile().at("energy").get<int>() < leastEnergyForAPlay) game.MoveClock(energyWaitSeconds);
         RunBot runner(game, {.seed = seed * 1000 + looks,
                              .revive = Chance(2) ? RunBot::Revive::Watch : RunBot::Revive::Skip,
-                             .leaveOnDay = Chance(2) ? Between(1, mostDaysBeforeLeaving) : 0,
+                             .leaveOnDay = Chance(4) ? 0 : Between(1, mostDaysBeforeLeaving),
                              .longestRun = longestRunSeconds,
                              .buy = true});
         if (!runner.StartRun()) throw std::runtime_error(runner.LastResult().stoppedBy);

@@ -9,8 +9,6 @@
 //
 // Mutation k of a soak from seed S is replayed alone by --seed S+k --saves 1.
 
-#include <sodium.h>
-
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -57,34 +55,9 @@ constexpr int deepNesting = 1 << 18;
 constexpr int firstErrorCode = 115586;
 constexpr int lastErrorCode = 115591;
 
-std::string ToBase64(const std::string& text) {
-    std::string encoded(sodium_base64_ENCODED_LEN(text.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
-    sodium_bin2base64(encoded.data(), encoded.size(), reinterpret_cast<const unsigned char*>(text.data()), text.size(),
-                      sodium_base64_VARIANT_ORIGINAL);
-    encoded.resize(encoded.size() - 1);
-    return encoded;
-}
-
-std::string FromBase64(const std::string& text) {
-    std::string decoded(text.size() / 4 * 3 + 3, '\0');
-    std::size_t length = 0;
-    if (sodium_base642bin(reinterpret_cast<unsigned char*>(decoded.data()), decoded.size(), text.data(), text.size(),
-                          nullptr, &length, nullptr, sodium_base64_VARIANT_ORIGINAL) != 0) {
-        throw std::runtime_error("a saved file of the base is not Base64");
-    }
-    decoded.resize(length);
-    return decoded;
-}
-
-/// A file sealed as the game seals it: the compact record, its salted digest, the envelope in Base64.
-std::string Sealed(const std::string& contentText) {
-    return ToBase64(R"({"content":)" + contentText + R"(,"hash":")" + DataPersistence::ComputeHash(contentText) +
-                    R"("})");
-}
-
 /// The record inside a sealed file.
 Json ContentOf(const std::string& file) {
-    return Json::parse(FromBase64(file)).at("content");
+    return Json::parse(DataPersistence::EnvelopeIn(file, true)).at("content");
 }
 
 /// The saves of a player who has played a while: stages won, coins and gems, blueprints and a chest, then closed.
@@ -258,7 +231,7 @@ private:
             } catch (const Json::exception&) {
             }
         }
-        file = Sealed(contentText);
+        file = DataPersistence::EnvelopeText(contentText, true);
         return what + ", sealed again";
     }
 
@@ -403,7 +376,6 @@ void Trial(std::uint64_t seed, const std::map<std::string, std::string>& base, T
 int Run(int argc, char** argv) {
     const auto options = ReadOptions(argc, argv, {{"saves", 10'000}, {"seed", 1}, {"jobs", 3}});
     const int jobs = static_cast<int>(options.at("jobs"));
-    if (sodium_init() < 0) throw std::runtime_error("libsodium did not start");
     const auto start = std::chrono::steady_clock::now();
     const std::map<std::string, std::string> base = PlayedSaves();
     Tell(fmt::format("The saves to mutate are made, in {:.1f} minutes",

@@ -107,6 +107,15 @@ std::string DataPersistence::ComputeHash(const std::string& jsonInput) {
     return text;
 }
 
+std::string DataPersistence::EnvelopeText(const std::string& contentJson, bool encodeToBase64) {
+    const std::string envelope = R"({"content":)" + contentJson + R"(,"hash":")" + ComputeHash(contentJson) + R"("})";
+    return encodeToBase64 ? ToBase64(envelope) : envelope;
+}
+
+std::string DataPersistence::EnvelopeIn(const std::string& fileText, bool base64encoded) {
+    return base64encoded ? FromBase64(fileText) : fileText;
+}
+
 void DataPersistence::CheckSalt() {
     Salt();
 }
@@ -123,9 +132,7 @@ void DataPersistence::WriteTemporaryText(const std::string& fileName, const std:
                                          bool encodeToBase64) {
     // Parsed and written again, so that whatever spacing the record's writer used, the file holds the text that is
     // checked when it loads.
-    const std::string content = Compact(Json::parse(contentJson));
-    std::string envelope = R"({"content":)" + content + R"(,"hash":")" + ComputeHash(content) + R"("})";
-    if (encodeToBase64) envelope = ToBase64(envelope);
+    const std::string envelope = EnvelopeText(Compact(Json::parse(contentJson)), encodeToBase64);
     const std::string temporary = TemporaryName(fileName);
     Files::Write(temporary, envelope);
     Files::Flush(temporary);
@@ -144,7 +151,7 @@ std::optional<DataPersistence::Verified> DataPersistence::ReadVerified(const std
 
 std::optional<DataPersistence::Verified> DataPersistence::Verify(const std::string& fileText, bool base64encoded,
                                                                  bool isBackup) {
-    const std::string envelopeText = base64encoded ? FromBase64(fileText) : fileText;
+    const std::string envelopeText = EnvelopeIn(fileText, base64encoded);
     JsonNesting::Check(envelopeText);
     const Json envelope = Json::parse(envelopeText);
     if (!envelope.is_object()) throw std::runtime_error("The file holds no JSON object");

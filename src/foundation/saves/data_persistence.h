@@ -70,6 +70,10 @@ public:
 
     /// The lower-case hexadecimal SHA-512 of the text with the salt after it.
     static std::string ComputeHash(const std::string& jsonInput);
+    /// What a file holds for a record's compact JSON: the envelope with its digest, as Base64 text when asked.
+    static std::string EnvelopeText(const std::string& contentJson, bool encodeToBase64);
+    /// The envelope's JSON text in what a file holds; throws when Base64 is expected and the text is none.
+    static std::string EnvelopeIn(const std::string& fileText, bool base64encoded);
 
     /// Throws when the settings give no salt. What touches the saves outside these operations asks first.
     static void CheckSalt();
