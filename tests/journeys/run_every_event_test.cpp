@@ -36,6 +36,9 @@ constexpr const char* softCurrency = "resource_sc";
 constexpr const char* hardCurrency = "resource_hc";
 /// What the first battle pays in merchant coins here: enough for the cheapest offers, too little for the others.
 constexpr int merchantCoinsAfterTheFirstBattle = 1;
+/// A boss has 25 times the health and 1.6 times the blow of his stage's enemies; these are the first run's.
+constexpr int gentleBossHealth = 600;
+constexpr int gentleBossDamage = 6;
 constexpr std::uint64_t merchantWithAChoiceSeed = 2;
 
 /// The first stage with a meeting on the road in its second morning, the merchant met on the first evening, right
@@ -45,15 +48,29 @@ std::string StagesWithEveryEvent() {
     Json stages = Json::parse(AlteredAssets::Shipped(stagesFile));
     stages["battles"]["battle_moor_first"]["merchantCoinsOnVictory"] = merchantCoinsAfterTheFirstBattle;
     // The first stage after the first run, with its wave and boss, played as the first: the first run's own is short.
-    const Json name = stages["stages"][0]["name"];
+    // That stage is tuned for a hero who has spent what the first run paid; this one has spent nothing, so its fights
+    // come at the first run's strength.
+    const Json firstRun = stages["stages"][0];
     stages["stages"][0] = stages["stages"][1];
-    stages["stages"][0]["name"] = name;
+    stages["stages"][0]["name"] = firstRun["name"];
+    for (const char* base : {"stageEnemyBaseHealth", "stageEnemyBaseDamage"}) {
+        stages["stages"][0][base] = firstRun[base];
+    }
     Json& days = stages["stages"][0]["days"];
     days[0] = Json::parse(R"([{"event": "battle_moor_first", "dayStage": "Afternoon"},
                               {"event": "merchant", "dayStage": "Evening"},
                               {"event": "sleep_tent", "dayStage": "Night"}])");
     days[1][0] = {{"event", "encounter_road"}, {"dayStage", "Morning"}};
     return stages.dump();
+}
+
+/// The first stage's boss as strong beside the first run's enemies as he is beside the moor's.
+std::string GentleFirstBoss() {
+    Json bosses = Json::parse(AlteredAssets::Shipped(bossesFile));
+    Json& fight = bosses.at("fights").at(firstBoss);
+    fight["health"] = gentleBossHealth;
+    fight["damage"] = gentleBossDamage;
+    return bosses.dump();
 }
 
 /// The speed-up from the first stage on, so that the first run can leave it switched on.
@@ -146,7 +163,8 @@ void BuyAtTheMerchant(GameDriver& game) {
 /// A run through every kind of event with purchases at the merchants and the speed-up switched on; then the boss's
 /// reward is in the menu, before and after a relaunch, and the next run starts as fresh as the first one did.
 TEST(RunEveryEventJourney, ARunThroughEveryEventPaysWhatItShowsAndTheNextStartsFresh) {
-    const AlteredAssets assets({{stagesFile, StagesWithEveryEvent()}, {titleFile, SpeedUpFromTheStart()}});
+    const AlteredAssets assets(
+        {{stagesFile, StagesWithEveryEvent()}, {titleFile, SpeedUpFromTheStart()}, {bossesFile, GentleFirstBoss()}});
     // A game whose first merchant lays out an offer within his coins and one beyond them.
     GameDriver game({.seed = merchantWithAChoiceSeed, .assetsFolder = assets.root});
     LaunchUntaught(game);
