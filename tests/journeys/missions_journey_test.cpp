@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/altered_assets.h"
 #include "support/game_driver.h"
 #include "support/kept_profile.h"
 #include "support/run_bot.h"
@@ -136,12 +137,22 @@ void ClaimAReachedChest(GameDriver& game) {
     ADD_FAILURE() << "no chest of the day glows";
 }
 
+/// The stages with the moor at the first run's strength: it is tuned for a hero who has spent what the first run
+/// paid, and this one spends nothing before the run that counts.
+std::string MoorAtTheFirstRunsStrength() {
+    Json stages = Json::parse(AlteredAssets::Shipped("data/stages.json"));
+    Json& list = stages.at("stages");
+    for (const char* base : {"stageEnemyBaseHealth", "stageEnemyBaseDamage"}) list[1][base] = list[0][base];
+    return stages.dump();
+}
+
 /// A player who has won the first run and been through the tutorials plays on for eight days, from a Friday noon:
 /// each day's login is claimed once, and the missions done with it, across each midnight and into a new week on
 /// Monday; on the Saturday a run completes more, and their points open a chest. Every claim survives a relaunch, and
 /// the profile stays what the back end keeps.
 TEST(MissionsJourney, EightDaysOfLoginsAndMissionsAreClaimedOnceEachAndKept) {
-    GameDriver game({.clockShiftSeconds = ShiftToNextFridayNoon()});
+    const AlteredAssets assets({{"data/stages.json", MoorAtTheFirstRunsStrength()}});
+    GameDriver game({.assetsFolder = assets.root, .clockShiftSeconds = ShiftToNextFridayNoon()});
     // Taught before the run, so that the hand of the first tutorial does not hold the menu after it.
     LaunchTaught(game);
     RunBot bot(game);
