@@ -25,7 +25,9 @@ Json Profile(GameDriver& game) {
 
 int Held(GameDriver& game, const std::string& itemId) {
     int total = 0;
-    for (const auto& [instance, item] : Profile(game).at("backend").at("items").items()) {
+    // Kept, since a range over a part of a temporary outlives it.
+    const Json profile = Profile(game);
+    for (const auto& [instance, item] : profile.at("backend").at("items").items()) {
         if (item.at(0) == itemId) total += item.at(1).get<int>();
     }
     return total;
