@@ -35,7 +35,7 @@ constexpr double headerSettleSeconds = 20;
 constexpr const char* softCurrency = "resource_sc";
 constexpr const char* hardCurrency = "resource_hc";
 /// What the first battle pays in merchant coins here: enough for the cheapest offers, too little for the others.
-constexpr int merchantCoinsAfterTheFirstBattle = 1;
+constexpr int merchantCoinsAfterTheFirstBattle = 2;
 /// A boss has 25 times the health and 1.6 times the blow of his stage's enemies; these are the first run's.
 constexpr int gentleBossHealth = 600;
 constexpr int gentleBossDamage = 6;

@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -378,13 +377,5 @@ int Run(int argc, char** argv) {
 }  // namespace rm
 
 int main(int argc, char** argv) {
-    if (argc > 1 && argv[1] == rm::gameChildFlag) return rm::ServeGameDriver(argc, argv);
-    // A game that dies is told by its closed pipe, which must not end the soak with it.
-    std::signal(SIGPIPE, SIG_IGN);
-    try {
-        return rm::Run(argc, argv);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "kill_soak: %s\n", error.what());
-        return 2;
-    }
+    return rm::SoakMain(argc, argv, "kill_soak", rm::Run);
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <mutex>
@@ -24,6 +25,8 @@ int SoakMain(int argc, char** argv, const char* name, int (*run)(int, char**)) {
         Log::SetConsoleLevel(Log::Level::Warning);
         return ServeGameDriver(argc, argv);
     }
+    // A game that dies is told by its closed pipe, which must not end the soak with it.
+    std::signal(SIGPIPE, SIG_IGN);
     try {
         return run(argc, argv);
     } catch (const std::exception& error) {
