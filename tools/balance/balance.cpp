@@ -34,6 +34,7 @@
 
 #include "item_damage.h"
 #include "platform/asset_files.h"
+#include "support/failure_sink.h"
 #include "support/game_driver.h"
 #include "support/menu_bot.h"
 #include "support/run_bot.h"
@@ -128,18 +129,6 @@ std::vector<StageShown> Stages() {
     }
     return stages;
 }
-
-/// The failures the driver reports while a game plays, such as errors the game logged, gathered for the task the
-/// reporting thread works on.
-class FailureSink : public testing::EmptyTestEventListener {
-public:
-    static thread_local std::vector<std::string>* current;
-
-    void OnTestPartResult(const testing::TestPartResult& result) override {
-        if (result.failed() && current) current->push_back(result.message());
-    }
-};
-thread_local std::vector<std::string>* FailureSink::current = nullptr;
 
 /// A game of its own for one task, on a data folder that goes with it.
 class OwnGame {
@@ -574,7 +563,7 @@ void ReportItems(Verdict& verdict) {
 
 int Run(int argc, char** argv) {
     const Options options = Read(argc, argv);
-    testing::UnitTest::GetInstance()->listeners().Append(new FailureSink);
+    FailureSink::Listen();
     const std::vector<StageShown> stages = Stages();
     std::vector<int> played;
     if (options.stage) {

@@ -1,6 +1,5 @@
 #include "soak/soak_game.h"
 
-#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <fmt/format.h>
@@ -8,28 +7,12 @@
 #include <algorithm>
 #include <array>
 #include <exception>
-#include <mutex>
 #include <string_view>
+
+#include "support/failure_sink.h"
 
 namespace rm {
 namespace {
-
-/// The failures the driver reports, gathered for the game that plays on the reporting thread.
-class FailureSink : public testing::EmptyTestEventListener {
-public:
-    static thread_local std::vector<std::string>* current;
-
-    void OnTestPartResult(const testing::TestPartResult& result) override {
-        if (result.failed() && current) current->push_back(result.message());
-    }
-};
-thread_local std::vector<std::string>* FailureSink::current = nullptr;
-
-void ListenOnce() {
-    static std::once_flag listening;
-    // The listeners take ownership of what they are given.
-    std::call_once(listening, [] { testing::UnitTest::GetInstance()->listeners().Append(new FailureSink); });
-}
 
 /// The errors the game reports by design under a soak, by a piece of their text.
 constexpr std::array<std::string_view, 1> foreseenErrors = {
@@ -47,7 +30,7 @@ constexpr std::int64_t calendarStart = 1772442000;
 
 SoakGame::SoakGame(const std::string& task, GameDriver::Options options)
     : folder(std::filesystem::temp_directory_path() / fmt::format("ravelmoor-soak-{}-{}", ::getpid(), task)) {
-    ListenOnce();
+    FailureSink::Listen();
     outerFaults = std::exchange(FailureSink::current, &faults);
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
