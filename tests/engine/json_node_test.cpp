@@ -29,6 +29,9 @@ TEST(JsonNodeTest, ReadsTypedFieldsInAuthoredOrder) {
     EXPECT_EQ(stages[1]["name"].String(), "Fen");
     EXPECT_EQ(stages[2]["big"].Int64(), 4294967296);
     EXPECT_TRUE(stages[0]["boss"].IsNull());
+    EXPECT_EQ(stages[0]["days"].FloatAtLeast(3), 3.f);  // The bound itself is allowed...
+    EXPECT_EQ(stages[0]["days"].IntAtLeast(3), 3);
+    EXPECT_EQ(stages[0]["days"].FloatAbove(2.5f), 3.f);  // ...where "above" only needs more.
 
     EXPECT_EQ(stages[0].Get("hidden", false), false);               // Absent.
     EXPECT_EQ(stages[0].Get<std::string>("boss", "none"), "none");  // Null.
@@ -55,6 +58,11 @@ TEST(JsonNodeTest, AMistakeNamesTheFileAndTheFieldPath) {
         {[&] { root["stages"][1].Get<std::string>("id", ""); },
          "assets/data/stages.json: stages[1].id: expected a text"},
         {[&] { root[0]; }, "assets/data/stages.json: expected a list"},
+        {[&] { root["stages"][0]["days"].FloatAbove(3); }, "assets/data/stages.json: stages[0].days: must be above 3"},
+        {[&] { root["stages"][1]["days"].FloatAtLeast(5); },
+         "assets/data/stages.json: stages[1].days: must be at least 5"},
+        {[&] { root["stages"][0]["id"].IntAtLeast(2); }, "assets/data/stages.json: stages[0].id: must be at least 2"},
+        {[&] { root["stages"][0]["days"].Fraction(); }, "assets/data/stages.json: stages[0].days: must be from 0 to 1"},
         {[&] { root["stages"][1]["hidden"].Fail("must be false on the first road"); },
          "assets/data/stages.json: stages[1].hidden: must be false on the first road"},
     };

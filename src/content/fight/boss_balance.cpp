@@ -24,12 +24,7 @@ MinMaxRange RangeOf(const JsonNode& node) {
     return range;
 }
 
-float Positive(const JsonNode& node, std::string_view key) {
-    const float value = node[key].Float();
-    if (!(value > 0)) node[key].Fail("must be above 0");
-    return value;
-}
-
+/// An optional time or damage, none when left out.
 float NotNegative(const JsonNode& node, std::string_view key) {
     const float value = node.Get(key, 0.0f);
     if (!(value >= 0)) node[key].Fail("must not be negative");
@@ -38,7 +33,7 @@ float NotNegative(const JsonNode& node, std::string_view key) {
 
 MoveBehaviour::Area AreaOf(const JsonNode& node) {
     MoveBehaviour::Area area{
-        .moveSpeed = Positive(node, "speed"), .minMaxPosX = RangeOf(node["x"]), .minMaxPosY = RangeOf(node["y"])};
+        .moveSpeed = node["speed"].FloatAbove(0), .minMaxPosX = RangeOf(node["x"]), .minMaxPosY = RangeOf(node["y"])};
     if (node.Has("ease")) {
         const std::string name = node["ease"].String();
         const auto* found = std::ranges::find(easeNames, name, &std::pair<std::string_view, Ease>::first);
@@ -111,12 +106,12 @@ void CheckStatesLead(const JsonNode& node, const BossBalance& boss) {
 BossBalance ReadBoss(const JsonNode& node) {
     BossBalance boss{.art = node["art"].String(),
                      .clips = node["clips"].String(),
-                     .scale = Positive(node, "scale"),
-                     .arrivalSeconds = Positive(node, "arrivalSeconds"),
+                     .scale = node["scale"].FloatAbove(0),
+                     .arrivalSeconds = node["arrivalSeconds"].FloatAbove(0),
                      .settleHeight = node["settleHeight"].Float(),
-                     .frenzySeconds = Positive(node, "frenzySeconds"),
+                     .frenzySeconds = node["frenzySeconds"].FloatAbove(0),
                      .touchDamage = NotNegative(node["touch"], "damage"),
-                     .touchInterval = Positive(node["touch"], "interval")};
+                     .touchInterval = node["touch"]["interval"].FloatAbove(0)};
     if (!(boss.settleHeight > 0.5f && boss.settleHeight < 1)) {
         node["settleHeight"].Fail("must lie in the upper half of the screen, between 0.5 and 1");
     }

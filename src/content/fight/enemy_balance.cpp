@@ -23,24 +23,6 @@ Vec2 ReadPair(const JsonNode& node) {
     return {node[0].Float(), node[1].Float()};
 }
 
-float ReadAtLeast(const JsonNode& node, std::string_view key, float least) {
-    const float value = node[key].Float();
-    if (!(value >= least)) node[key].Fail(fmt::format("must be at least {}", least));
-    return value;
-}
-
-float ReadAbove(const JsonNode& node, std::string_view key, float least) {
-    const float value = node[key].Float();
-    if (!(value > least)) node[key].Fail(fmt::format("must be above {}", least));
-    return value;
-}
-
-float ReadFraction(const JsonNode& node, std::string_view key) {
-    const float value = node[key].Float();
-    if (!(value >= 0 && value <= 1)) node[key].Fail("must be from 0 to 1");
-    return value;
-}
-
 EnemyFamily ReadFamily(const JsonNode& node) {
     const std::string name = node.String();
     const auto found = std::ranges::find(familyNames, name);
@@ -92,21 +74,21 @@ EnemyBalance ReadEnemy(const std::string& name, const JsonNode& node, const Figh
                        .family = ReadFamily(node["family"]),
                        .art = node["art"].String(),
                        .clips = node["clips"].String(),
-                       .scale = ReadAbove(node, "scale", 0)};
+                       .scale = node["scale"].FloatAbove(0)};
     const JsonNode sounds = node["sounds"];
     enemy.attackCue = ReadCue(sounds["attack"]);
     enemy.hitCue = ReadCue(sounds["hit"]);
     enemy.deathCue = ReadCue(sounds["death"]);
     CheckLook(node, enemy);
-    enemy.config = {.chaseSpeed = ReadAbove(node, "chaseSpeed", 0),
+    enemy.config = {.chaseSpeed = node["chaseSpeed"].FloatAbove(0),
                     .range = node["range"].Float(),
                     .radius = ReadPair(node["radius"]),
                     .angleStart = node["angleStart"].Float(),
                     .angleEnd = node["angleEnd"].Float(),
-                    .shouldApproachPlayerDistance = ReadAtLeast(node, "shouldApproachPlayerDistance", 0)};
-    enemy.health = ReadAbove(node, "health", 0);
-    enemy.damage = ReadAtLeast(node, "damage", 0);
-    enemy.coinDropChance = ReadFraction(node, "coinDropChance");
+                    .shouldApproachPlayerDistance = node["shouldApproachPlayerDistance"].FloatAtLeast(0)};
+    enemy.health = node["health"].FloatAbove(0);
+    enemy.damage = node["damage"].FloatAtLeast(0);
+    enemy.coinDropChance = node["coinDropChance"].Fraction();
     const bool isWaveBoss = enemy.family == EnemyFamily::WaveBoss;
     // The wave boss plays out its fall where it died, so it never goes back to a pool.
     if (isWaveBoss && node.Has("pool")) node["pool"].Fail("a wave boss is made anew for each wave, never pooled");
@@ -141,10 +123,10 @@ const FightBalance& FightBalance::Get() {
 FightBalance FightBalance::Read(const JsonNode& root) {
     FightBalance balance;
     const JsonNode factors = root["factors"];
-    balance.healthFactor = ReadAtLeast(factors, "health", 0);
-    balance.speedFactor = ReadAtLeast(factors, "speed", 0);
+    balance.healthFactor = factors["health"].FloatAtLeast(0);
+    balance.speedFactor = factors["speed"].FloatAtLeast(0);
     if (balance.speedFactor <= 0) factors["speed"].Fail("must be above 0, or no enemy ever reaches the hero");
-    balance.attackFactor = ReadAtLeast(factors, "attack", 0);
+    balance.attackFactor = factors["attack"].FloatAtLeast(0);
     const JsonNode range = root["heroRange"];
     balance.heroRangeCenterOffset = Vec3(ReadPair(range["centerOffset"]), 0);
     balance.heroRangeSize = Vec3(ReadPair(range["size"]), 0);

@@ -23,18 +23,6 @@ Vec2 ReadPair(const JsonNode& node) {
     return {node[0].Float(), node[1].Float()};
 }
 
-float ReadAbove(const JsonNode& node, std::string_view key, float least) {
-    const float value = node[key].Float();
-    if (!(value > least)) node[key].Fail(fmt::format("must be above {}", least));
-    return value;
-}
-
-float ReadFraction(const JsonNode& node, std::string_view key) {
-    const float value = node[key].Float();
-    if (!(value >= 0 && value <= 1)) node[key].Fail("must be from 0 to 1");
-    return value;
-}
-
 /// A range that is backwards would draw nothing sensible.
 Vec2 ReadRange(const JsonNode& node) {
     const Vec2 range = ReadPair(node);
@@ -79,7 +67,7 @@ WaveBalance::Launcher ReadLauncher(const JsonNode& node) {
     if (kind == warningNames.end()) node["warning"].Fail("expected STATIC, FOLLOW_PLAYER_X or RANDOM");
     return {.at = ReadPlace(node["at"]),
             .warning = static_cast<WarningType>(kind - warningNames.begin()),
-            .chance = ReadFraction(node, "chance")};
+            .chance = node["chance"].Fraction()};
 }
 
 WaveBalance::Stretch ReadStretch(const JsonNode& node) {
@@ -111,31 +99,31 @@ WaveBalance WaveBalance::Parse(std::string_view text) {
 WaveBalance WaveBalance::Read(const JsonNode& root) {
     WaveBalance balance;
     // The stretches ride the road at this speed, and a missile's warning lasts 1.1 s over it.
-    balance.moduleSpeed = ReadAbove(root, "moduleSpeed", 0);
+    balance.moduleSpeed = root["moduleSpeed"].FloatAbove(0);
 
     const JsonNode bat = root["bat"];
-    balance.batFlySpeed = ReadAbove(bat, "flySpeed", 0);
+    balance.batFlySpeed = bat["flySpeed"].FloatAbove(0);
     balance.batAnchor = ReadPair(bat["anchor"]);
-    balance.batHealth = ReadAbove(bat, "health", 0);
-    balance.batDamage = ReadAbove(bat, "damage", 0);
-    balance.batCoinDropChance = ReadFraction(bat, "coinDropChance");
+    balance.batHealth = bat["health"].FloatAbove(0);
+    balance.batDamage = bat["damage"].FloatAbove(0);
+    balance.batCoinDropChance = bat["coinDropChance"].Fraction();
     balance.batPool = bat["pool"].Int();
     if (balance.batPool < 1) bat["pool"].Fail("must be at least 1");
     balance.batCastTime = bat["castTime"].Float();
     if (balance.batCastTime < 0) bat["castTime"].Fail("must not be negative");
-    balance.batCooldown = ReadAbove(bat, "cooldown", 0);
-    balance.batBulletSpeed = ReadAbove(bat, "bulletSpeed", 0);
+    balance.batCooldown = bat["cooldown"].FloatAbove(0);
+    balance.batBulletSpeed = bat["bulletSpeed"].FloatAbove(0);
 
     const JsonNode missile = root["missile"];
-    balance.missileFallSpeed = ReadAbove(missile, "fallSpeed", 0);
-    balance.missileDamage = ReadAbove(missile, "damage", 0);
+    balance.missileFallSpeed = missile["fallSpeed"].FloatAbove(0);
+    balance.missileDamage = missile["damage"].FloatAbove(0);
     balance.missilePool = missile["pool"].Int();
     if (balance.missilePool < 1) missile["pool"].Fail("must be at least 1");
 
-    balance.barrierDamage = ReadAbove(root["barrier"], "damage", 0);
+    balance.barrierDamage = root["barrier"]["damage"].FloatAbove(0);
     const JsonNode spikes = root["spikes"];
-    balance.spikeDamage = ReadAbove(spikes, "damage", 0);
-    balance.spikeInterval = ReadAbove(spikes, "interval", 0);
+    balance.spikeDamage = spikes["damage"].FloatAbove(0);
+    balance.spikeInterval = spikes["interval"].FloatAbove(0);
 
     for (const auto& [name, stretches] : root["waves"].Members()) {
         WaveSet& set = balance.sets.emplace_back(WaveSet{.name = name});

@@ -23,18 +23,6 @@ std::size_t IndexOf(const JsonNode& node, const std::array<std::string_view, N>&
     node.Fail(fmt::format("'{}' is not {}", name, what));
 }
 
-float Seconds(const JsonNode& entry, std::string_view key) {
-    const float seconds = entry[key].Float();
-    if (seconds <= 0) entry[key].Fail("must be above 0");
-    return seconds;
-}
-
-float Chance(const JsonNode& entry) {
-    const float chance = entry["chance"].Float();
-    if (chance < 0 || chance > 1) entry["chance"].Fail("must be from 0 to 1");
-    return chance;
-}
-
 std::vector<EmoteType> Emotes(const JsonNode& entry) {
     std::vector<EmoteType> emotes;
     for (const JsonNode& name : entry["emotes"].Items()) {
@@ -45,7 +33,7 @@ std::vector<EmoteType> Emotes(const JsonNode& entry) {
 }
 
 EmotePool Pool(const JsonNode& entry) {
-    return {.chance = Chance(entry), .emotes = Emotes(entry)};
+    return {.chance = entry["chance"].Fraction(), .emotes = Emotes(entry)};
 }
 
 }  // namespace
@@ -62,7 +50,7 @@ DayEventTuning DayEventTuning::Read(const JsonNode& file, const std::array<const
         const JsonNode entry = luck[luckNames[i]];
         DayEventMainUI::LuckAnimation& animation = tuning.luck[i];
         animation.length = clips[i]->length;
-        animation.hangTime = Seconds(entry, "hangTime");
+        animation.hangTime = entry["hangTime"].FloatAbove(0);
         if (animation.hangTime + leastTailSeconds > animation.length) {
             entry["hangTime"].Fail(fmt::format("must end at least {} s before the luck's clip, which lasts {} s",
                                                leastTailSeconds, animation.length));
@@ -74,10 +62,10 @@ DayEventTuning DayEventTuning::Read(const JsonNode& file, const std::array<const
         }
     }
     const JsonNode idle = file["idle"];
-    tuning.idleFirstAfterSeconds = Seconds(idle, "firstAfterSeconds");
+    tuning.idleFirstAfterSeconds = idle["firstAfterSeconds"].FloatAbove(0);
     tuning.idleStepIncreaseSeconds = idle["stepIncreaseSeconds"].Float();
     if (tuning.idleStepIncreaseSeconds < 0) idle["stepIncreaseSeconds"].Fail("must not be negative");
-    tuning.idleCapSeconds = Seconds(idle, "capSeconds");
+    tuning.idleCapSeconds = idle["capSeconds"].FloatAbove(0);
 
     const JsonNode emotes = file["emotes"];
     tuning.idle = Pool(emotes["idle"]);
@@ -88,7 +76,7 @@ DayEventTuning DayEventTuning::Read(const JsonNode& file, const std::array<const
     tuning.battleStart = Pool(emotes["battleStart"]);
     tuning.battleEnd = Pool(emotes["battleEnd"]);
     for (const JsonNode& entry : emotes["luck"].Items()) {
-        tuning.luckEmotes.push_back({.chance = Chance(entry),
+        tuning.luckEmotes.push_back({.chance = entry["chance"].Fraction(),
                                      .luckType = static_cast<LuckType>(IndexOf(entry["luck"], luckNames, "a luck")),
                                      .emotes = Emotes(entry)});
     }

@@ -8,18 +8,6 @@ namespace {
 
 constexpr std::string_view file = "data/hud.json";
 
-float ReadPositive(const JsonNode& node, std::string_view key) {
-    const float value = node[key].Float();
-    if (!(value > 0)) node[key].Fail("must be above 0");
-    return value;
-}
-
-int ReadCount(const JsonNode& node, std::string_view key) {
-    const int value = node[key].Int();
-    if (value < 1) node[key].Fail("must be at least 1");
-    return value;
-}
-
 }  // namespace
 
 HudBalance HudBalance::Parse(std::string_view text) {
@@ -34,13 +22,13 @@ const HudBalance& HudBalance::Get() {
 HudBalance HudBalance::Read(const JsonNode& root) {
     HudBalance balance;
     const JsonNode hero = root["hero"];
-    balance.heroAboveBottomEdge = ReadPositive(hero, "aboveBottomEdge");
-    balance.healthDrainSeconds = ReadPositive(hero, "healthDrainSeconds");
+    balance.heroAboveBottomEdge = hero["aboveBottomEdge"].FloatAbove(0);
+    balance.healthDrainSeconds = hero["healthDrainSeconds"].FloatAbove(0);
     balance.healthDrainHoldSeconds = hero["healthDrainHoldSeconds"].Float();
     if (!(balance.healthDrainHoldSeconds >= 0)) hero["healthDrainHoldSeconds"].Fail("must be at least 0");
-    balance.missileDangerIcons = ReadCount(root, "missileDangerIcons");
-    balance.timedSlots = ReadCount(root, "timedSlots");
-    balance.combatTextSize = ReadPositive(root, "combatTextSize");
+    balance.missileDangerIcons = root["missileDangerIcons"].IntAtLeast(1);
+    balance.timedSlots = root["timedSlots"].IntAtLeast(1);
+    balance.combatTextSize = root["combatTextSize"].FloatAbove(0);
     root.RejectUnread();
     return balance;
 }

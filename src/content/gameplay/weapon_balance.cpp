@@ -11,12 +11,6 @@
 namespace rm {
 namespace {
 
-float ReadAbove(const JsonNode& node, std::string_view key, float least) {
-    const float value = node[key].Float();
-    if (!(value > least)) node[key].Fail(fmt::format("must be above {}", least));
-    return value;
-}
-
 const Sprite* ReadArt(const JsonNode& node) {
     try {
         return &Sprite::Get(node.String());
@@ -47,8 +41,8 @@ bool Helps(std::string_view skill) {
 
 ItemTierBalance ReadTier(const JsonNode& node, std::string_view skill) {
     ItemTierBalance tier;
-    if (!Helps(skill)) tier.damage = ReadAbove(node, "damage", 0);
-    tier.cooldown = ReadAbove(node, "cooldown", 0);
+    if (!Helps(skill)) tier.damage = node["damage"].FloatAbove(0);
+    tier.cooldown = node["cooldown"].FloatAbove(0);
     const std::string_view key = PowerKey(skill);
     if (key.empty()) return tier;
     if (key == "pierce") {
@@ -58,10 +52,10 @@ ItemTierBalance ReadTier(const JsonNode& node, std::string_view skill) {
         tier.power = static_cast<float>(node[key].Int());
         if (tier.power < 1) node[key].Fail("must be at least 1");
     } else if (key == "heal") {
-        tier.power = ReadAbove(node, key, 0);
+        tier.power = node[key].FloatAbove(0);
         if (tier.power > 1) node[key].Fail("is a share of the maximum health, at most 1");
     } else {
-        tier.power = ReadAbove(node, key, 0);
+        tier.power = node[key].FloatAbove(0);
     }
     return tier;
 }
@@ -71,14 +65,14 @@ ItemBalance ReadItem(const JsonNode& node, const BackpackItemData& item) {
     balance.skill = item.skill;
     if (Throws(item.skill)) balance.projectile = ReadArt(node["projectile"]);
     const bool flies = Throws(item.skill) && item.skill != "bomb" && !Helps(item.skill);
-    if (flies) balance.speed = ReadAbove(node, "speed", 0);
-    if (item.skill == "meteor" || item.skill == "explosion") balance.castTime = ReadAbove(node, "castTime", 0);
+    if (flies) balance.speed = node["speed"].FloatAbove(0);
+    if (item.skill == "meteor" || item.skill == "explosion") balance.castTime = node["castTime"].FloatAbove(0);
     if (item.skill == "aura") {
-        balance.duration = ReadAbove(node, "duration", 0);
-        balance.interval = ReadAbove(node, "interval", 0);
+        balance.duration = node["duration"].FloatAbove(0);
+        balance.interval = node["interval"].FloatAbove(0);
     }
-    if (item.skill == "bomb") balance.flight = ReadAbove(node, "flight", 0);
-    if (Helps(item.skill)) balance.flight = ReadAbove(node, "hop", 0);
+    if (item.skill == "bomb") balance.flight = node["flight"].FloatAbove(0);
+    if (Helps(item.skill)) balance.flight = node["hop"].FloatAbove(0);
     const JsonNode tiers = node["tiers"];
     if (!tiers.IsList() || tiers.Size() != balance.tiers.size()) tiers.Fail("expected the four tiers");
     for (std::size_t i = 0; i < balance.tiers.size(); ++i) balance.tiers[i] = ReadTier(tiers[i], item.skill);
@@ -88,9 +82,9 @@ ItemBalance ReadItem(const JsonNode& node, const BackpackItemData& item) {
 
 TurretBalance ReadTurret(const JsonNode& node) {
     TurretBalance turret;
-    turret.castTime = ReadAbove(node, "castTime", 0);
-    turret.cooldown = ReadAbove(node, "cooldown", 0);
-    turret.size = ReadAbove(node, "size", 0);
+    turret.castTime = node["castTime"].FloatAbove(0);
+    turret.cooldown = node["cooldown"].FloatAbove(0);
+    turret.size = node["size"].FloatAbove(0);
     turret.art = ReadArt(node["art"]);
     turret.cue = node["cue"].String();
     const JsonNode levels = node["levels"];
@@ -98,7 +92,7 @@ TurretBalance ReadTurret(const JsonNode& node) {
     for (const JsonNode& level : levels.Items()) {
         const int pierce = level["pierce"].Int();
         if (pierce < 0) level["pierce"].Fail("must not be negative");
-        turret.levels.push_back({ReadAbove(level, "damage", 0), ReadAbove(level, "scale", 0), pierce});
+        turret.levels.push_back({level["damage"].FloatAbove(0), level["scale"].FloatAbove(0), pierce});
     }
     return turret;
 }
@@ -117,9 +111,9 @@ WeaponBalance WeaponBalance::Parse(std::string_view text) {
 WeaponBalance WeaponBalance::Read(const JsonNode& root) {
     WeaponBalance balance;
     const JsonNode gun = root["gun"];
-    balance.gunDamage = ReadAbove(gun, "damage", 0);
-    balance.gunShotInterval = ReadAbove(gun, "shotInterval", 0);
-    balance.gunSpeed = ReadAbove(gun, "speed", 0);
+    balance.gunDamage = gun["damage"].FloatAbove(0);
+    balance.gunShotInterval = gun["shotInterval"].FloatAbove(0);
+    balance.gunSpeed = gun["speed"].FloatAbove(0);
     balance.gunProjectile = ReadArt(gun["projectile"]);
     balance.gunCue = gun.Get("cue", std::string());
     balance.turret = ReadTurret(root["turret"]);

@@ -122,6 +122,30 @@ float JsonNode::Float() const {
     return static_cast<float>(Double());
 }
 
+float JsonNode::FloatAbove(float least) const {
+    const float value = Float();
+    if (!(value > least)) Fail(fmt::format("must be above {}", least));
+    return value;
+}
+
+float JsonNode::FloatAtLeast(float least) const {
+    const float value = Float();
+    if (!(value >= least)) Fail(fmt::format("must be at least {}", least));
+    return value;
+}
+
+int JsonNode::IntAtLeast(int least) const {
+    const int value = Int();
+    if (value < least) Fail(fmt::format("must be at least {}", least));
+    return value;
+}
+
+float JsonNode::Fraction() const {
+    const float value = Float();
+    if (!(value >= 0 && value <= 1)) Fail("must be from 0 to 1");
+    return value;
+}
+
 double JsonNode::Double() const {
     if (!IsNumber()) Fail("expected a number");
     return Of(value).get<double>();

@@ -52,6 +52,13 @@ public:
     double Double() const;
     bool Bool() const;
     std::string String() const;
+    /// Numbers with the bound a loader most often checks, failing with the bound in the message:
+    /// `enemy["speed"].FloatAbove(0)` throws "...enemies[3].speed: must be above 0" for a 0.
+    float FloatAbove(float least) const;
+    float FloatAtLeast(float least) const;
+    int IntAtLeast(int least) const;
+    /// A share or a chance, from 0 to 1.
+    float Fraction() const;
     /// The value as compact JSON text, members in their authored order. Whoever takes the text reads all of it.
     std::string Json() const;
 
