@@ -14,6 +14,7 @@
 #include "content/gameplay/stage_events.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
+#include "engine/render/material.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
@@ -33,6 +34,7 @@
 #include "run/stage/stage_days_so.h"
 #include "run/stage/stage_global_effects.h"
 #include "run/stage/stage_so.h"
+#include "run/stage/stage_sprite_theme_controller.h"
 #include "run/stage/theme_enum.h"
 #include "runui/daycycle/day_night_cycle_rotator_ui.h"
 #include "runui/daycycle/day_night_cycle_slot_ui.h"
@@ -270,6 +272,34 @@ TEST_F(StageControllerTest, PressingOnWithNothingLeftTodayIsRefused) {
     initializer->CurrentEventSystem()->EndSystem();
     EXPECT_TRUE(controller->Queue().empty());
     EXPECT_THROW(controller->AdvanceDay(), std::out_of_range);
+}
+
+using StageBackdropTest = EngineTest;
+
+TEST_F(StageBackdropTest, TheBackdropWearsTheThemeAndScrollsOnTheMaterialItShares) {
+    ThemeEnum theme{"bog"};
+    theme.background = &Sprite::Get("ui/circle");
+    StageSO stage{"stage"};
+    stage.theme = &theme;
+    CustomVariables::StageSOVariable currentStage{"current stage", &stage};
+    Ref<SpriteRenderer> renderer;
+    Ref<StageSpriteThemeController> backdrop;
+    LoadScene([&](SceneBuilder& scene) {
+        const Builder root = scene.Root("backdrop");
+        renderer = root.Add<SpriteRenderer>();
+        backdrop = root.Add<StageSpriteThemeController>();
+        backdrop->backgroundSpriteRenderer = renderer;
+        backdrop->currentStageSO = &currentStage;
+    });
+    EXPECT_EQ(renderer->sprite, theme.background);
+    ASSERT_TRUE(renderer->sharedMaterial);
+    EXPECT_EQ(renderer->sharedMaterial->GetVector(Material::offset), glm::vec4(0)) << "it starts unscrolled";
+
+    const std::shared_ptr<Material> shared = renderer->sharedMaterial;
+    backdrop->SetBackgroundOffset(0.5f, -3, 1);
+    EXPECT_EQ(renderer->sharedMaterial, shared) << "one material for every piece of the backdrop";
+    EXPECT_EQ(shared->GetVector(Material::offset), glm::vec4(0.5f, -3, 1, 0));
+    UnloadEveryScene();
 }
 
 /// The display mid-morning, mid-afternoon and as the next day slides in, on the narrowest and widest screens, to hold
