@@ -6,6 +6,7 @@
 #include "engine/device/scripted_analytics.h"
 #include "engine/scene/lifecycle.h"
 #include "foundation/channels/game_event.h"
+#include "merge/merge_system_runtime.h"
 #include "profile/feature_unlock_data.h"
 #include "run/drop_container_so.h"
 #include "run/events/battle_system.h"
@@ -205,6 +206,8 @@ TEST_F(StageEndRunTest, GoingToTheBackgroundDuringTheFirstRunsReportsWhereThePla
 
     Destroy(withController.Object());
     RunFrames();
+    // A backpack left behind by an earlier run in this program is not this run's.
+    MergeSystemRuntime::instance = nullptr;
     StageEndRunMain& without = Open();
     without.currentDay = nullptr;
     without.currentDayStage = nullptr;
