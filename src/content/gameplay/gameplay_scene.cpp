@@ -2,12 +2,14 @@
 
 #include "combat/player/player.h"
 #include "combat/player/player_battle_system.h"
+#include "combat/player/player_environment_simulator.h"
 #include "combat/player/player_movement.h"
 #include "combat/player/player_stat_manager.h"
 #include "content/fight/boss_templates.h"
 #include "content/fight/enemy_templates.h"
 #include "content/fight/fight_layers.h"
 #include "content/fight/road.h"
+#include "content/fight/road_scroll.h"
 #include "content/gameplay/boss_event.h"
 #include "content/gameplay/day_event_screen.h"
 #include "content/gameplay/hero_content.h"
@@ -104,6 +106,10 @@ void BuildGameplay(SceneBuilder& scene) {
                                                          .cycleDisplay = &day.cycleDisplay,
                                                          .lastEventEnded = channels.lastEventEnded});
     day.wiring.coinCounter = &fight.hud.runCoins;
+    // The road is the stage's backdrop: it rolls by as far as the hero's walk has come, and stands still wherever an
+    // event stops him.
+    hero.player.Object().Get<PlayerEnvironmentSimulator>().OnBackgroundOffset.Add(&world.road,
+                                                                                  &RoadScroll::SetBackgroundOffset);
     // The hero walks on the day-event panel's top edge; both count from the screen's bottom, whatever its shape. A
     // fight lifts the camera, which leaves him near the bottom of the road.
     fight.heroMovement.initialPositionDistanceFromTop = dayEventPanelHeight * WorldUnitsPerCanvasUnit();
@@ -137,10 +143,10 @@ FightWorld BuildFightWorld(SceneBuilder& scene) {
     camera.bottomScreenHeightWorldUnit = &RunValues().bottomScreenHeightWorldUnit;
 
     const StageSO* stage = Assets().currentStage.Value().Get();
-    BuildRoad(scene.Root("road"), RoadThemeOf(stage ? stage->Theme().Get() : nullptr));
+    RoadScroll& road = BuildRoad(scene.Root("road"), RoadThemeOf(stage ? stage->Theme().Get() : nullptr));
     const HeroParts hero = BuildHero(scene.Root("hero").At(0, heroFightY));
     BuildHeroPools(scene.Root("hero_pools"));
-    return {.camera = camera, .hero = hero};
+    return {.camera = camera, .road = road, .hero = hero};
 }
 
 void DefineGameplayScene() {

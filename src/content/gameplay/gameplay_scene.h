@@ -6,6 +6,7 @@
 namespace rm {
 
 class PlayerCamera;
+class RoadScroll;
 
 /// The run's scene: the camera, the road and the hero with his weapons, the run's day and its fights, and the
 /// run's interface over them. "Gameplay_Enemies" is loaded after it with the enemies and their pools.
@@ -24,6 +25,7 @@ inline constexpr const char* runInterfaceTarget = "run_interface";
 
 struct FightWorld {
     PlayerCamera& camera;
+    RoadScroll& road;
     HeroParts hero;
 };
 

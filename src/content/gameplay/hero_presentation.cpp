@@ -10,6 +10,7 @@
 #include "combat/player/player_take_off_simulation.h"
 #include "content/fight/actor_rigs.h"
 #include "content/fight/fight_effects.h"
+#include "content/fight/wave_balance.h"
 #include "content/gameplay/hud_balance.h"
 #include "engine/physics/body.h"
 #include "engine/render/particle_system.h"
@@ -57,7 +58,8 @@ void AddPlacement(Builder hero, const HeroPresentationLinks& links) {
     movement.playerPositionY = links.playerPositionY;
     hero.Add<PlayerInputSwerve>();
     hero.Add<PlayerQuickRun>();
-    hero.Add<PlayerEnvironmentSimulator>();
+    // The road rolls at the pace the stage's stretches come down at, so that what lies on them keeps to the ground.
+    hero.Add<PlayerEnvironmentSimulator>().stageModuleSpeed = WaveBalance::Get().moduleSpeed;
     auto& takeOff = hero.Add<PlayerTakeOffSimulation>();
     takeOff.playerMovement = &movement;
     takeOff.topScreenHeightWorldUnit = links.topScreenHeight;

@@ -58,6 +58,27 @@ TEST_F(RunDaySideTest, TheRunOpensOnDayOneAndOnlyThePlayersPressSetsOff) {
     EXPECT_EQ(CurrentEvent(), "battle");
 }
 
+TEST_F(RunDaySideTest, TheRoadRollsByWhileTheHeroWalksAndStandsStillWhereABattleStopsHim) {
+    Open();
+    const auto roadAt = [this] { return Find("ground_0").LocalPosition().y; };
+    float before = roadAt();
+    RunFor(0.5);
+    EXPECT_NE(roadAt(), before) << "the road stood still under the walking hero";
+
+    AdvanceToNextEvent();
+    AdvanceToNextEvent();
+    ASSERT_EQ(CurrentEvent(), "battle");
+    OpenTheChest();
+    before = roadAt();
+    RunFor(1);
+    EXPECT_EQ(roadAt(), before) << "the road rolled on under the hero standing at the chest";
+
+    FightToTheEnd();
+    before = roadAt();
+    RunFor(0.5);
+    EXPECT_NE(roadAt(), before) << "the road never rolled on after the fight";
+}
+
 TEST_F(RunDaySideTest, ABattleOpensItsChestTakesAnItemIntoTheBagAndIsWon) {
     Open();
     AdvanceToNextEvent();
