@@ -1,5 +1,9 @@
+#include "combat/damage/damage_type_to_damage_type_mapper_so.h"
+#include "combat/damage/damage_type_to_stat_type_mapper_so.h"
+#include "combat/damage/entity_type_to_stat_type_mapper_so.h"
 #include "combat_fixture.h"
 #include "engine/core/random.h"
+#include "stats/stat_type_so.h"
 
 namespace rm {
 namespace {
@@ -173,6 +177,40 @@ TEST_F(DamagePipelineTest, ABlockedPairOfKindsIsIgnoredAndLeavesNoTrace) {
     }
     target.blockDamageFrom.push_back({nullptr, nullptr});
     EXPECT_TRUE(target.IsDamageBlockedFrom(nullptr, nullptr));
+}
+
+TEST_F(DamagePipelineTest, KindMappingsAnswerTheFirstEntryOfTheKindAndAnUnlistedDamageKindIsAnError) {
+    DamageTypeSO fire{"fire"};
+    DamageTypeSO burn{"burn"};
+    DamageTypeSO frost{"frost"};
+    EntityTypeSO elite{"elite"};
+    EntityTypeSO boss{"boss"};
+    StatTypeSO attack{"attack"};
+    StatTypeSO defense{"defense"};
+
+    DamageTypeToDamageTypeMapperSO damages{"damage kinds"};
+    damages.defaultMappings = {{&fire, {&burn}}, {&fire, {&frost}}};
+    damages.floatMappings = {{&fire, {{&burn, 0.5f}}}};
+    EXPECT_EQ(damages.GetDamageTypesForDamageType(&fire), (std::vector<Ref<DamageTypeSO>>{&burn}));
+    EXPECT_EQ(damages.GetFloatDamageTypesForDamageType(&fire).at(0).value, 0.5f);
+    EXPECT_THAT(
+        [&] { damages.GetDamageTypesForDamageType(&frost); },
+        testing::ThrowsMessage<std::out_of_range>(testing::StrEq("Default damage type mapping not found for 'frost'")));
+    EXPECT_THAT(
+        [&] { damages.GetFloatDamageTypesForDamageType(&frost); },
+        testing::ThrowsMessage<std::out_of_range>(testing::StrEq("Float damage type mapping not found for 'frost'")));
+
+    DamageTypeToStatTypeMapperSO stats{"damage stats"};
+    stats.defaultMappings = {{&fire, {&attack, &defense}}};
+    EXPECT_EQ(stats.GetStatTypesForDamageType(&fire).size(), 2u);
+    EXPECT_THAT(
+        [&] { stats.GetStatTypesForDamageType(&burn); },
+        testing::ThrowsMessage<std::out_of_range>(testing::StrEq("Default damage type mapping not found for 'burn'")));
+
+    EntityTypeToStatTypeMapperSO entities{"entity stats"};
+    entities.defaultMappings = {{&elite, {&defense}}};
+    EXPECT_EQ(entities.GetStatTypesForEntityType(&elite)->at(0), Ref<StatTypeSO>(&defense));
+    EXPECT_EQ(entities.GetStatTypesForEntityType(&boss), nullptr) << "an unlisted attacker is no error";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "combat/projectiles/projectile_default_factory.h"
 #include "combat/projectiles/projectile_pool_behaviour.h"
 #include "combat/skills/skill_damage_aura.h"
+#include "combat/skills/skill_damage_charge.h"
 #include "combat/skills/skill_damage_explosion.h"
 #include "combat/skills/skill_damage_meteor.h"
 #include "combat/skills/skill_damage_projectile.h"
@@ -214,6 +215,30 @@ TEST_F(DamageSkillsTest, ATelegraphShownAgainWhileFadingStartsFromOpaqueWhite) {
     telegraph.Charge(0.1f);
     RunFrames(40, frame);
     EXPECT_FALSE(telegraph.Object().IsActiveSelf()) << "faded, then hidden";
+}
+
+TEST_F(DamageSkillsTest, AChargeMarksItsGroundThenItsLungeDipsTheCasterAndBringsItBackBeforeCompleting) {
+    SkillDamageCharge& charge = AddSkill<SkillDamageCharge>("charge");
+    charge.telegraph = &Telegraph("charge_marker");
+    charge.telegraph->Object().SetActive(false);
+    charge.castTime = 0.2f;
+    charge.ignoreDuration = true;
+    charge.cooldown = 5;
+    caster.Object().SetLocalPosition({0, 3, 0});
+
+    ASSERT_TRUE(charge.StartCasting(caster));
+    EXPECT_TRUE(charge.telegraph->Object().IsActiveSelf()) << "the ground is marked while it charges";
+    RunFrames(15, frame);
+    ASSERT_TRUE(charge.IsUsingSkill());
+
+    // The template's animation sets the lunge off.
+    charge.OnChargeComplete();
+    RunFrames(20, frame);  // Down in 0.3 s, then holding.
+    EXPECT_NEAR(caster.Object().LocalPosition().y, SkillDamageCharge::lungeLocalY, 1e-4f);
+    EXPECT_TRUE(charge.IsUsingSkill());
+    RunFrames(50, frame);  // The rest of the hold and the way back.
+    EXPECT_NEAR(caster.Object().LocalPosition().y, 3, 1e-4f);
+    EXPECT_TRUE(charge.IsCoolingDown()) << "the lunge completes the skill";
 }
 
 }  // namespace
