@@ -163,11 +163,16 @@ TEST_F(HeroChangesTest, TheMerchantsSkillsLastTheRunAfterThePermanentStats) {
     CustomVariables::IntVariable perBattle{"coins per battle"};
     richer.intVariable = &perBattle;
     richer.value = 3;
-    PlayerInGameShopSkills::Instance->OnSkillsSelected({&sharper, &richer, &richer});
+    ShopSkillCurrentHealthModifier bandage{"bandage"};
+    bandage.value = 0.2f;
+    bandage.type = ValueModifierType::PERCENTAGE;
+    HeroHealth().SetCurrent(50);
+    PlayerInGameShopSkills::Instance->OnSkillsSelected({&sharper, &richer, &richer, &bandage});
     EXPECT_EQ(Attack(), baseAttack * 1.5f);
     EXPECT_EQ(Stat(Hero().attack).FindModifier(PlayerInGameShopSkills::STAT_SOURCE_ID)->Order(), 0);
     EXPECT_EQ(perBattle.Value(), 6);
-    EXPECT_EQ(PlayerInGameShopSkills::Instance->ShopBoughtSkills().size(), 3u);
+    EXPECT_EQ(HeroHealth().Current(), 70) << "a fifth of his maximum health, at once";
+    EXPECT_EQ(PlayerInGameShopSkills::Instance->ShopBoughtSkills().size(), 4u);
 }
 
 TEST_F(HeroChangesTest, AMerchantsSaleReachesBothOfTheHerosHoldersWithoutTheSceneWiringThem) {
