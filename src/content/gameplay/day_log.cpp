@@ -107,6 +107,8 @@ void BuildLuckBadge(Builder card, LuckDisplay& luck, bool besideChips) {
     luck.frameImage = &kit::Backing(badge, "ui/luck_good_one");
     luck.fortuneText = &kit::Title(badge.Box("name").Stretch({14, 4, 14, 10}), "");
     luck.fortuneText->style.fontSize = luck.fortuneText->style.maxSize = kit::TextSize::small;
+    // The longest names ("Mucha suerte", "¡Premio gordo!") shrink a little rather than run out of the badge.
+    luck.fortuneText->style.minSize = kit::TextSize::small * 0.75f;
     luck.luckBadOneSprite = Art("ui/luck_bad");
     luck.luckGoodOneSprite = Art("ui/luck_good_one");
     luck.luckGoodTwoSprite = Art("ui/luck_good_two");
