@@ -100,7 +100,6 @@ struct Constants {
     static inline const std::string FILEPATH_OFFLINE_RUNS = "offline_runs";
     static constexpr Vec3 VEC_ZERO{0, 0, 0};
     static constexpr Vec3 VEC_ONE{1, 1, 1};
-    static constexpr Vec2 VEC2_ZERO{0, 0};
 
     /// The version tags of the tutorial records.
     struct Tutorial {
