@@ -127,7 +127,7 @@ void MainStageInfoUI::SendTalentSnapshotOnce() const {
                                               {{"talent_level", std::int64_t{talents.level}},
                                                {"talent_current_tier", std::int64_t{talents.currentTier}}});
         } catch (const std::exception& error) {
-            Log::Error("Error sending 'meta_talent_intro' tutorial before play analytics {}", error.what());
+            Log::Crash("Error sending 'meta_talent_intro' tutorial before play analytics {}", error.what());
         }
     }
     Preferences::SetInt(talentSnapshotPreference, 1);
