@@ -9,7 +9,9 @@
 #include "content/settings/language_pop_ups.h"
 #include "engine/canvas/image.h"
 #include "engine/device/device.h"
+#include "engine/device/scripted_analytics.h"
 #include "engine/device/scripted_services.h"
+#include "engine/input/keyboard.h"
 #include "engine/input/pointer.h"
 #include "engine/render/screen.h"
 #include "engine/text/text.h"
@@ -21,6 +23,7 @@
 #include "profile/player_information.h"
 #include "ui/offline_earnings/offline_earnings_double_up_confirm_pop_up_screen.h"
 #include "ui/offline_earnings/offline_earnings_pop_up_screen.h"
+#include "ui/rate_us/rate_us_b_response_pop_up_screen.h"
 #include "ui/rate_us/rate_us_g_response_pop_up_screen.h"
 #include "ui/rate_us/rate_us_pop_up_screen.h"
 #include "ui/settings/settings_pop_up_screen.h"
@@ -112,6 +115,39 @@ TEST_F(MenuPopUpsTest, ThanksForARatingFillsTheStarsGiven) {
     ASSERT_EQ(stars.size(), 5u);
     EXPECT_EQ(stars[3]->sprite, stars[0]->sprite);
     EXPECT_NE(stars[4]->sprite, stars[0]->sprite);
+}
+
+TEST_F(MenuPopUpsTest, ARatingIsReportedWithItsStarsAndAPoorOneWithWhatThePlayerTyped) {
+    auto& analytics = Device::Install<ScriptedAnalytics>();
+    popUps.RequestPush(Make("thanks", [this](Builder root) { BuildRateUsThanksPopUp(root, popUps); }),
+                       RateUsGResponsePopUpScreen::InfoParams{.stars = 5});
+    RunFor(showSeconds);
+    popUps.RequestPopAll();
+    RunFrames(2);
+    Queue(Make("feedback", [this](Builder root) { BuildRateUsFeedbackPopUp(root, popUps); }),
+          RateUsBResponsePopUpScreen::InfoParams{.stars = 2, .manualCompletionID = "feedback"}, "feedback");
+    RunFor(showSeconds);
+    Tap("field");
+    Keyboard::Type("Too many zombies");
+    RunFrames();
+    Tap("send");
+    RunFor(showSeconds);
+
+    const auto reviews = [&analytics] {
+        std::vector<std::vector<AnalyticsParameter>> found;
+        for (const auto& event : analytics.events) {
+            if (event.name == "app_review") found.push_back(event.parameters);
+        }
+        return found;
+    }();
+    EXPECT_THAT(reviews,
+                testing::ElementsAre(
+                    testing::ElementsAre(AnalyticsParameter{"review_stars", std::int64_t{5}}),
+                    testing::ElementsAre(AnalyticsParameter{"review_stars", std::int64_t{2}},
+                                         AnalyticsParameter{"review_feedback", std::string("Too many zombies")})));
+    EXPECT_EQ(Open(), 0);
+    EXPECT_EQ(completed, std::vector<std::string>{"feedback"});
+    Device::Restore<Analytics>();
 }
 
 TEST_F(MenuPopUpsTest, OfflineEarningsGoToTheBalanceHoweverThePopUpCloses) {
