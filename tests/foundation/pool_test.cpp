@@ -1,5 +1,7 @@
+#include "engine/render/particle_system.h"
 #include "engine/scene/template.h"
 #include "foundation/pools/linked_pool_behaviour.h"
+#include "foundation/pools/particle_system_pool.h"
 #include "foundation/pools/scene_object_pool.h"
 #include "support/engine_test.h"
 
@@ -77,6 +79,32 @@ TEST_F(PoolTest, RefusesAPoolWithoutRoom) {
     MakePool(0);
     ExpectError("Max Size must be greater than 0");
     EXPECT_FALSE(channel.Pool());
+}
+
+TEST_F(PoolTest, AnEffectComesBackToItsPoolOnceItHasPlayedOut) {
+    static const Template sparks("sparks", [](Builder root) {
+        ParticleSystem& system = root.Add<ParticleSystem>();
+        system.looping = false;
+        system.duration = 0.2f;
+        system.lifetime = {0.3f, 0.3f};
+    });
+    SceneObject& holder = SceneObject::Create("effects");
+    holder.SetActive(false);
+    ParticleSystemPool& pool = holder.Add<ParticleSystemPool>();
+    pool.itemTemplate = &sparks;
+    holder.SetActive(true);
+
+    const Ref<ParticleSystem> effect = pool.Get();
+    effect->Play();
+    RunFor(0.3);
+    EXPECT_EQ(pool.CountInactive(), 0) << "still playing";
+    RunFor(0.4);
+    EXPECT_EQ(pool.CountInactive(), 1);
+    EXPECT_FALSE(effect->Object().IsActiveSelf());
+    EXPECT_EQ(pool.Get(), effect);
+    EXPECT_EQ(pool.CountMade(), 1);
+    Destroy(holder);
+    RunFrames();
 }
 
 TEST(LinkedPoolTest, ReusesDestroysBeyondItsSizeAndRefusesADoubleRelease) {
