@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "content/gameplay/merge_extra_item_pop_up.h"
+#include "content/privileges/no_ads_card_panel.h"
 #include "content/reveals_fixture.h"
 #include "engine/input/pointer.h"
 #include "engine/render/screen.h"
+#include "engine/scene/rect_layout.h"
+#include "engine/scene/scene_object.h"
 #include "platform/preferences.h"
 #include "profile/player_information.h"
 #include "ui/popups/merge_extra_item_pop_up_screen.h"
@@ -45,8 +48,10 @@ protected:
 };
 
 TEST_F(MergeExtraItemPopUpTest, OnlyItsOwnAdLetsTheItemBeUsedAndTheNoAdsCardShowsAfterTheFirst) {
+    const auto panelHeight = [](const Screen& shown) { return shown.Object().FindChild("panel")->Layout().Size().y; };
     Screen& first = Show();
     EXPECT_FALSE(first.privilegeCardNoAdsContextual->IsActiveSelf()) << "no ad watched here yet";
+    const float withoutCard = panelHeight(first);
     EXPECT_EQ(first.adRequestOptions.Primary, AdType::Interstitial);
     first.OnAdDisplaySuccess("sleep_tent");
     first.OnAdDisplayFailed();
@@ -63,6 +68,8 @@ TEST_F(MergeExtraItemPopUpTest, OnlyItsOwnAdLetsTheItemBeUsedAndTheNoAdsCardShow
     EXPECT_EQ(Preferences::GetInt(Screen::EXTRA_ITEMS_AD_WATCHED_KEY), 1) << "kept on the device";
     Screen& second = Show();
     EXPECT_TRUE(second.privilegeCardNoAdsContextual->IsActiveSelf());
+    EXPECT_GE(panelHeight(second) - withoutCard, noAdsCardSize.y)
+        << "without the card the panel closes up, its button under the text rather than under a gap";
     second.OnAdFreePass(Screen::AD_PLACEMENT);
     RunFor(0.5);
     EXPECT_EQ(watched, 2);

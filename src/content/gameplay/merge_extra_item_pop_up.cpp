@@ -16,7 +16,7 @@
 namespace rm {
 namespace {
 
-constexpr Vec2 panelSize{900, 940};
+constexpr Vec2 panelSize{900, 980};
 constexpr Vec2 watchSize{460, 130};
 
 std::string Say(const std::string& key) {
@@ -42,10 +42,10 @@ void BuildMergeExtraItemPopUp(Builder root, PopUpChannelSO& channel, ToastChanne
 
     kit::Picture(parts.body.Box("picture").TopBand(220), "icons/gift");
     kit::Paragraph(parts.body.Box("text").TopBand(140, {0, 230, 0, 0}), Say("sys_extraitem_text"));
-    screen.privilegeCardNoAdsContextual =
-        BuildNoAdsCardPanel(parts.body.Box("no_ads").Pin(Anchor::Top, {0, -390}).Size(noAdsCardSize),
-                            Say("sys_extraitem_noads"))
-            .Object();
+    const Builder card = BuildNoAdsCardPanel(parts.body.Box("no_ads").Pin(Anchor::Top, {0, -390}).Size(noAdsCardSize),
+                                             Say("sys_extraitem_noads"));
+    screen.privilegeCardNoAdsContextual = card.Object();
+    FoldPanelWithCard(Builder(*root.Object().FindChild("panel")), card, panelSize.y);
 
     kit::Button(parts.body.Box("watch").Pin(Anchor::Bottom).Size(watchSize), kit::Tone::Green,
                 Say("sys_extraitem_watch"))

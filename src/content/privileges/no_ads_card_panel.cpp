@@ -6,6 +6,8 @@
 #include "content/kit/palette.h"
 #include "content/kit/screen_pop_up.h"
 #include "engine/core/immortal.h"
+#include "engine/scene/component.h"
+#include "engine/scene/rect_layout.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/text.h"
 #include "items/item.h"
@@ -23,6 +25,26 @@ constexpr float pitchHeight = 110;
 constexpr float giftsHeight = 56;
 constexpr float checkSide = 48;
 constexpr Vec2 ownedBadgeSize{150, 50};
+
+/// The card's room in its pop-up: its own height and the gap above it.
+constexpr float cardRoom = noAdsCardSize.y + 20;
+
+/// On the card: the panel follows whether the card shows.
+class PanelFoldsWithCard final : public Component {
+public:
+    Ref<SceneObject> panel;
+    float fullHeight = 0;
+
+    void OnEnabled() override { Fit(fullHeight); }
+    void OnDisabled() override { Fit(fullHeight - cardRoom); }
+
+private:
+    void Fit(float height) const {
+        if (!panel) return;
+        RectLayout& layout = panel->Layout();
+        layout.SetSize({layout.Size().x, height});
+    }
+};
 
 struct CardDisplay {
     RewardDisplayBuilder builder{"privilege card rewards"};
@@ -92,6 +114,12 @@ Builder BuildNoAdsCardPanel(Builder box, const std::string& pitch) {
     widget.oneTimeOnlyRewardCheckmark = CardCheck(once.Box("check").Pin(Anchor::Right).Size(Vec2(checkSide))).Object();
     widget.dailyRewardText = &GiftLine(gifts.Box("daily").Span({0.5f, 0}, {1, 1}), "sys_cards_daily");
     return card;
+}
+
+void FoldPanelWithCard(Builder panel, Builder card, float fullHeight) {
+    auto& fold = card.Add<PanelFoldsWithCard>();
+    fold.panel = panel.Object();
+    fold.fullHeight = fullHeight;
 }
 
 }  // namespace rm

@@ -17,6 +17,9 @@ inline constexpr Vec2 noAdsCardSize{780, 220};
 /// The no-ads card in small, on a cream panel in the box: its icon, `pitch` beside it, and the gems it brings once
 /// and every day below. The ad pop-ups show it once privilege cards are unlocked. Answers the box.
 Builder BuildNoAdsCardPanel(Builder box, const std::string& pitch);
+/// Keeps an ad pop-up's `panel` as tall as `fullHeight` while its `card` shows, and shorter by the card's room while
+/// the card is hidden, so that what stands below the card closes up rather than leave a gap where it goes.
+void FoldPanelWithCard(Builder panel, Builder card, float fullHeight);
 
 /// The no-ads card as the items define it; throws when they define none.
 ItemDefinitionPrivilegeCard& NoAdsCard();

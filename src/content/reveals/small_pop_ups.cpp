@@ -128,17 +128,18 @@ void BuildTutorialInfoPopUp(Builder root, PopUpChannelSO& channel) {
 
 void BuildBattleSpeedUpPopUp(Builder root, PopUpChannelSO& channel, ToastChannelSO& toasts,
                              FeatureUnlockData& privilegeCards) {
-    auto [screen, parts] = kit::ScreenPopUp<BattleSpeedUpPopUpScreen>(root, channel, "sys_speedup_title", {900, 980});
+    constexpr Vec2 panelSize{900, 980};
+    auto [screen, parts] = kit::ScreenPopUp<BattleSpeedUpPopUpScreen>(root, channel, "sys_speedup_title", panelSize);
     parts.frame.onClosed.Wire(&screen, &BattleSpeedUpPopUpScreen::OnTouchBackground);
     screen.toastChannelSO = &toasts;
     screen.featurePrivilegeCards = &privilegeCards;
     RevealArt(parts.body.Box("picture").TopBand(220), "icons/speed");
     kit::Paragraph(parts.body.Box("text").TopBand(140, {0, 230, 0, 0}), kit::SystemText("sys_speedup_text"));
 
-    screen.privilegeCardNoAdsContextual =
-        BuildNoAdsCardPanel(parts.body.Box("no_ads").Pin(Anchor::Top, {0, -390}).Size(noAdsCardSize),
-                            kit::SystemText("sys_speedup_noads"))
-            .Object();
+    const Builder card = BuildNoAdsCardPanel(parts.body.Box("no_ads").Pin(Anchor::Top, {0, -390}).Size(noAdsCardSize),
+                                             kit::SystemText("sys_speedup_noads"));
+    screen.privilegeCardNoAdsContextual = card.Object();
+    FoldPanelWithCard(Builder(*root.Object().FindChild("panel")), card, panelSize.y);
 
     kit::Button(kit::ButtonRow(parts.body, buttonSize.y).Box("watch").Size({460, buttonSize.y}), kit::Tone::Green,
                 kit::SystemText("sys_speedup_watch"))
