@@ -24,6 +24,9 @@ namespace {
 using Screen = SkillSelectionPopUpScreen;
 
 constexpr Vec2 panelSize{980, 1480};
+/// The panel stands on the foot of the screen, over the day's buttons, so that the button that opened it does not
+/// show through the shade below it.
+constexpr float panelAboveBottom = 24;
 constexpr float greetingHeight = 170;
 constexpr float merchantHeadSide = 150;
 constexpr Vec2 counterSize{230, 90};
@@ -125,6 +128,7 @@ void BuildGetAll(Builder body, Screen& screen) {
 void BuildMerchantPopUp(Builder root) {
     auto [screen, parts] = kit::ScreenPopUp<Screen>(root, Assets().popUps, "sys_gameplay_shopsystem_title", panelSize);
     kit::HideClose(root);
+    Builder(*root.Object().FindChild("panel")).Place(Anchor::Bottom, {0, panelAboveBottom + panelSize.y / 2});
     screen.toastChannelSO = &Assets().toasts;
     screen.onPurchaseAudioCue = &AudioCueSO::Named("merchant_purchase");
     screen.skillCommonColor = kit::Palette::steel;
