@@ -23,6 +23,10 @@ constexpr float criticalHoldSeconds = 0.05f;
 constexpr float holdSeconds = 0.01f;
 constexpr float fadeSeconds = 0.6f;
 constexpr float criticalFadeScale = 2.25f;
+/// How far past its end an out-back ease of `criticalOvershoot` swings, in parts of the way: a critical number swells
+/// this much past its burst scale before it settles.
+constexpr float criticalSwing = 0.25f;
+constexpr float criticalPeakScale = 1 + (criticalBurstScale - 1) * (1 + criticalSwing);
 constexpr float fadeScale = 1.75f;
 
 constexpr float riseSeconds = 0.4f;
@@ -34,9 +38,12 @@ constexpr float shrinkSeconds = 0.2f;
 constexpr float characterWidth = 0.62f;
 /// The room kept between a number at its largest and the edge of the view, in world units.
 constexpr float edgeGap = 0.1f;
+/// The band along the view's top that the fight's heads-up display covers, its pause button and the wave's bar: a
+/// number struck on an enemy just come on stands below it rather than over it.
+constexpr float hudBand = 1.2f;
 
 /// Where a hop that would end at `world` ends instead, so that a number `size` wide and tall at its largest stays
-/// whole in view: moved in from the sides and down from the top, where the hero's enemies come on.
+/// whole in view: moved in from the sides and down from under the heads-up display, where the hero's enemies come on.
 Vec3 KeptInView(Vec3 world, Vec2 size) {
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return world;
@@ -44,7 +51,7 @@ Vec3 KeptInView(Vec3 world, Vec2 size) {
     const float left = view.min.x + size.x / 2 + edgeGap;
     const float right = view.max.x - size.x / 2 - edgeGap;
     if (left <= right) world.x = std::clamp(world.x, left, right);
-    world.y = std::min(world.y, view.max.y - size.y / 2 - edgeGap);
+    world.y = std::min(world.y, view.max.y - hudBand - size.y / 2 - edgeGap);
     return world;
 }
 
@@ -59,13 +66,22 @@ RandomGenerator& BurstChance() {
 /// the quick hits on one target stand apart rather than on top of one another.
 constexpr int hopLanes = 3;
 constexpr float laneJitter = 0.25f;
+/// Between two numbers in lanes side by side, at their largest.
+constexpr float laneGap = 0.2f;
 
-float SidewaysHop(RandomGenerator& chance, MinMaxRange range) {
+/// A lane is at least as wide as the number at its largest, so that a big number, such as a critical over a boss,
+/// stands clear of the one still fading beside it.
+float SidewaysHop(RandomGenerator& chance, MinMaxRange range, float numberWidth) {
     static int lastLane = 0;
     lastLane = (lastLane + chance.Int(1, hopLanes)) % hopLanes;
-    const float laneWidth = (range.max - range.min) / hopLanes;
-    const float centre = range.min + laneWidth * (static_cast<float>(lastLane) + 0.5f);
-    return centre + chance.Float(-laneJitter, laneJitter) * laneWidth;
+    // A hop authored to one spot keeps to it.
+    if (range.max <= range.min) return range.min;
+    const float laneWidth = std::max((range.max - range.min) / hopLanes, numberWidth + laneGap);
+    const float middle = (range.min + range.max) / 2;
+    const float centre = middle + laneWidth * (static_cast<float>(lastLane) - (hopLanes - 1) / 2.0f);
+    // The jitter keeps within the lane's room to spare, so that neighbours never drift onto one another.
+    const float slack = std::min(laneWidth * laneJitter, (laneWidth - numberWidth) / 2);
+    return centre + chance.Float(-1, 1) * std::max(slack, 0.0f);
 }
 
 }  // namespace
@@ -117,16 +133,18 @@ void CombatText::AnimateEnemy(bool isCritical, bool isDodge, MinMaxRange randomi
     Sequence pop = Restart(color);
     SceneObject& text = Object();
     RandomGenerator& chance = BurstChance();
-    const Vec3 hop(SidewaysHop(chance, randomizeMinMaxX), chance.Float(randomizeMinMaxY.min, randomizeMinMaxY.max), 0);
-    const float largest =
-        isCritical ? std::max(criticalBurstScale, criticalFadeScale) : std::max(burstScale, fadeScale);
+    const float largest = isCritical ? criticalPeakScale : std::max(burstScale, fadeScale);
     const float fontSize = textMesh->style.fontSize * largest;
     const Vec2 extent(static_cast<float>(textMesh->Content().size()) * characterWidth * fontSize, fontSize);
+    const Vec3 hop(SidewaysHop(chance, randomizeMinMaxX, extent.x),
+                   chance.Float(randomizeMinMaxY.min, randomizeMinMaxY.max), 0);
     const Vec3 offset = KeptInView(text.Position() + hop, extent) - text.Position();
     Tween move = Tween::MoveLocal(text, text.LocalPosition() + offset, burstSeconds);
     Tween swell = Tween::Scale(text, isCritical ? criticalBurstScale : burstScale, burstSeconds);
+    // A critical number swells past its size and settles, yet hops straight to its place: a hop that swung past
+    // it would carry a number kept whole at the screen's edge out over it.
     if (isCritical) {
-        move.SetEase(Ease::OutBack, criticalOvershoot);
+        move.SetEase(Ease::OutCubic);
         swell.SetEase(Ease::OutBack, criticalOvershoot);
     }
     pop.Append(move).Join(swell);

@@ -1,5 +1,8 @@
 #include "runui/hud/combat_text.h"
 
+#include <algorithm>
+
+#include "engine/render/camera.h"
 #include "engine/scene/template.h"
 #include "engine/text/world_text.h"
 #include "support/engine_test.h"
@@ -79,6 +82,34 @@ TEST_F(CombatTextTest, ATextOverTheHeroRisesAndAnimatingItAgainStartsOver) {
     EXPECT_NEAR(shown.Object().Position().y, from + 1, 0.02f);
     RunFor(0.3);
     EXPECT_EQ(pool->CountInactive(), 1) << "Released once, by the animation that finished";
+}
+
+/// A big critical struck near the view's top right corner, whose hop would carry it out, swells past its size and
+/// springs; each frame, the whole of it stays in view, the hop pulled in and never swung out over the edge.
+TEST_F(CombatTextTest, ACriticalAtTheCornerOfTheViewStaysWholeInIt) {
+    SceneObject& eye = SceneObject::Create("camera");
+    eye.SetPosition({0, 0, -10});
+    eye.Add<Camera>();
+    RunFrames();
+    const Rect view = Camera::Main()->ViewRect();
+    CombatText& shown = Borrow({view.max.x - 1.5f, view.max.y - 2.5f, 0});
+    shown.SetText("-{0}", 1280);
+    shown.AnimateEnemy(true, false, {1, 1}, {2, 2});
+    /// The widest digits of the game's font stand this wide, in parts of the font size.
+    constexpr float digitWidth = 0.6f;
+    float largest = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        RunFor(0.02);
+        const float scale = shown.Object().LocalScale().x;
+        largest = std::max(largest, scale);
+        const float size = shown.textMesh->style.fontSize * scale;
+        const Vec3 at = shown.Object().Position();
+        EXPECT_LE(at.x + digitWidth * size * 5 / 2, view.max.x) << frame;
+        EXPECT_LE(at.y + size / 2, view.max.y) << frame;
+    }
+    EXPECT_GT(largest, 2.6f) << "It swelled past its burst's size on the way";
+    Destroy(eye);
+    RunFor(1);
 }
 
 }  // namespace
