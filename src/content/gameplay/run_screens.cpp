@@ -14,10 +14,15 @@
 #include "run/end/stage_end_run_main.h"
 #include "runui/pause_ui.h"
 #include "runui/stage_info_ui.h"
+#include "runui/stage_intro_ui.h"
 #include "runui/stage_over_ui.h"
 
 namespace rm {
 namespace {
+
+/// Where the day's banner stands at the start of a run: its centre this far above the screen's foot, between the
+/// stage's banner and the hint to set off.
+constexpr float stageIntroAboveBottom = 350;
 
 /// The pop-ups of a run, made once, as their instances point back at the templates they came from.
 struct RunPopUps {
@@ -60,6 +65,8 @@ RunScreens BuildRunScreens(Builder ui, StageEndRunMain& endRun) {
         BuildGameplayLayer(ui.Box("gameplay"), pause, assets.popUps, assets.toasts, popUps.speedUp);
     const StageInfoBannerParts stageInfo = BuildStageInfoBanner(ui.Box("stage_info"));
     StageIntroUI& stageIntro = BuildStageIntroBanner(gameplay.hud.Box("stage_intro"));
+    // Under the stage's banner on the day's panel, above the hint to set off.
+    Builder(stageIntro.Object()).Place(Anchor::Bottom, {0, stageIntroAboveBottom});
     StageOverUI& stageOver =
         BuildStageOverScreen(ui.Box("stage_over"), assets.popUps, popUps.revive, events.playerDidNotRevive);
 

@@ -15,9 +15,11 @@
 namespace rm {
 namespace {
 
+/// At the foot of the screen, under the stage's banners that stack down the day's panel, with the hand beside it.
 constexpr Vec2 hintSize{900, 130};
-constexpr float hintHeight = 420;
+constexpr float hintHeight = 50;
 constexpr float handSide = 170;
+constexpr Vec2 handAt{420, 20};
 /// Over the day's screen and the heads-up display, which wait dimmed below until the player sets off; under the
 /// stage's banners, which are read on it.
 constexpr int sortingOrder = 45;
@@ -39,8 +41,7 @@ StartUI& BuildStartScreen(Builder root, GameEvent& tapped) {
 
     const Builder hint = root.Box("hint").Pin(Anchor::Bottom, {0, hintHeight}).Size(hintSize);
     kit::Title(hint, kit::SystemText("sys_run_tapstart")).style.maxSize = kit::TextSize::heading;
-    kit::Picture(root.Box("hand").Pin(Anchor::Bottom, {40, hintHeight - handSide - 10}).Size(Vec2(handSide)),
-                 "ui/hand");
+    kit::Picture(root.Box("hand").Pin(Anchor::Bottom, handAt).Size(Vec2(handSide)), "ui/hand");
     auto& animator = root.Add<Animator>();
     animator.controller = &kit::ClipController("start_beckon");
     animator.unscaledTime = true;
