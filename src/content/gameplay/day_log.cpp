@@ -45,6 +45,10 @@ constexpr Vec2 dayRibbonSize{220, 52};
 constexpr float overlayMargin = 24;
 /// How far the day screen's well reaches round the log's box: the overlay's ground covers it too.
 constexpr float tabRim = 24;
+constexpr float trailSide = 420;
+/// Below the first entries, which stack down from the well's top.
+constexpr Vec2 trailAt{0, -80};
+constexpr float trailAlpha = 0.12f;
 
 const Sprite* Art(const char* name) {
     return &Sprite::Get(name);
@@ -193,6 +197,11 @@ DayLogManager& BuildDayLog(Builder box) {
     const float rim = overlayMargin / 2;
     const Builder list = box.Box("log").TopBand(DayLogManager::shownHeight + 2 * wellRim, {rim, rim, rim, 0});
     kit::Backing(list, "ui/well");
+    // A trail walked across the well's floor, faint, under the entries: the log of a day just begun reads as a page
+    // still to be filled rather than an empty hole.
+    Image& trail =
+        kit::Picture(list.Box("trail").Place(Anchor::Center, trailAt).Size(Vec2(trailSide)), "icons/footprints");
+    trail.color = Color::White().WithAlpha(trailAlpha);
     // The manager shows and hides the log by the viewport's own height, so it hangs from the well's top rather
     // than stretching: stretched, a shown log would reach past the well and its mask would let old entries out.
     const Builder viewport = list.Box("viewport").TopBand(DayLogManager::shownHeight, {wellRim, wellRim, wellRim, 0});
