@@ -8,6 +8,9 @@
 #include "engine/anim/animator_controller.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
+#include "engine/scene/component.h"
+#include "engine/scene/rect_layout.h"
+#include "engine/scene/scene_object.h"
 #include "ui/tutorials/highlight_item_ui.h"
 
 namespace rm {
@@ -38,6 +41,24 @@ const AnimatorController& HandController() {
     return controller;
 }
 
+/// Rounds the hole's corners: the covers meet in square corners, and this edge, in their colour, fills them with a
+/// curve, so that the hole reads as soft as the controls it shows.
+class HoleCorners final : public Component {
+public:
+    Ref<Image> left, right, up, down, edge;
+
+    void OnLateUpdate() override {
+        if (!left || !right || !up || !down || !edge) return;
+        const Vec2 layer = Object().Layout().Size();
+        const Vec2 from{layer.x + left->Object().Layout().OffsetMax().x,
+                        layer.y + down->Object().Layout().OffsetMax().y};
+        const Vec2 to{right->Object().Layout().OffsetMin().x, up->Object().Layout().OffsetMin().y};
+        edge->Object().SetActive(left->Object().IsActiveInHierarchy() && to.x > from.x && to.y > from.y);
+        edge->Object().Layout().SetOffsets(from, to);
+        edge->color = left->color;
+    }
+};
+
 Image& Cover(Builder layer, const char* name) {
     Image& panel = layer.Box(name).Stretch().Add<Image>();
     panel.color = Color::Black().WithAlpha(0);
@@ -61,6 +82,14 @@ HighlightItemUI& BuildHighlighter(Builder layer) {
     for (const Ref<Image>& panel : {highlighter.coverUp, highlighter.coverDown}) {
         panel->Object().Layout().SetAnchors({0.5f, 0}, {0.5f, 1});
     }
+    Image& edge = kit::Backing(layer.Box("hole_corners").Pin(Anchor::BottomLeft), "ui/hole");
+    edge.color = Color::Clear();
+    auto& corners = layer.Add<HoleCorners>();
+    corners.left = highlighter.coverLeft;
+    corners.right = highlighter.coverRight;
+    corners.up = highlighter.coverUp;
+    corners.down = highlighter.coverDown;
+    corners.edge = &edge;
 
     const Builder hand = layer.Box("hand").Size(handArea);
     Image& ring = kit::Picture(hand.Box("ring").Size(ringSize), "ui/tap_ring");
