@@ -40,6 +40,8 @@ constexpr const char* menu = "Main Menu";
 constexpr const char* percent = "loading/percent";
 /// Long enough for a pop-up's or a tab's entrance to settle.
 constexpr double settleSeconds = 1;
+/// Until the stage's banner has faded off the first day's screen.
+constexpr double bannerFadeSeconds = 2.5;
 /// Into a fight, so that its enemies are on the road when it is pictured.
 constexpr int enemiesForAFight = 2;
 constexpr double fightSeconds = 3;
@@ -170,7 +172,7 @@ public:
         const bool fighting = state.at("battleHappening").get<bool>();
         const bool crowded = state.at("enemiesAlive").get<int>() >= enemiesForAFight;
         if (game.IsTappable("ui/start")) Picture("run_start");
-        if (game.IsTappable("advance_frame/advance")) Picture("run_day");
+        if (game.IsTappable("advance_frame/advance")) Settled("run_day", bannerFadeSeconds);
         // The end screen shows before either ribbon has dropped, and is whole once the loot is counted in.
         if (game.IsShowing("stage_over/victory")) Settled("run_victory", endScreenSeconds);
         if (game.IsShowing("stage_over/defeat")) Settled("run_defeat", endScreenSeconds);
@@ -442,9 +444,18 @@ TEST_P(TourTest, TheMenusClaimsAndRefusals) {
     tourist.Settled("pop_up_no_energy");
 }
 
+/// The shipped stages with enemies that barely scratch the hero, so that a well armed one lives to see every phase
+/// of a long run, whatever the stages are tuned for.
+std::string GentleStages() {
+    Json stages = Json::parse(AlteredAssets::Shipped("data/stages.json"));
+    for (Json& stage : stages.at("stages")) stage["stageEnemyBaseDamage"] = 1;
+    return stages.dump();
+}
+
 /// A veteran well armed on the stage that earns the request for a rating: he wins it, and the menu asks.
 TEST_P(TourTest, AWonStageAsksForARating) {
-    Tourist tourist(GetParam());
+    const AlteredAssets gentle(GentleStages(), "data/stages.json");
+    Tourist tourist(GetParam(), gentle.root);
     GameDriver& game = tourist.game;
     LaunchTaught(game);
     game.Send(R"({"do":"grant","items":{"gun_moonbeam_t4":1}})");
@@ -506,7 +517,8 @@ TEST_P(TourTest, ARunLost) {
 
 /// A player well armed on the moor's stage of a wave and a boss: the wave, the boss and the speed-up's offer.
 TEST_P(TourTest, ARunWithAWaveAndABoss) {
-    Tourist tourist(GetParam());
+    const AlteredAssets gentle(GentleStages(), "data/stages.json");
+    Tourist tourist(GetParam(), gentle.root);
     GameDriver& game = tourist.game;
     LaunchTaught(game);
     game.Send(R"({"do":"grant","items":{"gun_moonbeam_t4":1}})");
