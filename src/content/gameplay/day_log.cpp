@@ -45,10 +45,13 @@ constexpr Vec2 dayRibbonSize{220, 52};
 constexpr float overlayMargin = 24;
 /// How far the day screen's well reaches round the log's box: the overlay's ground covers it too.
 constexpr float tabRim = 24;
-constexpr float trailSide = 420;
-/// Below the first entries, which stack down from the well's top.
-constexpr Vec2 trailAt{0, -80};
-constexpr float trailAlpha = 0.12f;
+/// Three steps from the well's lower left up to its right, below the first entries, which stack down from its top.
+constexpr int trailSteps = 3;
+constexpr float trailSide = 170;
+constexpr Vec2 trailStart{-250, -230};
+constexpr Vec2 trailStep{250, 110};
+constexpr float trailAngle = -30;
+constexpr float trailAlpha = 0.1f;
 
 const Sprite* Art(const char* name) {
     return &Sprite::Get(name);
@@ -199,9 +202,11 @@ DayLogManager& BuildDayLog(Builder box) {
     kit::Backing(list, "ui/well");
     // A trail walked across the well's floor, faint, under the entries: the log of a day just begun reads as a page
     // still to be filled rather than an empty hole.
-    Image& trail =
-        kit::Picture(list.Box("trail").Place(Anchor::Center, trailAt).Size(Vec2(trailSide)), "icons/footprints");
-    trail.color = Color::White().WithAlpha(trailAlpha);
+    for (int i = 0; i < trailSteps; ++i) {
+        const Vec2 at = trailStart + trailStep * static_cast<float>(i);
+        const Builder step = list.Box("trail_" + std::to_string(i)).Place(Anchor::Center, at).Angle(trailAngle);
+        kit::Picture(step.Size(Vec2(trailSide)), "icons/footprints").color = Color::White().WithAlpha(trailAlpha);
+    }
     // The manager shows and hides the log by the viewport's own height, so it hangs from the well's top rather
     // than stretching: stretched, a shown log would reach past the well and its mask would let old entries out.
     const Builder viewport = list.Box("viewport").TopBand(DayLogManager::shownHeight, {wellRim, wellRim, wellRim, 0});
