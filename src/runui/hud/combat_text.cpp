@@ -62,26 +62,36 @@ RandomGenerator& BurstChance() {
     return generator;
 }
 
-/// The hop's sideways range is cut into lanes, and each number takes a lane other than the last one's, so that
-/// the quick hits on one target stand apart rather than on top of one another.
+/// The hop's sideways range is cut into lanes, in two rows, and the numbers take the six places in turn, so that
+/// the quick hits on one target stand apart rather than on top of one another: a place comes round again only
+/// after five more hits, by when its number has all but faded.
 constexpr int hopLanes = 3;
+constexpr int hopRows = 2;
 constexpr float laneJitter = 0.25f;
-/// Between two numbers in lanes side by side, at their largest.
+/// Between two numbers side by side or one above the other, at their largest.
 constexpr float laneGap = 0.2f;
 
-/// A lane is at least as wide as the number at its largest, so that a big number, such as a critical over a boss,
-/// stands clear of the one still fading beside it.
-float SidewaysHop(RandomGenerator& chance, MinMaxRange range, float numberWidth) {
-    static int lastLane = 0;
-    lastLane = (lastLane + chance.Int(1, hopLanes)) % hopLanes;
+struct HopPlace {
+    float x = 0;
+    float rise = 0;
+};
+
+/// A lane is at least as wide, and a row as tall, as the number at its largest, so that a big number, such as a
+/// critical over a boss, stands clear of the ones still fading round it.
+HopPlace NextHopPlace(RandomGenerator& chance, MinMaxRange range, Vec2 number) {
+    static int lastPlace = 0;
+    lastPlace = (lastPlace + 1) % (hopLanes * hopRows);
+    const int lane = lastPlace % hopLanes;
+    // The second row stands below the first, over the target rather than up under the heads-up display's bars.
+    const float rise = -static_cast<float>(lastPlace / hopLanes) * (number.y + laneGap);
     // A hop authored to one spot keeps to it.
-    if (range.max <= range.min) return range.min;
-    const float laneWidth = std::max((range.max - range.min) / hopLanes, numberWidth + laneGap);
+    if (range.max <= range.min) return {range.min, 0};
+    const float laneWidth = std::max((range.max - range.min) / hopLanes, number.x + laneGap);
     const float middle = (range.min + range.max) / 2;
-    const float centre = middle + laneWidth * (static_cast<float>(lastLane) - (hopLanes - 1) / 2.0f);
+    const float centre = middle + laneWidth * (static_cast<float>(lane) - (hopLanes - 1) / 2.0f);
     // The jitter keeps within the lane's room to spare, so that neighbours never drift onto one another.
-    const float slack = std::min(laneWidth * laneJitter, (laneWidth - numberWidth) / 2);
-    return centre + chance.Float(-1, 1) * std::max(slack, 0.0f);
+    const float slack = std::min(laneWidth * laneJitter, (laneWidth - number.x) / 2);
+    return {centre + chance.Float(-1, 1) * std::max(slack, 0.0f), rise};
 }
 
 }  // namespace
@@ -136,8 +146,8 @@ void CombatText::AnimateEnemy(bool isCritical, bool isDodge, MinMaxRange randomi
     const float largest = isCritical ? criticalPeakScale : std::max(burstScale, fadeScale);
     const float fontSize = textMesh->style.fontSize * largest;
     const Vec2 extent(static_cast<float>(textMesh->Content().size()) * characterWidth * fontSize, fontSize);
-    const Vec3 hop(SidewaysHop(chance, randomizeMinMaxX, extent.x),
-                   chance.Float(randomizeMinMaxY.min, randomizeMinMaxY.max), 0);
+    const HopPlace place = NextHopPlace(chance, randomizeMinMaxX, extent);
+    const Vec3 hop(place.x, place.rise + chance.Float(randomizeMinMaxY.min, randomizeMinMaxY.max), 0);
     const Vec3 offset = KeptInView(text.Position() + hop, extent) - text.Position();
     Tween move = Tween::MoveLocal(text, text.LocalPosition() + offset, burstSeconds);
     Tween swell = Tween::Scale(text, isCritical ? criticalBurstScale : burstScale, burstSeconds);
