@@ -45,7 +45,6 @@ constexpr Vec2 playSize{500, 210};
 /// The island fills the room between the record and the days, at most this far from the sides.
 constexpr float islandSideInset = 90;
 constexpr float islandBelowTitle = 200;
-constexpr float islandAboveDays = 10;
 constexpr float clearedAboveCentre = 40;
 constexpr float stepsFromBottom = 535;
 constexpr float stepsRowHeight = 120;
@@ -65,6 +64,9 @@ constexpr Vec2 redDotSize{44, 44};
 /// The stage's name hangs on a ribbon across the foot of its island.
 constexpr Vec2 nameRibbonSize{700, 150};
 constexpr float nameRibbonBelowIsland = 40;
+/// The stage's name hangs below the island: the island ends this far above the chests, so that the name's ribbon
+/// and its tails stand clear of them.
+constexpr float islandAboveDays = nameRibbonBelowIsland + 36;
 
 std::string SystemText(const char* key) {
     return Localization::Get(Constants::LOCALIZATION_TABLE_SYSTEM, key);
