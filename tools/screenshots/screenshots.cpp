@@ -445,16 +445,20 @@ TEST_P(TourTest, TheMenusClaimsAndRefusals) {
 }
 
 /// The shipped stages with enemies that barely scratch the hero, so that a well armed one lives to see every phase
-/// of a long run, whatever the stages are tuned for.
-std::string GentleStages() {
+/// of a long run, whatever the stages are tuned for; `frail`, they also fall at a touch, bosses and all, for a run
+/// that must be won.
+std::string GentleStages(bool frail = false) {
     Json stages = Json::parse(AlteredAssets::Shipped("data/stages.json"));
-    for (Json& stage : stages.at("stages")) stage["stageEnemyBaseDamage"] = 1;
+    for (Json& stage : stages.at("stages")) {
+        stage["stageEnemyBaseDamage"] = 1;
+        if (frail) stage["stageEnemyBaseHealth"] = 1;
+    }
     return stages.dump();
 }
 
 /// A veteran well armed on the stage that earns the request for a rating: he wins it, and the menu asks.
 TEST_P(TourTest, AWonStageAsksForARating) {
-    const AlteredAssets gentle(GentleStages(), "data/stages.json");
+    const AlteredAssets gentle(GentleStages(true), "data/stages.json");
     Tourist tourist(GetParam(), gentle.root);
     GameDriver& game = tourist.game;
     LaunchTaught(game);
