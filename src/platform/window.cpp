@@ -225,18 +225,23 @@ std::optional<DeviceEvent> Window::Poll() {
 void Window::SyncPage(int page, std::uint64_t version, std::span<const std::uint32_t> pixels,
                       std::span<const std::uint64_t> rowVersions, int size) {
     if (!IsOpen()) throw std::logic_error("The window is not open");
-    if (pixels.size() != std::size_t(size) * size) throw std::invalid_argument("A page's pixels do not match its size");
+    if (pixels.size() > std::size_t(size) * size || pixels.size() % size != 0) {
+        throw std::invalid_argument("A page's pixels do not match its size");
+    }
     if (rowVersions.size() != std::size_t(size)) throw std::invalid_argument("A page's rows do not match its size");
+    // The rows below those given hold nothing yet and are never drawn from.
+    const auto rowsGiven = static_cast<int>(pixels.size() / size);
     if (page >= static_cast<int>(device.pages.size())) device.pages.resize(page + 1);
     PageTexture& target = device.pages[page];
     if (target.texture && target.version == version) return;
     int first = 0;
-    int end = size;
+    int end = rowsGiven;
     if (target.texture) {
         const auto newer = [held = target.version](std::uint64_t row) { return row > held; };
         first = static_cast<int>(std::ranges::find_if(rowVersions, newer) - rowVersions.begin());
         end = static_cast<int>(rowVersions.rend() -
                                std::ranges::find_if(rowVersions.rbegin(), rowVersions.rend(), newer));
+        end = std::min(end, rowsGiven);
     } else {
         target.texture =
             SDL_CreateTexture(device.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size, size);

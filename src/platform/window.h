@@ -44,7 +44,8 @@ public:
 
     /// Gives the device the latest pixels of an atlas page. They are sent again only when `version` has changed, and
     /// then only the rows whose entry in `rowVersions` is newer than what the device holds: sending a whole page for
-    /// each new glyph would stall the frame.
+    /// each new glyph would stall the frame. `pixels` may hold fewer than `size` rows: those below are never drawn
+    /// from.
     static void SyncPage(int page, std::uint64_t version, std::span<const std::uint32_t> pixels,
                          std::span<const std::uint64_t> rowVersions, int size);
     /// Clears the window to `bars`, then draws the triangles batch by batch inside `viewport`.

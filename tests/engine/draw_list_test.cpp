@@ -66,20 +66,33 @@ TEST(TextureAtlas, PacksWithoutOverlapAndOpensPagesWhenFull) {
     EXPECT_THROW(TextureAtlas::Pack(Vec2Int(TextureAtlas::pageSize), {}), std::invalid_argument);
 }
 
-// The device sends again only the rows newer than the version it holds, so a picture must date exactly its own rows.
+// The device sends again only the rows newer than the version it holds, so a picture must date exactly its own rows,
+// and a shelf opened below every row the device was sent its padding too.
 TEST(TextureAtlas, APictureDatesOnlyTheRowsItTakes) {
     TextureAtlas::Clear();
-    const std::uint64_t held = TextureAtlas::PageAt(0).version;
     const Vec2Int size(30, 12);
     const std::vector<std::uint32_t> pixels(std::size_t(size.x) * size.y, 0xff00ff00u);
-    const AtlasRegion region = TextureAtlas::Pack(size, pixels);
+    const auto rowsNewerThan = [](const TextureAtlas::Page& page, std::uint64_t held) {
+        std::vector<int> newer;
+        for (int row = 0; row < TextureAtlas::pageSize; ++row) {
+            if (page.rowVersions[row] > held) newer.push_back(row);
+        }
+        return newer;
+    };
 
-    const TextureAtlas::Page& page = TextureAtlas::PageAt(region.page);
-    const int top = static_cast<int>(std::lround(region.uvMin.y * TextureAtlas::pageSize));
-    std::vector<int> newer;
-    for (int row = 0; row < TextureAtlas::pageSize; ++row) {
-        if (page.rowVersions[row] > held) newer.push_back(row);
-    }
+    std::uint64_t held = TextureAtlas::PageAt(0).version;
+    const AtlasRegion opening = TextureAtlas::Pack(size, pixels);
+    const TextureAtlas::Page& page = TextureAtlas::PageAt(opening.page);
+    const int top = static_cast<int>(std::lround(opening.uvMin.y * TextureAtlas::pageSize));
+    std::vector<int> newer = rowsNewerThan(page, held);
+    ASSERT_EQ(newer.size(), std::size_t(size.y + 2 * TextureAtlas::padding));
+    EXPECT_EQ(newer.front(), top - TextureAtlas::padding);
+    EXPECT_EQ(page.pixels.size(), std::size_t(newer.back() + 1) * TextureAtlas::pageSize);
+
+    held = page.version;
+    const AtlasRegion beside = TextureAtlas::Pack(size, pixels);
+    ASSERT_EQ(std::lround(beside.uvMin.y * TextureAtlas::pageSize), top);
+    newer = rowsNewerThan(page, held);
     ASSERT_EQ(newer.size(), std::size_t(size.y));
     EXPECT_EQ(newer.front(), top);
     const std::uint64_t packed = page.version;

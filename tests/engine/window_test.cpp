@@ -12,6 +12,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/sprite_rig.h"
+#include "engine/render/texture_atlas.h"
 #include "platform/window.h"
 #include "support/engine_test.h"
 
@@ -88,6 +89,36 @@ std::vector<std::uint32_t> FrameOf(const std::function<void(SceneBuilder&)>& bui
     auto pixels = Window::ReadFrame();
     Window::Present();
     return pixels;
+}
+
+TEST_F(WindowTest, ArtPackedAfterItsPageWasSentIsDrawnToo) {
+    TextureAtlas::Clear();
+    const PixelRect view = Screen::Viewport();
+    const Vec2 middle(view.x + view.width / 2, view.y + view.height / 2);
+    // The colour at the middle of the window, with the picture drawn over a square around it.
+    const auto drawnAtTheMiddle = [&](const AtlasRegion& picture) {
+        DrawList list;
+        const float half = 30;
+        list.AddQuad(picture,
+                     {middle + Vec2(-half, -half), middle + Vec2(half, -half), middle + Vec2(half, half),
+                      middle + Vec2(-half, half)},
+                     Color::White());
+        App::SubmitFrame(list);
+        const auto pixels = Window::ReadFrame();
+        Window::Present();
+        return pixels[std::size_t(middle.y) * Window::PixelWidth() + std::size_t(middle.x)];
+    };
+    constexpr std::uint32_t red = 0xff0000ffu, green = 0xff00ff00u;
+    const AtlasRegion first = TextureAtlas::Pack(Vec2Int(32), std::vector<std::uint32_t>(32 * 32, red));
+    EXPECT_EQ(drawnAtTheMiddle(first), red);
+    // A taller picture opens a shelf below every row the device has been sent so far.
+    const AtlasRegion second = TextureAtlas::Pack(Vec2Int(32, 80), std::vector<std::uint32_t>(32 * 80, green));
+    ASSERT_EQ(second.page, first.page);
+    EXPECT_EQ(drawnAtTheMiddle(second), green);
+    EXPECT_EQ(drawnAtTheMiddle(first), red);
+    // The page holds its rows down to its lowest shelf only, not a whole square of nothing.
+    EXPECT_LT(TextureAtlas::PageAt(first.page).pixels.size(), std::size_t(TextureAtlas::pageSize) * 200);
+    TextureAtlas::Clear();
 }
 
 TEST_F(WindowTest, ARigLooksLikeItsWholeFile) {

@@ -45,9 +45,24 @@ struct Atlas {
 
     void AddPage() {
         const std::uint64_t version = nextVersion++;
-        pages.push_back({std::vector<std::uint32_t>(std::size_t{TextureAtlas::pageSize} * TextureAtlas::pageSize, 0),
-                         version, std::vector<std::uint64_t>(TextureAtlas::pageSize, version)});
+        pages.push_back({{}, version, std::vector<std::uint64_t>(TextureAtlas::pageSize, version)});
         space.emplace_back();
+    }
+
+    /// Gives `page` pixels down to `rows`, empty ones, dated anew so that the device is sent them.
+    void Grow(int page, int rows) {
+        constexpr std::size_t width = TextureAtlas::pageSize;
+        TextureAtlas::Page& target = pages[page];
+        const int held = static_cast<int>(target.pixels.size() / width);
+        if (rows <= held) return;
+        const std::size_t wanted = rows * width;
+        if (wanted > target.pixels.capacity()) {
+            // Doubling keeps the copies few as shelves open, and a page never outgrows its square.
+            target.pixels.reserve(std::min(std::max(wanted, 2 * target.pixels.capacity()), width * width));
+        }
+        target.pixels.resize(wanted, 0);
+        target.version = nextVersion++;
+        std::fill(target.rowVersions.begin() + held, target.rowVersions.begin() + rows, target.version);
     }
 
     /// Finds room on `page`, or answers false.
@@ -65,6 +80,7 @@ struct Atlas {
         room.shelves.push_back({room.usedHeight, padded.y, padded.x});
         corner = {0, room.usedHeight};
         room.usedHeight += padded.y;
+        Grow(page, room.usedHeight);
         return true;
     }
 

@@ -18,7 +18,9 @@ public:
     static constexpr int padding = 2;
 
     struct Page {
-        std::vector<std::uint32_t> pixels;  ///< Row by row from the top, each 0xAABBGGRR in memory order R, G, B, A.
+        /// Row by row from the top, each 0xAABBGGRR in memory order R, G, B, A: only the rows down to the lowest shelf
+        /// in use, since a page seldom fills and a whole one is 16 MiB. The rows below hold nothing yet.
+        std::vector<std::uint32_t> pixels;
         std::uint64_t version = 0;
         /// The version at which each row last changed.
         std::vector<std::uint64_t> rowVersions;
