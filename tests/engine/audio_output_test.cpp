@@ -1,5 +1,8 @@
+#include <algorithm>
 #include <chrono>
+#include <span>
 #include <thread>
+#include <vector>
 
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_listener.h"
@@ -155,6 +158,24 @@ TEST_F(AudioOutputTest, ALongClipIsHeardOnceItIsMade) {
     }
     ASSERT_TRUE(music.IsLoaded());
     EXPECT_GT(Listen().Total(), 0.1);
+}
+
+TEST_F(AudioOutputTest, AClipLetGoOfOnceTheDeviceHasItIsMadeAgainForTheNextDevice) {
+    const std::vector<float> made(tone.Samples().begin(), tone.Samples().end());
+    AudioSource& source = PlayTone();
+    const double first = Listen().Total();
+    ASSERT_GT(first, 0.1);
+
+    // A device opened afresh, as after the sound card came back, holds none of the clips the last one had.
+    source.Stop();
+    auto device = AudioDevice::OpenLoopback(sampleRate);
+    ASSERT_TRUE(device);
+    ears = device.get();
+    Audio::UseDevice(std::move(device));
+    source.Play();
+    EXPECT_NEAR(Listen().Total(), first, 0.01 * first);
+    const std::span<const float> again = tone.Samples();
+    EXPECT_TRUE(std::ranges::equal(again, made));
 }
 
 }  // namespace

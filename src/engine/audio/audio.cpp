@@ -189,7 +189,11 @@ bool Audio::Claim(Voice& voice) {
         if (!source) return false;
     }
     auto [buffer, added] = state.buffers.try_emplace(voice.clip.Lifetime());
-    if (added) buffer->second = device.CreateBuffer(voice.clip->Samples(), AudioClip::sampleRate);
+    if (added) {
+        buffer->second = device.CreateBuffer(voice.clip->Samples(), AudioClip::sampleRate);
+        // The device keeps the clip at 16 bits; the clip's own floats would only sit in memory beside them.
+        if (buffer->second) voice.clip->ReleaseSamples();
+    }
     device.SetBuffer(source, buffer->second);
     device.SetOffset(source, static_cast<float>(voice.position));
     voice.deviceSource = source;

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "engine/core/immortal.h"
 #include "platform/asset_files.h"
@@ -48,7 +49,15 @@ std::span<const float> AudioClip::Samples() {
         samples = making.get();
         loaded = true;
     }
+    // A device opened after the last one had its copy asks again; the same recipe makes the same samples.
+    if (std::exchange(released, false)) samples = recipe.Synthesise(sampleRate);
     return samples;
+}
+
+void AudioClip::ReleaseSamples() {
+    if (!IsLoaded()) return;
+    std::vector<float>().swap(samples);
+    released = true;
 }
 
 }  // namespace rm

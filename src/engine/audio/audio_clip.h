@@ -35,8 +35,11 @@ public:
     /// Starts making the samples, if that has not begun.
     void Load();
     bool IsLoaded();
-    /// Loads the clip and waits until it is ready.
+    /// Loads the clip and waits until it is ready. Samples let go of are made again.
     std::span<const float> Samples();
+    /// Lets go of the samples once the sound device holds its own copy of them: a music loop is megabytes. The clip
+    /// stays loaded.
+    void ReleaseSamples();
 
 private:
     std::string name;
@@ -44,6 +47,7 @@ private:
     std::vector<float> samples;
     std::future<std::vector<float>> making;
     bool loaded = false;
+    bool released = false;
 };
 
 }  // namespace rm
