@@ -72,6 +72,8 @@ TEST_F(NotificationsTest, SchedulingAgainReplacesTheFixedReminder) {
     EXPECT_EQ(energy.title, "Ravelmoor");
     EXPECT_EQ(energy.text, "Your energy is full. The moor is waiting, hiker!");
     EXPECT_EQ(energy.fireTime, MinutesFromNow(90));
+    EXPECT_EQ(energy.smallIcon, "small_icon");
+    EXPECT_EQ(energy.color, (Color{0.5f, 0.5f, 0.5f, 1}));
 
     PushNotificationManager::ScheduleWeeklyTaskIncomplete(60);
     PushNotificationManager::CancelScheduleEnergyFull();

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/color.h"
 #include "engine/core/ref.h"
 
 namespace rm {
@@ -24,6 +25,10 @@ struct Notification {
     std::string title;
     std::string text;
     std::chrono::system_clock::time_point fireTime;
+    /// The name of the status-bar icon among the app's own.
+    std::string smallIcon;
+    /// The accent the device tints the notification with.
+    Color color;
     bool operator==(const Notification&) const = default;
 };
 

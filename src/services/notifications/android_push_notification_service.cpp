@@ -8,6 +8,9 @@
 namespace rm {
 namespace {
 
+constexpr const char* smallIconName = "small_icon";
+constexpr Color accentColor{0.5f, 0.5f, 0.5f, 1};
+
 int ParseId(const std::string& id) {
     int value = 0;
     const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), value);
@@ -33,6 +36,8 @@ Notification AndroidPushNotificationService::Build(const PushNotificationParams&
     Notification notification;
     notification.title = params.Title.value_or("Ravelmoor");
     notification.channel = _defaultChannel.id;
+    notification.smallIcon = smallIconName;
+    notification.color = accentColor;
     if (const auto* android = dynamic_cast<const AndroidNotificationParams*>(&params)) {
         // The fire time is on the device's wall clock; the device schedules by the moment itself.
         const DateTime utc = android->FireTime - (Clock::LocalNow() - Clock::UtcNow());
