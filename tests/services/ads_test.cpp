@@ -4,11 +4,13 @@
 #include "engine/device/scripted_analytics.h"
 #include "engine/device/scripted_services.h"
 #include "engine/text/text.h"
+#include "engine/texts/localization.h"
 #include "engine/time/time.h"
 #include "foundation/widgets/custom_button.h"
 #include "platform/asset_files.h"
 #include "services/ads/ad_manager.h"
 #include "services/ads/no_ads_card_purchase_localize_custom_button.h"
+#include "services/ads/no_ads_card_purchase_localize_string_event.h"
 #include "services/ads/no_ads_card_purchase_localize_text.h"
 #include "services/ads/rewarded_video_ad_component.h"
 #include "support/engine_test.h"
@@ -253,10 +255,22 @@ TEST_F(AdsTest, LoadsEveryTenSecondsOfRealTimeButNotUnderALoadingScreenOrOffline
 }
 
 TEST_F(AdsTest, ACardBoughtWhileRunningEndsTheAds) {
+    Localization::Load();
     StartManager();
     SceneObject& label = SceneObject::Create("label");
     Text& text = label.Add<Text>();
     label.Add<NoAdsCardPurchaseLocalizeText>().text = text;
+    SceneObject& message = SceneObject::Create("message");
+    Text& messageText = message.Add<Text>();
+    message.SetActive(false);
+    auto& localized = message.Add<NoAdsCardPurchaseLocalizeStringEvent>();
+    localized.text = messageText;
+    localized.table = "System";
+    localized.entryKey = "sys_error_generic";
+    localized.smartKey = "error";
+    localized.arguments["error"] = "<sprite=0>";
+    message.SetActive(true);
+    EXPECT_EQ(messageText.Content(), "The moor got in the way. Please try again. (Error <sprite=0>)");
     CustomButton& watch = WatchButton();
     AddListener();
     int raised = 0;
@@ -266,6 +280,7 @@ TEST_F(AdsTest, ACardBoughtWhileRunningEndsTheAds) {
     EXPECT_EQ(raised, 1);
     EXPECT_THAT(heard, ElementsAre("purchased"));
     EXPECT_EQ(text.Content(), "<sprite=32>");
+    EXPECT_EQ(messageText.Content(), "The moor got in the way. Please try again. (Error <sprite=32>)");
     EXPECT_EQ(watch.CurrentText(), "<sprite=32>");
     EXPECT_EQ(WatchButton().CurrentText(), "<sprite=32>") << "a button made once the card is owned";
     EXPECT_TRUE(AdManager::IsVideoAvailable({AdType::Interstitial, false}));
