@@ -214,8 +214,8 @@ TEST_F(AdsTest, ARewardedAdClosedBeforeItsRewardCountsAsFailed) {
 
 TEST_F(AdsTest, ReportsPaidImpressionsFromTheSecondStageOn) {
     StartManager();
-    const AdImpression paid{AdKind::Rewarded, "sleep_tent", "moor network", "rewarded_main", 0.012};
-    const AdImpression unpaid{AdKind::Rewarded, "sleep_tent", "moor network", "rewarded_main", std::nullopt};
+    const AdImpression paid{AdKind::Rewarded, "sleep_tent", "moor network", "rewarded_main", 0.012, "moor_video"};
+    const AdImpression unpaid{AdKind::Rewarded, "sleep_tent", "moor network", "rewarded_main", std::nullopt, ""};
     stage = 1;
     ads.onImpression.Raise(paid);
     stage = 2;
@@ -229,7 +229,7 @@ TEST_F(AdsTest, ReportsPaidImpressionsFromTheSecondStageOn) {
                 ElementsAre(AnalyticsParameter{"ad_platform", std::string("ravelmoor_ads")},
                             AnalyticsParameter{"ad_source", std::string("moor network")},
                             AnalyticsParameter{"ad_unit_name", std::string("rewarded_main")},
-                            AnalyticsParameter{"ad_format", std::string("Rewarded")},
+                            AnalyticsParameter{"ad_format", std::string("moor_video")},
                             AnalyticsParameter{"currency", std::string("USD")}, AnalyticsParameter{"value", 0.012}));
 }
 

@@ -18,6 +18,8 @@ struct AdImpression {
     std::string network;
     std::string unit;
     std::optional<double> revenue;
+    /// The name the network gives the ad's format.
+    std::string instance;
 };
 
 /// Rewarded and interstitial ads, one of each kind loaded at a time. Every request is answered by an event in a later

@@ -48,7 +48,8 @@ void DesktopAds::Show(AdKind kind, std::string_view placement) {
     Answer([this, kind, shown] {
         if (showing) showing->displayed = true;
         onDisplayed.Raise(kind, shown);
-        onImpression.Raise({.kind = kind, .placement = shown, .network = "stand-in", .unit = "stand-in"});
+        onImpression.Raise(
+            {.kind = kind, .placement = shown, .network = "stand-in", .unit = "stand-in", .instance = "stand-in"});
     });
     ending = Routines::CallAfter(this, RealSeconds(holdSeconds), [this] { End(true); });
 }

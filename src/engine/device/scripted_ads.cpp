@@ -45,7 +45,8 @@ void ScriptedAds::Answer(std::function<void()> answer) {
 void ScriptedAds::Play(AdKind kind, const std::string& placement, Ending ending) {
     if (ending == Ending::DisplayFails) return onDisplayFailed.Raise(kind, placement);
     onDisplayed.Raise(kind, placement);
-    onImpression.Raise({.kind = kind, .placement = placement, .network = "scripted", .unit = "scripted"});
+    onImpression.Raise(
+        {.kind = kind, .placement = placement, .network = "scripted", .unit = "scripted", .instance = "scripted"});
     showing = false;
     if (ending == Ending::Watched && kind == AdKind::Rewarded) onRewarded.Raise(placement);
     onClosed.Raise(kind, placement);

@@ -224,13 +224,12 @@ void AdManager::Show(AdType type, const std::string& placementId) {
 
 void AdManager::OnImpression(const AdImpression& impression) {
     if (!impression.revenue || dependencies.currentStageId() <= 1) return;
-    Device::Get<Analytics>().LogEvent(
-        "ad_impression", {{"ad_platform", AD_PLATFORM},
-                          {"ad_source", impression.network},
-                          {"ad_unit_name", impression.unit},
-                          {"ad_format", std::string(impression.kind == AdKind::Rewarded ? "Rewarded" : "Interstitial")},
-                          {"currency", std::string("USD")},
-                          {"value", *impression.revenue}});
+    Device::Get<Analytics>().LogEvent("ad_impression", {{"ad_platform", AD_PLATFORM},
+                                                        {"ad_source", impression.network},
+                                                        {"ad_unit_name", impression.unit},
+                                                        {"ad_format", impression.instance},
+                                                        {"currency", std::string("USD")},
+                                                        {"value", *impression.revenue}});
 }
 
 void AdManager::RegisterAdListener(Ref<IAdEventsReceiver> receiver) {
