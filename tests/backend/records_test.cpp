@@ -3,6 +3,7 @@
 #include "backend/records/cost.h"
 #include "backend/records/progress_records.h"
 #include "backend/records/responses.h"
+#include "backend/records/server_response_payload_json.ipp"
 #include "backend/records/title_records.h"
 #include "items/record_json.ipp"
 
@@ -121,6 +122,34 @@ TEST(RateUsInfo, FindsAttemptEventsByTheirCondition) {
     EXPECT_EQ(info.FindAttemptEvent("stage_complete", "boss"), &info.attemptEvent[2]);
     EXPECT_EQ(info.FindAttemptEvent("stage_complete", 4), nullptr);
     EXPECT_EQ(info.FindAttemptEvent("app_review"), nullptr);
+}
+
+/// A record that names its JSON object.
+struct TitledStage {
+    static constexpr const char* jsonObjectTitle = "stage";
+    int stageId = 0;
+
+    template <class F>
+    void Fields(F&& field) {
+        field("stageId", stageId);
+    }
+};
+
+TEST(ServerScriptResultDeserializer, ReadsTheAnswerUnderItsRecordsTitle) {
+    using Result = ServerScriptResultDeserializer::FunctionResult;
+    const auto plain = ServerScriptResultDeserializer::Deserialize<StageProgress>(
+        Result{std::nullopt, R"({"status":true,"errorMessage":null,"payload":{"stageId":3,"dayRecord":5}})"});
+    EXPECT_TRUE(plain.status);
+    EXPECT_EQ(plain.payload.dayRecord, 5);
+    const auto titled = ServerScriptResultDeserializer::Deserialize<TitledStage>(
+        Result{std::nullopt, R"({"status":true,"errorMessage":"","stage":{"stageId":4}})"});
+    EXPECT_EQ(titled.payload.stageId, 4);
+
+    const auto failed = ServerScriptResultDeserializer::Deserialize<StageProgress>(Result{"timed out", std::nullopt});
+    EXPECT_FALSE(failed.status);
+    EXPECT_EQ(failed.errorMessage, "A problem has occurred. Please contact the support team. Error Code: 108392");
+    EXPECT_EQ(ServerScriptResultDeserializer::Deserialize(Result{"timed out", std::nullopt}).errorMessage,
+              failed.errorMessage);
 }
 
 }  // namespace
