@@ -4,10 +4,12 @@
 #include "content/reveals_fixture.h"
 #include "engine/render/sprite.h"
 #include "engine/text/text.h"
+#include "foundation/sequential_action_executor.h"
 #include "profile/mission_manager.h"
 #include "profile/player_information.h"
 #include "ui/announcements/unlock_feature_action_screen.h"
 #include "ui/stack/event_system_singleton.h"
+#include "ui/tabs/talents_tab_screen.h"
 #include "ui/unlocks/feature_unlocker.h"
 #include "ui/unlocks/mission_feature_unlocker.h"
 
@@ -100,6 +102,29 @@ TEST_F(UnlockAnnouncementTest, NewFeaturesAreAnnouncedOneAtATimeInTheirOrderAndR
     EXPECT_EQ(actionController->Count(), 0);
     EXPECT_TRUE(EventSystemSingleton::IsEnabled());
     EXPECT_FALSE(PlayerInformation::playerFeatureUnlocked.Contains("stage_chests")) << "its tutorial is ahead";
+}
+
+TEST_F(UnlockAnnouncementTest, TheTalentsTabAnnouncesItsOwnUnlockAndOpensWhenTheIconLands) {
+    std::vector<std::string> started;
+    SequentialActionExecutor::OnStartExecutingFunction.Add(this, [&](const std::string& id) { started.push_back(id); });
+    TalentsTabScreen* page = nullptr;
+    LoadScene([&](SceneBuilder& scene) {
+        Place(scene, shop, 120);
+        page = &scene.Root("talents_page").Add<TalentsTabScreen>();
+        page->tabFeatureUnlockData = &talents;
+        page->actionChannel = &actions;
+        page->unlockFeatureActionScreen = announcement;
+        page->alertRoot = AlertBubblePath::Talent;
+        page->locked = true;
+    });
+    RunFor(queueSeconds);
+    EXPECT_EQ(Announced(), "Talents");
+    EXPECT_TRUE(page->IsLocked()) << "until its icon has landed";
+    TapThrough();
+    EXPECT_FALSE(page->IsLocked());
+    RunFrames();
+    EXPECT_EQ(Announced(), "Shop");
+    EXPECT_THAT(started, testing::ElementsAre("unlock_talent_tab", "shop"));
 }
 
 TEST_F(UnlockAnnouncementTest, UnlockingMissionsLetsThemCount) {

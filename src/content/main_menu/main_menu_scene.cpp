@@ -51,17 +51,16 @@ constexpr float barHeight = 201;
 /// The backdrops are drawn for the tallest screen, 9:21, and centred on shorter ones.
 constexpr Vec2 backdropSize{1080, 2520};
 constexpr int menuSortingOrder = 10;
-// Among the entry pop-ups: after the privilege cards (65) and stage chests (70), the talents where their tab says.
+// Among the entry pop-ups: after the privilege cards (65) and stage chests (70), before the talents (100).
 constexpr int shopUnlockOrder = 80;
 constexpr int equipmentUnlockOrder = 90;
-constexpr int talentsUnlockOrder = TalentsTabScreen::unlockOrder;
 
 struct TabDefinition {
     TabLook look;
     const char* backdrop;
     const char* routeId;
     FeatureUnlockData* feature;
-    /// Where its announcement stands among the menu's entry pop-ups.
+    /// Where its announcement stands among the menu's entry pop-ups; the talents page orders its own.
     int unlockOrder = 0;
 };
 
@@ -82,8 +81,7 @@ std::array<TabDefinition, 4> Tabs() {
         {{"tab_talents", "items/shuriken", "sys_tab_talents", AlertBubblePath::Talent},
          "menu/talents_backdrop",
          "root_talents",
-         &features.talents,
-         talentsUnlockOrder},
+         &features.talents},
     }};
 }
 
@@ -213,7 +211,13 @@ void BuildMenu(SceneBuilder& scene) {
         TabMenu& button = AddTabButton(row, tab.look);
         TabScreen& page = BuildPage(content, tab, button, tabs);
         pages.emplace_back(&page);
-        if (tab.feature) AddUnlocker(unlockers, tab, button, static_cast<FeatureLockedTabScreen&>(page));
+        if (auto* talents = dynamic_cast<TalentsTabScreen*>(&page)) {
+            // The talents page announces its own unlock.
+            talents->actionChannel = &Assets().actions;
+            talents->unlockFeatureActionScreen = &Assets().unlockFeature;
+        } else if (tab.feature) {
+            AddUnlocker(unlockers, tab, button, static_cast<FeatureLockedTabScreen&>(page));
+        }
     }
     AddMissionsUnlocker(unlockers, static_cast<WorldTabScreen&>(*pages[worldTab]));
 
