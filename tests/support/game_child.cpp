@@ -220,15 +220,23 @@ Json WindowFraction(Vec2 point) {
     return {(point.x - viewport.x) / viewport.width, (point.y - viewport.y) / viewport.height};
 }
 
-/// The children of an object, by name, with where a tap on each lands: how a player sees the items on a shelf that
-/// all look alike to a search by name. With `hidden`, also those not showing, as the bag's shut cells, which open to
-/// the eye only while a piece is dragged.
-Json Children(const SceneObject& parent, bool hidden) {
+/// The children of an object, by name, with where a tap on each lands and whether it reaches it: how a player sees
+/// the items on a shelf that all look alike to a search by name. With `hidden`, also those not showing, as the bag's
+/// shut cells, which open to the eye only while a piece is dragged. With a `mark`, a path within each child, whether
+/// that part of it shows, as the dot on one of two alike pieces.
+Json Children(const SceneObject& parent, bool hidden, std::string_view mark) {
     Json children = Json::array();
     for (const Ref<SceneObject>& child : parent.Children()) {
         const bool showing = IsShowing(*child);
         if (!showing && !hidden) continue;
-        Json entry = {{"name", child->name}, {"at", WindowFraction(CentreInWindow(*child))}, {"showing", showing}};
+        Json entry = {{"name", child->name},
+                      {"at", WindowFraction(CentreInWindow(*child))},
+                      {"showing", showing},
+                      {"tappable", !WhyNotTappable(*child)}};
+        if (!mark.empty()) {
+            const Ref<SceneObject> part = child->FindChild(mark);
+            entry["marked"] = part && IsShowing(*part);
+        }
         if (child->HasRect()) {
             const Rect rect = child->Layout().LocalRect();
             const Json corner = WindowFraction(CanvasPoints::LocalToWindow(*child, rect.min));
@@ -536,7 +544,8 @@ const std::map<std::string, Handler, std::less<>>& Handlers() {
         {"reachables", [](const Json&) { return Reachables(); }},
         {"children",
          [](const Json& command) {
-             return Children(FindObject(command.at("name").get<std::string>()), command.value("hidden", false));
+             return Children(FindObject(command.at("name").get<std::string>()), command.value("hidden", false),
+                             command.value("mark", std::string()));
          }},
         {"input_locked", [](const Json&) { return Json(!Pointer::InterfaceInputEnabled()); }},
         {"ads",

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -44,11 +46,15 @@ constexpr int mostLooksHome = 10;
 /// A drag up or down the middle of the equipment page's list, in fractions of the window, that scrolls it by about a
 /// third of the screen, and how many a player makes before giving up on a piece.
 constexpr float listX = 0.5f;
-constexpr float listMiddle = 0.5f;
 constexpr float scrollFrom = 0.75f;
 constexpr float scrollTo = 0.45f;
 constexpr double scrollSeconds = 0.5;
 constexpr int mostScrolls = 8;
+/// How often the bot looks whether the list has come to rest after a drag, and for how long at most.
+constexpr double settleSeconds = 0.2;
+constexpr double mostSettleSeconds = 3;
+/// The dot that marks a piece better than the one worn, within the piece.
+constexpr const char* betterMark = "ab-better-equip/dot";
 
 }  // namespace
 
@@ -110,34 +116,61 @@ void MenuBot::BuyTalents() {
     }
 }
 
+Json MenuBot::Pieces() {
+    return Json::parse(game.Send(Json{{"do", "children"}, {"name", pieces}, {"mark", betterMark}}.dump()));
+}
+
 void MenuBot::WearBetterPieces() {
     if (!OpenTab("tab_equipment") || !game.Exists(pieces)) return;
-    std::set<std::string> tried;
-    for (bool worn = true; worn;) {
+    // By place in the list rather than by name: two units of one piece share a name, and the game marks each.
+    std::set<std::size_t> tried;
+    for (bool worn = true; worn && total.piecesWorn < mostPurchases;) {
         worn = false;
-        for (const Json& piece : Json::parse(game.Send(Json{{"do", "children"}, {"name", pieces}}.dump()))) {
-            const std::string path = "pieces/" + piece.at("name").get<std::string>();
-            // Two units of one piece share a name; the game marks neither apart, and one is worn like the other.
-            if (tried.contains(path) || !game.IsShowing(path + "/ab-better-equip/dot")) continue;
-            tried.insert(path);
-            if (!ScrollIntoView(path, piece.at("at")[1].get<float>())) continue;
-            game.Tap(path);
+        const Json list = Pieces();
+        for (std::size_t unit = 0; unit < list.size(); ++unit) {
+            if (tried.contains(unit) || !list[unit].value("marked", false)) continue;
+            tried.insert(unit);
+            const std::optional<Json> at = ScrollIntoView(unit);
+            if (!at) continue;
+            game.TapAt((*at)[0].get<float>(), (*at)[1].get<float>());
             game.WaitUntil([&] { return game.IsTappable("equip"); }, "the piece's pop-up");
             game.Tap("equip").RunFor(popUpSeconds);
             ++total.piecesWorn;
+            // The list is laid out anew around the piece put on: its places are looked at afresh.
+            tried.clear();
             worn = true;
             break;
         }
     }
 }
 
-bool MenuBot::ScrollIntoView(const std::string& path, float y) {
-    // A finger drags the list up to bring a piece from below the tab bar, and down for one above the page.
-    const bool below = y > listMiddle;
-    for (int drag = 0; drag < mostScrolls && !game.IsTappable(path); ++drag) {
+std::optional<Json> MenuBot::ScrollIntoView(std::size_t unit) {
+    const Json page = Json::parse(game.Send(Json{{"do", "children"}, {"name", "tab_equipment_page"}}.dump()));
+    const auto view = std::ranges::find_if(page, [](const Json& child) { return child.at("name") == "scroll"; });
+    if (view == page.end()) return std::nullopt;
+    const float top = (*view)["at"][1].get<float>() - (*view)["size"][1].get<float>() / 2;
+    const float bottom = (*view)["at"][1].get<float>() + (*view)["size"][1].get<float>() / 2;
+    for (int drag = 0;; ++drag) {
+        // A list still gliding from the last drag stops under a tap rather than answering it: wait until it rests.
+        Json piece;
+        for (double waited = 0; waited < mostSettleSeconds; waited += settleSeconds) {
+            const Json list = Pieces();
+            if (unit >= list.size()) return std::nullopt;
+            const bool resting = !piece.is_null() && list[unit].at("at") == piece.at("at");
+            piece = list[unit];
+            if (resting) break;
+            game.RunFor(settleSeconds);
+        }
+        const float y = piece["at"][1].get<float>();
+        const float half = piece.contains("size") ? piece["size"][1].get<float>() / 2 : 0;
+        // Wholly inside the list's window: a piece partly under the tab bar or the header is not yet in view.
+        const bool inView = y - half >= top && y + half <= bottom;
+        if (inView && piece.value("tappable", false)) return piece.at("at");
+        if (drag == mostScrolls) return std::nullopt;
+        // A finger drags the list up to bring a piece from below, and down for one above.
+        const bool below = y > (top + bottom) / 2;
         game.DragAt(listX, below ? scrollFrom : scrollTo, listX, below ? scrollTo : scrollFrom).RunFor(scrollSeconds);
     }
-    return game.IsTappable(path);
 }
 
 void MenuBot::TapThroughOpening() {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
+
+#include <cstddef>
+#include <optional>
 #include <string>
 
 namespace rm {
@@ -39,9 +43,12 @@ private:
     bool OpenTab(const char* tab);
     /// Back on the world tab with Play showing.
     bool BackToWorld();
-    /// Drags the equipment page's list until the piece at `path`, at height `y` in the window, can be tapped; false
-    /// when it never can.
-    bool ScrollIntoView(const std::string& path, float y);
+    /// The equipment page's pieces, in the list's order, each with whether the game marks it better than the piece
+    /// worn.
+    nlohmann::json Pieces();
+    /// Drags the equipment page's list until the piece in place `unit` of it lies wholly in view at rest, and
+    /// answers where a tap on it lands; nothing when it never does.
+    std::optional<nlohmann::json> ScrollIntoView(std::size_t unit);
     /// Taps through a chest's cards and summary until nothing covers the shop.
     void TapThroughOpening();
     int Currency(const char* code);
