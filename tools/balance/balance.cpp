@@ -1,6 +1,7 @@
 // Plays the real game with the run bot over many seeds and tells whether the campaign is tuned: for each stage, how
 // often a fresh hero wins it (on the first stage, a new player in the real first run from an empty data folder), and
-// one who has arrived there with what the stages before paid, merging and not, and how long a run takes; for each
+// one who has arrived there as a new player who spends what he earns, grown by the campaign's own bots from the first
+// run on, merging and not from the same grown hero, and how long a run takes; for each
 // item of the backpack, the damage a cell of the bag gives it against a typical wave, its targets, area and chains
 // counted from the fight's own numbers as `ItemDamages` tells, against the median of its tier; and how many runs a
 // new player who spends what he earns needs to clear the campaign, with and without watching ads, and how many of
@@ -18,18 +19,22 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <atomic>
+#include <condition_variable>
 #include <cstdio>
+#include <deque>
 #include <exception>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <numeric>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "item_damage.h"
@@ -108,34 +113,53 @@ Options Read(int argc, char** argv) {
 struct StageShown {
     std::string name;
     int energyCost = 0;
-    /// What its first win pays on average, coins and gems; its three chests wait on the world tab once it is won.
-    int victoryCoins = 0;
-    int victoryGems = 0;
 };
-
-/// The middle of a `[least, most]` reward, 0 when the reward pays none of the currency.
-int MeanOf(const Json& reward, const char* code) {
-    return reward.contains(code) ? (reward.at(code)[0].get<int>() + reward.at(code)[1].get<int>()) / 2 : 0;
-}
 
 std::vector<StageShown> Stages() {
     std::vector<StageShown> stages;
     const Json file = Json::parse(AssetFiles::Read("data/stages.json"));
     for (const Json& stage : file.at("stages")) {
-        StageShown shown{stage.at("name").get<std::string>(), stage.at("playEnergyCost").get<int>()};
-        shown.victoryCoins = MeanOf(stage.at("victoryReward"), "SC");
-        shown.victoryGems = MeanOf(stage.at("victoryReward"), "HC");
-        stages.push_back(shown);
+        stages.push_back({stage.at("name").get<std::string>(), stage.at("playEnergyCost").get<int>()});
     }
     return stages;
 }
 
-/// A game of its own for one task, on a data folder that goes with it.
+int RechargeMinutes() {
+    return Json::parse(AssetFiles::Read("data/title/title_data.json"))
+        .at("energy_info")
+        .at("rechargeRateMinutes")
+        .get<int>();
+}
+
+std::filesystem::path TaskFolder(const std::string& task) {
+    return std::filesystem::temp_directory_path() / fmt::format("ravelmoor-balance-{}-{}", ::getpid(), task);
+}
+
+/// A player's saved game as a growing campaign left it on arriving at a stage, and the calendar's moment then.
+struct Arrival {
+    std::filesystem::path folder;
+    std::int64_t clock = 0;
+};
+
+/// An arrival whose folder goes once the last run that starts from it is over.
+struct KeptArrival {
+    explicit KeptArrival(Arrival arrival) : arrival(std::move(arrival)) {}
+    ~KeptArrival() {
+        std::error_code ignored;
+        std::filesystem::remove_all(arrival.folder, ignored);
+    }
+    KeptArrival(const KeptArrival&) = delete;
+    KeptArrival& operator=(const KeptArrival&) = delete;
+
+    const Arrival arrival;
+};
+
+/// A game of its own for one task, on a data folder that goes with it: an empty one, or a copy of an arrival's,
+/// whose calendar carries on from the moment it was kept.
 class OwnGame {
 public:
-    explicit OwnGame(std::uint64_t seed, const std::string& task)
-        : folder(std::filesystem::temp_directory_path() / fmt::format("ravelmoor-balance-{}-{}", ::getpid(), task)),
-          game(Prepared(seed, folder)) {}
+    OwnGame(std::uint64_t seed, const std::string& task, const Arrival* from = nullptr)
+        : folder(TaskFolder(task)), game(Prepared(seed, folder, from)) {}
     ~OwnGame() {
         game.Quit();
         std::filesystem::remove_all(folder);
@@ -143,10 +167,14 @@ public:
     OwnGame(const OwnGame&) = delete;
     OwnGame& operator=(const OwnGame&) = delete;
 
-    static GameDriver::Options Prepared(std::uint64_t seed, const std::filesystem::path& folder) {
+    static GameDriver::Options Prepared(std::uint64_t seed, const std::filesystem::path& folder, const Arrival* from) {
         std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        return {.seed = seed, .dataFolder = folder};
+        if (!from) {
+            std::filesystem::create_directories(folder);
+            return {.seed = seed, .dataFolder = folder};
+        }
+        std::filesystem::copy(from->folder, folder, std::filesystem::copy_options::recursive);
+        return {.seed = seed, .dataFolder = folder, .calendarStart = from->clock};
     }
 
     const std::filesystem::path folder;
@@ -162,16 +190,8 @@ void Tell(const std::string& line) {
     std::fflush(stdout);
 }
 
-Json Profile(GameDriver& game) {
-    return Json::parse(game.Send(R"({"do":"profile"})"));
-}
-
-int StageReached(GameDriver& game) {
-    return Profile(game).at("client").at("stage")[0].get<int>();
-}
-
-/// Who plays a stage in the stage table: a fresh hero with nothing spent, or one who has arrived there, with what
-/// the first wins of the stages before paid him, and the starting purse, spent as `MenuBot` spends.
+/// Who plays a stage in the stage table: a fresh hero with nothing spent, or one who has arrived there as a new
+/// player who spends what he earns, grown by the campaign's own bots from the first run on.
 enum class Hero { Fresh, Arrived };
 
 struct StageRun {
@@ -192,6 +212,11 @@ std::string Describe(const StageRun& run) {
 
 bool InMenu(GameDriver& game) {
     return game.ActiveScene() == "Main Menu" && game.Exists("tab_world") && !game.Exists("title");
+}
+
+void WaitForStartUp(GameDriver& game) {
+    game.WaitUntil([&] { return game.ActiveScene() != "Splash" && game.ActiveScene() != "Loading"; },
+                   "the start-up to end");
 }
 
 /// A new player's game on an empty data folder: the first start opens on the first run, its opening, its swipe and
@@ -219,44 +244,85 @@ std::string CampaignReplay(std::uint64_t seed) {
     return fmt::format("scripts/soak balance --seeds 0 --campaigns 1 --from {}", seed);
 }
 
-/// A taught hero who has reached the stage plays it once; an arrived one first spends the victories of the stages
-/// before and the stage chests they left on the world tab.
-RunBot::Result PlayReached(GameDriver& game, const std::vector<StageShown>& stages, const StageRun& run) {
+Json Profile(GameDriver& game) {
+    return Json::parse(game.Send(R"({"do":"profile"})"));
+}
+
+int StageReached(GameDriver& game) {
+    return Profile(game).at("client").at("stage")[0].get<int>();
+}
+
+/// Waits out the energy that a stage's Play needs by moving the calendar on, as a player who comes back later would.
+void RestUntilPlayable(GameDriver& game, int cost, int rechargeMinutes) {
+    const int energy = Profile(game).at("energy").get<int>();
+    if (energy >= cost) return;
+    game.MoveClock(static_cast<std::int64_t>(cost - energy) * rechargeMinutes * 60 + energySlackSeconds);
+}
+
+/// The place of the stage that the world tab's Play starts, by the name the game gives it; the stage reached when
+/// the game names none.
+int StageToPlay(GameDriver& game, const std::vector<StageShown>& stages, int reached) {
+    const Json name = Profile(game).at("stage");
+    if (!name.is_string()) return reached;
+    const auto shown = std::ranges::find(stages, name.get<std::string>(), &StageShown::name);
+    return shown == stages.end() ? reached : static_cast<int>(shown - stages.begin());
+}
+
+/// The plan of a run between the menus, as the campaign's player plays it: he buys at the merchant, and with ads he
+/// watches them for a revive and for what they pay.
+RunBot::Plan CampaignPlan(std::uint64_t seed, bool ads, bool merge) {
+    return {.seed = seed,
+            .revive = ads ? RunBot::Revive::Watch : RunBot::Revive::Skip,
+            .longestRun = longestRunSeconds,
+            .buy = true,
+            .merge = merge,
+            .watchAds = ads};
+}
+
+/// A fresh hero, taught and with nothing spent, who has reached the stage plays it once.
+RunBot::Result PlayFresh(GameDriver& game, const StageRun& run) {
     LaunchTaught(game);
     if (run.stage > 0) game.Send(fmt::format(R"({{"do":"stage_progress","stage":{}}})", run.stage));
-    if (run.hero == Hero::Arrived) {
-        int coins = 0, gems = 0;
-        for (int before = 0; before < run.stage; ++before) {
-            coins += stages[before].victoryCoins;
-            gems += stages[before].victoryGems;
-        }
-        game.Send(fmt::format(R"({{"do":"grant_currency","code":"SC","amount":{}}})", coins));
-        game.Send(fmt::format(R"({{"do":"grant_currency","code":"HC","amount":{}}})", gems));
-    }
     game.Relaunch();
     RunBot bot(game, {.seed = run.seed,
                       .revive = RunBot::Revive::Skip,
                       .longestRun = longestRunSeconds,
                       .merge = run.merge,
                       .watchAds = false});
-    if (run.hero == Hero::Arrived) {
-        RunBot menuHand(game, {.seed = run.seed});
-        if (!MenuBot(game, menuHand, false).SpendAll()) throw std::runtime_error(menuHand.LastResult().stoppedBy);
-    }
     return bot.PlayRun();
 }
 
-/// A hero plays the stage once and comes home; the first stage's fresh hero is a new player in the real first run.
-StageRun PlayStage(const std::vector<StageShown>& stages, StageRun run) {
+/// The hero a growing campaign brought to the stage waits for the energy its Play needs, spends the
+/// winnings of the run that brought him, as the campaign's player does before each run, and plays the stage once as
+/// that player would, merging or not.
+RunBot::Result PlayArrived(GameDriver& game, const std::vector<StageShown>& stages, const StageRun& run) {
+    game.Launch();
+    WaitForStartUp(game);
+    RestUntilPlayable(game, stages[run.stage].energyCost, RechargeMinutes());
+    RunBot menuHand(game, {.seed = run.seed});
+    if (!MenuBot(game, menuHand, false).SpendAll()) throw std::runtime_error(menuHand.LastResult().stoppedBy);
+    const int stage = StageToPlay(game, stages, StageReached(game));
+    if (stage != run.stage) {
+        throw std::runtime_error(
+            fmt::format("Play starts stage {}, not the stage {} the hero arrived at", stage, run.stage));
+    }
+    RunBot bot(game, CampaignPlan(run.seed, false, run.merge));
+    return bot.PlayRun();
+}
+
+/// A hero plays the stage once and comes home; the first stage's heroes are new players in the real first run, and
+/// a later stage's arrived hero starts from the `arrival` his campaign kept.
+StageRun PlayStage(const std::vector<StageShown>& stages, StageRun run, const Arrival* arrival) {
     std::vector<std::string> failures;
     FailureSink::current = &failures;
     try {
         OwnGame own(run.seed,
                     fmt::format("stage{}-{}-{}-{}", run.stage, run.seed, run.hero == Hero::Fresh ? "fresh" : "arrived",
-                                run.merge ? "merge" : "plain"));
-        const RunBot::Result result = run.stage == 0 && run.hero == Hero::Fresh
-                                          ? PlayFirstRun(own.game, run.seed, run.merge)
-                                          : PlayReached(own.game, stages, run);
+                                run.merge ? "merge" : "plain"),
+                    run.stage > 0 ? arrival : nullptr);
+        const RunBot::Result result = run.stage == 0              ? PlayFirstRun(own.game, run.seed, run.merge)
+                                      : run.hero == Hero::Arrived ? PlayArrived(own.game, stages, run)
+                                                                  : PlayFresh(own.game, run);
         run.ending = result.ending;
         run.minutes = result.seconds / secondsAMinute;
         run.fault = result.stoppedBy;
@@ -284,12 +350,13 @@ struct CampaignRun {
     std::string fault;
 };
 
-/// Waits out the energy that a stage's Play needs by moving the calendar on, as a player who comes back later would.
-void RestUntilPlayable(GameDriver& game, int cost, int rechargeMinutes) {
-    const int energy = Profile(game).at("energy").get<int>();
-    if (energy >= cost) return;
-    game.MoveClock(static_cast<std::int64_t>(cost - energy) * rechargeMinutes * 60 + energySlackSeconds);
-}
+/// What a campaign keeps for the stage table as it goes: the saved game on its first arrival at each stage, before
+/// the winnings of the run that brought it there are spent; and how far it need go for that.
+struct Growth {
+    std::function<void(int stage, const Arrival& arrival)> arrived;
+    /// The campaign stops once it has arrived at this stage; without, it plays on to its end.
+    std::optional<int> lastWanted;
+};
 
 /// Counts the ads this launch of the game has shown.
 void CountAds(GameDriver& game, CampaignRun& campaign) {
@@ -299,21 +366,25 @@ void CountAds(GameDriver& game, CampaignRun& campaign) {
     }
 }
 
-/// The place of the stage that the world tab's Play starts, by the name the game gives it; the stage reached when
-/// the game names none.
-int StageToPlay(GameDriver& game, const std::vector<StageShown>& stages, int reached) {
-    const Json name = Profile(game).at("stage");
-    if (!name.is_string()) return reached;
-    const auto shown = std::ranges::find(stages, name.get<std::string>(), &StageShown::name);
-    return shown == stages.end() ? reached : static_cast<int>(shown - stages.begin());
-}
-
 /// Closes the game and opens it again, counting the ads the closed one showed.
 void Relaunch(GameDriver& game, CampaignRun& campaign) {
     CountAds(game, campaign);
     game.Relaunch();
-    game.WaitUntil([&] { return game.ActiveScene() != "Splash" && game.ActiveScene() != "Loading"; },
-                   "the start-up to end");
+    WaitForStartUp(game);
+}
+
+/// Closes the game, so that all it holds is saved, keeps a copy of its data folder for the stage table, and opens it
+/// again.
+void KeepArrival(GameDriver& game, CampaignRun& campaign, int stage, const Growth& growth) {
+    const Arrival arrival{.folder = TaskFolder(fmt::format("grown-{}-{}", campaign.seed, stage)),
+                          .clock = game.ClockNow()};
+    CountAds(game, campaign);
+    game.Quit();
+    std::filesystem::remove_all(arrival.folder);
+    std::filesystem::copy(game.DataFolder(), arrival.folder, std::filesystem::copy_options::recursive);
+    growth.arrived(stage, arrival);
+    game.Launch();
+    WaitForStartUp(game);
 }
 
 std::string CampaignName(std::uint64_t seed, bool ads) {
@@ -322,8 +393,10 @@ std::string CampaignName(std::uint64_t seed, bool ads) {
 
 /// A new player, from the first run on an empty data folder, who plays on through the stages, spending what each
 /// run brings before the next, until he has won the last stage or given up. The menu's lessons are taken as done once
-/// the first run is over: the bot spends as a player who has learned them.
-CampaignRun PlayCampaign(std::uint64_t seed, bool ads, const std::vector<StageShown>& stages) {
+/// the first run is over: the bot spends as a player who has learned them. With a `growth`, the campaign keeps the
+/// hero it brings to each stage.
+CampaignRun PlayCampaign(std::uint64_t seed, bool ads, const std::vector<StageShown>& stages,
+                         const Growth* growth = nullptr) {
     CampaignRun campaign{.seed = seed, .ads = ads, .runsAtStage = std::vector<int>(stages.size(), 0)};
     const std::string name = CampaignName(seed, ads);
     std::vector<std::string> failures;
@@ -341,14 +414,17 @@ CampaignRun PlayCampaign(std::uint64_t seed, bool ads, const std::vector<StageSh
         Relaunch(game, campaign);
         game.WaitUntil([&] { return InMenu(game); }, "the menu");
 
-        const int recharge = Json::parse(AssetFiles::Read("data/title/title_data.json"))
-                                 .at("energy_info")
-                                 .at("rechargeRateMinutes")
-                                 .get<int>();
+        const int recharge = RechargeMinutes();
         RunBot menuHand(game, {.seed = seed});
         MenuBot spender(game, menuHand, ads);
+        int arrivedAt = 0;
         while (campaign.runs < campaignGiveUpRuns) {
             const int reached = StageReached(game);
+            if (growth && reached > arrivedAt && reached < static_cast<int>(stages.size())) {
+                arrivedAt = reached;
+                KeepArrival(game, campaign, reached, *growth);
+                if (growth->lastWanted && reached >= *growth->lastWanted) break;
+            }
             if (reached >= static_cast<int>(stages.size())) {
                 campaign.cleared = true;
                 break;
@@ -357,11 +433,7 @@ CampaignRun PlayCampaign(std::uint64_t seed, bool ads, const std::vector<StageSh
             const Json hero = Json::parse(game.Send(R"({"do":"hero_stats"})"));
             const int stage = StageToPlay(game, stages, reached);
             RestUntilPlayable(game, stages[stage].energyCost, recharge);
-            RunBot bot(game, {.seed = seed * campaignGiveUpRuns + campaign.runs,
-                              .revive = ads ? RunBot::Revive::Watch : RunBot::Revive::Skip,
-                              .longestRun = longestRunSeconds,
-                              .buy = true,
-                              .watchAds = ads});
+            RunBot bot(game, CampaignPlan(seed * campaignGiveUpRuns + campaign.runs, ads, true));
             const RunBot::Result result = bot.PlayRun();
             if (!result.stoppedBy.empty()) {
                 // Stuck, a player closes the game and opens it again: the fault is told, and the campaign goes on.
@@ -392,16 +464,52 @@ CampaignRun PlayCampaign(std::uint64_t seed, bool ads, const std::vector<StageSh
     return campaign;
 }
 
-/// Runs the tasks on `jobs` threads, each task a game of its own.
-void RunAll(std::vector<std::function<void()>>& tasks, int jobs) {
-    std::atomic<std::size_t> next = 0;
-    std::vector<std::jthread> workers;
-    for (int job = 0; job < jobs; ++job) {
-        workers.emplace_back([&] {
-            for (std::size_t task = next++; task < tasks.size(); task = next++) tasks[task]();
-        });
+/// Tasks run on `jobs` threads, each task a game of its own; a task may add more as it goes, which start once a
+/// thread is free.
+class Tasks {
+public:
+    void Add(std::function<void()> task) {
+        {
+            const std::scoped_lock guard(lock);
+            waiting.push_back(std::move(task));
+        }
+        changed.notify_one();
     }
-}
+
+    void Run(int jobs) {
+        std::vector<std::jthread> workers;
+        for (int job = 0; job < jobs; ++job) {
+            workers.emplace_back([this] {
+                for (std::function<void()> task; Next(task); Done()) task();
+            });
+        }
+    }
+
+private:
+    /// Waits for a task while others still play that may add one; false once none is left and none will come.
+    bool Next(std::function<void()>& task) {
+        std::unique_lock guard(lock);
+        changed.wait(guard, [&] { return !waiting.empty() || playing == 0; });
+        if (waiting.empty()) return false;
+        task = std::move(waiting.front());
+        waiting.pop_front();
+        ++playing;
+        return true;
+    }
+
+    void Done() {
+        {
+            const std::scoped_lock guard(lock);
+            --playing;
+        }
+        changed.notify_all();
+    }
+
+    std::mutex lock;
+    std::condition_variable changed;
+    std::deque<std::function<void()>> waiting;
+    int playing = 0;
+};
 
 /// The figures that missed, told after the tables.
 struct Verdict {
@@ -458,17 +566,17 @@ void ReportStages(const std::vector<StageRun>& runs, const std::vector<StageShow
                   const std::vector<int>& played, Verdict& verdict) {
     std::printf(
         "\nStages: wins of a fresh hero (no talent, gear or ad; on stage 0 a new player in the real first run), and "
-        "of one arrived with the first wins of the stages before spent, merging and not; minutes of the won runs, "
-        "mean (range)\n");
-    std::printf("%-5s %-18s %5s %6s %-17s %6s %-17s %8s %-17s\n", "stage", "name", "runs", "fresh", "minutes",
-                "arrived", "minutes", "no merge", "minutes");
+        "of one who arrived there as the campaign's player without ads, from the first run on, merging and not; "
+        "runs of each, and minutes of the won runs, mean (range)\n");
+    std::printf("%-5s %-18s %5s %6s %-17s %7s %7s %-17s %8s %-17s\n", "stage", "name", "runs", "fresh", "minutes",
+                "grown", "arrived", "minutes", "no merge", "minutes");
     const int last = static_cast<int>(stages.size()) - 1;
     for (const int stage : played) {
         const Tally fresh = TallyOf(runs, stage, Hero::Fresh, true);
         const Tally arrived = TallyOf(runs, stage, Hero::Arrived, true);
         const Tally plain = TallyOf(runs, stage, Hero::Arrived, false);
-        std::printf("%-5d %-18s %5d %5.0f%% %-17s %6.0f%% %-17s %7.0f%% %-17s\n", stage, stages[stage].name.c_str(),
-                    fresh.runs, 100 * fresh.Wins(), fresh.Minutes().c_str(), 100 * arrived.Wins(),
+        std::printf("%-5d %-18s %5d %5.0f%% %-17s %7d %6.0f%% %-17s %7.0f%% %-17s\n", stage, stages[stage].name.c_str(),
+                    fresh.runs, 100 * fresh.Wins(), fresh.Minutes().c_str(), arrived.runs, 100 * arrived.Wins(),
                     arrived.Minutes().c_str(), 100 * plain.Wins(), plain.Minutes().c_str());
         if (stage == 0 && fresh.runs > 0 && fresh.Wins() < leastFirstRunWins) {
             verdict.Miss(fmt::format("the first run is won {:.0f}% of the time, under {:.0f}%: lost{}",
@@ -580,38 +688,68 @@ int Run(int argc, char** argv) {
     std::mutex lock;
     std::vector<StageRun> runs;
     std::vector<CampaignRun> campaigns;
-    std::vector<std::function<void()>> tasks;
-    // The campaigns first: each is many runs long, and the short tasks fill in around them.
-    for (int i = 0; i < campaignSeeds; ++i) {
-        for (const bool ads : {false, true}) {
-            tasks.emplace_back([&, seed = options.from + static_cast<std::uint64_t>(i), ads] {
-                CampaignRun campaign = PlayCampaign(seed, ads, stages);
-                Tell(fmt::format("{}: {} in {} runs{}", CampaignName(seed, ads),
+    // Campaigns played only to grow the arrived heroes: no figure of their own, but their faults are told.
+    std::vector<CampaignRun> growths;
+    Tasks tasks;
+    const auto playStage = [&](const StageRun& planned, std::shared_ptr<const KeptArrival> arrival) {
+        tasks.Add([&, planned, arrival] {
+            StageRun run = PlayStage(stages, planned, arrival ? &arrival->arrival : nullptr);
+            Tell(fmt::format("{}: {}, {:.1f} min{}", Describe(run),
+                             run.ending == RunBot::Ending::Victory ? "won" : "lost", run.minutes,
+                             run.fault.empty() ? "" : ", stopped"));
+            const std::scoped_lock guard(lock);
+            runs.push_back(std::move(run));
+        });
+    };
+    // The campaigns first: each is many runs long, and the short tasks fill in around them. Each seed's campaign
+    // without ads grows that seed's arrived heroes, and stops at the last stage played unless it is measured too.
+    const int lastPlayed = played.back();
+    const int grownSeeds = lastPlayed > 0 ? options.seeds : 0;
+    for (int i = 0; i < std::max(campaignSeeds, grownSeeds); ++i) {
+        const std::uint64_t seed = options.from + static_cast<std::uint64_t>(i);
+        const bool measured = i < campaignSeeds;
+        const bool grows = i < grownSeeds;
+        if (measured) {
+            tasks.Add([&, seed] {
+                CampaignRun campaign = PlayCampaign(seed, true, stages);
+                Tell(fmt::format("{}: {} in {} runs{}", CampaignName(seed, true),
                                  campaign.cleared ? "cleared" : "not cleared", campaign.runs,
                                  campaign.fault.empty() ? "" : ", stopped"));
                 const std::scoped_lock guard(lock);
                 campaigns.push_back(std::move(campaign));
             });
         }
+        tasks.Add([&, seed, measured, grows] {
+            Growth growth{.arrived = [&, seed](int stage, const Arrival& arrival) {
+                if (std::ranges::find(played, stage) == played.end()) return;
+                const auto kept = std::make_shared<const KeptArrival>(arrival);
+                for (const bool merge : {true, false}) {
+                    playStage({.stage = stage, .seed = seed, .hero = Hero::Arrived, .merge = merge}, kept);
+                }
+            }};
+            if (!measured) growth.lastWanted = lastPlayed;
+            CampaignRun campaign = PlayCampaign(seed, false, stages, grows ? &growth : nullptr);
+            Tell(fmt::format("{}: {} in {} runs{}", CampaignName(seed, false),
+                             campaign.cleared ? "cleared"
+                             : measured       ? "not cleared"
+                                              : "grown",
+                             campaign.runs, campaign.fault.empty() ? "" : ", stopped"));
+            const std::scoped_lock guard(lock);
+            (measured ? campaigns : growths).push_back(std::move(campaign));
+        });
     }
     for (const int stage : played) {
         for (int i = 0; i < options.seeds; ++i) {
-            for (const auto& [hero, merge] :
-                 {std::pair(Hero::Fresh, true), {Hero::Arrived, true}, {Hero::Arrived, false}}) {
-                const StageRun planned{
-                    .stage = stage, .seed = options.from + static_cast<std::uint64_t>(i), .hero = hero, .merge = merge};
-                tasks.emplace_back([&, planned] {
-                    StageRun run = PlayStage(stages, planned);
-                    Tell(fmt::format("{}: {}, {:.1f} min{}", Describe(run),
-                                     run.ending == RunBot::Ending::Victory ? "won" : "lost", run.minutes,
-                                     run.fault.empty() ? "" : ", stopped"));
-                    const std::scoped_lock guard(lock);
-                    runs.push_back(std::move(run));
-                });
+            const std::uint64_t seed = options.from + static_cast<std::uint64_t>(i);
+            playStage({.stage = stage, .seed = seed, .hero = Hero::Fresh}, nullptr);
+            // The first stage's arrived hero is the new player himself, in the first run.
+            if (stage > 0) continue;
+            for (const bool merge : {true, false}) {
+                playStage({.stage = stage, .seed = seed, .hero = Hero::Arrived, .merge = merge}, nullptr);
             }
         }
     }
-    RunAll(tasks, options.jobs);
+    tasks.Run(options.jobs);
 
     Verdict verdict;
     for (const StageRun& run : runs) {
@@ -619,14 +757,16 @@ int Run(int argc, char** argv) {
         verdict.Fault(fmt::format("{} did not play out (replay: {}):\n{}", Describe(run),
                                   StageReplay(run.stage, run.seed), run.fault));
     }
-    for (const CampaignRun& campaign : campaigns) {
-        const std::string name = CampaignName(campaign.seed, campaign.ads);
-        for (const std::string& stuck : campaign.stuck) {
-            verdict.Fault(fmt::format("{} stuck in {} (replay: {})", name, stuck, CampaignReplay(campaign.seed)));
+    for (const std::vector<CampaignRun>* told : {&campaigns, &growths}) {
+        for (const CampaignRun& campaign : *told) {
+            const std::string name = CampaignName(campaign.seed, campaign.ads);
+            for (const std::string& stuck : campaign.stuck) {
+                verdict.Fault(fmt::format("{} stuck in {} (replay: {})", name, stuck, CampaignReplay(campaign.seed)));
+            }
+            if (campaign.fault.empty()) continue;
+            verdict.Fault(fmt::format("{} did not play out (replay: {}):\n{}", name, CampaignReplay(campaign.seed),
+                                      campaign.fault));
         }
-        if (campaign.fault.empty()) continue;
-        verdict.Fault(
-            fmt::format("{} did not play out (replay: {}):\n{}", name, CampaignReplay(campaign.seed), campaign.fault));
     }
     ReportStages(runs, stages, played, verdict);
     ReportCampaigns(campaigns, verdict);
