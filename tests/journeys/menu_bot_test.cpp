@@ -66,5 +66,26 @@ TEST(MenuBotJourney, AThriftyPlayerOpensHisChestsLearnsWearsTheBestAndLevelsIt) 
     EXPECT_EQ(Profile(game).at("client"), Profile(game).at("backend"));
 }
 
+/// Two alike units of a piece share the name the page gives them, and the one the pack lists last lies under the
+/// tab bar until the list is dragged up: the bot still finds it better and puts it on.
+TEST(MenuBotJourney, PutsOnAPieceHeldTwiceFromTheFootOfThePack) {
+    GameDriver game;
+    LaunchTaught(game);
+    game.Send(R"({"do":"stage_progress","stage":1})");
+    game.Relaunch();
+    RunBot hand(game);
+    ASSERT_TRUE(hand.ReachPlay()) << hand.LastResult().stoppedBy;
+    const Json pack = {{"gun_flare_t1", 1},       {"gun_moonbeam_t4", 1},    {"gun_blunderbuss_t2", 1},
+                       {"vest_puffer_t2", 1},     {"vest_moonplate_t3", 1},  {"gloves_storm_t4", 1},
+                       {"helmet_stag_t4", 1},     {"helmet_headlamp_t3", 1}, {"backpack_rucksack_t3", 1},
+                       {"scope_binoculars_t1", 2}};
+    game.Send(Json{{"do", "grant"}, {"items", pack}}.dump());
+
+    MenuBot bot(game, hand, false);
+    ASSERT_TRUE(bot.SpendAll()) << hand.LastResult().stoppedBy;
+    EXPECT_EQ(bot.Total().piecesWorn, wornSlots);
+    EXPECT_TRUE(game.IsShowing("slot_scope/worn"));
+}
+
 }  // namespace
 }  // namespace rm
