@@ -17,6 +17,7 @@ namespace rm {
 
 void UnlockFeatureActionScreen::OnShow(const std::any& parameter) {
     EventSystemSingleton::DisableInput();
+    holdsInput = true;
     if (const auto* given = std::any_cast<InfoParams>(&parameter)) infoParams = *given;
     if (infoParams.featureUnlockData) {
         iconImage->sprite = infoParams.featureUnlockData->featureIcon;
@@ -28,6 +29,7 @@ void UnlockFeatureActionScreen::OnShow(const std::any& parameter) {
 
 void UnlockFeatureActionScreen::ShowTapToContinue() {
     GuidePulse::Blink(*tapToContinueText);
+    holdsInput = false;
     EventSystemSingleton::EnableInput();
 }
 
@@ -36,6 +38,7 @@ void UnlockFeatureActionScreen::OnTouchBackground() {
     Tweens::Kill(tapToContinueText.Get());
     tapToContinueText->Object().SetActive(false);
     EventSystemSingleton::DisableInput();
+    holdsInput = true;
     AnimateToTarget();
 }
 
@@ -54,10 +57,15 @@ void UnlockFeatureActionScreen::OnCompleteAnimatingToTarget() {
     if (AudioManager::instance && iconArrivedAtTargetAudioCue) {
         AudioManager::instance->PlayOneShot(iconArrivedAtTargetAudioCue);
     }
+    holdsInput = false;
     EventSystemSingleton::EnableInput();
     if (infoParams.featureUnlockData) OnFeatureUnlockAnimationComplete.Raise(*infoParams.featureUnlockData);
     if (actionChannelSO) actionChannelSO->RequestPop();
     if (!infoParams.manualCompletionID.empty()) SequentialActionExecutor::ManualComplete(infoParams.manualCompletionID);
+}
+
+void UnlockFeatureActionScreen::OnDestroyed() {
+    if (holdsInput) EventSystemSingleton::GiveBackInput();
 }
 
 }  // namespace rm

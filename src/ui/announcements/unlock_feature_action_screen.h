@@ -50,9 +50,12 @@ public:
 
 private:
     void OnCompleteAnimatingToTarget();
+    /// Gone with its scene while it holds input off, it gives input back.
+    void OnDestroyed() override;
 
     InfoParams infoParams;
     bool flying = false;
+    bool holdsInput = false;
 };
 
 }  // namespace rm

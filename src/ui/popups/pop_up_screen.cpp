@@ -18,12 +18,16 @@ void PopUpScreen::OnConstruct(const std::any&) {
 
 void PopUpScreen::OnShow(const std::any&) {
     EventSystemSingleton::DisableInput();
+    scalingIn = true;
     if (HeaderController::instance) HeaderController::instance->Show(*this);
     Object().SetLocalScale(showStartScale);
     showTween = Tween::Scale(Object(), 1, showDuration)
                     .SetEase(showEasing, showEasingOvershoot)
                     .SetUnscaled()
-                    .OnComplete([this] { OnShowAnimationEnded(); });
+                    .OnComplete([this] {
+                        scalingIn = false;
+                        OnShowAnimationEnded();
+                    });
     if (lowerMusicVolume && AudioManager::instance) AudioManager::instance->SetMusicVolume(loweredMusicVolume);
     if (AudioManager::instance) AudioManager::instance->PlayOneShot(openAudioOneShot);
     OnShowEvent.Raise(this);
@@ -37,10 +41,15 @@ void PopUpScreen::OnShowAnimationEnded() {
     EventSystemSingleton::EnableInput();
 }
 
+void PopUpScreen::OnDestroyed() {
+    if (scalingIn) EventSystemSingleton::GiveBackInput();
+}
+
 void PopUpScreen::OnWillDestroy(Completion completion) {
     // Closed while still scaling in: the end of the show would never come to give input back.
     if (showTween.IsActive()) {
         showTween.Kill();
+        scalingIn = false;
         EventSystemSingleton::EnableInput();
     }
     if (HeaderController::instance) HeaderController::instance->Pop(*this);

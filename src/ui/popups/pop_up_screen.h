@@ -53,9 +53,13 @@ public:
 protected:
     /// The base gives input back; an override that keeps it off must turn it on itself later.
     virtual void OnShowAnimationEnded();
+    /// Gone with its scene while still scaling in, as when the player leaves the menu as it opens, it gives back
+    /// the input its show took.
+    void OnDestroyed() override;
 
 private:
     Tween showTween;
+    bool scalingIn = false;
 };
 
 }  // namespace rm

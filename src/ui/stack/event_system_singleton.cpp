@@ -9,6 +9,11 @@ bool EventSystemSingleton::IsEnabled() {
     return Pointer::InterfaceInputEnabled();
 }
 
+void EventSystemSingleton::GiveBackInput() {
+    if (PreventInputStateChange) return;
+    Pointer::SetInterfaceInput(true);
+}
+
 void EventSystemSingleton::SetInput(bool enabled) {
     if (PreventInputStateChange) return;
     if (!instance) {

@@ -14,6 +14,9 @@ public:
 
     static void DisableInput() { SetInput(false); }
     static void EnableInput() { SetInput(true); }
+    /// For a screen that took the lock and goes with its scene before it gave it back: the lock must not outlive
+    /// it. The scene's own singleton may have gone first in the same sweep, so this needs none.
+    static void GiveBackInput();
     static bool IsEnabled();
     /// Whether a scene that takes input is loaded.
     static bool Exists() { return static_cast<bool>(instance); }
