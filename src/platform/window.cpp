@@ -181,6 +181,11 @@ bool Window::IsOpen() {
     return device.renderer != nullptr;
 }
 
+void Window::Resize(int width, int height) {
+    if (!IsOpen()) throw std::logic_error("The window is not open");
+    SDL_SetWindowSize(device.window, std::max(width, smallestWidth), std::max(height, smallestHeight));
+}
+
 Window::RefreshRate Window::DisplayRefreshRate() {
     SDL_DisplayMode mode{};
     if (!device.window) return {};

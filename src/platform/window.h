@@ -23,6 +23,9 @@ public:
     static void Open(const std::string& title, int width = defaultWidth, int height = defaultHeight);
     static void Close();
     static bool IsOpen();
+    /// Gives the window a new size in desktop points, as a player dragging its corner would; no smaller than the
+    /// least the interface can be read at. The device reports the change as a resize.
+    static void Resize(int width, int height);
 
     /// The display's refresh rate as a fraction of hertz; a denominator of 0 when it is unknown.
     struct RefreshRate {

@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <array>
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <utility>
 
 #include "support/game_driver.h"
 
@@ -39,6 +43,28 @@ TEST(GameDriverTest, MovesTheGameClockBothWaysAndKeepsTheMoveAcrossARelaunch) {
     EXPECT_NEAR(game.ClockNow(), deviceNow() + 2 * day, slack);
     game.MoveClock(-2 * day);
     EXPECT_NEAR(game.ClockNow(), deviceNow(), slack);
+}
+
+/// The width and height a PNG file's header gives.
+std::pair<int, int> PictureSize(const std::filesystem::path& file) {
+    std::ifstream png(file, std::ios::binary);
+    std::array<unsigned char, 24> header{};
+    png.read(reinterpret_cast<char*>(header.data()), header.size());
+    const auto bigEndian = [&header](std::size_t at) {
+        return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3];
+    };
+    return {bigEndian(16), bigEndian(20)};
+}
+
+TEST(GameDriverTest, APictureAfterAResizeShowsTheWholeScreenAtItsNewShape) {
+    GameDriver game;
+    game.Launch();
+    const std::filesystem::path picture = game.DataFolder() / "resized.png";
+    for (const auto& [width, height] : {std::pair{450, 1050}, std::pair{720, 860}, std::pair{360, 780}}) {
+        game.Resize(width, height);
+        game.Screenshot(picture);
+        EXPECT_EQ(PictureSize(picture), std::pair(width, height)) << "resized to " << width << "x" << height;
+    }
 }
 
 TEST(GameDriverTest, AWaitThatNeverEndsFailsInsteadOfHanging) {

@@ -806,10 +806,10 @@ const std::map<std::string, Handler, std::less<>>& Handlers() {
              return Json(true);
          }},
         // The window resized, as when a phone folds or turns: the screen takes the new size at once, as at the
-        // device's report of it. The picture keeps the size the window was opened with.
+        // device's report of it, and so do the pictures taken from then on.
         {"resize",
          [](const Json& command) {
-             Screen::SetWindow({command.at("width").get<int>(), command.at("height").get<int>()});
+             OffscreenDisplay::Resize(command.at("width").get<int>(), command.at("height").get<int>());
              RunFrames(1);
              return Json(true);
          }},

@@ -48,6 +48,12 @@ OffscreenDisplay::OffscreenDisplay(int width, int height) {
     Screen::SetWindow({Window::PixelWidth(), Window::PixelHeight()}, Window::PixelDensity());
 }
 
+void OffscreenDisplay::Resize(int width, int height) {
+    const DriversOwnAllocations drivers;
+    Window::Resize(width, height);
+    Screen::SetWindow({Window::PixelWidth(), Window::PixelHeight()}, Window::PixelDensity());
+}
+
 void OffscreenDisplay::SavePicture(const std::filesystem::path& file) const {
     const DriversOwnAllocations drivers;
     DrawList list;

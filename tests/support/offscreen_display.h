@@ -16,6 +16,10 @@ public:
     OffscreenDisplay(const OffscreenDisplay&) = delete;
     OffscreenDisplay& operator=(const OffscreenDisplay&) = delete;
 
+    /// Gives the window another phone's shape, and the screen with it, as the device's report of a resize does:
+    /// the next picture is taken at the new size, whole.
+    static void Resize(int width, int height);
+
     /// Draws the current frame and saves it as a PNG, and fails the running test for each label of the picture that
     /// runs out of its box. The drivers make their textures as the frame is drawn.
     void SavePicture(const std::filesystem::path& file) const;
