@@ -82,6 +82,9 @@ DayEventTest::DayEventTest(int height, bool withBackpack) {
             auto& camera = scene.Root("camera").At(0, 0, -10).Add<Camera>();
             const float shape = static_cast<float>(height) / screenWidth;
             camera.SetOrthographicSize(orthographicSize * std::max(1.0f, shape / referenceShape));
+            // The screen's top edge, as the run's camera tells it: where the merchant walks in from. Left as the
+            // test before had it, the walk takes as long as that test's screen was tall.
+            Enemies().topScreenHeightWorldUnit.SetValue(camera.OrthographicSize());
             BuildRoad(scene.Root("road"), RoadTheme::Moor).speed = 0;
             const Builder walker = scene.Root("hero").At(heroAt.x, heroAt.y);
             BuildActor(walker, HeroLook());

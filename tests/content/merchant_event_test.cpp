@@ -43,6 +43,8 @@ using Rarity = ShopSkill::Rarity;
 
 /// Long enough for the merchant to walk in or out, or for a pop-up to open or close.
 constexpr double settle = 3;
+/// The merchant's walk from the top of the tallest screen, and his button's growing in.
+constexpr double longestArrival = 6;
 constexpr int popUpOrder = 20;
 const std::string popUpSceneName = "Merchant pop-ups";
 
@@ -120,6 +122,9 @@ protected:
         screen->advancePressableButton->onPressed.Raise();
         shop->StartSystem(DayStage::Afternoon, day, false);
         RunFor(settle);
+        // He walks in from the screen's top edge, which on the tallest phones takes longer; the shop button grows in
+        // once he stands.
+        for (double waited = 0; !Tappable("action") && waited < longestArrival; waited += frameSeconds) RunFrames();
     }
     void EnterShop() {
         Tap("action");
