@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/frame_loop.h"
 #include "engine/input/pointer.h"
 #include "engine/time/time.h"
@@ -37,6 +38,8 @@ EngineTest::~EngineTest() {
 void EngineTest::EmptyTheWorld() {
     AssetFiles::SetRoot(GameAssets());
     Time::SetScale(1);
+    // Each test draws the same chances whatever ran before it, as when it runs alone.
+    Random::Seed(0);
     bool leftOver = false;
     for (const std::string& name : Scenes::DefinedNames()) {
         if (!Scenes::Find(name)) continue;
