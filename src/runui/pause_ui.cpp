@@ -1,5 +1,7 @@
 #include "runui/pause_ui.h"
 
+#include <utility>
+
 #include "engine/time/time.h"
 #include "foundation/channels/game_event.h"
 #include "profile/player_information.h"
@@ -27,7 +29,14 @@ void PauseUI::ShowPauseScreen() {
     CanvasController::Enable(*this);
     Time::SetScale(0);
     inputWasLocked = !EventSystemSingleton::IsEnabled();
-    if (inputWasLocked) EventSystemSingleton::EnableInput();
+    if (inputWasLocked) TakeInputForThePlayer();
+}
+
+void PauseUI::TakeInputForThePlayer() {
+    inputWasLocked = true;
+    // Frozen, the lock would keep the pause screen's own buttons from the player: the game could never resume.
+    lockWasFrozen = std::exchange(EventSystemSingleton::PreventInputStateChange, false) || lockWasFrozen;
+    EventSystemSingleton::EnableInput();
 }
 
 void PauseUI::OnUpdate() {
@@ -42,8 +51,7 @@ void PauseUI::OnUpdate() {
     lockedSeconds += Time::RealDelta();
     if (lockedSeconds < longestPausedLockSeconds) return;
     lockedSeconds = 0;
-    inputWasLocked = true;
-    EventSystemSingleton::EnableInput();
+    TakeInputForThePlayer();
 }
 
 void PauseUI::Resume() {
@@ -52,7 +60,8 @@ void PauseUI::Resume() {
     if (OnPlayerResumed) OnPlayerResumed->Raise();
     CanvasController::Disable(*this);
     if (inputWasLocked) EventSystemSingleton::DisableInput();
-    inputWasLocked = false;
+    if (lockWasFrozen) EventSystemSingleton::PreventInputStateChange = true;
+    inputWasLocked = lockWasFrozen = false;
 }
 
 void PauseUI::ResetTimeScale() {

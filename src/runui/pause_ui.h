@@ -48,8 +48,13 @@ private:
     void ShowEndRunButton() const;
 
     bool isPaused = false;
+    /// Takes the input for the player, even from a holder that froze the lock, as an outcome does while it plays.
+    void TakeInputForThePlayer();
+
     /// Whether the input lock was on when the game paused, to be put back as it was on resuming.
     bool inputWasLocked = false;
+    /// Whether its holder had frozen it, to be frozen again on resuming.
+    bool lockWasFrozen = false;
     /// Real seconds that the input has been locked while paused.
     float lockedSeconds = 0;
 };

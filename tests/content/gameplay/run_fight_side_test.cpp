@@ -184,6 +184,20 @@ TEST_F(RunFightSideTest, APauseLandingAsAnAnimationTakesTheInputLockCanStillBeRe
     EXPECT_FALSE(EventSystemSingleton::IsEnabled()) << "the animation gets its lock back, to give up when it ends";
 }
 
+TEST_F(RunFightSideTest, APauseWhileAnOutcomeHoldsTheLockFrozenCanStillBeResumed) {
+    SetOff();
+    // An expedition's outcome plays with the lock taken and frozen, so that nothing lifts it before it ends.
+    EventSystemSingleton::DisableInput();
+    EventSystemSingleton::PreventInputStateChange = true;
+    PauseUI::instance->ShowPauseScreen();
+    RunFrames();
+    ASSERT_TRUE(Tappable("panel/resume")) << "the pause screen takes the input for the player";
+    Tap("panel/resume");
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(EventSystemSingleton::IsEnabled()) << "the outcome gets its lock back";
+    EXPECT_TRUE(EventSystemSingleton::PreventInputStateChange) << "frozen as it was";
+}
+
 TEST_F(RunFightSideTest, AnAnimationThatTakesTheInputLockOnceTheGameIsPausedLeavesThePauseResumable) {
     SetOff();
     Tap("gameplay/pause");
