@@ -19,6 +19,7 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr const char* menuScene = "Main Menu";
+constexpr const char* loadingCover = "canvas/cover";
 /// The marks an offer wears when an ad pays for it: the ad's, or the no-ads card's once the player owns it.
 constexpr const char* adMarks[] = {"icons/ad", "icons/no_ads"};
 /// The merchant's count of his coins, on his pop-up.
@@ -126,7 +127,9 @@ std::string RunBot::Story(const std::string& waitedFor) {
 }
 
 bool RunBot::InMenu() {
-    return game.ActiveScene() == menuScene && game.Exists("tab_world") && !game.Exists("title");
+    // Under the loading cover the menu is leaving: a Play tapped by another hand is taking him into a run.
+    return game.ActiveScene() == menuScene && game.Exists("tab_world") && !game.Exists("title") &&
+           !game.Exists(loadingCover);
 }
 
 bool RunBot::ReachPlay() {
@@ -138,6 +141,9 @@ bool RunBot::ReachPlay() {
             game.IsInputLocked() ? std::vector<std::string>{} : game.Pressables();
         // What the menu announces on its return: features earned, rewards, a request for a rating; then what another
         // hand left open: a reward's tooltip, and whichever tab, from which he goes back to the world tab.
+        // A lesson that another hand began holds the menu but for what its hand points at.
+        const Json highlighted = Json::parse(game.Send(R"({"do":"highlighted"})"));
+        if (highlighted.is_string() && TapFirstEndingIn(pressables, {highlighted.get<std::string>()})) continue;
         if (!TapFirstEndingIn(pressables, {"unlock feature/tap_area", "close", "claim", "collect", "continue", "later",
                                            "ok", "tooltips/tap_catcher", "tab_bar/row/tab_world"}) &&
             !TapBesidePopUp()) {
@@ -431,7 +437,8 @@ bool RunBot::StartRun() {
     game.Tap("play");
     Note("tap play");
     runStartedAt = clock;
-    game.WaitUntil([&] { return !InMenu(); }, "the run's scenes after Play");
+    game.WaitUntil([&] { return game.ActiveScene() != menuScene || !game.Exists("tab_world"); },
+                   "the run's scenes after Play");
     return true;
 }
 
