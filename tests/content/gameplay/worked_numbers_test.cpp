@@ -44,14 +44,15 @@ protected:
 };
 
 TEST_F(WorkedNumbersTest, AStonePiercesOneZombieAndLosesATenthOnTheNext) {
-    // Tier 3: 5.8 x attack 10 = 58 on the first; 58 x 0.9 = 52.2, rounded to 52, on the one behind; then it ends.
+    // Tier 3: 7.25 x attack 10 = 72.5, rounded to 72, on the first; 72.5 x 0.9 = 65.25, rounded to 65, on the one
+    // behind; then it ends.
     const EnemyKillable& front = Zombie({0, heroFightY + 3, 0});
     const EnemyKillable& behind = Zombie({0, heroFightY + 5, 0});
     Place("slingshot", 3);
     Fight();
     RunFrames(40, step);
-    EXPECT_EQ(Lost(front), 58);
-    EXPECT_EQ(Lost(behind), 52);
+    EXPECT_EQ(Lost(front), 72);
+    EXPECT_EQ(Lost(behind), 65);
 }
 
 TEST_F(WorkedNumbersTest, ACasterCastsOnceACooldownAndTheSpacingKeepsTwoOfAKindATenthApart) {
@@ -74,7 +75,8 @@ TEST_F(WorkedNumbersTest, ACasterCastsOnceACooldownAndTheSpacingKeepsTwoOfAKindA
 }
 
 TEST_F(WorkedNumbersTest, ABombFliesStraightToWhereItsTargetStoodAndBlastsWhenItLands) {
-    // From one unit below the hand to the zombie's feet in 0.8 s: halfway at 0.4 s; the blast's centre deals all 20.
+    // From one unit below the hand to the zombie's feet in 0.8 s: halfway at 0.4 s; the blast's centre deals all 14
+    // (1.4 x attack 10).
     const EnemyKillable& zombie = Zombie({2, heroFightY + 4, 0});
     Place("bomb", 1);
     Fight();
@@ -89,7 +91,7 @@ TEST_F(WorkedNumbersTest, ABombFliesStraightToWhereItsTargetStoodAndBlastsWhenIt
     EXPECT_NEAR(bomb->Object().Position().y, halfway.y, 1e-3f);
     EXPECT_EQ(Lost(zombie), 0);
     RunFrames(20, step);
-    EXPECT_EQ(Lost(zombie), 20);
+    EXPECT_EQ(Lost(zombie), 14);
 }
 
 }  // namespace
