@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/app/app.h"
+#include "engine/audio/audio.h"
 #include "engine/frame_loop.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
@@ -162,6 +163,21 @@ TEST_F(WindowTest, ASignalToStopEndsTheLoopAfterThePauseNotice) {
     EXPECT_THAT(heard, testing::ElementsAre("paused"));
     // The signal is read at the next poll, so the frame that raised it is still shown.
     EXPECT_EQ(shown, 3) << "the loop tells of each frame it shows";
+}
+
+TEST_F(WindowTest, TheLoopPlaysThroughTheSoundCardWhileItRunsAndLetsItGoAfter) {
+    static bool heard = false;
+    class Listens final : public Component {
+        void OnUpdate() override {
+            heard = Audio::Device() != nullptr;
+            std::raise(SIGTERM);
+        }
+    };
+    heard = false;
+    Scenes::Define("Listening", [](SceneBuilder& scene) { scene.Root("listener").Add<Listens>(); });
+    App::Run("Listening");
+    EXPECT_TRUE(heard) << "the game ran without its sound card";
+    EXPECT_EQ(Audio::Device(), nullptr);
 }
 
 }  // namespace

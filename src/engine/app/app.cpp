@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/app/device_input.h"
+#include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/frame_loop.h"
 #include "engine/input/keyboard.h"
@@ -17,6 +18,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/text/world_text.h"
 #include "engine/time/time.h"
+#include "platform/audio_device.h"
 #include "platform/preferences.h"
 #include "platform/window.h"
 
@@ -103,6 +105,7 @@ void App::SubmitFrame(const DrawList& list) {
 }
 
 void App::Run(const std::string& firstScene) {
+    Audio::OpenDevice();
     Scenes::Load(firstScene, LoadSceneMode::Single);
     DrawList list;
     Loop loop;
@@ -130,6 +133,8 @@ void App::Run(const std::string& firstScene) {
         }
     }
     if (!loop.inBackground) Pause();
+    // The shared sound state lives to the end of the process and never lets the card go by itself.
+    Audio::UseDevice(nullptr);
 }
 
 void App::Close() {

@@ -16,7 +16,8 @@ class App {
 public:
     /// Opens the window and sizes the screen to it. Throws, saying why, when there is no display.
     static void OpenWindow();
-    /// Loads `firstScene` and runs until the window is closed or the program is told to stop.
+    /// Opens the sound card, loads `firstScene` and runs until the window is closed or the program is told to stop;
+    /// the sound card is closed when it returns.
     static void Run(const std::string& firstScene);
     /// Builds the frame, with world texts placed through the main camera, and sends it to the window without
     /// showing it yet: `BuildFrame`, then `SubmitFrame`.
