@@ -15,7 +15,6 @@ struct AudioDevice::Parts {
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
     LPALCRENDERSAMPLESSOFT render = nullptr;
-    int sampleRate = 0;
     // Kept so that the device can be closed cleanly: OpenAL refuses to close one that still holds them.
     std::vector<ALuint> sources;
     std::vector<ALuint> buffers;
@@ -57,9 +56,6 @@ std::unique_ptr<AudioDevice> AudioDevice::OpenDefault() {
         alcCloseDevice(parts->device);
         return nullptr;
     }
-    ALCint frequency = 0;
-    alcGetIntegerv(parts->device, ALC_FREQUENCY, 1, &frequency);
-    parts->sampleRate = frequency;
     return std::unique_ptr<AudioDevice>(new AudioDevice(std::move(parts)));
 }
 
@@ -95,7 +91,6 @@ std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback(int sampleRate) {
         return nullptr;
     }
     parts->render = render;
-    parts->sampleRate = sampleRate;
     return std::unique_ptr<AudioDevice>(new AudioDevice(std::move(parts)));
 }
 
@@ -224,10 +219,6 @@ void AudioDevice::SetListenerGain(float gain) {
 void AudioDevice::Render(std::span<float> stereo) {
     if (!parts->render) throw std::logic_error("Only a loopback device renders into memory");
     parts->render(parts->device, stereo.data(), static_cast<ALCsizei>(stereo.size() / 2));
-}
-
-int AudioDevice::SampleRate() const {
-    return parts->sampleRate;
 }
 
 }  // namespace rm

@@ -53,7 +53,6 @@ public:
 
     /// Mixes the next `stereo.size() / 2` frames, left and right interleaved. Loopback devices only.
     void Render(std::span<float> stereo);
-    int SampleRate() const;
 
 private:
     struct Parts;

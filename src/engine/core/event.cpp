@@ -17,10 +17,6 @@ void EventBase::RemoveAll() {
     listeners = std::make_shared<const Listeners>(Without([](const Listener& listener) { return !listener.wired; }));
 }
 
-bool EventBase::HasListeners() const {
-    return listeners && std::ranges::any_of(*listeners, &Owner::IsAlive, &Listener::owner);
-}
-
 ListenerId EventBase::Insert(Owner owner, bool wired, std::shared_ptr<const void> callback) {
     static std::uint64_t lastId = 0;
     const ListenerId id{++lastId};

@@ -19,7 +19,6 @@ public:
     void Remove(ListenerId id);
     /// Removes every listener added in code. Wired ones stay.
     void RemoveAll();
-    bool HasListeners() const;
 
 protected:
     struct Listener {

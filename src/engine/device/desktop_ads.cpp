@@ -60,10 +60,6 @@ void DesktopAds::Skip() {
     End(false);
 }
 
-std::optional<AdKind> DesktopAds::ShowingKind() const {
-    return showing ? std::optional(showing->kind) : std::nullopt;
-}
-
 float DesktopAds::SecondsLeft() const {
     return showing ? static_cast<float>(std::max(0.0, showing->endsAt - Time::PreciseRealNow())) : 0;
 }

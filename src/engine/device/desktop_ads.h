@@ -29,8 +29,7 @@ public:
 
     /// The card's skip button: ends a rewarded ad at once, without its reward. An interstitial cannot be skipped.
     void Skip();
-    /// For the card: the kind of ad on screen, and the real seconds until it ends.
-    std::optional<AdKind> ShowingKind() const;
+    /// For the card: the real seconds until the ad on screen ends.
     float SecondsLeft() const;
 
 private:

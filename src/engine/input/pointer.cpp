@@ -123,12 +123,6 @@ std::optional<Touch> Pointer::FindTouch(int finger) {
     return std::nullopt;
 }
 
-Ref<SceneObject> Pointer::Hovered(int finger) {
-    const auto& fingers = Immortal<State>().fingers;
-    const auto found = fingers.find(finger);
-    return found == fingers.end() ? nullptr : found->second.event.hovered;
-}
-
 bool Pointer::IsDragging() {
     return Immortal<State>().dragFinger.has_value();
 }

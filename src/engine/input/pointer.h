@@ -42,8 +42,6 @@ public:
     static std::span<const Touch> Touches();
     static std::optional<Touch> FindTouch(int finger);
 
-    /// What the finger is over, as the interface sees it.
-    static Ref<SceneObject> Hovered(int finger = 0);
     static bool IsDragging();
 
 private:

@@ -47,16 +47,6 @@ int CollisionLayers::Find(std::string_view name) {
     return -1;
 }
 
-LayerMask CollisionLayers::MaskOf(std::initializer_list<std::string_view> names) {
-    LayerMask mask;
-    for (std::string_view name : names) {
-        const int layer = Find(name);
-        if (layer < 0) throw std::out_of_range(fmt::format("No layer is named \"{}\"", name));
-        mask.bits |= std::uint32_t{1} << layer;
-    }
-    return mask;
-}
-
 void CollisionLayers::SetMeets(int a, int b, bool meet) {
     auto& meets = Immortal<Table>().meets;
     const std::uint32_t bitA = std::uint32_t{1} << Checked(a), bitB = std::uint32_t{1} << Checked(b);

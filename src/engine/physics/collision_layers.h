@@ -34,8 +34,6 @@ public:
     static const std::string& Name(int layer);
     /// -1 when no layer has that name.
     static int Find(std::string_view name);
-    /// The layers of these names; throws for a name that no layer has.
-    static LayerMask MaskOf(std::initializer_list<std::string_view> names);
 
     /// Symmetric: `SetMeets(a, b, ...)` also decides `Meet(b, a)`.
     static void SetMeets(int a, int b, bool meet);

@@ -30,11 +30,6 @@ Builder Builder::Inactive() const {
     return *this;
 }
 
-Builder Builder::OnLayer(int layer) const {
-    object->layer = layer;
-    return *this;
-}
-
 Builder Builder::At(float x, float y, float z) const {
     object->SetLocalPosition({x, y, z});
     return *this;

@@ -46,7 +46,6 @@ public:
 
     Builder Named(std::string name) const;
     Builder Inactive() const;
-    Builder OnLayer(int layer) const;
     Builder At(float x, float y, float z = 0) const;
     Builder Scale(float scale) const { return Scale(Vec3(scale)); }
     Builder Scale(Vec3 scale) const;
