@@ -4,20 +4,21 @@
 // memory gains from one to the next is what the game failed to let go.
 //     long_play --runs N    tells the resident memory at the menu after the 5th run and after each run from then on
 //     long_play --prepare F leaves a player in folder F who has been through the tutorials, at the menu
-#include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 
 #include <unistd.h>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/asset_files.h"
 #include "probe_lines.h"
+#include "support/failure_sink.h"
 #include "support/game_driver.h"
 #include "support/run_bot.h"
 #include "support/taught_player.h"
@@ -38,17 +39,18 @@ constexpr int energySlackSeconds = 60;
 /// Game seconds.
 constexpr double longestWaitForPlay = 60;
 
-/// Failures the driver reports outside a test, such as errors the game logged, told as they come.
-class FailureTeller : public testing::EmptyTestEventListener {
-public:
-    static inline int count = 0;
+/// Failures the driver reports outside a test, such as errors the game logged.
+std::vector<std::string> failures;
+std::size_t failuresTold = 0;
 
-    void OnTestPartResult(const testing::TestPartResult& result) override {
-        if (!result.failed()) return;
-        ++count;
-        std::fprintf(stderr, "long_play: %s\n", result.message());
+/// Tells the failures that came since the last telling, so that a play that dies later still shows them, and says
+/// whether there has been any.
+bool TellFailures() {
+    for (; failuresTold < failures.size(); ++failuresTold) {
+        std::fprintf(stderr, "long_play: %s\n", failures[failuresTold].c_str());
     }
-};
+    return !failures.empty();
+}
 
 /// Waits out the energy that Play needs by moving the calendar on, as a player who comes back later would.
 void RestUntilPlayable(GameDriver& game) {
@@ -84,6 +86,7 @@ int PlayRuns(int runs) {
             } catch (const std::exception& error) {
                 result.stoppedBy = error.what();
             }
+            TellFailures();
             if (!result.stoppedBy.empty()) {
                 std::fprintf(stderr, "long_play: run %d (seed %d) stopped: %s\n", run, run, result.stoppedBy.c_str());
                 status = 1;
@@ -98,7 +101,7 @@ int PlayRuns(int runs) {
         }
         game.Quit();
     }
-    const bool failed = status != 0 || FailureTeller::count > 0;
+    const bool failed = TellFailures() || status != 0;
     // A stopped run's picture stays in the folder, for whoever looks into it.
     if (!failed) std::filesystem::remove_all(folder);
     return failed ? 1 : 0;
@@ -110,11 +113,12 @@ int Prepare(const std::filesystem::path& folder) {
     GameDriver game({.dataFolder = folder});
     LaunchTaught(game);
     game.Quit();
-    return FailureTeller::count > 0 ? 1 : 0;
+    return TellFailures() ? 1 : 0;
 }
 
 int Run(int argc, char** argv) {
-    testing::UnitTest::GetInstance()->listeners().Append(new FailureTeller);
+    FailureSink::current = &failures;
+    FailureSink::Listen();
     const std::string_view option = argc > 2 ? argv[1] : "";
     if (option == "--prepare") return Prepare(argv[2]);
     if (option == "--runs") return PlayRuns(std::max(settledRun, std::atoi(argv[2])));
