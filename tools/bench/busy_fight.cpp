@@ -8,10 +8,7 @@
 #include "combat/player/player_battle_system.h"
 #include "combat/player/player_pick_up.h"
 #include "content/fight/enemy_templates.h"
-#include "content/fight/gameplay_enemies_scene.h"
 #include "content/gameplay/backpack_items.h"
-#include "content/gameplay/gameplay_scene.h"
-#include "content/shared_assets.h"
 #include "engine/app/app.h"
 #include "engine/frame_loop.h"
 #include "engine/render/particle_system.h"
@@ -20,7 +17,6 @@
 #include "engine/tween/tween.h"
 #include "foundation/pools/object_pool_behaviour.h"
 #include "merge/active_merge_item.h"
-#include "merge/backpack_item_database.h"
 #include "merge/merge_system_runtime.h"
 #include "run/events/battle_system.h"
 
@@ -54,17 +50,9 @@ void RaiseCaps(int atLeast) {
 }  // namespace
 
 BusyFight::BusyFight(std::vector<Squad> roster, int enemyBaseHealth, int enemyBaseDamage)
-    : roster(std::move(roster)), unpooled(this->roster.size()) {
-    stage.stageEnemyBaseHealth = enemyBaseHealth;
-    stage.stageEnemyBaseDamage = enemyBaseDamage;
-    Assets().currentStage.SetValue(&stage);
-    grid = BackpackItemDatabase::Get().Grid().Copy();
-    settings.grid = grid.get();
-    MergeSystemRuntime::Start(&settings);
-    DefineFightScene();
-    DefineGameplayEnemiesScene();
-    Scenes::Load(fightSceneName, LoadSceneMode::Single);
-    Scenes::Load(gameplayEnemiesSceneName, LoadSceneMode::Additive);
+    : roster(std::move(roster)),
+      unpooled(this->roster.size()),
+      scenes(enemyBaseHealth, enemyBaseDamage, LoadSceneMode::Single) {
     FrameLoop::RunFrame(firstFrame);
     int cell = 0;
     for (const char* id : fullBag) {

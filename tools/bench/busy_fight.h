@@ -1,15 +1,12 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/random.h"
 #include "engine/core/ref.h"
 #include "engine/render/draw_list.h"
-#include "merge/merge_grid_so.h"
-#include "merge/merge_system_settings_so.h"
-#include "run/stage/stage_so.h"
+#include "support/fight_scenes.h"
 
 namespace rm {
 
@@ -48,9 +45,7 @@ private:
     std::vector<Squad> roster;
     /// The wave bosses on the road, who come from no pool, by their place in the roster.
     std::vector<std::vector<Ref<EnemyKillable>>> unpooled;
-    StageSO stage{"bench_stage"};
-    std::unique_ptr<MergeGridSO> grid;
-    MergeSystemSettingsSO settings{"bench_backpack"};
+    FightScenes scenes;
     RandomGenerator random{5};
     int sinceSweep = 0;
     DrawList list;

@@ -24,6 +24,7 @@
 #include "run/events/battle_system.h"
 #include "run/stage/stage_so.h"
 #include "support/engine_test.h"
+#include "support/fight_scenes.h"
 #include "support/offscreen_display.h"
 
 namespace rm {
@@ -37,18 +38,9 @@ public:
 
 protected:
     /// With a window of `screen` pixels, when the test takes pictures.
-    explicit GameplayTest(int enemyHealth = defaultEnemyHealth, std::optional<Vec2Int> screen = {}) {
-        if (screen) display = std::make_unique<OffscreenDisplay>(screen->x, screen->y);
-        stage.stageEnemyBaseHealth = enemyHealth;
-        stage.stageEnemyBaseDamage = enemyDamage;
-        Assets().currentStage.SetValue(&stage);
-        grid = BackpackItemDatabase::Get().Grid().Copy();
-        settings.grid = grid.get();
-        MergeSystemRuntime::Start(&settings);
-        DefineFightScene();
-        DefineGameplayEnemiesScene();
-        Scenes::Load(fightSceneName, LoadSceneMode::Additive);
-        Scenes::Load(gameplayEnemiesSceneName, LoadSceneMode::Additive);
+    explicit GameplayTest(int enemyHealth = defaultEnemyHealth, std::optional<Vec2Int> screen = {})
+        : display(screen ? std::make_unique<OffscreenDisplay>(screen->x, screen->y) : nullptr),
+          scenes(enemyHealth, enemyDamage, LoadSceneMode::Additive) {
         RunFrames();
         BattleSystem::IsBattleHappening = true;
     }
@@ -94,9 +86,7 @@ protected:
     static constexpr int enemyDamage = 1;
 
     std::unique_ptr<OffscreenDisplay> display;
-    StageSO stage{"test_stage"};
-    std::unique_ptr<MergeGridSO> grid;
-    MergeSystemSettingsSO settings{"test_backpack"};
+    FightScenes scenes;
 };
 
 }  // namespace rm

@@ -186,7 +186,7 @@ TEST_F(WaveEventTest, AStretchTellsOfEnteringAndLeavingTheViewOnceEach) {
 }
 
 TEST_F(WaveEventTest, BatsShootTheHeroFromTheAirAndHisGunAnswers) {
-    stage.stageEnemyBaseDamage = 20;
+    scenes.stage.stageEnemyBaseDamage = 20;
     wave->StartSystem(DayNightCycleSystem::DayStage::Morning, 1, false);
     // As the fight's start list does, answering the event's start: the fight is on by then, so the gun is armed.
     Battle().Prepare();
