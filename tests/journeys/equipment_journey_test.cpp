@@ -29,17 +29,6 @@ GameDriver::Options Phone(int height) {
     return options;
 }
 
-/// At the menu of a new player, past the first announcements.
-void ReachTheMenu(GameDriver& game) {
-    LaunchTaught(game);
-    for (int announcement = 0; announcement < 3; ++announcement) {
-        game.WaitUntil([&] { return game.ActiveScene() == "Main Menu" && game.IsTappable("unlock feature/tap_area"); },
-                       "an announcement");
-        game.Tap("unlock feature/tap_area").RunFor(1);
-    }
-    game.WaitUntil([&] { return game.IsTappable("tab_equipment"); }, "the menu");
-}
-
 void Grant(GameDriver& game, const Json& items) {
     game.Send(Json{{"do", "grant"}, {"items", items}}.dump());
     game.RunFrames(2);
@@ -62,7 +51,7 @@ const Json haul = {
 
 TEST(EquipmentJourney, ThePageShowsThePackBestFirstAndScrollsToItsFoot) {
     GameDriver game(Phone(1920));
-    ReachTheMenu(game);
+    LaunchTaughtPastAnnouncements(game);
     Grant(game, haul);
     game.Tap("tab_equipment").RunFor(1);
     game.Screenshot(PictureOf("equipment_tab"));
@@ -97,7 +86,7 @@ TEST(EquipmentJourney, ThePageShowsThePackBestFirstAndScrollsToItsFoot) {
 
 TEST(EquipmentJourney, TheTallScreenShowsTheWholeHeroAndAnEmptyPack) {
     GameDriver game(Phone(2520));
-    ReachTheMenu(game);
+    LaunchTaughtPastAnnouncements(game);
     game.Tap("tab_equipment").RunFor(1);
     game.Screenshot(PictureOf("equipment_tab_empty_tall"));
     EXPECT_TRUE(game.IsShowing("inventory/no_items"));
@@ -119,7 +108,7 @@ Json StatsShown(GameDriver& game) {
 
 TEST(EquipmentJourney, PuttingOnTheBestGunRaisesTheHeroPutsOutItsDotsAndLastsIntoTheRunAndARelaunch) {
     GameDriver game(Phone(1920));
-    ReachTheMenu(game);
+    LaunchTaughtPastAnnouncements(game);
     Grant(game, {{"gun_flare_t1", 1}, {"gun_moonbeam_t4", 1}});
     game.Tap("tab_equipment").RunFor(1);
     const std::string power = game.Text("power/count");

@@ -35,13 +35,7 @@ std::filesystem::path PictureOf(const std::string& screen) {
 
 /// At the menu of a new player, past the announcements of the shop and the gear, with the gear's page open.
 void OpenTheGear(GameDriver& game) {
-    LaunchTaught(game);
-    for (int announcement = 0; announcement < 3; ++announcement) {
-        game.WaitUntil([&] { return game.ActiveScene() == "Main Menu" && game.IsTappable("unlock feature/tap_area"); },
-                       "an announcement");
-        game.Tap("unlock feature/tap_area").RunFor(1);
-    }
-    game.WaitUntil([&] { return game.IsTappable("tab_equipment"); }, "the menu");
+    LaunchTaughtPastAnnouncements(game);
     game.Tap("tab_equipment").RunFor(1);
 }
 

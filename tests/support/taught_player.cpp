@@ -8,6 +8,8 @@ namespace rm {
 namespace {
 
 constexpr const char* menu = "Main Menu";
+/// How many features a taught player's first menu announces, one after another.
+constexpr int firstAnnouncements = 3;
 
 bool StartedUp(GameDriver& game) {
     const std::string scene = game.ActiveScene();
@@ -26,6 +28,16 @@ void OpenTaught(GameDriver& game) {
     game.Send(R"({"do":"finish_tutorials"})");
     if (game.ActiveScene() != menu) game.Relaunch();
     game.WaitUntil([&] { return game.ActiveScene() == menu; }, "the menu");
+}
+
+void LaunchTaughtPastAnnouncements(GameDriver& game) {
+    LaunchTaught(game);
+    for (int announcement = 0; announcement < firstAnnouncements; ++announcement) {
+        game.WaitUntil([&] { return game.ActiveScene() == menu && game.IsTappable("unlock feature/tap_area"); },
+                       "an announcement");
+        game.Tap("unlock feature/tap_area").RunFor(1);
+    }
+    game.WaitUntil([&] { return game.IsTappable("tab_equipment"); }, "the menu");
 }
 
 void LaunchUntaught(GameDriver& game) {

@@ -10,6 +10,9 @@ class GameDriver;
 void LaunchTaught(GameDriver& game);
 /// The same for a game already launched, from wherever its start-up has got to.
 void OpenTaught(GameDriver& game);
+/// Launches a player who has been through the tutorials and taps through the features his menu announces first,
+/// until its tabs can be tapped.
+void LaunchTaughtPastAnnouncements(GameDriver& game);
 
 /// Launches a new player in the menu with the tutorials put away for this launch, none of them done: free to use the
 /// whole menu, and still offered no ads in a run. The first run he is given opens and is left at once, unplayed.
