@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "foundation/audio/sound_check.h"
+#include "sound_check.h"
 
 namespace {
 

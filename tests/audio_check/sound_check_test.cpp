@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "foundation/audio/audio_cue_so.h"
-#include "foundation/audio/sound_check.h"
 #include "platform/asset_files.h"
+#include "sound_check.h"
 
 namespace rm {
 namespace {

@@ -1,4 +1,4 @@
-#include "foundation/audio/sound_check.h"
+#include "sound_check.h"
 
 #include <fmt/format.h>
 
