@@ -1,6 +1,7 @@
 #include "content/first_run/first_run_tutorials.h"
 
 #include "../gameplay/run_fixture.h"
+#include "../gameplay/run_scene_taps.h"
 #include "combat/player/player_input_swerve.h"
 #include "combat/player/player_movement.h"
 #include "content/fight/gameplay_enemies_scene.h"
@@ -36,7 +37,7 @@ namespace {
 /// tutorials made from their templates, each step woken with empty data and its completions counted.
 class FirstRunTest : public RunTest, public testing::WithParamInterface<int> {
 protected:
-    FirstRunTest() : RunTest(GetParam()) {}
+    explicit FirstRunTest(std::string_view stageText = {}) : RunTest(GetParam(), stageText) {}
     ~FirstRunTest() override {
         PlayerInputSwerve::BlockInput(false);
         EventSystemSingleton::PreventInputStateChange = false;
@@ -257,8 +258,48 @@ TEST_P(FirstRunTest, TheBagLessonShowsWhereToDragAndWaitsForItToBeDone) {
     EXPECT_EQ(completed, (std::vector<std::string>{"pack", "merge"})) << "the fight began without the merge";
 }
 
+/// A first run whose day comes upon the crate that always opens in the Morning, before the fight.
+class FirstRunCrateFirstTest : public FirstRunTest {
+protected:
+    FirstRunCrateFirstTest()
+        : FirstRunTest(RunTestStage(R"(["crossbow_t1", "shuriken_t1", "medkit_t1"])", 1,
+                                    R"([[{"event": "expedition_moor", "dayStage": "Morning"},
+                                         {"event": "battle_test", "dayStage": "Afternoon"},
+                                         {"event": "walk", "dayStage": "Evening"},
+                                         {"event": "sleep_tent", "dayStage": "Night"}]])")) {}
+};
+
+TEST_P(FirstRunCrateFirstTest, TheBagLessonLetsTheCratesBagByAndTeachesOnTheFightsBag) {
+    OpenFirstRun();
+    Tap("run/start");
+    StepOf<TutorialStepComponentBagDrag>(FirstRunTutorials::bag, 0).StartStep();
+    SceneObject& lesson = Target(FirstRunTargets::bagLesson);
+
+    AdvanceToNextEvent();
+    ASSERT_EQ(CurrentEvent(), "expedition");
+    ASSERT_TRUE(RunUntil([this] { return Tappable("choices/right_chip"); })) << "the crate's question never came";
+    Tap("choices/right_chip");
+    ASSERT_TRUE(RunUntil([this] { return Tappable("action"); })) << "the crate never lay open";
+    Tap("action");
+    ASSERT_TRUE(RunUntil([this] { return Tappable("scavenge_panel/confirm"); })) << "the loot never came";
+    ASSERT_TRUE(BackpackUI::Instance->IsOpen());
+    RunFor(1);
+    EXPECT_FALSE(lesson.IsActiveInHierarchy()) << "the lesson came on the crate's bag";
+    Tap("scavenge_panel/confirm");
+    ASSERT_TRUE(RunUntil([this] { return CurrentEvent() == "none" && Tappable("advance"); }));
+    EXPECT_TRUE(completed.empty()) << "the crate's bag closing ended the lesson untaught";
+
+    AdvanceToNextEvent();
+    OpenTheChest();
+    RunFor(0.5);
+    ASSERT_TRUE(lesson.IsActiveInHierarchy()) << "the fight's bag opened with no lesson";
+    DragIntoBag(Staged("shuriken"), {2, 1});
+    EXPECT_EQ(completed, std::vector<std::string>{"pack"});
+}
+
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(Screens, FirstRunTest, testing::Values(1920, 2520));
+INSTANTIATE_TEST_SUITE_P(Screens, FirstRunCrateFirstTest, testing::Values(1920));
 
 }  // namespace rm

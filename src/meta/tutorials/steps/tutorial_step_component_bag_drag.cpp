@@ -16,6 +16,9 @@
 #include "merge/drag_event_manager.h"
 #include "merge/merge_grid_so.h"
 #include "merge/mergeable_merge_item.h"
+#include "run/events/battle_system.h"
+#include "run/events/stage_systems_initializer.h"
+#include "run/stage/stage_controller.h"
 #include "ui/popups/backpack_tutorial_pop_up_screen.h"
 #include "ui/stack/event_system_singleton.h"
 
@@ -49,6 +52,15 @@ std::optional<std::pair<Vec3, Vec3>> FirstTwins(const std::vector<Ref<MergeableM
     return std::nullopt;
 }
 
+/// The day's running event is a fight, so the open bag is the one its chest filled. The first run sets up its first
+/// fight's chest and rolls for the lesson; an expedition on the way there may open the bag on a crate first, with
+/// nothing in it to merge, and that bag goes by untaught.
+bool FightUnderWay() {
+    const Ref<StageController> run = StageController::Instance;
+    const Ref<StageSystemsInitializer> events = run ? run->stageSystemsInitializer : nullptr;
+    return events && events->CurrentEventSystem().As<BattleSystem>();
+}
+
 }  // namespace
 
 void TutorialStepComponentBagDrag::OnStartStep() {
@@ -76,7 +88,7 @@ Routine TutorialStepComponentBagDrag::Teach(Ref<TutorialStepComponentBagDrag> st
 bool TutorialStepComponentBagDrag::BagReady() const {
     const Ref<BackpackUI> bag = BackpackUI::Instance;
     // The bag's own hint is read first; it hands the input back as it closes.
-    return bag && bag->IsOpen() && bag->Grid() && EventSystemSingleton::IsEnabled() &&
+    return bag && bag->IsOpen() && bag->Grid() && FightUnderWay() && EventSystemSingleton::IsEnabled() &&
            !Scenes::FindFirst<BackpackTutorialPopUpScreen>();
 }
 

@@ -14,12 +14,12 @@ class MergeItem;
 class MergeableMergeItem;
 class Text;
 
-/// A step of the bag lesson: once the first battle's bag is open and its hint has been read, a hand drags from an
-/// item to where it should go, over and over, with the words for it, while the player is free to drag anything.
-/// Packing and merging are drags, and the highlighter only ever waits for a press on what it points at, so no other
-/// kind of step can tell when the lesson is learnt: this one watches the bag itself. It completes when the player has
-/// done what it shows, and also when the bag closes for the fight, so that a player who went their own way is never
-/// held.
+/// A step of the bag lesson: once the first battle's bag is open and its hint has been read (a bag that an expedition
+/// opens before it is let by), a hand drags from an item to where it should go, over and over, with the words for
+/// it, while the player is free to drag anything. Packing and merging are drags, and the highlighter only ever waits
+/// for a press on what it points at, so no other kind of step can tell when the lesson is learnt: this one watches
+/// the bag itself. It completes when the player has done what it shows, and also when the bag closes for the fight,
+/// so that a player who went their own way is never held.
 ///
 /// It points at nothing through the highlighter; its hand and words are the lesson's own, found by target id in the
 /// first run's scene as the step starts.
