@@ -66,6 +66,7 @@
 #include "platform/asset_files.h"
 #include "platform/data_folder.h"
 #include "platform/file_faults.h"
+#include "platform/files.h"
 #include "platform/preferences.h"
 #include "platform/window.h"
 #include "profile/mission_manager.h"
@@ -78,6 +79,7 @@
 #include "run/run_exits.h"
 #include "run/stage/stage_controller.h"
 #include "startup/error_handler_behaviour.h"
+#include "startup/save_commit.h"
 #include "stats/stat_container_so.h"
 #include "stats/stat_type_so.h"
 #include "stats/stat_types.h"
@@ -732,13 +734,20 @@ const std::map<std::string, Handler, std::less<>>& Handlers() {
          }},
         // What the saved files hold of the player, beside "profile"'s back end: the two differ by what is unsaved.
         {"saved", [](const Json&) { return SavedHoldings(); }},
-        // The game killed in its `operation`th file operation of the `kind` from now, as a dying battery would; the
-        // back end's holdings of that moment go to the file `note` first, outside the data folder, for the soak to
-        // compare.
+        // The game killed in its `operation`th file operation of the `kind` from now, as a dying battery would. The
+        // file `note`, outside the data folder, gets first what the soak compares the next start with: the back end's
+        // holdings of that moment, and the saved files' when no pass is putting its files in place, for they are then
+        // the last whole pass's, which may have landed since the soak last looked.
         {"die_at",
          [](const Json& command) {
              FileFaults::BeforeDying = [note = command.at("note").get<std::string>()] {
-                 std::ofstream(note) << BackendHoldings().dump() << '\n';
+                 Json saved;
+                 try {
+                     if (!Files::Exists(SaveCommit::MARKER_NAME)) saved = SavedHoldings();
+                 } catch (const std::exception&) {
+                     // Unread, the files add nothing the next start may load.
+                 }
+                 std::ofstream(note) << Json{{"backend", BackendHoldings()}, {"saved", saved}}.dump() << '\n';
              };
              const std::map<std::string, FileFaults::Operation> kinds = {
                  {"read", FileFaults::Operation::Read},     {"write", FileFaults::Operation::Write},

@@ -268,12 +268,16 @@ private:
         Judge(errorsBeforeTheKill, "before the kill");
         if (!lastSaved.is_object()) throw std::runtime_error("before the kill, the saved files did not load");
         // What the next start may load: the files as they stood, or, when the kill came in the middle of a save, the
-        // state being saved, or the one the last look saw and a save of this step may have written.
+        // state being saved, or the one the last look saw and a save of this step may have written. One step of the
+        // bot may take several saves (two purchases in the menu), so the files as the kill found them count too:
+        // the game reads them only while no pass is putting its files in place, when they are the last whole pass.
         std::vector<Json> allowed = {lastSaved};
         if (diedInAFileOperation) {
             std::ifstream noted(note);
-            allowed.push_back(Json::parse(noted));
+            const Json atTheKill = Json::parse(noted);
+            allowed.push_back(atTheKill.at("backend"));
             allowed.push_back(lastBackend);
+            if (atTheKill.at("saved").is_object()) allowed.push_back(atTheKill.at("saved"));
         }
         hadUnsavedChanges = lastBackend != lastSaved;
 
