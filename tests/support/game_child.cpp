@@ -378,6 +378,20 @@ Json SavedHoldings() {
     return HoldingsOf(player->content, inventory->content);
 }
 
+/// Whether the data folder holds a whole save marker: a pass is then putting its files in place, or the next start
+/// will, and the saved files may be half of one pass and half of the one before. A marker cut short by a stop in its
+/// write counts for nothing, as at the start.
+bool WholeMarkerStands() {
+    if (!Files::Exists(SaveCommit::MARKER_NAME)) return false;
+    try {
+        const Json marker = Json::parse(Files::Read(SaveCommit::MARKER_NAME));
+        const Json& list = marker.at("files");
+        return marker.at("hash").get<std::string>() == DataPersistence::ComputeHash(list.dump());
+    } catch (const Json::exception&) {
+        return false;
+    }
+}
+
 /// What one run hands to the next through values that outlive its scenes: the shared counters and factors, the
 /// speed-up, the battle's tallies, the backpack, the hero's stats and the day. A run just begun shows the same as
 /// the first run of a fresh game.
@@ -736,14 +750,17 @@ const std::map<std::string, Handler, std::less<>>& Handlers() {
         {"saved", [](const Json&) { return SavedHoldings(); }},
         // The game killed in its `operation`th file operation of the `kind` from now, as a dying battery would. The
         // file `note`, outside the data folder, gets first what the soak compares the next start with: the back end's
-        // holdings of that moment, and the saved files' when no pass is putting its files in place, for they are then
-        // the last whole pass's, which may have landed since the soak last looked.
+        // holdings of that moment, and the saved files' unless a whole marker stands, for they are then the last whole
+        // pass's, which may have landed since the soak last looked.
         {"die_at",
          [](const Json& command) {
-             FileFaults::BeforeDying = [note = command.at("note").get<std::string>()] {
+             // Files are renamed into place only under a whole marker, so one killed in a rename is left out even
+             // without one: a pass that renamed before its marker would otherwise be read half-landed and pass.
+             const bool inARename = command.at("kind").get<std::string>() == "rename";
+             FileFaults::BeforeDying = [note = command.at("note").get<std::string>(), inARename] {
                  Json saved;
                  try {
-                     if (!Files::Exists(SaveCommit::MARKER_NAME)) saved = SavedHoldings();
+                     if (!inARename && !WholeMarkerStands()) saved = SavedHoldings();
                  } catch (const std::exception&) {
                      // Unread, the files add nothing the next start may load.
                  }

@@ -270,12 +270,14 @@ private:
         // What the next start may load: the files as they stood, or, when the kill came in the middle of a save, the
         // state being saved, or the one the last look saw and a save of this step may have written. One step of the
         // bot may take several saves (two purchases in the menu), so the files as the kill found them count too:
-        // the game reads them only while no pass is putting its files in place, when they are the last whole pass.
+        // the game reads them, in a kill outside a rename, only while no whole marker stands: the last whole pass.
         std::vector<Json> allowed = {lastSaved};
+        Json beingSaved;
         if (diedInAFileOperation) {
             std::ifstream noted(note);
             const Json atTheKill = Json::parse(noted);
-            allowed.push_back(atTheKill.at("backend"));
+            beingSaved = atTheKill.at("backend");
+            allowed.push_back(beingSaved);
             allowed.push_back(lastBackend);
             if (atTheKill.at("saved").is_object()) allowed.push_back(atTheKill.at("saved"));
         }
@@ -307,7 +309,7 @@ private:
             }
         }
         Judge(game.TakeErrors(), "at the next start");
-        finishedAPass = loaded != lastSaved;
+        finishedAPass = diedInAFileOperation && loaded == beingSaved && loaded != lastSaved;
     }
 
     void Count(const Plan& chosen, Tally& tally) const {
