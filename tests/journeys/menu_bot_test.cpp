@@ -33,21 +33,32 @@ int Held(GameDriver& game, const std::string& itemId) {
     return total;
 }
 
+/// A player past the first stage, in the menu where Play waits.
+void ArrivePastTheFirstStage(GameDriver& game, RunBot& hand) {
+    LaunchTaught(game);
+    game.Send(R"({"do":"stage_progress","stage":1})");
+    game.Relaunch();
+    ASSERT_TRUE(hand.ReachPlay()) << hand.LastResult().stoppedBy;
+}
+
+/// A piece for every slot, better and worse, and `scopes` units of the scope, the piece the pack lists last.
+Json Pack(int scopes) {
+    return {{"gun_flare_t1", 1},         {"gun_moonbeam_t4", 1},
+            {"gun_blunderbuss_t2", 1},   {"vest_puffer_t2", 1},
+            {"vest_moonplate_t3", 1},    {"gloves_storm_t4", 1},
+            {"helmet_stag_t4", 1},       {"helmet_headlamp_t3", 1},
+            {"backpack_rucksack_t3", 1}, {"scope_binoculars_t1", scopes}};
+}
+
 /// The bot that the balance soak's campaigns rely on spends as a player would: a player past the first stage, with
 /// its chests to open, coins, a pack with pieces for every slot, better and worse, and the blueprints for two levels
 /// of the gun's slot.
 TEST(MenuBotJourney, AThriftyPlayerOpensHisChestsLearnsWearsTheBestAndLevelsIt) {
     GameDriver game;
-    LaunchTaught(game);
-    game.Send(R"({"do":"stage_progress","stage":1})");
-    game.Relaunch();
     RunBot hand(game);
-    ASSERT_TRUE(hand.ReachPlay()) << hand.LastResult().stoppedBy;
-    // Best first, the pack lists the scope last.
-    const Json pack = {{"gun_flare_t1", 1},        {"gun_moonbeam_t4", 1},          {"gun_blunderbuss_t2", 1},
-                       {"vest_puffer_t2", 1},      {"vest_moonplate_t3", 1},        {"gloves_storm_t4", 1},
-                       {"helmet_stag_t4", 1},      {"helmet_headlamp_t3", 1},       {"backpack_rucksack_t3", 1},
-                       {"scope_binoculars_t1", 1}, {"blueprint_gun", twoLevelsCost}};
+    ASSERT_NO_FATAL_FAILURE(ArrivePastTheFirstStage(game, hand));
+    Json pack = Pack(1);
+    pack["blueprint_gun"] = twoLevelsCost;
     game.Send(Json{{"do", "grant"}, {"items", pack}}.dump());
     const Json bare = Json::parse(game.Send(R"({"do":"stats"})"));
 
@@ -70,16 +81,9 @@ TEST(MenuBotJourney, AThriftyPlayerOpensHisChestsLearnsWearsTheBestAndLevelsIt) 
 /// tab bar until the list is dragged up: the bot still finds it better and puts it on.
 TEST(MenuBotJourney, PutsOnAPieceHeldTwiceFromTheFootOfThePack) {
     GameDriver game;
-    LaunchTaught(game);
-    game.Send(R"({"do":"stage_progress","stage":1})");
-    game.Relaunch();
     RunBot hand(game);
-    ASSERT_TRUE(hand.ReachPlay()) << hand.LastResult().stoppedBy;
-    const Json pack = {{"gun_flare_t1", 1},       {"gun_moonbeam_t4", 1},    {"gun_blunderbuss_t2", 1},
-                       {"vest_puffer_t2", 1},     {"vest_moonplate_t3", 1},  {"gloves_storm_t4", 1},
-                       {"helmet_stag_t4", 1},     {"helmet_headlamp_t3", 1}, {"backpack_rucksack_t3", 1},
-                       {"scope_binoculars_t1", 2}};
-    game.Send(Json{{"do", "grant"}, {"items", pack}}.dump());
+    ASSERT_NO_FATAL_FAILURE(ArrivePastTheFirstStage(game, hand));
+    game.Send(Json{{"do", "grant"}, {"items", Pack(2)}}.dump());
 
     MenuBot bot(game, hand, false);
     ASSERT_TRUE(bot.SpendAll()) << hand.LastResult().stoppedBy;

@@ -277,11 +277,7 @@ TEST_P(FirstRunCrateFirstTest, TheBagLessonLetsTheCratesBagByAndTeachesOnTheFigh
 
     AdvanceToNextEvent();
     ASSERT_EQ(CurrentEvent(), "expedition");
-    ASSERT_TRUE(RunUntil([this] { return Tappable("choices/right_chip"); })) << "the crate's question never came";
-    Tap("choices/right_chip");
-    ASSERT_TRUE(RunUntil([this] { return Tappable("action"); })) << "the crate never lay open";
-    Tap("action");
-    ASSERT_TRUE(RunUntil([this] { return Tappable("scavenge_panel/confirm"); })) << "the loot never came";
+    OpenTheCrate();
     ASSERT_TRUE(BackpackUI::Instance->IsOpen());
     RunFor(1);
     EXPECT_FALSE(lesson.IsActiveInHierarchy()) << "the lesson came on the crate's bag";

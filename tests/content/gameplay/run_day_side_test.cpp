@@ -111,11 +111,7 @@ TEST_F(RunDaySideTest, TheEveningsCrateIsTriedPackedAndItsLeftoversSold) {
 
     AdvanceToNextEvent();
     ASSERT_EQ(CurrentEvent(), "expedition");
-    ASSERT_TRUE(RunUntil([this] { return Tappable("choices/right_chip"); })) << "the crate's question never came";
-    Tap("choices/right_chip");
-    ASSERT_TRUE(RunUntil([this] { return Tappable("action"); })) << "the crate never lay open";
-    Tap("action");
-    ASSERT_TRUE(RunUntil([this] { return Tappable("scavenge_panel/confirm"); })) << "the loot never came";
+    OpenTheCrate();
     const std::size_t loot = BackpackUI::Instance->GetStagingAreaItems().size();
     ASSERT_GT(loot, 0u);
     const int coins = RunValues().inGameCurrency.Value();

@@ -133,6 +133,14 @@ void RunTest::OpenTheChest() {
     ASSERT_TRUE(RunUntil([this] { return Tappable("battle_panel/battle"); })) << "the merge phase never came";
 }
 
+void RunTest::OpenTheCrate() {
+    ASSERT_TRUE(RunUntil([this] { return Tappable("choices/right_chip"); })) << "the crate's question never came";
+    Tap("choices/right_chip");
+    ASSERT_TRUE(RunUntil([this] { return Tappable("action"); })) << "the crate never lay open";
+    Tap("action");
+    ASSERT_TRUE(RunUntil([this] { return Tappable("scavenge_panel/confirm"); })) << "the loot never came";
+}
+
 void RunTest::FightToTheEnd() {
     Tap("battle_panel/battle");
     ASSERT_TRUE(RunUntil([] { return BattleSystem::IsBattleHappening; })) << "the fight never began";

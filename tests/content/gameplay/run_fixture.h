@@ -58,6 +58,8 @@ protected:
     /// With a battle handed over: waits for the chest and opens it into the staging row, until the merge phase's
     /// buttons are there.
     void OpenTheChest();
+    /// With an expedition's crate handed over: takes its chance and opens it, until its loot waits in the bag.
+    void OpenTheCrate();
     /// From the merge phase: presses the battle button and plays until the fight is won and the day goes on.
     void FightToTheEnd();
     /// Saves what the screen shows as screens/<name>_<height>.png, for a person to look at.

@@ -119,11 +119,7 @@ TEST_P(RunLayoutTest, TheNightsTentIsPitchedRoundTheHero) {
     OpenTheChest();
     FightToTheEnd();
     AdvanceToNextEvent();
-    ASSERT_TRUE(RunUntil([this] { return Tappable("choices/right_chip"); }));
-    Tap("choices/right_chip");
-    ASSERT_TRUE(RunUntil([this] { return Tappable("action"); }));
-    Tap("action");
-    ASSERT_TRUE(RunUntil([this] { return Tappable("scavenge_panel/confirm"); }));
+    OpenTheCrate();
     Tap("scavenge_panel/confirm");
     AdvanceToNextEvent();
     ASSERT_TRUE(RunUntil([this] { return Tappable("choices/right_chip"); }));
