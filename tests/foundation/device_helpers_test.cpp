@@ -1,8 +1,8 @@
 #include "engine/device/device.h"
 #include "engine/device/scripted_analytics.h"
 #include "engine/device/scripted_services.h"
-#include "foundation/analytics_event_wrapper.h"
 #include "foundation/helpers.h"
+#include "services/analytics/analytics_event_wrapper.h"
 #include "support/engine_test.h"
 
 namespace rm {

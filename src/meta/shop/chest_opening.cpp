@@ -8,12 +8,12 @@
 #include "backend/local_backend.h"
 #include "backend/records/mission_action.h"
 #include "engine/core/log.h"
-#include "foundation/analytics_event_wrapper.h"
 #include "foundation/constants.h"
 #include "foundation/localization/text_mapping.h"
 #include "items/item.h"
 #include "profile/mission_manager.h"
 #include "profile/player_information.h"
+#include "services/analytics/analytics_event_wrapper.h"
 #include "ui/actions/action_channel_so.h"
 #include "ui/chests/open_container_action_screen.h"
 

@@ -12,7 +12,6 @@
 #include "engine/canvas/image.h"
 #include "engine/core/log.h"
 #include "engine/text/text.h"
-#include "foundation/analytics_event_wrapper.h"
 #include "foundation/clock/date_time_tracker.h"
 #include "foundation/constants.h"
 #include "foundation/localization/text_mapping.h"
@@ -25,6 +24,7 @@
 #include "items/virtual_currency_to_item_id_mapper.h"
 #include "profile/player_information.h"
 #include "services/ads/rewarded_video_ad_component.h"
+#include "services/analytics/analytics_event_wrapper.h"
 #include "ui/popups/pop_up_channel_so.h"
 #include "ui/stack/canvas_controller.h"
 

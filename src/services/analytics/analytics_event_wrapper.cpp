@@ -1,4 +1,4 @@
-#include "foundation/analytics_event_wrapper.h"
+#include "services/analytics/analytics_event_wrapper.h"
 
 #include "engine/device/analytics.h"
 #include "engine/device/device.h"
