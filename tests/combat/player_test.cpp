@@ -2,7 +2,7 @@
 #include "combat/enemies/blink_visuals.h"
 #include "combat/enemies/enemy_attack.h"
 #include "combat/enemies/enemy_killable.h"
-#include "combat/helpers/character.h"
+#include "combat/player/character.h"
 #include "combat/player/player_animation.h"
 #include "combat/player/player_loadout.h"
 #include "combat/player/player_revive.h"

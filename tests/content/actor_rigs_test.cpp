@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "combat/enemies/blink_visuals.h"
-#include "combat/helpers/character.h"
+#include "combat/player/character.h"
 #include "content/fight/actor_rigs.h"
 #include "content/fight/boss_balance.h"
 #include "content/fight/enemy_balance.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "combat/helpers/i_collectable_piece.h"
+#include "combat/pickups/i_collectable_piece.h"
 #include "combat/player/player_pick_up.h"
 #include "engine/core/data_asset.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "combat/helpers/i_collectable_piece.h"
+#include "combat/pickups/i_collectable_piece.h"
 #include "combat/pickups/pick_up.h"
 
 namespace rm {

@@ -4,8 +4,8 @@
 
 #include "combat/damage/entity_type_so.h"
 #include "combat/enemies/blink_visuals.h"
-#include "combat/helpers/character.h"
 #include "combat/pickups/pick_up_coin.h"
+#include "combat/player/character.h"
 #include "combat/player/player_audio.h"
 #include "combat/player/player_battle_system.h"
 #include "combat/player/player_loadout.h"

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "combat/damage/killable_object.h"
-#include "combat/helpers/character.h"
+#include "combat/player/character.h"
 #include "combat/player/player_loadout.h"
 #include "combat/player/player_manual_aim.h"
 #include "combat/player/player_range.h"

@@ -9,7 +9,7 @@
 #include <fmt/format.h>
 
 #include "combat/enemies/blink_visuals.h"
-#include "combat/helpers/character.h"
+#include "combat/player/character.h"
 #include "content/fight/enemy_balance.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "combat/damage/health_component.h"
-#include "combat/helpers/character.h"
+#include "combat/player/character.h"
 #include "combat/player/player.h"
 #include "combat/player/player_battle_system.h"
 #include "combat/player/player_buff_processor.h"

@@ -4,7 +4,7 @@
 #include <fmt/format.h>
 
 #include "combat/damage/health_component.h"
-#include "combat/helpers/character.h"
+#include "combat/player/character.h"
 #include "combat/player/player_loadout.h"
 #include "content/fight/actor_rigs.h"
 #include "content/fight/road.h"

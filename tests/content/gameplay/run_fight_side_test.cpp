@@ -2,7 +2,7 @@
 
 #include "combat/damage/health_component.h"
 #include "combat/enemies/blink_visuals.h"
-#include "combat/helpers/character.h"
+#include "combat/player/character.h"
 #include "combat/player/player.h"
 #include "combat/player/player_battle_system.h"
 #include "combat/player/player_loadout.h"

@@ -1,6 +1,6 @@
 #include "meta/tutorials/steps/tutorial_step_component_first_play_intro.h"
 
-#include "combat/helpers/character.h"
+#include "combat/player/character.h"
 #include "combat/player/player_environment_simulator.h"
 #include "combat/player/player_input_swerve.h"
 #include "combat/player/player_movement.h"

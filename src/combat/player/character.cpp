@@ -1,4 +1,4 @@
-#include "combat/helpers/character.h"
+#include "combat/player/character.h"
 
 #include "engine/render/sprite_renderer.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/helpers/i_collectable_piece.h"
+#include "combat/pickups/i_collectable_piece.h"
 #include "engine/core/ref.h"
 
 namespace rm {
