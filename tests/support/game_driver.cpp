@@ -17,6 +17,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "platform/asset_files.h"
+
 extern char** environ;
 
 namespace rm {
@@ -290,6 +292,17 @@ GameDriver& GameDriver::MoveClock(std::int64_t seconds) {
     // The next launch starts where this one's clock stands.
     options.clockShiftSeconds += seconds;
     return *this;
+}
+
+GameDriver& GameDriver::RestForEnergy(int cost, std::int64_t slackSeconds) {
+    const int energy = Json::parse(Send(R"({"do":"profile"})")).at("energy").get<int>();
+    if (energy >= cost) return *this;
+    const int rechargeMinutes = Json::parse(AssetFiles::Read("data/title/title_data.json"))
+                                    .at("energy_info")
+                                    .at("rechargeRateMinutes")
+                                    .get<int>();
+    constexpr std::int64_t secondsAMinute = 60;
+    return MoveClock(std::int64_t{cost - energy} * rechargeMinutes * secondsAMinute + slackSeconds);
 }
 
 GameDriver& GameDriver::Background(std::int64_t seconds) {

@@ -97,6 +97,9 @@ public:
     /// Moves the game's calendar clock on by `seconds` (back, when negative), as a player setting the phone's clock
     /// would, and runs a frame so that the game notices. The move holds across relaunches.
     GameDriver& MoveClock(std::int64_t seconds);
+    /// Moves the calendar on until the energy comes back to `cost`, as a player who returns later would, and
+    /// `slackSeconds` beyond, so that the last unit has surely come. Does nothing when there is enough already.
+    GameDriver& RestForEnergy(int cost, std::int64_t slackSeconds);
     /// Sends the game to the background, where it saves, and brings it back `seconds` later by its calendar clock.
     GameDriver& Background(std::int64_t seconds = 0);
     /// Resizes the window to `width` by `height` pixels, as a phone that folds or turns does.

@@ -124,13 +124,6 @@ std::vector<StageShown> Stages() {
     return stages;
 }
 
-int RechargeMinutes() {
-    return Json::parse(AssetFiles::Read("data/title/title_data.json"))
-        .at("energy_info")
-        .at("rechargeRateMinutes")
-        .get<int>();
-}
-
 std::filesystem::path TaskFolder(const std::string& task) {
     return std::filesystem::temp_directory_path() / fmt::format("ravelmoor-balance-{}-{}", ::getpid(), task);
 }
@@ -252,13 +245,6 @@ int StageReached(GameDriver& game) {
     return Profile(game).at("client").at("stage")[0].get<int>();
 }
 
-/// Waits out the energy that a stage's Play needs by moving the calendar on, as a player who comes back later would.
-void RestUntilPlayable(GameDriver& game, int cost, int rechargeMinutes) {
-    const int energy = Profile(game).at("energy").get<int>();
-    if (energy >= cost) return;
-    game.MoveClock(static_cast<std::int64_t>(cost - energy) * rechargeMinutes * 60 + energySlackSeconds);
-}
-
 /// The place of the stage that the world tab's Play starts, by the name the game gives it; the stage reached when
 /// the game names none.
 int StageToPlay(GameDriver& game, const std::vector<StageShown>& stages, int reached) {
@@ -298,7 +284,7 @@ RunBot::Result PlayFresh(GameDriver& game, const StageRun& run) {
 RunBot::Result PlayArrived(GameDriver& game, const std::vector<StageShown>& stages, const StageRun& run) {
     game.Launch();
     WaitForStartUp(game);
-    RestUntilPlayable(game, stages[run.stage].energyCost, RechargeMinutes());
+    game.RestForEnergy(stages[run.stage].energyCost, energySlackSeconds);
     RunBot menuHand(game, {.seed = run.seed});
     if (!MenuBot(game, menuHand, false).SpendAll()) throw std::runtime_error(menuHand.LastResult().stoppedBy);
     const int stage = StageToPlay(game, stages, StageReached(game));
@@ -414,7 +400,6 @@ CampaignRun PlayCampaign(std::uint64_t seed, bool ads, const std::vector<StageSh
         Relaunch(game, campaign);
         game.WaitUntil([&] { return InMenu(game); }, "the menu");
 
-        const int recharge = RechargeMinutes();
         RunBot menuHand(game, {.seed = seed});
         MenuBot spender(game, menuHand, ads);
         int arrivedAt = 0;
@@ -432,7 +417,7 @@ CampaignRun PlayCampaign(std::uint64_t seed, bool ads, const std::vector<StageSh
             if (!spender.SpendAll()) throw std::runtime_error(menuHand.LastResult().stoppedBy);
             const Json hero = Json::parse(game.Send(R"({"do":"hero_stats"})"));
             const int stage = StageToPlay(game, stages, reached);
-            RestUntilPlayable(game, stages[stage].energyCost, recharge);
+            game.RestForEnergy(stages[stage].energyCost, energySlackSeconds);
             RunBot bot(game, CampaignPlan(seed * campaignGiveUpRuns + campaign.runs, ads, true));
             const RunBot::Result result = bot.PlayRun();
             if (!result.stoppedBy.empty()) {

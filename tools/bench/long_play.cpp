@@ -33,7 +33,6 @@ constexpr int settledRun = 5;
 constexpr int defaultRuns = 50;
 /// The day on whose start each run leaves.
 constexpr int leaveOnDay = 3;
-constexpr int secondsAMinute = 60;
 /// A minute beyond the last recharge, so that the energy has surely come back.
 constexpr int energySlackSeconds = 60;
 /// Game seconds.
@@ -54,16 +53,10 @@ bool TellFailures() {
 
 /// Waits out the energy that Play needs by moving the calendar on, as a player who comes back later would.
 void RestUntilPlayable(GameDriver& game) {
-    const Json energyInfo = Json::parse(AssetFiles::Read("data/title/title_data.json")).at("energy_info");
     const Json stage = Json::parse(AssetFiles::Read("data/stages.json")).at("stages");
     const Json profile = Json::parse(game.Send(R"({"do":"profile"})"));
     const int reached = std::min<int>(profile.at("client").at("stage")[0].get<int>(), stage.size() - 1);
-    const int cost = stage.at(reached).at("playEnergyCost").get<int>();
-    const int energy = profile.at("energy").get<int>();
-    if (energy >= cost) return;
-    game.MoveClock(static_cast<std::int64_t>(cost - energy) * energyInfo.at("rechargeRateMinutes").get<int>() *
-                       secondsAMinute +
-                   energySlackSeconds);
+    game.RestForEnergy(stage.at(reached).at("playEnergyCost").get<int>(), energySlackSeconds);
 }
 
 int PlayRuns(int runs) {

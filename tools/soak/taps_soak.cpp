@@ -44,11 +44,9 @@ constexpr std::uint64_t newPlayerOdds = 4;
 constexpr double longestRunSeconds = 1800;
 /// Past the minute in which the last unit of energy comes.
 constexpr std::int64_t energySlackSeconds = 90;
-constexpr std::int64_t secondsAMinute = 60;
 
 struct Energy {
     int dearestPlay = 0;
-    int rechargeMinutes = 0;
 };
 
 Energy ReadEnergy() {
@@ -57,10 +55,6 @@ Energy ReadEnergy() {
     for (const Json& stage : stages.at("stages")) {
         energy.dearestPlay = std::max(energy.dearestPlay, stage.at("playEnergyCost").get<int>());
     }
-    energy.rechargeMinutes = Json::parse(AssetFiles::Read("data/title/title_data.json"))
-                                 .at("energy_info")
-                                 .at("rechargeRateMinutes")
-                                 .get<int>();
     return energy;
 }
 
@@ -77,10 +71,7 @@ struct Played {
 
 /// Waits out the energy a run needs, as a player who comes back later would, so that the bot may start one.
 void RestForARun(GameDriver& game, const Energy& energy) {
-    const int now = Json::parse(game.Send(R"({"do":"profile"})")).at("energy").get<int>();
-    if (now >= energy.dearestPlay) return;
-    game.MoveClock(static_cast<std::int64_t>(energy.dearestPlay - now) * energy.rechargeMinutes * secondsAMinute +
-                   energySlackSeconds);
+    game.RestForEnergy(energy.dearestPlay, energySlackSeconds);
 }
 
 /// The bot takes over from wherever the presses left the game, finishes any run and clears the menu until Play
