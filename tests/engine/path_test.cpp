@@ -1,5 +1,4 @@
 #include "engine/physics/bezier_path.h"
-#include "engine/physics/path_follower.h"
 #include "support/engine_test.h"
 
 namespace rm {
@@ -66,9 +65,9 @@ TEST(BezierPathTest, PathsOfFewPointsAnswerWithoutDividingByNothing) {
     EXPECT_THROW(BezierPath().PositionAt(0), std::out_of_range);
 }
 
-using PathFollowerTest = EngineTest;
+using BezierPathInObjectTest = EngineTest;
 
-TEST_F(PathFollowerTest, APathInAnObjectGoesWhereverItGoes) {
+TEST_F(BezierPathInObjectTest, APathInAnObjectGoesWhereverItGoes) {
     SceneObject& module = SceneObject::Create("module");
     const BezierPath path = Corner(module);
     module.SetPosition({0, -10, 0});
@@ -80,37 +79,6 @@ TEST_F(PathFollowerTest, APathInAnObjectGoesWhereverItGoes) {
     RunFrames();
     EXPECT_THROW(path.PositionAt(5), std::logic_error);
     EXPECT_THROW(Corner(gone).PositionAt(5), std::logic_error) << "made in an object that is already gone";
-}
-
-TEST_F(PathFollowerTest, FollowersKeepEachEndRuleAndTellWhenTheyReachAnEnd) {
-    struct Case {
-        PathEnd end;
-        float speed;
-        Vec3 afterTwoSeconds, afterFourSeconds;
-        int endsAfterFourSeconds;
-    } cases[] = {
-        {PathEnd::Stop, 3, {3, 3, 0}, {3, 4, 0}, 1},     {PathEnd::Stop, -3, {0, 0, 0}, {0, 0, 0}, 1},
-        {PathEnd::Loop, 3, {3, 3, 0}, {3, 2, 0}, 1},     {PathEnd::PingPong, 3, {3, 3, 0}, {2, 0, 0}, 1},
-        {PathEnd::PingPong, 5, {3, 1, 0}, {3, 3, 0}, 2},
-    };
-    for (const Case& test : cases) {
-        SCOPED_TRACE(testing::Message() << "end " << static_cast<int>(test.end) << ", speed " << test.speed);
-        SceneObject& object = SceneObject::Create("walker");
-        PathFollower& follower = object.Add<PathFollower>();
-        follower.path = std::make_shared<const BezierPath>(Corner());
-        follower.end = test.end;
-        follower.speed = test.speed;
-        if (test.speed < 0) follower.distance = 1;
-        int ends = 0;
-        follower.onEnd.Add(this, [&] { ++ends; });
-
-        RunFrames(20, 0.1);
-        if (test.speed > 0) ExpectNear(object.Position(), test.afterTwoSeconds, 0.01f);
-        RunFrames(20, 0.1);
-        ExpectNear(object.Position(), test.afterFourSeconds, 0.01f);
-        EXPECT_EQ(ends, test.endsAfterFourSeconds);
-        Destroy(object);
-    }
 }
 
 }  // namespace

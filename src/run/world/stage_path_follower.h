@@ -13,8 +13,7 @@ class FloatVariable;
 class PathPoolObjectSelector;
 
 /// Carries a body along an authored path for whoever manages it: the manager counts the distance every frame and
-/// moves the body there every physics step, at `maxSpeed` times the shared speed multiplier. Distinct from the
-/// engine's own path follower, which moves itself; this one waits to be driven.
+/// moves the body there every physics step, at `maxSpeed` times the shared speed multiplier.
 class StagePathFollower : public Component {
 public:
     /// Optional; without one the speed is `maxSpeed` as it stands.
