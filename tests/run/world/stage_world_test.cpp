@@ -13,6 +13,7 @@
 #include "foundation/channels/variables.h"
 #include "run/skills/skill_definition.h"
 #include "run/world/i_skill_selection_gate.h"
+#include "run/world/path_follower.h"
 #include "run/world/pattern_layout.h"
 #include "run/world/pattern_layout_manager.h"
 #include "run/world/stage_module.h"
@@ -20,7 +21,6 @@
 #include "run/world/stage_module_skill_selection.h"
 #include "run/world/stage_module_sync_rigid_body.h"
 #include "run/world/stage_module_sync_transform.h"
-#include "run/world/stage_path_follower.h"
 #include "run/world/stage_pool_module.h"
 
 namespace rm {
@@ -285,7 +285,7 @@ TEST_F(StageWorldTest, APathFollowerStartsAtItsFractionAndIsCarriedAlongAsItsMan
         std::vector<BezierPath::Point>{{.position = {0, 0, 0}}, {.position = {10, 0, 0}}});
     SceneObject& object = SceneObject::Create("platform");
     auto& body = object.Add<Body>();
-    auto& follower = object.Add<StagePathFollower>();
+    auto& follower = object.Add<PathFollower>();
     follower.Initialize(path, PathEnd::Stop, 4, 0.25f);
     EXPECT_EQ(follower.rb.Get(), &body);
     EXPECT_NEAR(object.Position().x, 2.5f, 0.01);

@@ -1,4 +1,4 @@
-#include "run/world/stage_path_follower.h"
+#include "run/world/path_follower.h"
 
 #include "engine/physics/body.h"
 #include "engine/scene/scene_object.h"
@@ -7,8 +7,7 @@
 
 namespace rm {
 
-void StagePathFollower::Initialize(std::shared_ptr<const BezierPath> path, PathEnd end, float speed,
-                                   float startFraction) {
+void PathFollower::Initialize(std::shared_ptr<const BezierPath> path, PathEnd end, float speed, float startFraction) {
     if (!rb) rb = Object().Find<Body>();
     pathWrapper = std::move(path);
     endOfPathInstruction = end;
@@ -17,21 +16,21 @@ void StagePathFollower::Initialize(std::shared_ptr<const BezierPath> path, PathE
     PlaceAtStart();
 }
 
-void StagePathFollower::PlaceAtStart() {
+void PathFollower::PlaceAtStart() {
     distanceTravelled = pathWrapper->Length() * initialPosition;
     Object().SetPosition(pathWrapper->PositionAt(distanceTravelled, endOfPathInstruction));
 }
 
-void StagePathFollower::ManagerUpdate() {
+void PathFollower::ManagerUpdate() {
     const float multiplier = speedMultiplier ? speedMultiplier->Value() : 1;
     distanceTravelled += multiplier * maxSpeed * Time::Delta();
 }
 
-void StagePathFollower::ManagerFixedUpdate() const {
+void PathFollower::ManagerFixedUpdate() const {
     rb->MoveTo(pathWrapper->PositionAt(distanceTravelled, endOfPathInstruction));
 }
 
-void StagePathFollower::ResetToInitialState() {
+void PathFollower::ResetToInitialState() {
     PlaceAtStart();
 }
 

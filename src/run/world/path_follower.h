@@ -14,7 +14,7 @@ class PathPoolObjectSelector;
 
 /// Carries a body along an authored path for whoever manages it: the manager counts the distance every frame and
 /// moves the body there every physics step, at `maxSpeed` times the shared speed multiplier.
-class StagePathFollower : public Component {
+class PathFollower : public Component {
 public:
     /// Optional; without one the speed is `maxSpeed` as it stands.
     Ref<FloatVariable> speedMultiplier;
@@ -46,7 +46,7 @@ private:
 };
 
 /// A path follower that carries a platform with its collider.
-class PathFollowerPlatform final : public StagePathFollower {
+class PathFollowerPlatform final : public PathFollower {
 public:
     Ref<Collider> coll;
 };
