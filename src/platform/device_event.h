@@ -13,11 +13,15 @@ struct DeviceEvent {
         PointerUp,
         Wheel,       ///< `wheelX` and `wheelY` are in notches; positive y is away from the player.
         TextInput,   ///< `text` holds the UTF-8 that was typed.
+        KeyPress,    ///< `key` was pressed, or repeats while held.
         Resized,     ///< The window's size or pixel density changed.
         Background,  ///< Minimised or sent away: the game should save.
         Foreground,
         Quit,  ///< Closed, or told to stop by a signal.
     };
+
+    /// The keys that editing a text needs; the others are not reported.
+    enum class Key : std::uint8_t { Backspace, Enter, Escape };
 
     /// The mouse, and the first of any touch screen's fingers that has no number yet.
     static constexpr int mouseFinger = 0;
@@ -30,6 +34,7 @@ struct DeviceEvent {
     float wheelX = 0;
     float wheelY = 0;
     std::string text;
+    Key key = Key::Enter;
 };
 
 }  // namespace rm

@@ -58,6 +58,20 @@ std::optional<DeviceEvent> Background(bool away) {
     return DeviceEvent{.kind = away ? DeviceEvent::Kind::Background : DeviceEvent::Kind::Foreground};
 }
 
+/// Held down, a key repeats, so that holding Backspace keeps taking characters away.
+std::optional<DeviceEvent> KeyEvent(SDL_Keycode code) {
+    using Key = DeviceEvent::Key;
+    const auto press = [](Key key) { return DeviceEvent{.kind = DeviceEvent::Kind::KeyPress, .key = key}; };
+    switch (code) {
+        case SDLK_BACKSPACE: return press(Key::Backspace);
+        case SDLK_RETURN:
+        case SDLK_RETURN2:
+        case SDLK_KP_ENTER: return press(Key::Enter);
+        case SDLK_ESCAPE: return press(Key::Escape);
+        default: return std::nullopt;
+    }
+}
+
 std::optional<DeviceEvent> Translate(const SDL_Event& event) {
     using Kind = DeviceEvent::Kind;
     switch (event.type) {
@@ -80,6 +94,7 @@ std::optional<DeviceEvent> Translate(const SDL_Event& event) {
             if (event.wheel.which == SDL_TOUCH_MOUSEID) return std::nullopt;
             return DeviceEvent{.kind = Kind::Wheel, .wheelX = event.wheel.preciseX, .wheelY = event.wheel.preciseY};
         case SDL_TEXTINPUT: return DeviceEvent{.kind = Kind::TextInput, .text = event.text.text};
+        case SDL_KEYDOWN: return KeyEvent(event.key.keysym.sym);
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:

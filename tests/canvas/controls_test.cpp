@@ -1,4 +1,6 @@
 #include "canvas_fixture.h"
+#include "engine/app/app.h"
+#include "engine/app/device_input.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/canvas_points.h"
@@ -242,6 +244,46 @@ TEST_F(ControlsTest, ATextInputTakesTypingWhileFocused) {
     Tap({540, 960});
     Tap({100, 100});
     EXPECT_THAT(ended, testing::ElementsAre("h\u00e9l<b", "h\u00e9l<b")) << "Enter, then a press elsewhere";
+}
+
+TEST_F(ControlsTest, TheDevicesTypingAndKeysEditAFocusedTextInput) {
+    const Builder field = Square(Ui(), "field", {540, 960}, 200);
+    auto& input = field.Add<TextInput>();
+    std::vector<std::string> ended;
+    input.onEndEdit.Add(this, [&](const std::string& value) { ended.push_back(value); });
+    int heard = 0;
+    DeviceInput::OnEvent.Add(this,
+                             [&](const DeviceEvent& event) { heard += event.kind == DeviceEvent::Kind::KeyPress; });
+    using Kind = DeviceEvent::Kind;
+    const auto press = [](DeviceEvent::Key key) { App::HandInput({.kind = Kind::KeyPress, .key = key}); };
+    const auto tapField = [&] {
+        App::HandInput({.kind = Kind::PointerDown, .x = At({540, 960}).x, .y = At({540, 960}).y});
+        App::HandInput({.kind = Kind::PointerUp, .x = At({540, 960}).x, .y = At({540, 960}).y});
+        RunFrames();
+    };
+
+    press(DeviceEvent::Key::Escape);  // Keys with nothing focused go nowhere.
+    RunFrames();
+    tapField();
+    ASSERT_TRUE(input.IsFocused());
+    App::HandInput({.kind = Kind::TextInput, .text = "Ad\u00e9"});
+    press(DeviceEvent::Key::Backspace);
+    App::HandInput({.kind = Kind::TextInput, .text = "a"});
+    RunFrames();
+    EXPECT_EQ(input.Value(), "Ada") << "Backspace takes the last character, however many bytes it is";
+    press(DeviceEvent::Key::Enter);
+    RunFrames();
+    EXPECT_FALSE(input.IsFocused());
+
+    tapField();
+    press(DeviceEvent::Key::Backspace);
+    press(DeviceEvent::Key::Escape);
+    App::HandInput({.kind = Kind::TextInput, .text = "x"});
+    RunFrames();
+    EXPECT_FALSE(input.IsFocused());
+    EXPECT_EQ(input.Value(), "Ad") << "Typing after Escape goes nowhere";
+    EXPECT_THAT(ended, testing::ElementsAre("Ada", "Ad"));
+    EXPECT_EQ(heard, 5);
 }
 
 }  // namespace

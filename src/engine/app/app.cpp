@@ -42,17 +42,13 @@ void Pause() {
     Preferences::Save();
 }
 
-/// The pointer and the keyboard queue what the device reports, and play it at the start of the next frame.
-void ToInterface(const DeviceEvent& event) {
-    const Vec2 point(event.x, event.y);
-    switch (event.kind) {
-        case DeviceEvent::Kind::PointerDown: Pointer::Down(event.finger, point); break;
-        case DeviceEvent::Kind::PointerMove: Pointer::Move(event.finger, point); break;
-        case DeviceEvent::Kind::PointerUp: Pointer::Up(event.finger, point); break;
-        case DeviceEvent::Kind::Wheel: Pointer::Wheel({event.wheelX, event.wheelY}); break;
-        case DeviceEvent::Kind::TextInput: Keyboard::Type(event.text); break;
-        default: break;
+Key ToKey(DeviceEvent::Key key) {
+    switch (key) {
+        case DeviceEvent::Key::Backspace: return Key::Backspace;
+        case DeviceEvent::Key::Escape: return Key::Escape;
+        case DeviceEvent::Key::Enter: break;
     }
+    return Key::Enter;
 }
 
 struct Loop {
@@ -71,15 +67,26 @@ struct Loop {
                 inBackground = false;
                 Lifecycle::ApplicationPaused(false);
                 break;
-            default:
-                ToInterface(event);
-                Guarded([&] { DeviceInput::OnEvent.Raise(event); });
-                break;
+            default: App::HandInput(event); break;
         }
     }
 };
 
 }  // namespace
+
+void App::HandInput(const DeviceEvent& event) {
+    const Vec2 point(event.x, event.y);
+    switch (event.kind) {
+        case DeviceEvent::Kind::PointerDown: Pointer::Down(event.finger, point); break;
+        case DeviceEvent::Kind::PointerMove: Pointer::Move(event.finger, point); break;
+        case DeviceEvent::Kind::PointerUp: Pointer::Up(event.finger, point); break;
+        case DeviceEvent::Kind::Wheel: Pointer::Wheel({event.wheelX, event.wheelY}); break;
+        case DeviceEvent::Kind::TextInput: Keyboard::Type(event.text); break;
+        case DeviceEvent::Kind::KeyPress: Keyboard::Press(ToKey(event.key)); break;
+        default: return;
+    }
+    Guarded([&] { DeviceInput::OnEvent.Raise(event); });
+}
 
 void App::OpenWindow() {
     Window::Open("Ravelmoor");

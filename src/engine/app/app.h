@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/event.h"
+#include "platform/device_event.h"
 
 namespace rm {
 
@@ -27,6 +28,10 @@ public:
     /// Gives the window the atlas pages that changed and the triangles of `list`.
     static void SubmitFrame(const DrawList& list);
     static void Close();
+    /// What `Run` does with each pointer, wheel, text and key event it polls: the pointer and the keyboard queue it
+    /// to play at the start of the next frame, and `DeviceInput::OnEvent` hears of it. Other kinds are the loop's own
+    /// and are ignored here.
+    static void HandInput(const DeviceEvent& event);
 
     /// Raised by `Run` once each frame is on screen, so that the speed probe can time the launch by what a player
     /// sees rather than by what the game has merely computed.
