@@ -9,6 +9,7 @@
 #include "support/game_driver.h"
 #include "support/kept_profile.h"
 #include "support/run_bot.h"
+#include "support/taught_player.h"
 
 namespace rm {
 namespace {
@@ -153,6 +154,23 @@ TEST(FirstRunJourney, QuittingTheFirstRunMidwayBringsItBackToPlayToTheEnd) {
     EXPECT_EQ(ClientStageProgress(game).stageId, 1);
     ExpectKeptThroughARelaunch(game);
     EXPECT_EQ(PlayToTheMenu(game).ending, RunBot::Ending::Victory);
+}
+
+/// The tests' new player, his lessons put away for the launch, already has a stage behind him when the game restarts
+/// from its start-up: he walks out of the first run it opens, and his runs wake no lesson, which would have nothing to
+/// point at there.
+TEST(FirstRunJourney, AnUntaughtPlayersLessonsStayAwayThroughARestart) {
+    GameDriver game;
+    LaunchUntaught(game);
+    game.Send(R"({"do":"stage_progress","stage":1})");
+    game.Send(R"({"do":"restart"})");
+    game.WaitUntil([&] { return game.ActiveScene() == "Splash"; }, "the restart");
+    game.WaitUntil([&] { return InMenu(game); }, "the menu after the restart");
+    RunBot bot(game, {});
+    EXPECT_NE(bot.PlayRun().ending, RunBot::Ending::None) << bot.LastResult().stoppedBy;
+    const Json tutorials = Tutorials(game);
+    EXPECT_EQ(tutorials.at("completed"), Json::array());
+    EXPECT_TRUE(tutorials.at("current").is_null());
 }
 
 }  // namespace

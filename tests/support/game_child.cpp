@@ -25,6 +25,7 @@
 #include "combat/player/player_in_game_shop_skills.h"
 #include "content/fight/enemy_templates.h"
 #include "content/fight/wave_enemies.h"
+#include "content/first_run/first_run_scene.h"
 #include "content/game.h"
 #include "content/gameplay/run_variables.h"
 #include "content/shared_assets.h"
@@ -108,6 +109,8 @@ struct Child {
     ScriptedAds* ads = nullptr;
     std::vector<std::string> errors;
     bool quitting = false;
+    /// The tutorials were put away for this launch.
+    bool tutorialsAway = false;
 };
 
 Child& State() {
@@ -180,11 +183,29 @@ double NextFrameSeconds() {
     return child.frameSeconds * std::uniform_real_distribution<double>(shortestUnevenShare, longestUnevenShare)(random);
 }
 
+/// Ends the tutorials loaded for this launch, the one under way with them, without recording any of them done.
+void PutTheTutorialsAway() {
+    if (!TutorialSystem::instance) return;
+    for (const Ref<TutorialComponent>& tutorial : TutorialSystem::instance->LoadedTutorials()) {
+        if (tutorial) Destroy(tutorial->Object());
+    }
+}
+
+/// Put away, the tutorials stay away for the whole launch: a restart from the start-up within it loads them again, and
+/// opens the first run again for a player who has not had the talent intro. Without its lessons the first run has no
+/// way out but its end, so he walks out of it, as from the first launch's.
+void KeepTheTutorialsAway() {
+    if (!State().tutorialsAway) return;
+    PutTheTutorialsAway();
+    if (Scenes::Find(firstRunSceneName) && !RunExits::IsLoading()) RunExits::ToMainMenu();
+}
+
 void RunFrames(int count) {
     for (int i = 0; i < count; ++i) {
         const double seconds = NextFrameSeconds();
         if (State().calendarFollowsFrames) Clock::Advance(std::chrono::duration_cast<TimeSpan>(Seconds(seconds)));
         FrameLoop::RunFrame(seconds);
+        KeepTheTutorialsAway();
     }
 }
 
@@ -513,14 +534,6 @@ Json Missions() {
     return shown;
 }
 
-/// Ends the tutorials loaded for this launch, the one under way with them, without recording any of them done.
-void PutTheTutorialsAway() {
-    if (!TutorialSystem::instance) return;
-    for (const Ref<TutorialComponent>& tutorial : TutorialSystem::instance->LoadedTutorials()) {
-        if (tutorial) Destroy(tutorial->Object());
-    }
-}
-
 using Handler = std::function<Json(const Json&)>;
 
 const std::map<std::string, Handler, std::less<>>& Handlers() {
@@ -692,18 +705,12 @@ const std::map<std::string, Handler, std::less<>>& Handlers() {
              PutTheTutorialsAway();
              return Json(true);
          }},
-        // The tutorials put away for this launch, none of them done: a new player free to use the whole menu.
+        // The tutorials put away for this launch, none of them done: a new player free to use the whole menu. A first
+        // run that the start-up opens meanwhile is left as soon as it has loaded.
         {"put_tutorials_away",
          [](const Json&) {
-             PutTheTutorialsAway();
-             return Json(true);
-         }},
-        // From a run to the menu as the pause screen's leave goes, for a run with no way out on screen; false while
-        // another scene change is still under way, which would refuse it.
-        {"leave_run",
-         [](const Json&) {
-             if (RunExits::IsLoading()) return Json(false);
-             RunExits::ToMainMenu();
+             State().tutorialsAway = true;
+             KeepTheTutorialsAway();
              return Json(true);
          }},
         // What a stage's Play spends, without the run: energy below its maximum for the refills to offer.

@@ -43,11 +43,8 @@ void LaunchTaughtPastAnnouncements(GameDriver& game) {
 void LaunchUntaught(GameDriver& game) {
     game.Launch();
     game.WaitUntil([&] { return StartedUp(game); }, "the start-up to end");
-    game.Send(R"({"do":"put_tutorials_away"})");
     // A new player's game opens on the first run; with its lessons put away, he walks out of it.
-    if (game.ActiveScene() != menu) {
-        game.WaitUntil([&] { return game.Send(R"({"do":"leave_run"})") == "true"; }, "the first run to let him go");
-    }
+    game.Send(R"({"do":"put_tutorials_away"})");
     game.WaitUntil([&] { return game.ActiveScene() == menu; }, "the menu");
 }
 

@@ -15,7 +15,8 @@ void OpenTaught(GameDriver& game);
 void LaunchTaughtPastAnnouncements(GameDriver& game);
 
 /// Launches a new player in the menu with the tutorials put away for this launch, none of them done: free to use the
-/// whole menu, and still offered no ads in a run. The first run he is given opens and is left at once, unplayed.
+/// whole menu, and still offered no ads in a run. The first run he is given opens and is left at once, unplayed, and
+/// so is one that the game's own restart from its start-up opens later in the launch.
 void LaunchUntaught(GameDriver& game);
 
 }  // namespace rm
