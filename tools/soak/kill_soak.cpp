@@ -101,6 +101,8 @@ struct Tally {
     int kills = 0;
     int inAFileOperation = 0;
     int onAFullDisk = 0;
+    /// Kills on a full disk around which the game had a write refused for want of room.
+    int ranOutOfRoom = 0;
     int withUnsavedChanges = 0;
     int finishedPasses = 0;
     std::vector<KillFault> faults;
@@ -146,8 +148,9 @@ public:
                 if (!soak.Sound()) break;
                 Count(plan, tally);
                 const bool cameLate = plan.moment == Moment::InAFileOperation && !diedInAFileOperation;
-                Tell(fmt::format("seed {} kill {}: {}{}; started again whole, in {:.0f} s", seed, kill, plan.Describe(),
-                                 cameLate ? " (which never came: killed between two frames)" : "",
+                Tell(fmt::format("seed {} kill {}: {}{}{}; started again whole, in {:.0f} s", seed, kill,
+                                 plan.Describe(), cameLate ? " (which never came: killed between two frames)" : "",
+                                 ranOutOfRoom ? " (the disk refused a write)" : "",
                                  std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count()));
             }
             game.Quit();
@@ -206,6 +209,7 @@ private:
     void PlayUntilKilled(const Plan& chosen) {
         current = &chosen;
         looks = 0;
+        ranOutOfRoom = false;
         std::filesystem::remove(note);
         game.Send(Json{{"do", "disk_space"}, {"bytes", chosen.room ? Json(*chosen.room) : Json()}}.dump());
         fullDisk = chosen.room.has_value();
@@ -256,9 +260,10 @@ private:
     }
 
     /// Only a full disk may make the game report errors here.
-    void Judge(const std::vector<std::string>& errors, const std::string& when) const {
+    void Judge(const std::vector<std::string>& errors, const std::string& when) {
         for (const std::string& error : errors) {
             if (!(fullDisk && IsFullDiskError(error))) throw std::runtime_error(when + ": " + error);
+            ranOutOfRoom = true;
         }
     }
 
@@ -316,6 +321,7 @@ private:
         ++tally.kills;
         tally.inAFileOperation += diedInAFileOperation;
         tally.onAFullDisk += chosen.room.has_value();
+        tally.ranOutOfRoom += ranOutOfRoom;
         tally.withUnsavedChanges += hadUnsavedChanges;
         tally.finishedPasses += finishedAPass;
     }
@@ -331,6 +337,7 @@ private:
     const Plan* current = nullptr;
     int looks = 0;
     bool fullDisk = false;
+    bool ranOutOfRoom = false;
     Json lastBackend;
     Json lastSaved;
     bool diedInAFileOperation = false;
@@ -362,15 +369,17 @@ int Run(int argc, char** argv) {
         total.kills += tally.kills;
         total.inAFileOperation += tally.inAFileOperation;
         total.onAFullDisk += tally.onAFullDisk;
+        total.ranOutOfRoom += tally.ranOutOfRoom;
         total.withUnsavedChanges += tally.withUnsavedChanges;
         total.finishedPasses += tally.finishedPasses;
         total.faults.insert(total.faults.end(), tally.faults.begin(), tally.faults.end());
     }
     std::printf(
-        "\n%d kills in %.1f minutes over %d jobs: %d in a file operation, %d on a full disk, %d with changes not yet "
-        "saved, %d after which the start finished the save the kill cut short\n",
-        total.kills, minutes, jobs, total.inAFileOperation, total.onAFullDisk, total.withUnsavedChanges,
-        total.finishedPasses);
+        "\n%d kills in %.1f minutes over %d jobs: %d in a file operation, %d on a full disk (%d of them with a write "
+        "refused for want of room), %d with changes not yet saved, %d after which the start finished the save the "
+        "kill cut short\n",
+        total.kills, minutes, jobs, total.inAFileOperation, total.onAFullDisk, total.ranOutOfRoom,
+        total.withUnsavedChanges, total.finishedPasses);
     for (const KillFault& fault : total.faults) {
         std::printf("\nFAULT at seed %llu kill %d (%s), replayed by scripts/soak kills --seed %llu --kills %d:\n%s\n",
                     static_cast<unsigned long long>(fault.seed), fault.kill, fault.plan.c_str(),
