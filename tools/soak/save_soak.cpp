@@ -2,7 +2,8 @@
 // their backups, with bits flipped, cut short, sprinkled with junk, or sealed again with a good hash around hostile
 // values (huge numbers, negative counts, wrong types, deep nesting, long texts), also inside the texts of the
 // player's records, which hold JSON of their own. Each start must not crash, must reach its hand-over to the first
-// scene or show its error code, and must keep, byte for byte, every file of a record that it could not recover.
+// scene or show its error code, must reach Play from the menu when it loaded a file sealed again, and must keep,
+// byte for byte, every file of a record that it could not recover.
 // Exits with 1 when one does not, naming the seed that replays it.
 //
 //     save_soak [--saves N] [--seed S] [--jobs J]
@@ -25,6 +26,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/saves/data_persistence.h"
@@ -32,6 +34,7 @@
 #include "soak/soak_game.h"
 #include "soak/soak_tasks.h"
 #include "support/game_driver.h"
+#include "support/run_bot.h"
 #include "support/taught_player.h"
 
 namespace rm {
@@ -44,6 +47,8 @@ constexpr const char* savedFiles[] = {"pctx", "pctx_inv"};
 constexpr std::uint64_t baseSeed = 1;
 /// A start may take this long on the fake clock to hand over or show its code.
 constexpr double longestStartSeconds = 60;
+/// A first scene other than the menu, a run, is played this long untouched.
+constexpr double firstSceneSeconds = 5;
 /// Bits a flip changes at most, and the longest run of junk.
 constexpr int mostFlips = 16;
 constexpr int mostJunk = 64;
@@ -53,6 +58,8 @@ constexpr int deepNesting = 1 << 18;
 /// The codes the start-up shows when a loading step fails.
 constexpr int firstErrorCode = 115586;
 constexpr int lastErrorCode = 115591;
+/// How a mutation that got a good hash again ends what it says.
+constexpr std::string_view sealedAgain = ", sealed again";
 
 /// The record inside a sealed file.
 Json ContentOf(const std::string& file) {
@@ -231,7 +238,7 @@ private:
             }
         }
         file = DataPersistence::EnvelopeText(contentText, true);
-        return what + ", sealed again";
+        return what + std::string(sealedAgain);
     }
 
     /// Puts `hostile` in place of the placeholder; taking a member out takes its name, and a comma, with it.
@@ -269,6 +276,8 @@ struct SaveFault {
 struct Tally {
     int saves = 0;
     int handedOver = 0;
+    int hostileLoaded = 0;
+    int reachedPlay = 0;
     int showedCode = 0;
     int unrecovered = 0;
     std::map<std::string, int> kinds;
@@ -276,12 +285,46 @@ struct Tally {
     std::mutex guard;
 };
 
+/// The kind of a mutation, by what it says it did, for the tally.
+std::string KindOf(const std::string& done) {
+    if (!done.ends_with(sealedAgain)) {
+        for (const char* kind : {"bits flipped", "cut to", "junk", "emptied"}) {
+            if (done.find(kind) != std::string::npos) return kind;
+        }
+        return done;
+    }
+    std::string kind = "sealed again around ";
+    if (done.find(" deep") != std::string::npos) {
+        kind += "deep nesting";
+    } else if (done.starts_with("a member taken out")) {
+        kind += "a member taken out";
+    } else {
+        kind += "a hostile value";
+    }
+    if (done.find("inside a record's text") != std::string::npos) kind += ", inside a record's text";
+    return kind;
+}
+
 /// Whether the game told that it could not read this generation of a file.
 bool FailedToLoad(const std::vector<std::string>& errors, const std::string& name, bool backup) {
     const std::string said = fmt::format("TryLoadFromFile failed for {}: ", backup ? "backup" : "main");
     const std::string file = "/" + name + ": ";
     return std::ranges::any_of(errors, [&](const std::string& error) {
         return error.find(said) != std::string::npos && error.find(file) != std::string::npos;
+    });
+}
+
+/// Whether the start took one of the files sealed again as the record it loaded: a main file that it read, or a
+/// backup that it fell back on.
+bool LoadedOneOf(const std::vector<std::string>& sealed, const std::vector<std::string>& errors) {
+    return std::ranges::any_of(sealed, [&](const std::string& file) {
+        for (const char* name : savedFiles) {
+            if (file == name) return !FailedToLoad(errors, name, false);
+            if (file == DataPersistence::BackupName(name)) {
+                return FailedToLoad(errors, name, false) && !FailedToLoad(errors, file, true);
+            }
+        }
+        return false;
     });
 }
 
@@ -301,6 +344,9 @@ void Trial(std::uint64_t seed, const std::map<std::string, std::string>& base, T
     Mutator mutator(seed);
     std::map<std::string, std::string> files = base;
     std::string mutation;
+    // The files sealed again, which the game must read past their hash.
+    std::vector<std::string> sealed;
+    std::vector<std::string> kinds;
     // One file or both, and of each its main file, its backup, or both: the last leaves nothing to recover from.
     const int targets = mutator.Between(0, 2);
     for (int target = 0; target < 2; ++target) {
@@ -310,7 +356,10 @@ void Trial(std::uint64_t seed, const std::map<std::string, std::string>& base, T
         for (const bool backup : {false, true}) {
             if ((which == 0 && backup) || (which == 1 && !backup)) continue;
             const std::string file = backup ? DataPersistence::BackupName(name) : name;
-            mutation += fmt::format("{}{}: {}", mutation.empty() ? "" : "; ", file, mutator.Mutate(files[file]));
+            const std::string done = mutator.Mutate(files[file]);
+            mutation += fmt::format("{}{}: {}", mutation.empty() ? "" : "; ", file, done);
+            kinds.push_back(KindOf(done));
+            if (done.ends_with(sealedAgain)) sealed.push_back(file);
         }
     }
 
@@ -318,6 +367,8 @@ void Trial(std::uint64_t seed, const std::map<std::string, std::string>& base, T
     GameDriver& game = soak.Game();
     PutFiles(game.DataFolder(), files);
     bool handedOver = false;
+    bool hostileLoaded = false;
+    bool reachedPlay = false;
     std::optional<int> code;
     int unrecovered = 0;
     try {
@@ -330,10 +381,41 @@ void Trial(std::uint64_t seed, const std::map<std::string, std::string>& base, T
                 return handedOver || code;
             },
             "the start-up to hand over or show its error code", longestStartSeconds);
-        if (handedOver) game.RunFrames(2);
         // The game says what it could not read; what it says is weighed here, and no error of it is a fault.
-        const std::vector<std::string> errors = game.TakeErrors();
+        std::vector<std::string> errors = game.TakeErrors();
+        // A start that loaded a file sealed again builds its first scene from the hostile values; from the menu the
+        // player must then get to Play, past a lesson or an announcement of the records. Other starts loaded what
+        // the game wrote itself, and stop at the hand-over.
+        hostileLoaded = handedOver && LoadedOneOf(sealed, errors);
+        if (hostileLoaded) {
+            game.WaitUntil(
+                [&] {
+                    const std::string scene = game.ActiveScene();
+                    return scene != "Splash" && scene != "Loading";
+                },
+                "the first scene after the hand-over", longestStartSeconds);
+            if (game.ActiveScene() == "Main Menu") {
+                RunBot bot(game, {.seed = seed});
+                reachedPlay = bot.ReachPlay();
+                if (!reachedPlay) soak.Fault("the start handed over, but " + bot.LastResult().stoppedBy);
+            } else {
+                game.RunFor(firstSceneSeconds);
+            }
+            for (std::string& error : game.TakeErrors()) errors.push_back(std::move(error));
+        } else if (handedOver) {
+            game.RunFrames(2);
+        }
         game.Kill();
+
+        // A file sealed again that fails its hash never reached the reading of its record: the soak's seal is not
+        // the game's, and the hostile values were never tried.
+        for (const std::string& file : sealed) {
+            const std::string path = "/" + file + ": ";
+            const bool mismatched = std::ranges::any_of(errors, [&](const std::string& error) {
+                return error.find(path) != std::string::npos && error.find("hash mismatch") != std::string::npos;
+            });
+            if (mismatched) soak.Fault(fmt::format("{} was sealed again, yet failed its hash", file));
+        }
 
         const std::map<std::string, std::string> after = FilesIn(game.DataFolder());
         for (const std::string name : savedFiles) {
@@ -361,8 +443,11 @@ void Trial(std::uint64_t seed, const std::map<std::string, std::string>& base, T
     const std::scoped_lock lock(tally.guard);
     ++tally.saves;
     tally.handedOver += handedOver;
+    tally.hostileLoaded += hostileLoaded;
+    tally.reachedPlay += reachedPlay;
     tally.showedCode += code.has_value();
     tally.unrecovered += unrecovered > 0;
+    for (const std::string& kind : kinds) ++tally.kinds[kind];
     if (!fault.empty()) {
         tally.faults.push_back({seed, mutation, fault});
         Tell(fmt::format("seed {}: {}: FAULT:{}", seed, mutation, fault));
@@ -387,9 +472,12 @@ int Run(int argc, char** argv) {
     RunTasks(tasks, jobs);
     const double minutes = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / 60;
     std::printf(
-        "\n%d mutated saves in %.1f minutes over %d jobs: %d starts handed over to the first scene, %d showed their "
-        "error code, %d found a record they could not recover and kept its files\n",
-        tally.saves, minutes, jobs, tally.handedOver, tally.showedCode, tally.unrecovered);
+        "\n%d mutated saves in %.1f minutes over %d jobs: %d starts handed over to the first scene (%d of them having "
+        "loaded a file sealed again, %d of those to the menu, where the bot reached Play), %d showed their error code, "
+        "%d found a record they could not recover and kept its files\n",
+        tally.saves, minutes, jobs, tally.handedOver, tally.hostileLoaded, tally.reachedPlay, tally.showedCode,
+        tally.unrecovered);
+    for (const auto& [kind, count] : tally.kinds) std::printf("  %d files %s\n", count, kind.c_str());
     for (const SaveFault& fault : tally.faults) {
         std::printf("\nFAULT at seed %llu (%s), replayed by scripts/soak saves --seed %llu --saves 1:%s\n",
                     static_cast<unsigned long long>(fault.seed), fault.mutation.c_str(),
