@@ -340,7 +340,7 @@ std::optional<int> ShownCode(GameDriver& game) {
 }
 
 /// One start on a mutated copy of the base saves.
-void Trial(std::uint64_t seed, const std::map<std::string, std::string>& base, Tally& tally) {
+void Start(std::uint64_t seed, const std::map<std::string, std::string>& base, Tally& tally) {
     Mutator mutator(seed);
     std::map<std::string, std::string> files = base;
     std::string mutation;
@@ -420,7 +420,16 @@ void Trial(std::uint64_t seed, const std::map<std::string, std::string>& base, T
         const std::map<std::string, std::string> after = FilesIn(game.DataFolder());
         for (const std::string name : savedFiles) {
             const std::string backup = DataPersistence::BackupName(name);
-            if (!FailedToLoad(errors, name, false) || !FailedToLoad(errors, backup, true)) continue;
+            if (!FailedToLoad(errors, name, false) || !FailedToLoad(errors, backup, true)) {
+                // A start stopped at its error code saves nothing: the files stand for the next start to read.
+                for (const std::string& generation : {name, backup}) {
+                    const auto now = after.find(generation);
+                    if (code && (now == after.end() || now->second != files.at(generation))) {
+                        soak.Fault(fmt::format("{} changed, though the start stopped at its error code", generation));
+                    }
+                }
+                continue;
+            }
             ++unrecovered;
             for (const std::string& generation : {name, backup}) {
                 const std::string& bytes = files.at(generation);
@@ -454,6 +463,20 @@ void Trial(std::uint64_t seed, const std::map<std::string, std::string>& base, T
     } else if (tally.saves % 100 == 0 || tally.saves < 10) {
         Tell(fmt::format("{} saves, {} handed over, {} showed their code, {} faults", tally.saves, tally.handedOver,
                          tally.showedCode, tally.faults.size()));
+    }
+}
+
+/// One start, or what stopped the soak's own part of it, such as its mutation or the writing of the files, which would
+/// otherwise end every job without the seed.
+void Trial(std::uint64_t seed, const std::map<std::string, std::string>& base, Tally& tally) {
+    try {
+        Start(seed, base, tally);
+    } catch (const std::exception& error) {
+        const std::string what = fmt::format("\n  The soak itself stopped: {}", error.what());
+        const std::scoped_lock lock(tally.guard);
+        ++tally.saves;
+        tally.faults.push_back({seed, "not told", what});
+        Tell(fmt::format("seed {}: FAULT:{}", seed, what));
     }
 }
 
