@@ -314,6 +314,16 @@ bool FailedToLoad(const std::vector<std::string>& errors, const std::string& nam
     });
 }
 
+/// Whether a file, sealed again around null in place of its whole record, says that it holds none: the game reads it
+/// as it reads a missing file, without a word, and sets it aside with the other when that gives no record either.
+bool HoldsNoRecord(const std::string& file) {
+    try {
+        return ContentOf(file).is_null();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 /// Whether the start took one of the files sealed again as the record it loaded: a main file that it read, or a
 /// backup that it fell back on.
 bool LoadedOneOf(const std::vector<std::string>& sealed, const std::vector<std::string>& errors) {
@@ -420,7 +430,10 @@ void Start(std::uint64_t seed, const std::map<std::string, std::string>& base, T
         const std::map<std::string, std::string> after = FilesIn(game.DataFolder());
         for (const std::string name : savedFiles) {
             const std::string backup = DataPersistence::BackupName(name);
-            if (!FailedToLoad(errors, name, false) || !FailedToLoad(errors, backup, true)) {
+            const auto unreadable = [&](const std::string& generation, bool isBackup) {
+                return FailedToLoad(errors, generation, isBackup) || HoldsNoRecord(files.at(generation));
+            };
+            if (!unreadable(name, false) || !unreadable(backup, true)) {
                 // A start stopped at its error code saves nothing: the files stand for the next start to read.
                 for (const std::string& generation : {name, backup}) {
                     const auto now = after.find(generation);
