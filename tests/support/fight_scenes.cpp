@@ -8,7 +8,8 @@
 
 namespace rm {
 
-FightScenes::FightScenes(int enemyBaseHealth, int enemyBaseDamage, LoadSceneMode fightLoad) {
+FightScenes::FightScenes(int enemyBaseHealth, int enemyBaseDamage, LoadSceneMode fightLoad, Ref<StageDaysSO> days) {
+    stage.daysPreset = days;
     stage.stageEnemyBaseHealth = enemyBaseHealth;
     stage.stageEnemyBaseDamage = enemyBaseDamage;
     Assets().currentStage.SetValue(&stage);

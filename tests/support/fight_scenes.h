@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "merge/merge_grid_so.h"
 #include "merge/merge_system_settings_so.h"
+#include "run/stage/stage_days_so.h"
 #include "run/stage/stage_so.h"
 
 namespace rm {
@@ -16,8 +17,9 @@ namespace rm {
 class FightScenes {
 public:
     /// The enemies have the health and damage of a stage with these bases. The fight scene comes in as `fightLoad`
-    /// says: beside the scenes already loaded, or in place of them.
-    FightScenes(int enemyBaseHealth, int enemyBaseDamage, LoadSceneMode fightLoad);
+    /// says: beside the scenes already loaded, or in place of them. Given `days`, the stage plays them, and the enemy
+    /// scene readies its pools for their battles as a run's does.
+    FightScenes(int enemyBaseHealth, int enemyBaseDamage, LoadSceneMode fightLoad, Ref<StageDaysSO> days = {});
     FightScenes(const FightScenes&) = delete;
     FightScenes& operator=(const FightScenes&) = delete;
 

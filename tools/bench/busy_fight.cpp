@@ -49,10 +49,10 @@ void RaiseCaps(int atLeast) {
 
 }  // namespace
 
-BusyFight::BusyFight(std::vector<Squad> roster, int enemyBaseHealth, int enemyBaseDamage)
+BusyFight::BusyFight(std::vector<Squad> roster, int enemyBaseHealth, int enemyBaseDamage, Ref<StageDaysSO> days)
     : roster(std::move(roster)),
       unpooled(this->roster.size()),
-      scenes(enemyBaseHealth, enemyBaseDamage, LoadSceneMode::Single) {
+      scenes(enemyBaseHealth, enemyBaseDamage, LoadSceneMode::Single, days) {
     FrameLoop::RunFrame(firstFrame);
     int cell = 0;
     for (const char* id : fullBag) {

@@ -23,8 +23,9 @@ public:
         int count = 0;
     };
 
-    /// The road holds `roster` at once; the enemies have the health and damage of a stage with these bases.
-    BusyFight(std::vector<Squad> roster, int enemyBaseHealth, int enemyBaseDamage);
+    /// The road holds `roster` at once; the enemies have the health and damage of a stage with these bases. Given the
+    /// stage's `days`, the fight is readied for their battles as a run's is under the loading cover.
+    BusyFight(std::vector<Squad> roster, int enemyBaseHealth, int enemyBaseDamage, Ref<StageDaysSO> days = {});
     ~BusyFight();
     BusyFight(const BusyFight&) = delete;
     BusyFight& operator=(const BusyFight&) = delete;

@@ -7,12 +7,14 @@
 #include <map>
 #include <stdexcept>
 
+#include "content/gameplay/stage_catalogue.h"
 #include "engine/app/app.h"
 #include "engine/core/random.h"
 #include "engine/render/renderer.h"
 #include "platform/asset_files.h"
 #include "platform/window.h"
 #include "probe_lines.h"
+#include "run/stage/stage_so.h"
 
 namespace rm {
 namespace {
@@ -66,6 +68,7 @@ HeaviestFight HeaviestFight::FromShippedData() {
         byKind[wave.at("enemy").get<std::string>()] += wave.at("count").get<int>();
     }
     for (const auto& [kind, count] : byKind) heaviest.roster.push_back({.kind = kind, .count = count});
+    heaviest.days = LoadShippedStages().GetAllStages().back()->DaysPreset();
     return heaviest;
 }
 
@@ -83,7 +86,7 @@ int MeasureHeaviestFight() {
     int batches = 0;
     int triangles = 0;
     {
-        BusyFight fight(heaviest.roster, heaviest.enemyBaseHealth, heaviest.enemyBaseDamage);
+        BusyFight fight(heaviest.roster, heaviest.enemyBaseHealth, heaviest.enemyBaseDamage, heaviest.days);
         // The road, the hero and his bag are drawn once before the fight, as under the loading cover.
         fight.BuildFrame();
         App::SubmitFrame(fight.List());

@@ -14,6 +14,8 @@ struct HeaviestFight {
     std::vector<BusyFight::Squad> roster;
     int enemyBaseHealth = 0;
     int enemyBaseDamage = 0;
+    /// The last stage's days, for whose battles the fight is readied.
+    Ref<StageDaysSO> days;
 
     static HeaviestFight FromShippedData();
 };

@@ -1,6 +1,7 @@
 #include "content/fight/enemy_templates.h"
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -15,6 +16,7 @@
 #include "combat/enemies/enemy_attack.h"
 #include "combat/enemies/enemy_attack_ranged.h"
 #include "combat/enemies/enemy_audio.h"
+#include "combat/enemies/wave_enemy.h"
 #include "combat/enemies/zombie_ai.h"
 #include "combat/pickups/pick_up_animation_coin.h"
 #include "combat/pickups/pick_up_coin.h"
@@ -35,6 +37,8 @@
 #include "foundation/audio/audio_cue_so.h"
 #include "foundation/pools/particle_system_pool.h"
 #include "foundation/pools/scene_object_pool.h"
+#include "run/events/stage_system_config_battle.h"
+#include "run/stage/stage_days_so.h"
 
 namespace rm {
 namespace {
@@ -231,6 +235,25 @@ SceneObjectPool<T>& AddPool(Builder root, const std::string& name, const Templat
     return pool;
 }
 
+/// For each pool, the most enemies that one battle of the stage takes from it: as many as can be out at once.
+std::map<const ObjectPoolBehaviourChannel<EnemyKillable>*, int> MostInOneBattle(const StageSO* stage) {
+    std::map<const ObjectPoolBehaviourChannel<EnemyKillable>*, int> most;
+    if (!stage || !stage->DaysPreset()) return most;
+    for (const StageSO::Day& day : stage->Days()) {
+        for (const DayStageEventSystem& event : day.eventSystemDayStages) {
+            const auto* battle = dynamic_cast<const StageSystemConfigBattle*>(event.eventDefinition.config.Get());
+            if (!battle) continue;
+            std::map<const ObjectPoolBehaviourChannel<EnemyKillable>*, int> taken;
+            for (const Wave& wave : battle->waves) {
+                const auto* pooled = dynamic_cast<const WaveEnemyPool*>(wave.enemy.Get());
+                if (pooled && pooled->enemyChannel) taken[pooled->enemyChannel.Get()] += pooled->count;
+            }
+            for (const auto& [pool, count] : taken) most[pool] = std::max(most[pool], count);
+        }
+    }
+    return most;
+}
+
 }  // namespace
 
 EnemyKind::EnemyKind(const EnemyBalance& balance)
@@ -271,8 +294,16 @@ EnemyContent& Enemies() {
 
 void BuildEnemyPools(Builder root) {
     EnemyContent& content = Enemies();
+    // The scene loads under the loading cover: every enemy that a battle of the stage can have out at once is made
+    // now, art and all, so that no battle stalls on its first spawns.
+    const auto warm = MostInOneBattle(Assets().currentStage.Value().Get());
     for (EnemyKind& kind : content.kinds) {
-        if (kind.IsPooled()) AddPool(root, kind.balance.name, kind.enemyTemplate, kind.pool, kind.balance.pool);
+        if (!kind.IsPooled()) continue;
+        auto& pool = AddPool(root, kind.balance.name, kind.enemyTemplate, kind.pool, kind.balance.pool);
+        if (const auto found = warm.find(&kind.pool); found != warm.end()) {
+            pool.prewarm = true;
+            pool.prewarmAmount = found->second;
+        }
     }
     auto& coins = AddPool(root, "coins", content.coin, content.coins, coinPoolSize);
     // Made with the scene, as are the puffs, so that the first kills of a fight make none.
