@@ -24,6 +24,8 @@ struct PageTexture {
 struct Device {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
+    /// Waits until the frames handed over are drawn; null where the renderer draws each at once.
+    void (*finishDrawing)() = nullptr;
     std::vector<PageTexture> pages;
     FingerNumbers fingers;
     bool inBackground = false;
@@ -181,6 +183,14 @@ void Window::Open(const std::string& title, int width, int height) {
     device.renderer = SDL_CreateRenderer(device.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!device.renderer) device.renderer = SDL_CreateRenderer(device.window, -1, SDL_RENDERER_SOFTWARE);
     if (!device.renderer) fail(std::string("the window cannot be drawn in: ") + SDL_GetError());
+    // A GL renderer may queue frame after frame with no screen to swap to, as in a window with no display or one
+    // drawn in software, and then draw them all at once in the middle of a later frame, holding each one's commands
+    // meanwhile. Each frame is drawn by the time it has been presented instead.
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(device.renderer, &info) == 0 && info.name &&
+        std::string_view(info.name).starts_with("opengl")) {
+        device.finishDrawing = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+    }
 }
 
 void Window::Close() {
@@ -330,7 +340,9 @@ void Window::SaveFrame(const std::filesystem::path& path) {
 }
 
 void Window::Present() {
-    if (IsOpen()) SDL_RenderPresent(device.renderer);
+    if (!IsOpen()) return;
+    SDL_RenderPresent(device.renderer);
+    if (device.finishDrawing) device.finishDrawing();
 }
 
 }  // namespace rm

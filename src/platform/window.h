@@ -58,6 +58,7 @@ public:
     static std::vector<std::uint32_t> ReadFrame();
     /// Writes what has been drawn since the last `Present` to a PNG file. Throws when it cannot.
     static void SaveFrame(const std::filesystem::path& path);
+    /// Shows what has been drawn, and returns once it is drawn.
     static void Present();
 };
 
