@@ -161,8 +161,8 @@ TEST_F(WindowTest, ASignalToStopEndsTheLoopAfterThePauseNotice) {
     App::Run("Stopping");
     App::OnFramePresented.Remove(Owner::Process());
     EXPECT_THAT(heard, testing::ElementsAre("paused"));
-    // The signal is read at the next poll, so the frame that raised it is still shown.
-    EXPECT_EQ(shown, 3) << "the loop tells of each frame it shows";
+    // The signal is read at the next poll, so the frame that raised it is still shown, after the first picture.
+    EXPECT_EQ(shown, 4) << "the loop tells of each frame it shows";
 }
 
 TEST_F(WindowTest, TheLoopPlaysThroughTheSoundCardWhileItRunsAndLetsItGoAfter) {

@@ -112,6 +112,11 @@ void App::SubmitFrame(const DrawList& list) {
 }
 
 void App::Run(const std::string& firstScene) {
+    // The window shows the bars' colour at once, before the first scene's data is read and its art made, rather
+    // than stay blank until then.
+    Window::Draw({}, {}, {}, Screen::Viewport(), barColor);
+    Window::Present();
+    Guarded([] { OnFramePresented.Raise(); });
     Audio::OpenDevice();
     Scenes::Load(firstScene, LoadSceneMode::Single);
     DrawList list;
