@@ -19,6 +19,7 @@
 #include "engine/text/world_text.h"
 #include "engine/time/time.h"
 #include "platform/audio_device.h"
+#include "platform/large_blocks.h"
 #include "platform/preferences.h"
 #include "platform/window.h"
 
@@ -89,6 +90,7 @@ void App::HandInput(const DeviceEvent& event) {
 }
 
 void App::OpenWindow() {
+    ReturnLargeBlocksWhenFreed();
     Window::Open("Ravelmoor");
     FitScreen();
 }
