@@ -287,6 +287,14 @@ void Window::SyncPage(int page, std::uint64_t version, std::span<const std::uint
     target.version = version;
 }
 
+void Window::DropPagesFrom(int count) {
+    const auto kept = static_cast<std::size_t>(std::max(count, 0));
+    for (std::size_t page = kept; page < device.pages.size(); ++page) {
+        if (device.pages[page].texture) SDL_DestroyTexture(device.pages[page].texture);
+    }
+    if (device.pages.size() > kept) device.pages.resize(kept);
+}
+
 void Window::Draw(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
                   std::span<const Batch> batches, PixelRect viewport, Rgba8 bars) {
     if (!IsOpen()) throw std::logic_error("The window is not open");

@@ -51,6 +51,8 @@ public:
     /// from.
     static void SyncPage(int page, std::uint64_t version, std::span<const std::uint32_t> pixels,
                          std::span<const std::uint64_t> rowVersions, int size);
+    /// Lets go of the device's copies of the pages from `count` on, which the atlas no longer has.
+    static void DropPagesFrom(int count);
     /// Clears the window to `bars`, then draws the triangles batch by batch inside `viewport`.
     static void Draw(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
                      std::span<const Batch> batches, PixelRect viewport, Rgba8 bars);

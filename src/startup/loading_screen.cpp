@@ -5,6 +5,7 @@
 #include "engine/canvas/canvas_group.h"
 #include "engine/core/immortal.h"
 #include "engine/core/log.h"
+#include "engine/render/texture_atlas.h"
 #include "engine/routine/routines.h"
 #include "engine/routine/wait.h"
 #include "engine/scene/scenes.h"
@@ -123,6 +124,9 @@ Routine LoadingScreen::MainRoutine(std::vector<std::string> toLoad, std::vector<
         }
     }
     co_await Until([this] { return scenesToUnloadIndex >= scenesToUnloadCount; });
+    // The art of the scenes that went would otherwise be kept, by the atlas and by the device, for as long as the
+    // game runs. With only the cover on screen, what stays is drawn again at no cost the player sees.
+    if (!toUnload.empty()) TextureAtlas::Clear();
     SceneLoaderParams::sceneNamesToUnloadOnNextSceneLoad = toLoad;
     OnFinishedUnloadingPreviousScenes.Raise();
     // An action whose screen went with the old scenes would otherwise hold the queue for good.

@@ -110,6 +110,7 @@ void App::SubmitFrame(const DrawList& list) {
         const TextureAtlas::Page& pixels = TextureAtlas::PageAt(page);
         Window::SyncPage(page, pixels.version, pixels.pixels, pixels.rowVersions, TextureAtlas::pageSize);
     }
+    Window::DropPagesFrom(TextureAtlas::PageCount());
     Window::Draw(list.Vertices(), list.Indices(), list.Batches(), Screen::Viewport(), barColor);
 }
 
