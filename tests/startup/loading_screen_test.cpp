@@ -1,11 +1,13 @@
 #include "startup/loading_screen.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "content/loading_scene.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/canvas/canvas_group.h"
+#include "engine/render/texture_atlas.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/time.h"
 #include "foundation/audio/audio_manager.h"
@@ -138,6 +140,17 @@ TEST_F(LoadingScreenTest, ChangesScenesBehindTheCoverAndTellsReceiversInOrder) {
     EXPECT_EQ(events,
               (std::vector<std::string>{"fade in", "unloaded Splash", "start loading", "fade out", "uncovered"}));
     EXPECT_EQ(SceneLoaderParams::sceneNamesToUnloadOnNextSceneLoad, std::vector<std::string>{"Menu"});
+}
+
+TEST_F(LoadingScreenTest, TheArtOfTheScenesTakenAwayGoesWithThem) {
+    // A page and more of pictures, as a splash's full-screen art fills them.
+    const std::vector<std::uint32_t> picture(std::size_t{1500} * 1500, 0xff00ff00u);
+    for (int i = 0; i < 2; ++i) TextureAtlas::Pack({1500, 1500}, picture);
+    ASSERT_GT(TextureAtlas::PageCount(), 1);
+    menu.StartLoading();
+    RunFor(3);
+    ASSERT_TRUE(Loaded("Menu"));
+    EXPECT_EQ(TextureAtlas::PageCount(), 1) << "only the white square is left for what draws next";
 }
 
 TEST_F(LoadingScreenTest, TheNextChangeUnloadsOnlyWhatTheLastOneLoaded) {
