@@ -706,8 +706,9 @@ int Run(int argc, char** argv) {
         }
         tasks.Add([&, seed, measured, grows] {
             Growth growth{.arrived = [&, seed](int stage, const Arrival& arrival) {
-                if (std::ranges::find(played, stage) == played.end()) return;
+                // An arrival at a stage the table leaves out goes at once, its folder with it.
                 const auto kept = std::make_shared<const KeptArrival>(arrival);
+                if (std::ranges::find(played, stage) == played.end()) return;
                 for (const bool merge : {true, false}) {
                     playStage({.stage = stage, .seed = seed, .hero = Hero::Arrived, .merge = merge}, kept);
                 }
