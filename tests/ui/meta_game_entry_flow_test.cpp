@@ -34,13 +34,16 @@ Routine Entry() {
 class FixtureMissionsPopUp final : public PopUpScreen {
 public:
     static inline std::vector<MissionsPopUpInfoParams> opened;
+    MissionsPopUpInfoParams params;
 
     void OnShow(const std::any& parameter) override {
-        opened.push_back(std::any_cast<MissionsPopUpInfoParams>(parameter));
+        params = std::any_cast<MissionsPopUpInfoParams>(parameter);
+        opened.push_back(params);
         PopUpScreen::OnShow(parameter);
     }
     void OnWillDestroy(Completion completion) override {
-        Executor::ManualComplete(opened.back().manualCompletionID);
+        // As the real one, a pop-up the player opened himself has no queue entry to complete.
+        if (!params.manualCompletionID.empty()) Executor::ManualComplete(params.manualCompletionID);
         PopUpScreen::OnWillDestroy(std::move(completion));
     }
 };
@@ -164,6 +167,26 @@ TEST_F(EntryFlowTest, AwayFromTheWorldTabTheLoginWaitsForARolloverThenOpensOnceA
     tabs->ChangePage(worldTab, false, true);
     LetTheQueueRun();
     EXPECT_EQ(FixtureMissionsPopUp::opened.size(), 1u) << "once it has opened, route changes leave it be";
+}
+
+TEST_F(EntryFlowTest, AMissionsPopUpAlreadyOpenGetsNoSecondCopyOverItWhenTheDayRollsOver) {
+    PlayerInformation::dailyLoginProgress.nextClaim = DateTimeTracker::ServerTime + 24h;
+    Start();
+    channel.RequestPush(&missionsPopUp, MissionsPopUpInfoParams{});  // The player opens the missions himself.
+    RunFrames();
+    RollTheDayOver();
+    LetTheQueueRun();
+    EXPECT_THAT(started, testing::ElementsAre("daily_login_popup"));
+    EXPECT_EQ(FixtureMissionsPopUp::opened.size(), 1u) << "the login opened a second missions pop-up on the first";
+    EXPECT_TRUE(DailyLoginDotLit());
+
+    channel.RequestPop();
+    RunFrames(2);
+    tabs->ChangePage(0, false, true);
+    tabs->ChangePage(worldTab, false, true);
+    LetTheQueueRun();
+    ASSERT_EQ(FixtureMissionsPopUp::opened.size(), 2u) << "once closed, the login is offered at the next route change";
+    EXPECT_EQ(FixtureMissionsPopUp::opened[1].openInTab, MissionsPopUpInfoParams::TabType::DAILY_LOGIN);
 }
 
 }  // namespace

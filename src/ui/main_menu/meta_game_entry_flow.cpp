@@ -1,7 +1,9 @@
 #include "ui/main_menu/meta_game_entry_flow.h"
 
+#include <algorithm>
 #include <chrono>
 
+#include "engine/scene/scenes.h"
 #include "foundation/clock/date_time_tracker.h"
 #include "foundation/sequential_action_executor.h"
 #include "profile/mission_manager.h"
@@ -11,6 +13,7 @@
 #include "ui/alerts/alert_bubble_path.h"
 #include "ui/main_menu/missions_pop_up_info_params.h"
 #include "ui/popups/pop_up_channel_so.h"
+#include "ui/popups/pop_up_screen.h"
 #include "ui/routes/route_system.h"
 
 namespace rm {
@@ -75,11 +78,19 @@ void MetaGameEntryFlow::HandleDailyLogin() {
 
 Routine MetaGameEntryFlow::DailyLoginRoutine() {
     dailyLoginQueued = false;
+    // Opened by the player before the queue came to it, or open as the day rolled over: a copy would stack on it.
+    if (MissionsPopUpShowing()) co_return;
     handleDailyLoginOnRouteChanged = false;
     popUpChannelSO->RequestPush(missionsPopUpScreen,
                                 MissionsPopUpInfoParams{.openInTab = MissionsPopUpInfoParams::TabType::DAILY_LOGIN,
                                                         .manualCompletionID = queueId});
     co_yield SequentialActionExecutor::CompletionType::MANUAL_COMPLETION;
+}
+
+bool MetaGameEntryFlow::MissionsPopUpShowing() const {
+    return std::ranges::any_of(Scenes::FindAll<PopUpScreen>(), [this](const Ref<PopUpScreen>& screen) {
+        return screen->Object().SourceTemplate() == missionsPopUpScreen;
+    });
 }
 
 }  // namespace rm

@@ -12,7 +12,8 @@ class Template;
 /// reward can be claimed it lights the login's red dot and, on the world tab,
 /// queues the missions pop-up opened on its login tab among the menu's entry
 /// screens. After a day rolls over it tries again at every route change until
-/// the pop-up has opened.
+/// the pop-up has opened. A player already in the missions pop-up gets no
+/// second one over it: its login tab and red dot are in front of him.
 class MetaGameEntryFlow final : public Component {
 public:
     static constexpr int queueOrder = 150;
@@ -36,6 +37,7 @@ private:
     static void HandleMissions();
     void HandleDailyLogin();
     Routine DailyLoginRoutine();
+    bool MissionsPopUpShowing() const;
 
     bool handleDailyLoginOnRouteChanged = false;
     // Set while the queue holds the login routine it accepted and has not run
