@@ -140,12 +140,14 @@ bool RunBot::ReachPlay() {
         const std::vector<std::string> pressables =
             game.IsInputLocked() ? std::vector<std::string>{} : game.Pressables();
         // What the menu announces on its return: features earned, rewards, a request for a rating; then what another
-        // hand left open: a reward's tooltip, and whichever tab, from which he goes back to the world tab.
+        // hand left open: a reward's tooltip, a chest opened and waiting to be collected, and whichever tab, from
+        // which he goes back to the world tab.
         // A lesson that another hand began holds the menu but for what its hand points at.
         const Json highlighted = Json::parse(game.Send(R"({"do":"highlighted"})"));
         if (highlighted.is_string() && TapFirstEndingIn(pressables, {highlighted.get<std::string>()})) continue;
-        if (!TapFirstEndingIn(pressables, {"unlock feature/tap_area", "close", "claim", "collect", "continue", "later",
-                                           "ok", "tooltips/tap_catcher", "tab_bar/row/tab_world"}) &&
+        if (!TapFirstEndingIn(pressables,
+                              {"unlock feature/tap_area", "close", "claim", "collect", "continue", "later", "ok",
+                               "tooltips/tap_catcher", "open_container/tap_area", "tab_bar/row/tab_world"}) &&
             !TapBesidePopUp()) {
             Wait(lookAgainSeconds);
         }
