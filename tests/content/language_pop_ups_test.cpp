@@ -3,6 +3,7 @@
 #include "content/gameplay/settings_pop_up.h"
 #include "content/reveals_fixture.h"
 #include "content/settings/language_pop_ups.h"
+#include "engine/canvas/canvas_points.h"
 #include "engine/canvas/image.h"
 #include "engine/input/pointer.h"
 #include "engine/render/screen.h"
@@ -109,6 +110,29 @@ TEST_F(LanguagePopUpsTest, CancellingClosesOnlyTheQuestionAndTheNextChoiceAsksAg
     RunFor(showSeconds);
     EXPECT_EQ(Count(), 2);
     EXPECT_EQ(Selection().localeToChangeTo, "pt-BR");
+}
+
+TEST_F(LanguagePopUpsTest, TheQuestionHidesTheLanguagesCloseButtonBehindIt) {
+    // The object's rectangle in window pixels.
+    const auto onScreen = [](const SceneObject& object) {
+        const Rect local = object.Layout().LocalRect();
+        const Vec2 a = CanvasPoints::LocalToWindow(object, local.min);
+        const Vec2 b = CanvasPoints::LocalToWindow(object, local.max);
+        return Rect{glm::min(a, b), glm::max(a, b)};
+    };
+    Open();
+    const Rect behind = onScreen(Find("panel/close"));
+    Tap("languages/es");
+    RunFor(showSeconds);
+    ASSERT_EQ(Count(), 2);
+    // Its own close button stands where the one behind does, and its panel covers the rest.
+    const Rect panel = onScreen(Find("confirm/panel"));
+    const Rect close = onScreen(Find("confirm/panel/close"));
+    for (const Vec2 corner :
+         {behind.min, behind.max, Vec2(behind.min.x, behind.max.y), Vec2(behind.max.x, behind.min.y)}) {
+        EXPECT_TRUE(panel.Contains(corner) || close.Contains(corner))
+            << "the close button of the languages shows beside the question's own";
+    }
 }
 
 TEST_F(LanguagePopUpsTest, TappingBesideTheQuestionClosesItWithoutAnAnswer) {

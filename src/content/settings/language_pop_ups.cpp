@@ -25,9 +25,16 @@ constexpr float shortestPanelHeight = 860;
 constexpr float panelFrameHeight = 250;
 constexpr Vec2 localeButtonSize{640, 130};
 constexpr float localeButtonSpacing = 28;
-constexpr Vec2 confirmPanelSize{880, 660};
 constexpr Vec2 answerButtonSize{350, 130};
 constexpr float answerGap = 30;
+
+/// The languages' panel fits a button for each. The question over it is as tall, so that the close button of the
+/// panel behind does not show beside its own.
+float PanelHeight() {
+    const auto count = static_cast<float>(Localization::AvailableLocales().size());
+    const float buttonsHeight = count * (localeButtonSize.y + localeButtonSpacing) - localeButtonSpacing;
+    return std::max(shortestPanelHeight, panelFrameHeight + buttonsHeight);
+}
 
 /// The gold look that marks the language in use. The others keep the blue they are built with.
 CustomButtonConfig& GoldPreset() {
@@ -48,11 +55,8 @@ struct LanguagePopUps {
 
 void BuildLanguageSelectionPopUp(Builder root, PopUpChannelSO& channel, const Template& confirm) {
     const std::vector<Locale>& locales = Localization::AvailableLocales();
-    const float buttonsHeight =
-        static_cast<float>(locales.size()) * (localeButtonSize.y + localeButtonSpacing) - localeButtonSpacing;
-    auto [screen, parts] = kit::ScreenPopUp<LanguageSelectionPopUpScreen>(
-        root, channel, "sys_settings_language",
-        {panelWidth, std::max(shortestPanelHeight, panelFrameHeight + buttonsHeight)});
+    auto [screen, parts] = kit::ScreenPopUp<LanguageSelectionPopUpScreen>(root, channel, "sys_settings_language",
+                                                                          {panelWidth, PanelHeight()});
     parts.frame.onClosed.Wire(&screen, &LanguageSelectionPopUpScreen::OnTouchBackground);
     screen.goldButtonConfig = &GoldPreset();
     screen.languageSelectionConfirmPopUpScreen = &confirm;
@@ -71,7 +75,7 @@ void BuildLanguageSelectionPopUp(Builder root, PopUpChannelSO& channel, const Te
 
 void BuildLanguageSelectionConfirmPopUp(Builder root, PopUpChannelSO& channel) {
     auto [screen, parts] = kit::ScreenPopUp<LanguageSelectionConfirmPopUpScreen>(
-        root, channel, "sys_language_confirm_title", confirmPanelSize);
+        root, channel, "sys_language_confirm_title", {panelWidth, PanelHeight()});
     parts.frame.onClosed.Wire(&screen, &LanguageSelectionConfirmPopUpScreen::OnTouchBackground);
     kit::Paragraph(parts.body.Box("text").Stretch({0, 0, 0, answerButtonSize.y + answerGap}),
                    kit::SystemText("sys_language_confirm_text"));
