@@ -3,15 +3,20 @@
 #include <algorithm>
 #include <string>
 
+#include "combat/enemies/enemy_killable.h"
 #include "combat/player/player.h"
+#include "combat/player/player_range.h"
 #include "content/gameplay/run_variables.h"
 #include "engine/canvas/canvas_points.h"
 #include "engine/canvas/canvas_raycast.h"
 #include "engine/canvas/image.h"
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/scenes.h"
 #include "engine/text/text.h"
+#include "foundation/camera/player_camera.h"
 #include "run/events/battle_system.h"
 #include "run/events/stage_system.h"
 #include "run/events/stage_systems_initializer.h"
@@ -81,6 +86,19 @@ TEST_P(RunLayoutTest, AFightTakesTheDaysStripWhollyOffTheScreenAndItComesBackAft
     ASSERT_TRUE(RunUntil([this] { return Tappable("advance"); }));
     RunFor(settle);
     EXPECT_GE(OnScreen("day_cycle").min.y, -edgeTolerance);
+}
+
+TEST_P(RunLayoutTest, AZombieComesWhollyIntoSightBelowTheFightsBarBeforeTheHeroCanShootHim) {
+    Open();
+    StartTheFight();
+    RunFor(settle);
+    Ref<EnemyKillable> zombie;
+    ASSERT_TRUE(RunUntil([&zombie] { return bool(zombie = Scenes::FindFirst<EnemyKillable>()); }));
+    const float height = WorldArea(zombie->Object()).Height();
+    // His feet at the top of the hero's reach: the highest his head can be when the first shot may hit him.
+    const Camera& camera = PlayerCamera::Instance->GetCamera();
+    const float head = camera.WorldToWindow(Vec3(0, PlayerRange::Bounds().max.y + height, 0)).y;
+    EXPECT_GT(head, OnScreen("battle_panel/progress").max.y) << "he would die behind the bar, out of sight";
 }
 
 TEST_P(RunLayoutTest, TheOpenBagCoversTheLogWhichIsBackOnceTheFightIsWon) {
