@@ -127,13 +127,21 @@ TEST_F(TextLayoutTest, ShrinksToTheLargestSizeThatFits) {
     EXPECT_TRUE(hopeless.overflows);
 }
 
-TEST_F(TextLayoutTest, InlineSpritesTakeTheirShapeOnTheLine) {
+TEST_F(TextLayoutTest, InlineSpritesTakeTheirShapeOnTheLineAndKeepOffTheLettersBesideThem) {
     InlineSprites::SetPicture(1, {Vec2(200, 100), [] { return AtlasRegion::White(); }});
     const TextLayout layout = Arrange("a<sprite=1>b");
     const Rect sprite = layout.characters[1].spriteRect;
     EXPECT_NEAR(sprite.Width(), 2 * sprite.Height(), 1e-3);
-    EXPECT_FLOAT_EQ(layout.characters[2].pen.x, sprite.max.x);
     EXPECT_LT(sprite.min.y, layout.characters[1].pen.y);  // It reaches below the baseline, as the descenders do.
+    // A price such as "60" and its coin: neither letter touches the picture.
+    const float a = GlyphCache::Advance(style.weight, 40, U'a');
+    EXPECT_GT(sprite.min.x - (layout.characters[0].pen.x + a), 2);
+    EXPECT_GT(layout.characters[2].pen.x - sprite.max.x, 2);
+
+    // A space already keeps them apart, and the picture takes no more room beside it.
+    const TextLayout spaced = Arrange("<sprite=1> b");
+    EXPECT_FLOAT_EQ(spaced.characters[0].spriteRect.min.x, spaced.characters[0].pen.x);
+    EXPECT_FLOAT_EQ(spaced.characters[1].pen.x, spaced.characters[0].spriteRect.max.x);
 }
 
 TEST_F(TextLayoutTest, PreferredSizeIsUnwrappedWidthAndWrappedHeight) {

@@ -14,6 +14,9 @@ constexpr float fitTolerance = 1e-3f;
 /// fractions of the font size.
 constexpr float spriteHeight = 1.05f;
 constexpr float spriteDrop = 0.15f;
+/// Letters keep a little room on either side of their shapes; an inline sprite has none of its own, so it keeps this
+/// much from a letter or a sprite beside it, in fractions of the font size, rather than touching it.
+constexpr float spriteGap = 0.1f;
 
 bool IsSpace(const RichCharacter& character) {
     return !character.IsSprite() && (character.code == U' ' || character.code == U'\t' || character.code == 0x3000);
@@ -113,7 +116,8 @@ public:
                 placed.pen = {x, baseline};
                 if (placed.character.IsSprite()) {
                     const float bottom = baseline - spriteDrop * size;
-                    placed.spriteRect = {{x, bottom}, {x + advances[i], bottom + spriteHeight * size}};
+                    const float left = x + leads[i];
+                    placed.spriteRect = {{left, bottom}, {left + spriteWidths[i], bottom + spriteHeight * size}};
                 }
                 x += advances[i];
             }
@@ -123,14 +127,25 @@ public:
     }
 
 private:
+    /// Whether the character beside a sprite is one it would touch: a letter or another sprite.
+    bool Touches(std::size_t i) const {
+        if (i >= text.size()) return false;
+        const RichCharacter& beside = text[i];
+        return beside.IsSprite() || (beside.code > U' ' && !IsSpace(beside));
+    }
+
     void Measure() {
         advances.resize(text.size());
+        leads.assign(text.size(), 0);
+        spriteWidths.assign(text.size(), 0);
         for (std::size_t i = 0; i < text.size(); ++i) {
             const RichCharacter& character = text[i];
             if (character.IsSprite()) {
                 const InlineSprites::Picture* picture = InlineSprites::Find(character.sprite);
                 const Vec2 shape = picture && picture->size.y > 0 ? picture->size : Vec2(1);
-                advances[i] = spriteHeight * size * shape.x / shape.y;
+                spriteWidths[i] = spriteHeight * size * shape.x / shape.y;
+                leads[i] = i > 0 && Touches(i - 1) ? spriteGap * size : 0;
+                advances[i] = leads[i] + spriteWidths[i] + (Touches(i + 1) ? spriteGap * size : 0);
             } else if (character.code >= U' ' || character.code == U'\t') {
                 // A tab is as wide as a space; other control characters take no room.
                 const char32_t shown = character.code == U'\t' ? U' ' : character.code;
@@ -162,6 +177,9 @@ private:
     float descent = 0;
     float lineAdvance = 0;
     std::vector<float> advances;
+    /// For a sprite: the room before its picture, and the picture's width.
+    std::vector<float> leads;
+    std::vector<float> spriteWidths;
     std::vector<Line> lines;
 };
 
