@@ -27,6 +27,8 @@ constexpr float buttonsBottom = 48;
 constexpr float buttonsApart = 500;
 constexpr float captionHeight = 92;
 constexpr float captionTop = 18;
+/// The caption keeps off the button's sides: a long one, such as a free roll's in Spanish, shrinks instead.
+constexpr float captionSide = 36;
 constexpr float chipHeight = 54;
 constexpr float chipBottom = 38;
 constexpr float chipIcon = 48;
@@ -82,8 +84,9 @@ ModularSceneObject& BuildButton(Builder box, const char* art, std::string captio
     button.targetImage = &face;
     button.onClickAcceptAudioCue = &AudioCueSO::Named("ui_click");
     button.onClickDenyAudioCue = &AudioCueSO::Named("tab_locked");
-    Text& label = kit::Title(box.Box("caption").Pin(Anchor::Top, {0, -captionTop}).Size({buttonSize.x, captionHeight}),
-                             std::move(caption));
+    Text& label = kit::Title(
+        box.Box("caption").Pin(Anchor::Top, {0, -captionTop}).Size({buttonSize.x - 2 * captionSide, captionHeight}),
+        std::move(caption));
     button.mainText = &label;
     auto& buttonModule = box.Add<GOModuleCustomButton>("button");
     buttonModule.customButton = &button;

@@ -29,6 +29,8 @@ namespace {
 
 /// Each button's art has a darker lip along its lower edge; the label sits on the face above it.
 constexpr float lipShare = 0.13f;
+/// A label keeps this far from a button's sides, so that a long one shrinks rather than run into the rim.
+constexpr float labelSide = 32;
 /// A pop-up sorts this far above the canvas it opens on, which clears the header.
 constexpr int popUpSortingOrder = 20;
 constexpr float outline = 6;
@@ -162,7 +164,7 @@ rm::Button& Button(Builder box, Tone tone, std::string label) {
     rm::Button& button = Pressable(box, SlicedImage(box, ButtonArt(tone)));
     const float height = box.Layout().SizeDelta().y;
     const float size = std::clamp(height * 0.42f, TextSize::small, TextSize::heading);
-    Label(box.Box("label").Stretch({16, 0, 16, height * lipShare}), std::move(label), size,
+    Label(box.Box("label").Stretch({labelSide, 0, labelSide, height * lipShare}), std::move(label), size,
           HorizontalAlignment::Center);
     return button;
 }
@@ -173,8 +175,8 @@ CustomButton& ChoiceButton(Builder box, Tone tone, std::string label) {
     button.targetImage = &SlicedImage(box, ButtonArt(tone));
     const float height = box.Layout().SizeDelta().y;
     const float size = std::clamp(height * 0.42f, TextSize::small, TextSize::heading);
-    button.mainText = &Label(box.Box("label").Stretch({16, 0, 16, height * lipShare}), std::move(label), size,
-                             HorizontalAlignment::Center);
+    button.mainText = &Label(box.Box("label").Stretch({labelSide, 0, labelSide, height * lipShare}), std::move(label),
+                             size, HorizontalAlignment::Center);
     return button;
 }
 
