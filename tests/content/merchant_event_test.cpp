@@ -12,6 +12,7 @@
 #include "content/day_event_fixture.h"
 #include "content/gameplay/run_variables.h"
 #include "content/shared_assets.h"
+#include "engine/canvas/canvas_points.h"
 #include "engine/device/device.h"
 #include "engine/device/scripted_ads.h"
 #include "engine/device/scripted_analytics.h"
@@ -386,6 +387,29 @@ TEST_P(MerchantPicturesTest, TheMerchantOnTheRoadAndHisWares) {
     Picture("bought");
     Leave();
     Picture("left");
+}
+
+TEST_P(MerchantPicturesTest, TheGreetingKeepsClearOfTheCoinCounterInEveryLanguage) {
+    const auto toWindow = [](const SceneObject& object, Vec2 local) {
+        return CanvasPoints::LocalToWindow(object, local);
+    };
+    int day = 1;
+    for (const Locale& locale : Localization::AvailableLocales()) {
+        Localization::SelectLocale(locale.code);
+        MerchantArrives(day++);
+        EnterShop();
+        const SceneObject& greeting = Find("greeting/hello");
+        Text& hello = greeting.Get<Text>();
+        ASSERT_EQ(hello.Content(), Localization::Get("System", "sys_gameplay_shopsystem_greeting")) << locale.code;
+        // The lines are centred in their box: the widest reaches half its width either side of the middle.
+        const Rect box = greeting.Layout().LocalRect();
+        const float reach = toWindow(greeting, {box.Center().x + hello.TextSize().x / 2, 0}).x;
+        const SceneObject& counter = Find("greeting/coins");
+        const float counterLeft = toWindow(counter, counter.Layout().LocalRect().min).x;
+        EXPECT_LT(reach + 16, counterLeft) << locale.code << ": the greeting touches the coins";
+        Leave();
+    }
+    Localization::SelectLocale(Localization::ProjectLocale());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, MerchantPicturesTest, testing::Values(1920, 2520));

@@ -30,6 +30,8 @@ constexpr float panelAboveBottom = 24;
 constexpr float greetingHeight = 170;
 constexpr float merchantHeadSide = 150;
 constexpr Vec2 counterSize{230, 90};
+/// Between the greeting and the coin counter where it comes to rest.
+constexpr float greetingGap = 17;
 /// Where the counter waits, beyond the panel's edge, before it slides in to its place.
 constexpr float counterStartX = 300;
 constexpr Vec2 cardSize{300, 760};
@@ -144,7 +146,8 @@ void BuildMerchantPopUp(Builder root) {
     const Builder greeting = body.Box("greeting").TopBand(greetingHeight);
     kit::Picture(greeting.Box("merchant").Pin(Anchor::Left, {0, 0}).Size(Vec2(merchantHeadSide)),
                  "actors/merchant#head");
-    Text& hello = kit::Paragraph(greeting.Box("hello").Stretch({merchantHeadSide + 16, 0, counterSize.x + 110, 0}),
+    const float counterReach = -Screen::counterShownX + counterSize.x + greetingGap;
+    Text& hello = kit::Paragraph(greeting.Box("hello").Stretch({merchantHeadSide + 16, 0, counterReach, 0}),
                                  kit::SystemText("sys_gameplay_shopsystem_greeting"));
     hello.style.fontSize = kit::TextSize::small;
     const Builder counter = greeting.Box("coins").Pin(Anchor::Right, {counterStartX, 0}).Size(counterSize);
