@@ -71,14 +71,26 @@ TEST_F(SmallPopUpsTest, AGrantSummaryCreditsAsItsStampsEndAndClosesOnlyThen) {
     const int energy = Energy();
     const auto grant = GemsAndEnergy();
     Grant(grant);
+    // The header the gains fly to is hidden behind the pop-up: each gain brings it down for as long as it flies.
+    std::vector<float> headerSeconds;
+    PlayerCurrencyInfo::OnAddCurrencyValue.Add(this, [&headerSeconds](int, const PlayerCurrencyInfo::Add& add) {
+        headerSeconds.push_back(add.animationHeaderVisibleSeconds);
+    });
+    PlayerEnergyInfo::OnRechargeEnergyValue.Add(this, [&headerSeconds](int, const PlayerEnergyInfo::Recharge& add) {
+        headerSeconds.push_back(add.animationHeaderVisibleSeconds);
+    });
     popUps.RequestPush(Grants(), ItemGrantedSummaryPopUpScreeen::InfoParams{grant});
     RunFor(0.35);
     TapBeside();
     EXPECT_EQ(Open(), 1) << "a tap while the rewards stamp in is ignored";
     EXPECT_EQ(ClientBalance("HC"), BackendBalance("HC") - 50);
     RunFor(settleSeconds);
+    PlayerCurrencyInfo::OnAddCurrencyValue.Remove(this);
+    PlayerEnergyInfo::OnRechargeEnergyValue.Remove(this);
     EXPECT_EQ(ClientBalance("HC"), BackendBalance("HC"));
     EXPECT_EQ(Energy(), energy + 5) << "energy passes the maximum";
+    EXPECT_THAT(headerSeconds, testing::Each(testing::Ge(1.5f))) << "the gems and energy fly to a header gone again";
+    EXPECT_EQ(headerSeconds.size(), 2u);
     EXPECT_TRUE(Showing("guide"));
     TapBeside();
     RunFrames();

@@ -52,7 +52,7 @@ void ItemGrantedSummaryPopUpScreeen::CreditRows(bool animate) {
     }
     summary->ForeachRollDisplayed([](const RollDisplay& row, ModularSceneObject& slot) {
         const Vec3 at = slot.Object().Position();
-        RollCredit::Credit(row, {at.x, at.y}, 0);
+        RollCredit::Credit(row, {at.x, at.y}, headerVisibleSeconds);
     });
 }
 

@@ -23,6 +23,9 @@ public:
 
     static constexpr float animationDelaySeconds = 0.2f;
     static constexpr float dismissDelaySeconds = 0.2f;
+    /// How long the header stays down over the pop-up, which hides it, for the counters the rewards fly to: their
+    /// flight and count-up, with time to read the new totals.
+    static constexpr float headerVisibleSeconds = 2;
 
     Ref<RewardGrantSummary> summary;
     Ref<Text> guideText;
