@@ -285,6 +285,8 @@ void BattleEventUI::SellStagingItems() {
         inGameCurrencyCounter->AddAnimating(item->GetSellPrice(), item->Object().Position(), sellSpawnRadius);
     }
     backpack->DestroyAllFromStagingArea();
+    // The items vanish as their coins fly off; the player is told they were sold, not lost.
+    Toast(soldToast);
 }
 
 Sequence BattleEventUI::DOEnterBattle() {

@@ -45,6 +45,8 @@ public:
     static constexpr std::string_view ROLL_AD_REWARDED = "battle_free_reroll";
     static constexpr std::string_view adNotAvailableToast = "sys_toast_ad_notavailable";
     static constexpr std::string_view notEnoughCoinsToast = "sys_toast_igc_notenough";
+    /// Told as the fight begins, when what was left in the staging row is sold for coins.
+    static constexpr std::string_view soldToast = "sys_gameplay_shopsystem_sold";
     /// The overlay's height over the open backpack.
     static constexpr float logOverlayBagHeight = 1458.5f;
     static constexpr float progressShownY = -95;

@@ -16,7 +16,9 @@ protected:
     BattleEventUITest() {
         LoadPanel();
         panel->OnMergePhaseConfirmAnimationComplete.Add(this, [this] { confirmed = true; });
+        toasts.OnRequestPushToast.Add(this, [this](const std::string& key, const std::any&) { told.push_back(key); });
     }
+    ~BattleEventUITest() override { toasts.OnRequestPushToast.Remove(this); }
 
     void Stage(bool lockedByAd) {
         backpack->InstantiateToStagingArea({.mergeItemTemplate = &shotgun, .position = 0, .lockedByAD = lockedByAd});
@@ -35,6 +37,7 @@ protected:
 
     Template shotgun{"shotgun", [](Builder root) { root.Size({136, 136}).Add<ActiveMergeItem>(); }};
     bool confirmed = false;
+    std::vector<std::string> told;
 };
 
 TEST_F(BattleEventUITest, ConfirmingWithOnlyLockedOffersDropsThemAtOnceAndSellsNothing) {
@@ -44,6 +47,7 @@ TEST_F(BattleEventUITest, ConfirmingWithOnlyLockedOffersDropsThemAtOnceAndSellsN
     EXPECT_TRUE(backpack->items.empty());
     EXPECT_TRUE(coins->flights.empty());
     EXPECT_LT(seconds, 1.7);
+    EXPECT_TRUE(told.empty()) << "nothing was sold";
 }
 
 TEST_F(BattleEventUITest, ConfirmingSellsWhatIsLeftUnlockedAndDropsTheRest) {
@@ -57,6 +61,7 @@ TEST_F(BattleEventUITest, ConfirmingSellsWhatIsLeftUnlockedAndDropsTheRest) {
     EXPECT_GT(seconds, BattleEventUI::sellWaitSeconds + 1.4);
     EXPECT_FALSE(backpack->open);
     EXPECT_TRUE(panel->battleItemsActivationUI->Object().IsActiveSelf());
+    EXPECT_EQ(told, std::vector<std::string>{std::string(BattleEventUI::soldToast)}) << "once, for the whole row";
 }
 
 TEST_F(BattleEventUITest, TheRollButtonShowsWhatTheNextRollCosts) {
