@@ -404,8 +404,11 @@ TEST_P(MerchantPicturesTest, TheGreetingKeepsClearOfTheCoinCounterInEveryLanguag
         // The lines are centred in their box: the widest reaches half its width either side of the middle.
         const Rect box = greeting.Layout().LocalRect();
         const float reach = toWindow(greeting, {box.Center().x + hello.TextSize().x / 2, 0}).x;
-        const SceneObject& counter = Find("greeting/coins");
-        const float counterLeft = toWindow(counter, counter.Layout().LocalRect().min).x;
+        // The counter's coin overhangs its pill's left end.
+        float counterLeft = std::numeric_limits<float>::max();
+        for (const SceneObject* part : {&Find("greeting/coins"), &Find("greeting/coins/icon")}) {
+            counterLeft = std::min(counterLeft, toWindow(*part, part->Layout().LocalRect().min).x);
+        }
         EXPECT_LT(reach + 16, counterLeft) << locale.code << ": the greeting touches the coins";
         Leave();
     }

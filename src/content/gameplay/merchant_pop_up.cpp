@@ -30,8 +30,8 @@ constexpr float panelAboveBottom = 24;
 constexpr float greetingHeight = 170;
 constexpr float merchantHeadSide = 150;
 constexpr Vec2 counterSize{230, 90};
-/// Between the greeting and the coin counter where it comes to rest.
-constexpr float greetingGap = 17;
+/// Between the greeting and the coin counter where it comes to rest, the coin laid over its left end included.
+constexpr float greetingGap = 60;
 /// Where the counter waits, beyond the panel's edge, before it slides in to its place.
 constexpr float counterStartX = 300;
 constexpr Vec2 cardSize{300, 760};
