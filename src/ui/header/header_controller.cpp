@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_group.h"
 #include "engine/scene/rect_layout.h"
 #include "engine/time/time.h"
 #include "engine/tween/tween.h"
@@ -14,6 +15,8 @@ void HeaderController::OnCreated() {
     showOnAwake = canvas->IsEnabled();
     keepCanvasAlive = showOnAwake;
     defaultOrderingLayer = canvas->sortingOrder;
+    tapsGroup = canvas->Object().Find<CanvasGroup>();
+    if (!tapsGroup) tapsGroup = &canvas->Object().Add<CanvasGroup>();
     InternalHide(HideType::DEFAULT, nullptr);
 }
 
@@ -64,6 +67,7 @@ void HeaderController::OverrideHeaderVisibility(float hideAfterSeconds, ShowType
     overrideVisibilityShowType = showType;
     overrideVisibilityHideType = hideType;
     overrideVisibility = true;
+    tapsGroup->blocksRaycasts = false;
     canvas->sortingOrder = top->SortingOrder();
     preventButtonsInteraction = top->PreventButtonsInteraction();
     InternalShow(showType, nullptr);
@@ -79,6 +83,7 @@ void HeaderController::OnUpdate() {
     returnToDefaultHeaderVisibilityAfterSeconds -= Time::Delta();
     if (returnToDefaultHeaderVisibilityAfterSeconds >= 0) return;
     overrideVisibility = false;
+    tapsGroup->blocksRaycasts = true;
     IShowHeader* top = TopOwner();
     if (!top) return;
     if (top->ShowHeader()) {

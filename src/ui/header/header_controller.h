@@ -10,12 +10,14 @@
 namespace rm {
 
 class Canvas;
+class CanvasGroup;
 class RectLayout;
 
 /// The strip at the top of the menu with the player's currencies, shown on behalf of the screens that are open: its
 /// owners. Each screen registers as it is shown and leaves as it closes; the last one registered governs the header:
 /// whether it shows, how it comes in, its sorting order and whether its buttons answer. A gain may show the header
-/// for a few seconds over an owner that hides it, so that the player sees it land.
+/// for a few seconds over an owner that hides it, so that the player sees it land; meanwhile it takes no taps, which
+/// go on to the owner beneath, as they would were it not there.
 class HeaderController final : public Component {
 public:
     enum class ShowType : std::int32_t { DEFAULT = 0, OFFSCREEN_SLIDE_DOWN = 1 };
@@ -95,6 +97,8 @@ private:
     float returnToDefaultHeaderVisibilityAfterSeconds = 0;
     int lastVisibleHeaderIndex = 0;
     bool preventButtonsInteraction = false;
+    /// On the canvas's object: lets taps through the header while a gain shows it.
+    Ref<CanvasGroup> tapsGroup;
 };
 
 }  // namespace rm
