@@ -39,7 +39,7 @@ constexpr int merchantCoinsAfterTheFirstBattle = 2;
 /// A boss has 25 times the health and 1.6 times the blow of his stage's enemies; these are the first run's.
 constexpr int gentleBossHealth = 600;
 constexpr int gentleBossDamage = 6;
-constexpr std::uint64_t merchantWithAChoiceSeed = 2;
+constexpr std::uint64_t merchantWithAChoiceSeed = 5;
 
 /// The first stage with a meeting on the road in its second morning, the merchant met on the first evening, right
 /// after a battle that pays his coins: with the expeditions that fill the free hours, every kind of event in three
