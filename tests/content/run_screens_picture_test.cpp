@@ -1,4 +1,8 @@
+#include <cmath>
+
 #include "content/run_screens_fixture.h"
+#include "engine/canvas/canvas_points.h"
+#include "engine/render/screen.h"
 #include "engine/time/time.h"
 #include "profile/player_information.h"
 #include "run/end/stage_end_run_main.h"
@@ -68,6 +72,13 @@ TEST_P(RunScreensPictureTest, ALostRun) {
     RunFor(endScreenSeconds);
     EXPECT_TRUE(Showing("stage_over/loot"));
     EXPECT_FALSE(Showing("stage_over/consolation")) << "the loot takes the middle";
+    // The chapter's name heads the ribbon at every shape, rather than stay at the top of a taller screen.
+    const auto top = [this](const std::string& path) {
+        const SceneObject& object = Find(path);
+        return CanvasPoints::LocalToWindow(object, object.Layout().LocalRect().max).y;
+    };
+    const float gap = top("stage_over/chapter") - top("stage_over/defeat");
+    EXPECT_LT(std::abs(gap), 0.2f * static_cast<float>(Screen::WindowPixels().y)) << "it stands apart from it";
     Picture("run_defeat");
 }
 

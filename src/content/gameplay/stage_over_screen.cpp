@@ -30,6 +30,8 @@ constexpr float headerHeight = 480;
 constexpr float raysSide = 1000;
 constexpr float glowSide = 820;
 constexpr Vec2 ribbonSize{760, 170};
+/// The chapter's name stands this far over the ribbon's middle, at every shape, rather than at the screen's top.
+constexpr float chapterAboveRibbon = 260;
 /// The victory ribbon lands from this size, stamped down to its own.
 constexpr float stampStartScale = 2.2f;
 constexpr Vec2 killsSize{380, 100};
@@ -139,7 +141,8 @@ StageOverUI& BuildStageOverScreen(Builder root, PopUpChannelSO& popUps, const Te
     screen.glowBGImage =
         &kit::Picture(root.Box("glow").Place(Anchor::Center, {0, headerHeight}).Size(Vec2(glowSide)), "ui/glow");
 
-    Text& chapter = kit::Title(root.Box("chapter").Pin(Anchor::Top, {0, -150}).Size({900, 120}), "");
+    Text& chapter = kit::Title(
+        root.Box("chapter").Place(Anchor::Center, {0, headerHeight + chapterAboveRibbon}).Size({900, 120}), "");
     chapter.style.maxSize = kit::TextSize::heading;
     screen.chapterNameText = &chapter;
 
