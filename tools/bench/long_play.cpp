@@ -3,7 +3,8 @@
 // the pause screen, so that every run loads and unloads the same scenes and shows the same menu after it: what the
 // memory gains from one to the next is what the game failed to let go.
 //     long_play --runs N    tells the resident memory at the menu after the 5th run and after each run from then on
-//     long_play --prepare F leaves a player in folder F who has been through the tutorials, at the menu
+//     long_play --prepare F leaves a player in folder F who has been through the tutorials and has seen what his
+//                           first menu announces: a player coming back, as the launch figures want him
 #include <nlohmann/json.hpp>
 
 #include <unistd.h>
@@ -104,7 +105,9 @@ int Prepare(const std::filesystem::path& folder) {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     GameDriver game({.dataFolder = folder});
-    LaunchTaught(game);
+    // A returning player has seen the features his first menu announced; left pending, their announcements would
+    // hold the menu's input at every launch of the probe, as no player's does.
+    LaunchTaughtPastAnnouncements(game);
     game.Quit();
     return TellFailures() ? 1 : 0;
 }
