@@ -19,6 +19,10 @@ namespace rm {
 namespace {
 
 constexpr float coverFadeSeconds = 0.3f;
+/// The start-up's hand-over comes from a still splash that nothing moves on, so its cover need not ease in and out as
+/// slowly as one over a menu or a stage that the player was just using.
+constexpr float startUpCoverFadeInSeconds = 0.1f;
+constexpr float startUpCoverFadeOutSeconds = 0.15f;
 
 void SetFeature(FeatureUnlockData& feature, std::string_view icon) {
     feature.featureID = feature.name;
@@ -63,10 +67,14 @@ SharedAssets::SharedAssets()
 
     mainMenu.scenesToLoad = {mainMenuSceneName};
     mainMenu.loadingFadeInTime = mainMenu.loadingFadeOutTime = coverFadeSeconds;
+    startUpToMenu.scenesToLoad = mainMenu.scenesToLoad;
+    startUpToMenu.loadingFadeInTime = startUpCoverFadeInSeconds;
+    startUpToMenu.loadingFadeOutTime = startUpCoverFadeOutSeconds;
     gameplay.scenesToLoad = {"Gameplay", gameplayEnemiesSceneName};
     gameplay.loadingFadeInTime = gameplay.loadingFadeOutTime = coverFadeSeconds;
     tutorialRun.scenesToLoad = {"Gameplay", firstRunSceneName, gameplayEnemiesSceneName};
-    tutorialRun.loadingFadeInTime = tutorialRun.loadingFadeOutTime = coverFadeSeconds;
+    tutorialRun.loadingFadeInTime = startUpCoverFadeInSeconds;
+    tutorialRun.loadingFadeOutTime = startUpCoverFadeOutSeconds;
 }
 
 SharedAssets& Assets() {

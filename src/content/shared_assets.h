@@ -60,9 +60,12 @@ struct SharedAssets {
     ServerResponseModel::TalentConfig talentTree{"talent tree"};
 
     SceneLoaderSO mainMenu;
+    /// The menu's scenes as the start-up hands over to them, under a quicker cover.
+    SceneLoaderSO startUpToMenu;
     /// A run: the gameplay scene, then its enemies.
     SceneLoaderSO gameplay;
-    /// The first run: a run's scenes with the first run's own between them, which holds what its tutorials show.
+    /// The first run: a run's scenes with the first run's own between them, which holds what its tutorials show. Only
+    /// the start-up hands over to it, under the start-up's quicker cover.
     SceneLoaderSO tutorialRun;
     /// The scenes that stay loaded from the start-up on.
     SceneLoaderCacheSO cachedScenes;

@@ -134,7 +134,7 @@ void WireStartUp(SplashLoading& splash) {
         Log::Crash("The stages and the run's data cannot be read: {}", error.what());
     }
     splash.stageVariable = &assets.currentStage;
-    splash.initialSceneLoader = &assets.mainMenu;
+    splash.initialSceneLoader = &assets.startUpToMenu;
     splash.tutorialGameplaySceneLoader = &assets.tutorialRun;
     splash.cacheSceneLoader = &assets.cachedScenes;
 }
