@@ -6,6 +6,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_library.h"
+#include "engine/render/texture_atlas.h"
 #include "engine/scene/rect_layout.h"
 #include "engine/text/text.h"
 #include "engine/text_assets.h"
@@ -57,6 +59,32 @@ TEST_F(CanvasDrawTest, DrawsInHierarchyOrderWithGroupAlphaAndMaskClips) {
     EXPECT_EQ(vertices[4].color.a, 128);
     ASSERT_EQ(list.Batches().size(), 1u);
     EXPECT_EQ(list.Batches()[0].clip, (PixelRect{350, 780, 360, 340}));
+}
+
+TEST_F(CanvasDrawTest, APictureOutsideTheWindowOrItsMaskIsNeitherDrawnNorRasterisedUntilItComesIntoView) {
+    TextureAtlas::Clear();
+    const auto picture = [this](const std::string& name, Vec2 center, const char* art) -> Builder {
+        Builder box = Square(Ui(), name, center, 200);
+        box.Get<Image>().sprite = &Sprite::Get(art);
+        return box;
+    };
+    picture("shown", {540, 960}, "ui/panel");
+    Builder beside = picture("beside", {540 + 1080, 960}, "ui/panel_cream");
+    Builder masked = Square(Ui(), "mask", {200, 200}, 100);
+    masked.Add<RectMask>();
+    Square(masked, "masked", {400, 50}, 100).Get<Image>().sprite = &Sprite::Get("ui/rounded");
+
+    const int before = SpriteLibrary::RasterCount();
+    DrawList list;
+    canvas->Draw(list);
+    EXPECT_EQ(list.Vertices().size(), 4u + 4u) << "The picture in view and the mask's own rectangle";
+    EXPECT_EQ(SpriteLibrary::RasterCount(), before + 1) << "Only the picture in view is rasterised";
+
+    beside.Place(Anchor::BottomLeft, {900, 960});
+    DrawList moved;
+    canvas->Draw(moved);
+    EXPECT_EQ(moved.Vertices().size(), 4u + 4u + 4u) << "In view, it is drawn";
+    EXPECT_EQ(SpriteLibrary::RasterCount(), before + 2);
 }
 
 TEST_F(CanvasDrawTest, ADisabledCanvasHidesTheOverridingCanvasesItHolds) {

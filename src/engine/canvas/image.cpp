@@ -3,6 +3,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture_atlas.h"
+#include "engine/render/world_quad.h"
 #include "engine/scene/rect_layout.h"
 
 namespace rm {
@@ -17,15 +18,23 @@ constexpr float largestPiece = 512;
 void Image::Populate(DrawList& list, float alpha) {
     const ImageMesh mesh = BuildMesh();
     if (mesh.indices.empty()) return;
+    std::vector<Vec2> placed;
+    placed.reserve(mesh.corners.size());
+    for (const ImageMesh::Corner& corner : mesh.corners) placed.push_back(ToWindow(corner.position));
+    // A picture wholly outside what the window shows, such as a menu page beside the one in view, is neither drawn
+    // nor rasterised until it comes into view.
+    Rect visible = ViewportRect();
+    if (const std::optional<Rect> clip = list.CurrentClip()) visible = visible.Intersection(*clip);
+    if (!BoundsOf(placed).Overlaps(visible)) return;
     const AtlasRegion region = sprite ? sprite->Region() : AtlasRegion::White();
     const Rgba8 rgba = ToRgba8(color.WithAlpha(color.a * alpha));
     std::vector<Vertex> vertices;
     vertices.reserve(mesh.corners.size());
-    for (const ImageMesh::Corner& corner : mesh.corners) {
-        const Vec2 window = ToWindow(corner.position);
+    for (std::size_t i = 0; i < mesh.corners.size(); ++i) {
+        const Vec2 uvCorner = mesh.corners[i].uv;
         // The atlas counts from the upper left.
-        const Vec2 uv = region.uvMin + (region.uvMax - region.uvMin) * Vec2(corner.uv.x, 1 - corner.uv.y);
-        vertices.push_back({window.x, window.y, rgba, uv.x, uv.y});
+        const Vec2 uv = region.uvMin + (region.uvMax - region.uvMin) * Vec2(uvCorner.x, 1 - uvCorner.y);
+        vertices.push_back({placed[i].x, placed[i].y, rgba, uv.x, uv.y});
     }
     list.AddTriangles(region.page, vertices, mesh.indices);
 }
