@@ -62,7 +62,8 @@ TEST(ShowcaseTest, TheItemListHidesRowsOutsideItAndScrollsToThem) {
 TEST(SplashTest, ShowsTheTitleOverTheArtwork) {
     GameDriver game;
     game.Launch();
-    game.RunFor(0.5);
+    // The start-up hands over to the first scene in about a third of a second.
+    game.RunFor(0.2);
     game.Screenshot(PictureOf("splash"));
     EXPECT_TRUE(game.IsShowing("title"));
 }
