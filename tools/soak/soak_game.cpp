@@ -15,11 +15,14 @@ namespace rm {
 namespace {
 
 /// The errors the game reports by design under a soak, by a piece of their text.
-constexpr std::array<std::string_view, 1> foreseenErrors = {
+constexpr std::array<std::string_view, 2> foreseenErrors = {
     // The menu's announcements play one after another, and one asked for while they play is refused with this
     // error and lost, as the executor of the announcements is meant to do: a new day that dawns on a clock moved on,
     // or on a return from the background, asks for the daily login while the others still show.
     "but the entrance is locked",
+    // A run that ends while a screen the presses opened holds the input has its end screen turn the input back on,
+    // and report that it had to, as the end screen is meant to do.
+    "'EventSystemSingleton.IsEnabled' was false -> set to true",
 };
 
 /// Where the calendar of every soak's game begins, a Monday morning, so that a seed replays the same game whenever it
