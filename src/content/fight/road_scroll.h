@@ -7,7 +7,7 @@ namespace rm {
 
 /// Moves the pieces of a road (the children of its object) down, and carries each piece that passes the strip's
 /// lower end back up by the strip's `length`, so a few pieces make an endless road. The strip is centred on its
-/// object, which sits on the camera's centre.
+/// object, which sits where the camera's views of the road are centred.
 ///
 /// In a run the road is the stage's backdrop: it follows the offset of the hero's walk, so it rolls by while he walks
 /// and stands still wherever the stage stops him. Elsewhere it can roll at a `speed` of its own.

@@ -8,6 +8,7 @@
 
 #include "engine/assets/json_node.h"
 #include "engine/render/sprite_renderer.h"
+#include "foundation/camera/view_cover.h"
 #include "run/day_night_cycle_system.h"
 #include "run/events/stage_systems_initializer.h"
 #include "run/stage/stage_controller.h"
@@ -76,6 +77,8 @@ RunSpine BuildRunSpine(Builder root, const DayCycleBalance& balance, const RunSp
     // The run begins on the night before its first morning, in the tint an evening ends with; the sprite's own white
     // would veil the road until the first press.
     mask.color = balance.dawnColor;
+    // Full-screen wherever the camera looks: a fight lifts and narrows the view, and the tint goes with it.
+    cycleObject.Add<ViewCover>();
     cycle.mask = mask;
     cycle.currentStageSO = links.currentStage;
     cycle.transitionDuration = balance.stageSeconds;

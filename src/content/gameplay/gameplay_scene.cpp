@@ -39,6 +39,14 @@ namespace {
 
 constexpr float cameraDepth = -10;
 
+/// Half the height of the view over the day's road on the tallest screen, where the camera shows more of the road.
+constexpr float tallestHalfView =
+    gameplayOrthographicSize / Screen::narrowestAspect / PlayerCamera::TARGET_ASPECT_RATIO;
+/// The road's strip of ground is centred between the lowest the camera looks, over the day's road on the tallest
+/// screen, and the highest, in a fight there, which lifts the view up the road and closes in; its ground fills both.
+constexpr float roadMiddleY =
+    (BattleEventUI::fightCameraY + BattleEventUI::fightCameraZoom * tallestHalfView - tallestHalfView) / 2;
+
 /// The run's interface lies in the camera's space, whose width is the canvas's at every shape.
 float WorldUnitsPerCanvasUnit() {
     return 2 * gameplayOrthographicSize * Screen::widestAspect / Screen::canvasWidth;
@@ -143,7 +151,8 @@ FightWorld BuildFightWorld(SceneBuilder& scene) {
     camera.bottomScreenHeightWorldUnit = &RunValues().bottomScreenHeightWorldUnit;
 
     const StageSO* stage = Assets().currentStage.Value().Get();
-    RoadScroll& road = BuildRoad(scene.Root("road"), RoadThemeOf(stage ? stage->Theme().Get() : nullptr));
+    RoadScroll& road =
+        BuildRoad(scene.Root("road").At(0, roadMiddleY), RoadThemeOf(stage ? stage->Theme().Get() : nullptr));
     const HeroParts hero = BuildHero(scene.Root("hero").At(0, heroFightY));
     BuildHeroPools(scene.Root("hero_pools"));
     return {.camera = camera, .road = road, .hero = hero};

@@ -1,6 +1,5 @@
 #include "content/gameplay/run_day_side.h"
 
-#include <algorithm>
 #include "combat/player/player.h"
 #include "combat/player/player_battle_hero.h"
 
@@ -11,26 +10,20 @@
 #include "content/gameplay/day_event_screen.h"
 #include "content/gameplay/day_log.h"
 #include "content/gameplay/day_night_cycle_display.h"
-#include "content/gameplay/gameplay_scene.h"
 #include "content/gameplay/hero_template.h"
 #include "content/gameplay/run_day_wiring.h"
 #include "content/gameplay/sleep_event.h"
 #include "content/shared_assets.h"
 #include "engine/core/immortal.h"
-#include "engine/render/screen.h"
 #include "engine/render/sprite.h"
-#include "engine/render/sprite_renderer.h"
 #include "foundation/audio/audio_cue.h"
 #include "foundation/audio/audio_cue_so.h"
 #include "foundation/constants.h"
 #include "foundation/widgets/pressable_button.h"
 #include "merge/backpack_ui.h"
-#include "run/day_night_cycle_system.h"
 #include "run/outcomes/outcome_modifier_in_game_currency.h"
 #include "run/outcomes/outcome_so.h"
 #include "run/stage/stage_controller.h"
-#include "run/stage/stage_so.h"
-#include "run/stage/theme_enum.h"
 #include "runui/battle_event_ui.h"
 #include "runui/day_event_main_ui.h"
 #include "runui/daylog/day_log_manager.h"
@@ -72,19 +65,6 @@ void Sound(EventListenerComponent& listeners, GameEvent& channel, Builder root, 
     listener.response.Wire(sound, &AudioCue::PlayAudioCue);
 }
 
-/// The day's tint lies over the whole road: it is scaled to cover the view of the tallest screen the game fills,
-/// whose width is the widest's.
-void CoverTheView(DayNightCycleSystem& cycle) {
-    const float pixelsPerUnit = cycle.mask->pixelsPerUnit;
-    const Ref<StageSO> stage = Assets().currentStage.Value();
-    const Sprite* mask = stage && stage->Theme() ? stage->Theme()->mask : nullptr;
-    if (!mask || mask->Size().x <= 0 || mask->Size().y <= 0) return;
-    const float viewWidth = 2 * gameplayOrthographicSize * Screen::widestAspect;
-    const Vec2 view{viewWidth, viewWidth / Screen::narrowestAspect};
-    const Vec2 maskSize = mask->Size() / pixelsPerUnit;
-    Builder(cycle.Object()).Scale(std::max(view.x / maskSize.x, view.y / maskSize.y));
-}
-
 }  // namespace
 
 RunDayEvents& RunDayChannels() {
@@ -102,7 +82,6 @@ RunDaySide BuildRunDaySide(SceneBuilder& scene, Builder ui, const HeroParts& her
                                           .playerStats = &Assets().heroStats,
                                           .initialInGameCurrencyStat = StatTypes::Get("starting_currency")});
     StageController& controller = spine.controller;
-    CoverTheView(spine.cycle);
 
     DayEventMainUI& dayScreen = BuildDayEventScreen(ui.Box("day_event_screen").Stretch());
     DayLogManager& dayLog = BuildDayLog(Builder(*dayScreen.Object().FindChild("log_tab/log")));

@@ -89,6 +89,7 @@ TEST_P(BossRunTest, TheHeroShootsTheBossDownLeavingItsRewardForTheEndAndTheDayGo
                 BattleEventUI::fightCameraY + viewHeight * (BossFight::boss->initialPositionViewportHeight - 0.5f),
                 0.01f);
     EXPECT_GT(BossFight::boss->Object().Position().y, Enemies().playerPositionY.Value() + 3);
+    EXPECT_TRUE(TintCoversTheView()) << "the day's tint stops short of the lifted view";
     // However low its states take it, the boss stays clear of the hero's head.
     const float heroTop = PlayerMovement::Instance->Object().Find<Collider>()->WorldBounds().max.y;
     for (const BossStateBalance& state : BossBook::Get().bosses.At("bog_troll").states) {

@@ -4,12 +4,8 @@
 
 #include "content/gameplay/day_cycle.h"
 #include "content/gameplay/run_variables.h"
-#include "engine/render/camera.h"
-#include "engine/render/screen.h"
-#include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
-#include "foundation/camera/player_camera.h"
 #include "foundation/widgets/pressable_button.h"
 #include "items/reward_system.h"
 #include "merge/backpack_ui.h"
@@ -36,12 +32,8 @@ TEST_F(RunDaySideTest, TheRunOpensOnDayOneAndOnlyThePlayersPressSetsOff) {
     EXPECT_EQ(Controller().Queue().size(), 4u);
     EXPECT_THAT(LogLines(), Contains("You set off across the moor. Stay on the path."));
     // The day's tint covers the whole road from the first frame, in the colour an evening ends with.
-    const SpriteRenderer& tint = *Controller().dayNightCycleSystem->mask;
-    EXPECT_EQ(tint.color, DayCycleValues().dawnColor);
-    const Vec2 tinted = tint.sprite->Size() / tint.pixelsPerUnit * Vec2(tint.Object().LocalScale());
-    const float viewHeight = 2 * PlayerCamera::Instance->GetCamera().OrthographicSize();
-    EXPECT_GE(tinted.y, viewHeight);
-    EXPECT_GE(tinted.x, viewHeight * Screen::WindowPixels().x / Screen::WindowPixels().y);
+    EXPECT_EQ(Controller().dayNightCycleSystem->mask->color, DayCycleValues().dawnColor);
+    EXPECT_TRUE(TintCoversTheView());
 
     RunFor(5);
     EXPECT_EQ(Controller().GetCurrentDayStage(), DayStage::None) << "the day waits for the player";

@@ -10,9 +10,12 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_points.h"
 #include "engine/input/pointer.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/text/text.h"
 #include "engine/texts/localization.h"
 #include "engine/time/time.h"
+#include "foundation/camera/player_camera.h"
 #include "foundation/widgets/pressable_button.h"
 #include "merge/backpack_item_database.h"
 #include "merge/backpack_tutorial_ui.h"
@@ -25,6 +28,7 @@
 #include "platform/preferences.h"
 #include "profile/stage_database.h"
 #include "run/day_cycle_handler.h"
+#include "run/day_night_cycle_system.h"
 #include "run/events/battle_system.h"
 #include "run/events/stage_system.h"
 #include "run/events/stage_systems_initializer.h"
@@ -146,6 +150,21 @@ void RunTest::FightToTheEnd() {
     ASSERT_TRUE(RunUntil([] { return BattleSystem::IsBattleHappening; })) << "the fight never began";
     ASSERT_TRUE(RunUntil([this] { return CurrentEvent() == "none"; })) << "the fight never ended";
     ASSERT_TRUE(RunUntil([this] { return Tappable("advance"); })) << "the day never went on";
+}
+
+testing::AssertionResult RunTest::TintCoversTheView() const {
+    // Far less than a pixel.
+    constexpr float slack = 0.001f;
+    const Rect tint = Controller().dayNightCycleSystem->mask->WorldBounds();
+    const Rect view = PlayerCamera::Instance->GetCamera().ViewRect();
+    if (tint.min.x <= view.min.x + slack && tint.min.y <= view.min.y + slack && tint.max.x >= view.max.x - slack &&
+        tint.max.y >= view.max.y - slack) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << fmt::format(
+               "the tint spans ({:.2f}, {:.2f}) to ({:.2f}, {:.2f}) of a view from ({:.2f}, {:.2f}) to ({:.2f}, "
+               "{:.2f})",
+               tint.min.x, tint.min.y, tint.max.x, tint.max.y, view.min.x, view.min.y, view.max.x, view.max.y);
 }
 
 void RunTest::Picture(const std::string& name) const {

@@ -71,6 +71,8 @@ protected:
     MergeItem& Staged(std::string_view itemId) const;
     /// Every text the day log shows, first to last.
     std::vector<std::string> LogLines() const;
+    /// Whether the day's tint lies over the whole of the camera's view as it is now, edge to edge.
+    testing::AssertionResult TintCoversTheView() const;
 
     StageController& Controller() const;
     StageSystemsInitializer& Events() const;

@@ -1,11 +1,14 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "combat/enemies/enemy_killable.h"
 #include "combat/player/player.h"
 #include "combat/player/player_range.h"
+#include "content/fight/road_scroll.h"
 #include "content/gameplay/run_variables.h"
 #include "engine/canvas/canvas_points.h"
 #include "engine/canvas/canvas_raycast.h"
@@ -40,10 +43,12 @@ protected:
         return {glm::min(a, b), glm::max(a, b)};
     }
 
-    /// What the pictures under `object` cover on the road, in world units.
-    static Rect WorldArea(const SceneObject& object) {
+    /// What the pictures under `object` cover on the road, in world units; only those of parts named from `prefix`
+    /// on, when it is given.
+    static Rect WorldArea(const SceneObject& object, std::string_view prefix = {}) {
         Rect area{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-        object.Walk(Search::ActiveOnly, [&area](SceneObject& part) {
+        object.Walk(Search::ActiveOnly, [&area, prefix](SceneObject& part) {
+            if (!part.name.starts_with(prefix)) return true;
             if (const Ref<SpriteRenderer> art = part.Find<SpriteRenderer>(); art && art->sprite) {
                 const Rect bounds = art->WorldBounds();
                 area = {glm::min(area.min, bounds.min), glm::max(area.max, bounds.max)};
@@ -55,6 +60,28 @@ protected:
 
     static const SceneObject& HeroFigure() { return *Player::instance->Object().FindChild("figure"); }
 
+    /// Whether the road's ground fills the camera's view as it is now, however far the road has rolled: it is rolled
+    /// through one whole piece of ground and back.
+    static testing::AssertionResult GroundFillsTheView() {
+        RoadScroll& road = *Scenes::FindFirst<RoadScroll>();
+        const Rect view = PlayerCamera::Instance->GetCamera().ViewRect();
+        const float piece = road.length / static_cast<float>(groundPieces);
+        testing::AssertionResult filled = testing::AssertionSuccess();
+        for (int step = 0; step <= rollSteps && filled; ++step) {
+            const float rolled = piece * static_cast<float>(step) / rollSteps;
+            road.SetBackgroundOffset({0, rolled, 0});
+            const Rect ground = WorldArea(road.Object(), "ground_");
+            if (ground.min.y > view.min.y || ground.max.y < view.max.y || ground.min.x > view.min.x ||
+                ground.max.x < view.max.x) {
+                filled = testing::AssertionFailure() << fmt::format(
+                             "rolled {:.2f}, the ground spans {:.2f} to {:.2f} of a view from {:.2f} to {:.2f}", rolled,
+                             ground.min.y, ground.max.y, view.min.y, view.max.y);
+            }
+        }
+        road.SetBackgroundOffset({0, 0, 0});
+        return filled;
+    }
+
     void StartTheFight() {
         AdvanceToNextEvent();
         AdvanceToNextEvent();
@@ -64,6 +91,9 @@ protected:
     }
 
     static constexpr double settle = 1.5;
+    /// The road's pieces of ground, which lie end to end and wrap round.
+    static constexpr int groundPieces = 4;
+    static constexpr int rollSteps = 40;
     static constexpr float edgeTolerance = 0.01f;
 };
 
@@ -78,14 +108,23 @@ TEST_P(RunLayoutTest, TheCoinsKeepOffTheEdgeAndTheHiddenSoftCurrencyIsWhollyOffI
     EXPECT_GT(OnScreen("soft_currency/counter").min.x, width + 16);
 }
 
-TEST_P(RunLayoutTest, AFightTakesTheDaysStripWhollyOffTheScreenAndItComesBackAfter) {
+TEST_P(RunLayoutTest, AFightsLiftedViewIsTintedAndGroundedEdgeToEdgeWithTheDaysStripOffTheScreen) {
     Open();
-    StartTheFight();
     RunFor(settle);
+    EXPECT_TRUE(TintCoversTheView()) << "on the day's road";
+    EXPECT_TRUE(GroundFillsTheView()) << "on the day's road";
+    StartTheFight();
+    // The view climbs the road and closes in; the day's tint goes with it, frame by frame, with no edge in sight.
+    for (int frame = 0; frame < settle / frameSeconds; ++frame) {
+        ASSERT_TRUE(TintCoversTheView()) << "in the fight's frame " << frame;
+        RunFrames();
+    }
     EXPECT_LE(OnScreen("day_cycle").max.y, edgeTolerance) << "the strip lies over the fight's progress bar";
+    EXPECT_TRUE(GroundFillsTheView()) << "in the fight, which looks further up the road";
     ASSERT_TRUE(RunUntil([this] { return Tappable("advance"); }));
     RunFor(settle);
     EXPECT_GE(OnScreen("day_cycle").min.y, -edgeTolerance);
+    EXPECT_TRUE(TintCoversTheView()) << "back on the day's road";
 }
 
 TEST_P(RunLayoutTest, AZombieComesWhollyIntoSightBelowTheFightsBarBeforeTheHeroCanShootHim) {
