@@ -145,6 +145,46 @@ TEST_F(WindowTest, ARigLooksLikeItsWholeFile) {
     EXPECT_LT(different, inked / 30) << "The rig's parts are not where the file has them";
 }
 
+TEST_F(WindowTest, APictureTooLargeForAPageIsDrawnInPiecesThatMeetWithoutASeam) {
+    // The day's veil, a soft gradient, stretched far beyond a page: it is drawn in pieces, one above the other.
+    const Sprite& veil = Sprite::Get("scenery/day_mask");
+    constexpr float stretch = 3;
+    // At a phone's own size: a small window draws the veil no larger than a page.
+    const Vec2Int small{Window::PixelWidth(), Window::PixelHeight()};
+    const auto resize = [](Vec2Int size) {
+        Window::Resize(size.x, size.y);
+        Screen::SetWindow({Window::PixelWidth(), Window::PixelHeight()}, Window::PixelDensity());
+    };
+    resize({1080, 1920});
+    // The pieces meet on a whole pixel and between two.
+    for (const float pixelsOff : {0.0f, 0.3f, 0.5f, 5.4f}) {
+        SCOPED_TRACE(pixelsOff);
+        float pixelsPerUnit = 0;
+        const auto pixels = FrameOf(
+            [&](SceneBuilder& scene) {
+                const float off = pixelsOff / (static_cast<float>(Window::PixelHeight()) / 4);
+                auto& drawn = scene.Root("veil").At(0, 1 + off).Scale(stretch).Add<SpriteRenderer>();
+                drawn.sprite = &veil;
+                pixelsPerUnit = drawn.pixelsPerUnit;
+            },
+            "veil.png");
+        const float factor = Camera::Main()->PixelsPerWorldUnit() * stretch / pixelsPerUnit / Screen::PixelsPerUnit();
+        ASSERT_GT(veil.Tiles(factor).size(), 1u) << "the veil fits a page, so no piece meets another";
+        // Down a few columns, the gradient bends gently from row to row; a seam stands out of it as a line.
+        const int width = Window::PixelWidth(), height = Window::PixelHeight();
+        const auto red = [&](int x, int y) { return int(pixels[std::size_t(y) * width + std::size_t(x)] & 0xff); };
+        int sharpest = 0, at = 0;
+        for (const int x : {width / 4, width / 2, width * 3 / 4}) {
+            for (int y = 1; y + 1 < height; ++y) {
+                const int bend = std::abs(2 * red(x, y) - red(x, y - 1) - red(x, y + 1));
+                if (bend > sharpest) sharpest = bend, at = y;
+            }
+        }
+        EXPECT_LE(sharpest, 3) << "a line across the picture at row " << at;
+    }
+    resize(small);
+}
+
 TEST_F(WindowTest, ASignalToStopEndsTheLoopAfterThePauseNotice) {
     static std::vector<std::string> heard;
     class StopsSoon final : public Component {

@@ -135,11 +135,12 @@ void SpriteRenderer::DrawSprite(DrawList& list) {
     const Vec2 tiling = VectorProperty(Material::tiling, Vec2(1));
     const Vec2 offset = VectorProperty(Material::offset, Vec2(0));
     // Draws the part of the picture between the normalised `from` and `to` (y up) from `uv` of `region`.
-    const auto drawPart = [&](const AtlasRegion& region, Vec2 from, Vec2 to, Rect uv, Color partColor) {
+    const auto drawPart = [&](const AtlasRegion& region, Vec2 from, Vec2 to, Rect uv, Color partColor,
+                              bool wholePixels = false) {
         if (flipX) std::tie(from.x, to.x, uv.min.x, uv.max.x) = std::tuple(1 - to.x, 1 - from.x, uv.max.x, uv.min.x);
         if (flipY) std::tie(from.y, to.y, uv.min.y, uv.max.y) = std::tuple(1 - to.y, 1 - from.y, uv.max.y, uv.min.y);
         const Rect piece{local.min + size * from, local.min + size * to};
-        AddWorldQuad(list, toWindow, visible, region, piece, uv.min, uv.max, partColor, blend);
+        AddWorldQuad(list, toWindow, visible, region, piece, uv.min, uv.max, partColor, blend, wholePixels);
     };
     const auto drawLayer = [&](const AtlasRegion& region, Color layerColor) {
         for (const Span& x : TileAxis(offset.x, tiling.x)) {
@@ -151,9 +152,11 @@ void SpriteRenderer::DrawSprite(DrawList& list) {
         }
     };
     if (tiling == Vec2(1) && offset == Vec2(0)) {
-        // A plain picture is drawn at full sharpness, however large.
-        for (const Sprite::Tile& tile : sprite->Tiles(factor)) {
-            drawPart(tile.region, tile.part.min, tile.part.max, {Vec2(0), Vec2(1)}, tint);
+        // A plain picture is drawn at full sharpness, however large; one in pieces lays them on whole pixels, so that
+        // they meet without a seam. Half a pixel is nothing to a picture larger than a page.
+        const std::span<const Sprite::Tile> tiles = sprite->Tiles(factor);
+        for (const Sprite::Tile& tile : tiles) {
+            drawPart(tile.region, tile.part.min, tile.part.max, {Vec2(0), Vec2(1)}, tint, tiles.size() > 1);
         }
     } else {
         drawLayer(sprite->Region(factor), tint);

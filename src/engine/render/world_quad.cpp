@@ -16,10 +16,14 @@ Rect ViewportRect() {
 }
 
 void AddWorldQuad(DrawList& list, const Mat4& toWindow, const Rect& visible, const AtlasRegion& region, Rect local,
-                  Vec2 uvMin, Vec2 uvMax, Color color, BlendMode blend) {
+                  Vec2 uvMin, Vec2 uvMax, Color color, BlendMode blend, bool wholePixels) {
     const auto place = [&](float x, float y) { return Vec2(toWindow * glm::vec4(x, y, 0, 1)); };
-    const std::array<Vec2, 4> corners = {place(local.min.x, local.max.y), place(local.max.x, local.max.y),
-                                         place(local.max.x, local.min.y), place(local.min.x, local.min.y)};
+    std::array<Vec2, 4> corners = {place(local.min.x, local.max.y), place(local.max.x, local.max.y),
+                                   place(local.max.x, local.min.y), place(local.min.x, local.min.y)};
+    const bool upright = corners[0].y == corners[1].y && corners[1].x == corners[2].x;
+    if (wholePixels && upright) {
+        for (Vec2& corner : corners) corner = glm::round(corner);
+    }
     if (!BoundsOf(corners).Overlaps(visible)) return;
     list.AddQuad(region, corners, uvMin, uvMax, color, blend);
 }
