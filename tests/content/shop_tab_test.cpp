@@ -196,7 +196,7 @@ TEST_F(ShopTabTest, BuyingWithGemsChargesOnceCountsTheMilestoneAndOpensTheChest)
     SetGems(200);
     OpenShop();
     EXPECT_EQ(Label("chest_t1/buy_solo"), "60<sprite=2>");
-    EXPECT_EQ(Line("chest_t1/milestone"), "Rare gear guaranteed in <color=#4fa8ff>10</color> openings");
+    EXPECT_EQ(Line("chest_t1/milestone"), "Openings to guaranteed rare gear: <color=#4fa8ff>10</color>");
 
     Tap("chest_t1/buy_solo");
     EXPECT_EQ(ClientBalance("HC"), 140);
@@ -204,7 +204,7 @@ TEST_F(ShopTabTest, BuyingWithGemsChargesOnceCountsTheMilestoneAndOpensTheChest)
     EXPECT_EQ(OpeningScreens(), 1u);
     EXPECT_EQ(Progress("chest_t1", "t3_10"), 1);
     EXPECT_EQ(StoredProgress("chest_t1", "t3_10"), 1) << "the back end keeps the counter for the next launch";
-    EXPECT_EQ(Line("chest_t1/milestone"), "Rare gear guaranteed in <color=#4fa8ff>9</color> openings");
+    EXPECT_EQ(Line("chest_t1/milestone"), "Openings to guaranteed rare gear: <color=#4fa8ff>9</color>");
     EXPECT_EQ(BackendBalance("SC"), 405) << "the chest's coins are the player's at once";
 }
 
