@@ -218,7 +218,7 @@ void FillDropTable(DropTableReward& table, const ServerResponseModel::ChestConfi
     if (!guaranteed.itemSets.empty()) {
         const RewardItemSet& gear = guaranteed.itemSets.front();
         table.secondGuaranteedSlot->SetTitleText(kit::SystemText("sys_shop_droptable_gear"))
-            .SetDescription(RangeText(gear.min, gear.max) + "  " + TiersOf(gear))
+            .SetDescription(RangeText(gear.min, gear.max) + " " + TiersOf(gear))
             .SetIconSprite(TierIcon(table, gear))
             .SetColorFrame(0xfff8e6ff);
     }
