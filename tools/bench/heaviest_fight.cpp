@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <map>
 #include <stdexcept>
 
@@ -11,6 +12,8 @@
 #include "engine/app/app.h"
 #include "engine/core/random.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite_library.h"
+#include "engine/render/texture_atlas.h"
 #include "platform/asset_files.h"
 #include "platform/window.h"
 #include "probe_lines.h"
@@ -43,6 +46,14 @@ double Percentile(std::vector<double> values, double fraction) {
     return values[static_cast<std::size_t>(static_cast<double>(values.size() - 1) * fraction)];
 }
 
+/// One frame's line, the one under the cover numbered -1: its update, its triangle building, its hand-over and
+/// presenting in milliseconds, and the pictures it rasterised, with its batches and the atlas's pages.
+void TellFrame(int index, double update, double build, double handOver, double present, int rasterised) {
+    std::printf("frame %d update %.3f build %.3f hand_over %.3f present %.3f rasterised %d batches %d pages %d\n",
+                index, update, build, handOver, present, rasterised, Renderer::LastFrame().batches,
+                TextureAtlas::PageCount());
+}
+
 }  // namespace
 
 HeaviestFight HeaviestFight::FromShippedData() {
@@ -72,7 +83,7 @@ HeaviestFight HeaviestFight::FromShippedData() {
     return heaviest;
 }
 
-int MeasureHeaviestFight() {
+int MeasureHeaviestFight(bool tellEachFrame) {
     const HeaviestFight heaviest = HeaviestFight::FromShippedData();
     probe::Tell("battle", heaviest.battle);
     App::OpenWindow();
@@ -88,10 +99,21 @@ int MeasureHeaviestFight() {
     {
         BusyFight fight(heaviest.roster, heaviest.enemyBaseHealth, heaviest.enemyBaseDamage, heaviest.days);
         // The road, the hero and his bag are drawn once before the fight, as under the loading cover.
+        const int rasterisedUnderTheCover = SpriteLibrary::RasterCount();
+        const auto covered = std::chrono::steady_clock::now();
         fight.BuildFrame();
+        const auto coverBuilt = std::chrono::steady_clock::now();
         App::SubmitFrame(fight.List());
+        const auto coverSubmitted = std::chrono::steady_clock::now();
         Window::Present();
+        if (tellEachFrame) {
+            TellFrame(-1, 0, Milliseconds(coverBuilt - covered).count(),
+                      Milliseconds(coverSubmitted - coverBuilt).count(),
+                      Milliseconds(std::chrono::steady_clock::now() - coverSubmitted).count(),
+                      SpriteLibrary::RasterCount() - rasterisedUnderTheCover);
+        }
         for (int i = 0; i < framesMeasured; ++i) {
+            const int rasterisedBefore = SpriteLibrary::RasterCount();
             const auto start = std::chrono::steady_clock::now();
             fight.RunFrame(frame);
             const auto ran = std::chrono::steady_clock::now();
@@ -100,7 +122,13 @@ int MeasureHeaviestFight() {
             App::SubmitFrame(fight.List());
             const auto submitted = std::chrono::steady_clock::now();
             Window::Present();
+            const auto presented = std::chrono::steady_clock::now();
             const double milliseconds = Milliseconds(built - start).count();
+            if (tellEachFrame) {
+                TellFrame(i, Milliseconds(ran - start).count(), Milliseconds(built - ran).count(),
+                          Milliseconds(submitted - built).count(), Milliseconds(presented - submitted).count(),
+                          SpriteLibrary::RasterCount() - rasterisedBefore);
+            }
             if (i >= warmUpFrames) work.push_back(milliseconds);
             if (milliseconds > longestWork) {
                 longestWork = milliseconds;

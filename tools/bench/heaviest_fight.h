@@ -24,7 +24,8 @@ struct HeaviestFight {
 /// as the loading cover would hide it, and tells on standard output: the 99th percentile of a frame's update and
 /// triangle building once the pools are warm; the longest such frame over the whole fight, which frame it was, how
 /// much of it was the update, and how many frames took over 8 ms; the longest whole frame with its hand-over to the
-/// window; the most batches and triangles of a frame; and the memory held during the fight.
-int MeasureHeaviestFight();
+/// window; the most batches and triangles of a frame; and the memory held during the fight. Told to, it also tells
+/// each frame's times and the pictures it rasterised, a line a frame, to find what a long frame spent.
+int MeasureHeaviestFight(bool tellEachFrame = false);
 
 }  // namespace rm

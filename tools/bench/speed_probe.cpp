@@ -1,7 +1,7 @@
 // The game as players get it, timed from the inside, one figure set a run:
 //     speed_probe launch <data folder>      the first picture, the menu taking a tap, and the memory it holds then
 //     speed_probe background <data folder>  the processor time a minimised game uses, beside the menu's
-//     speed_probe fight                     the frames of the last stage's heaviest battle
+//     speed_probe fight [--each-frame]      the frames of the last stage's heaviest battle, and each frame's times
 // Each tells its figures on standard output (see probe_lines.h) and ends as the game ends when told to stop.
 #include <SDL.h>
 #include <signal.h>
@@ -150,11 +150,11 @@ int PlayTheGame(Mode mode, const std::string& dataFolder) {
 
 int Run(int argc, char** argv) {
     const std::string_view mode = argc > 1 ? argv[1] : "";
-    if (mode == "fight") return MeasureHeaviestFight();
+    if (mode == "fight") return MeasureHeaviestFight(argc > 2 && std::string_view(argv[2]) == "--each-frame");
     if ((mode == "launch" || mode == "background") && argc > 2) {
         return PlayTheGame(mode == "launch" ? Mode::Launch : Mode::Background, argv[2]);
     }
-    std::fprintf(stderr, "usage: speed_probe launch|background <data folder>, or speed_probe fight\n");
+    std::fprintf(stderr, "usage: speed_probe launch|background <data folder>, or speed_probe fight [--each-frame]\n");
     return 2;
 }
 
