@@ -31,6 +31,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/render/raster_ahead.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "foundation/audio/audio_cue.h"
@@ -295,7 +296,8 @@ EnemyContent& Enemies() {
 void BuildEnemyPools(Builder root) {
     EnemyContent& content = Enemies();
     // The scene loads under the loading cover: every enemy that a battle of the stage can have out at once is made
-    // now, art and all, so that no battle stalls on its first spawns.
+    // now, and its art drawn at the sizes the road shows it, so that no battle stalls on its first spawns.
+    root.Add<RasterWarmUp>();
     const auto warm = MostInOneBattle(Assets().currentStage.Value().Get());
     for (EnemyKind& kind : content.kinds) {
         if (!kind.IsPooled()) continue;

@@ -38,6 +38,10 @@ const AtlasRegion& Sprite::Silhouette(float factor) const {
     return RasterAt(factor, true);
 }
 
+void Sprite::RasteriseTogether(std::span<const Wanted> wanted) {
+    SpriteLibrary::RasteriseTogether(wanted);
+}
+
 const Sprite::Raster* Sprite::Find(float scale, bool silhouette, bool tiled) const {
     if (!rasters.empty() && rasters.front().generation != SpriteLibrary::Generation()) rasters.clear();
     for (const Raster& raster : rasters) {

@@ -45,6 +45,17 @@ public:
     const AtlasRegion& Region(float factor = 1) const;
     /// The same shape in plain white, for flashes and colour overrides, which tint it.
     const AtlasRegion& Silhouette(float factor = 1) const;
+    /// A group of a rig: `Region` draws every part of its file together.
+    bool IsPart() const { return group != nullptr; }
+    /// One sprite at one factor.
+    struct Wanted {
+        const Sprite* sprite;
+        float factor;
+    };
+    /// Rasterises each sprite at its factor, in colour and in white where it lacks them, all packed at once onto as
+    /// few pages as they fit: for art drawn ahead, such as every figure a scene keeps waiting. A part of a rig is
+    /// drawn alone, not with every part of its file as `Region` does.
+    static void RasteriseTogether(std::span<const Wanted> wanted);
 
     /// One piece of a picture too large for a page.
     struct Tile {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -144,6 +145,12 @@ AtlasRegion SpriteLibrary::Rasterise(const Sprite& sprite, Rect view, Vec2Int pi
 }
 
 void SpriteLibrary::RasteriseParts(const Sprite& part, float factor) {
+    std::vector<Sprite::Wanted> parts;
+    for (const Sprite* sibling : Groups(part.name.substr(0, part.name.find('#')))) parts.push_back({sibling, factor});
+    RasteriseTogether(parts);
+}
+
+void SpriteLibrary::RasteriseTogether(std::span<const Sprite::Wanted> sprites) {
     struct Wanted {
         const Sprite* sprite;
         float scale;
@@ -153,11 +160,14 @@ void SpriteLibrary::RasteriseParts(const Sprite& part, float factor) {
     };
     // Each part in colour and in white, for the flash of a hit, which is drawn over it from the same page.
     std::vector<Wanted> wanted;
-    for (const Sprite* sibling : Groups(part.name.substr(0, part.name.find('#')))) {
+    for (const auto& [sibling, factor] : sprites) {
         const float scale = sibling->RasterScale(factor);
         const bool hasColour = sibling->Find(scale, false, false) != nullptr;
         const bool hasWhite = sibling->Find(scale, true, false) != nullptr;
         if (hasColour && hasWhite) continue;
+        // The same sprite may be asked for twice at one size; it is drawn once.
+        const auto same = [&](const auto& picture) { return picture.sprite == sibling && picture.scale == scale; };
+        if (std::ranges::any_of(wanted, same)) continue;
         const Vec2Int size = glm::max(Vec2Int(glm::round(sibling->size * scale)), Vec2Int(1));
         std::vector<std::uint32_t> drawn = Draw(*sibling, sibling->view, size);
         if (!hasWhite) {

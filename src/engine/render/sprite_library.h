@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/sprite.h"
 
 namespace rm {
 
@@ -35,6 +37,9 @@ private:
     /// Rasterises every group of the part's file at `factor` that lacks a raster there, in colour and in white, and
     /// packs them all onto one page: a rig's parts are drawn one after another, so this makes a figure one batch.
     static void RasteriseParts(const Sprite& part, float factor);
+    /// Rasterises each sprite at its factor where it lacks a raster there, in colour and in white, all onto one page
+    /// unless they are too many for one.
+    static void RasteriseTogether(std::span<const Sprite::Wanted> sprites);
     /// Counts the times the atlas lost its pictures; a raster from an older count is gone.
     static std::uint64_t Generation();
 };

@@ -90,6 +90,15 @@ Vec2 SpriteRenderer::VectorProperty(std::string_view name, Vec2 fallback) const 
     return fallback;
 }
 
+float SpriteRenderer::RasterFactor(const Camera& camera) const {
+    const Vec3 scale = glm::abs(Object().WorldScale());
+    return camera.PixelsPerWorldUnit() * std::max(scale.x, scale.y) / pixelsPerUnit / Screen::PixelsPerUnit();
+}
+
+bool SpriteRenderer::IsPlainPicture() const {
+    return VectorProperty(Material::tiling, Vec2(1)) == Vec2(1) && VectorProperty(Material::offset, Vec2(0)) == Vec2(0);
+}
+
 Rect SpriteRenderer::WorldBounds() const {
     if (!sprite) return {};
     const Vec2 size = sprite->Size() / pixelsPerUnit;
@@ -123,9 +132,7 @@ void SpriteRenderer::DrawSprite(DrawList& list) {
     tint.a *= FloatProperty(Material::fade, 1);
     if (tint.a <= 0) return;
 
-    const Vec3 scale = glm::abs(Object().WorldScale());
-    const float factor =
-        camera->PixelsPerWorldUnit() * std::max(scale.x, scale.y) / pixelsPerUnit / Screen::PixelsPerUnit();
+    const float factor = RasterFactor(*camera);
 
     const float sinceHit = Time::Now() - FloatProperty(Material::hitTime, -1e9f);
     const float hitFlash = sinceHit >= 0 ? 1 - sinceHit / Material::hitFlashSeconds : 0;

@@ -10,6 +10,7 @@
 
 namespace rm {
 
+class Camera;
 class Sprite;
 class SortingGroup;
 
@@ -42,6 +43,12 @@ public:
     SortKey Key() const override;
     void Draw(DrawList& list) override;
     void BeforeDrawing() override;
+
+    /// How many more or fewer pixels than a canvas unit the sprite covers through `camera` as its object stands now:
+    /// the size it is rasterised at.
+    float RasterFactor(const Camera& camera) const;
+    /// Drawn whole, neither tiled nor scrolled, which is drawn at full sharpness however large.
+    bool IsPlainPicture() const;
 
     /// The world rectangle around the sprite as placed; empty without a sprite.
     Rect WorldBounds() const;
