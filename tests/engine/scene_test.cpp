@@ -106,6 +106,18 @@ TEST_F(SceneTest, AHeldLoadHoldsUpLaterOnesAndKeptObjectsSurviveASingleLoad) {
     EXPECT_FALSE(lost);
 }
 
+TEST_F(SceneTest, AHeldLoadLetThroughAsItIsAskedForIsBuiltInTheNextFrame) {
+    // As a scene change asks: hold the load, and let it through once it is ready to activate.
+    Scenes::Define("Menu", [](SceneBuilder& scene) { scene.Root("menu").Add<Probe>(); });
+    const SceneOperation load = Scenes::Load("Menu", LoadSceneMode::Additive);
+    load.AllowActivation(false);
+    ASSERT_GE(load.Progress(), SceneOperation::heldProgress) << "nothing is read before a scene is built";
+    load.AllowActivation(true);
+    RunFrames();
+    EXPECT_TRUE(load.IsDone());
+    EXPECT_THAT(calls, ElementsAre("menu created", "menu enabled", "menu started"));
+}
+
 TEST_F(SceneTest, ATemplateThatFailsLeavesNothingBehind) {
     const Template broken("broken", [](Builder root) {
         root.Add<Probe>();

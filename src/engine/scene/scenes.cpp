@@ -57,7 +57,9 @@ std::vector<std::string> Scenes::DefinedNames() {
 SceneOperation Scenes::Load(const std::string& name, LoadSceneMode mode) {
     auto& state = Immortal<State>();
     if (!state.definitions.Contains(name)) throw std::invalid_argument("There is no scene named '" + name + "'");
-    const SceneOperation::State load{.nameToLoad = name, .mode = mode};
+    // A scene is built from code, with nothing to read beforehand, so its load is ready to activate as soon as it is
+    // asked for: a caller that holds it back can let it through in the same frame, and it is built in the next.
+    const SceneOperation::State load{.nameToLoad = name, .mode = mode, .progress = SceneOperation::heldProgress};
     return SceneOperation(state.operations.emplace_back(std::make_shared<SceneOperation::State>(load)));
 }
 
