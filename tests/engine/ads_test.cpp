@@ -70,7 +70,7 @@ protected:
     std::vector<std::string> heard;
 };
 
-TEST_F(AdsTest, DesktopLoadsAnswerInRealTimeWhileTheGameIsPaused) {
+TEST_F(AdsTest, DesktopLoadsAnswerInTheNextFrameWhileTheGameIsPaused) {
     Time::SetScale(0);
     auto& ads = Listen(Device::Install<DesktopAds>());
     ads.Load(AdKind::Rewarded);  // Before initialising.
@@ -79,7 +79,7 @@ TEST_F(AdsTest, DesktopLoadsAnswerInRealTimeWhileTheGameIsPaused) {
     ads.Load(AdKind::Interstitial);
     ads.Load(AdKind::Interstitial);
     EXPECT_FALSE(ads.IsReady(AdKind::Interstitial));
-    RunFor(DesktopAds::loadSeconds + 0.1);
+    RunFrames();
     EXPECT_THAT(heard, ElementsAre("load failed rewarded", "initialized", "loaded interstitial"));
     EXPECT_TRUE(ads.IsReady(AdKind::Interstitial));
 }

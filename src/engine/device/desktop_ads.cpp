@@ -29,7 +29,7 @@ void DesktopAds::Load(AdKind kind) {
     if (ready[Index(kind)]) return Answer([this, kind] { onLoaded.Raise(kind); });
     if (loading[Index(kind)]) return;  // The load under way answers for both.
     loading[Index(kind)] = true;
-    Routines::CallAfter(this, RealSeconds(loadSeconds), [this, kind] {
+    Answer([this, kind] {
         loading[Index(kind)] = false;
         ready[Index(kind)] = true;
         onLoaded.Raise(kind);

@@ -13,11 +13,11 @@ class AdCard;
 /// The desktop's stand-in for an ad network. Showing an ad puts up an `AdCard`, which says it stands in for an ad and
 /// takes every tap, and holds the game at time scale 0, for three seconds of real time; then the game's own time scale
 /// comes back, unless the game changed it meanwhile, just before the reward and the close. A rewarded ad can be
-/// skipped from the card, which earns nothing. Loads always succeed, after a short wait.
+/// skipped from the card, which earns nothing. Loads always succeed, in the next frame like every other answer: there
+/// is no network to wait for, and a made-up wait would only hold the loading cover, which waits for loads in flight.
 class DesktopAds final : public Ads {
 public:
     static constexpr float holdSeconds = 3;
-    static constexpr float loadSeconds = 0.5f;
 
     ~DesktopAds() override;
 
