@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -75,56 +76,111 @@ double EnvelopeAt(const ClipRecipe::Envelope& envelope, double held, double t) {
     return left > 0 ? rising(held) * left * left : 0;
 }
 
-void AddNote(const Layer& layer, const Note& note, Noise& noise, int sampleRate, std::vector<double>& out) {
-    const auto first = static_cast<std::size_t>(std::lround(note.start * sampleRate));
-    const double sounds = note.duration + layer.envelope.release;
-    const auto count = static_cast<std::size_t>(std::ceil(sounds * sampleRate));
-    const double glide = note.frequency > 0 ? std::log(note.sweepTo / note.frequency) : 0;  // Noise has none.
+/// Where one note has got to: its samples are made a stretch at a time, each carrying on from the one before.
+struct Voice {
+    const Note* note;
+    std::size_t first;
+    std::size_t count;
+    double glide;
     double phase = 0;
-    for (std::size_t i = 0; i < count && first + i < out.size(); ++i) {
+    std::size_t done = 0;
+};
+
+/// Adds to `out`, which holds the layer's samples from `from` on, every sample of the note that falls there.
+void AddNote(const Layer& layer, Voice& voice, Noise& noise, int sampleRate, std::size_t from, std::span<double> out) {
+    const Note& note = *voice.note;
+    for (std::size_t& i = voice.done; i < voice.count && voice.first + i < from + out.size(); ++i) {
         const double t = static_cast<double>(i) / sampleRate;
-        const double frequency =
-            glide == 0 ? note.frequency : note.frequency * std::exp(glide * std::min(t / note.duration, 1.0));
+        const double frequency = voice.glide == 0
+                                     ? note.frequency
+                                     : note.frequency * std::exp(voice.glide * std::min(t / note.duration, 1.0));
         const double step = frequency / sampleRate;
-        const double value = layer.wave == Wave::Noise ? noise.Next() : Oscillate(layer.wave, phase, step);
-        out[first + i] += value * EnvelopeAt(layer.envelope, note.duration, t);
-        phase += step;
-        phase -= std::floor(phase);
+        const double value = layer.wave == Wave::Noise ? noise.Next() : Oscillate(layer.wave, voice.phase, step);
+        out[voice.first + i - from] += value * EnvelopeAt(layer.envelope, note.duration, t);
+        voice.phase += step;
+        voice.phase -= std::floor(voice.phase);
     }
 }
 
-/// A two-pole filter, flat in its pass band; the resonance sharpens the knee at the cutoff.
-void ApplyFilter(const ClipRecipe::Filter& filter, int sampleRate, std::vector<double>& samples) {
-    using Kind = ClipRecipe::FilterKind;
-    if (filter.kind == Kind::None) return;
-    const double w = tau * std::min<double>(filter.cutoff, highestCutoff * sampleRate) / sampleRate;
-    const double cosine = std::cos(w);
-    const double alpha = std::sin(w) / (2 * filter.resonance);
-    double b0 = alpha, b1 = 0, b2 = -alpha;
-    if (filter.kind == Kind::LowPass) b0 = b2 = (1 - cosine) / 2, b1 = 1 - cosine;
-    if (filter.kind == Kind::HighPass) b0 = b2 = (1 + cosine) / 2, b1 = -(1 + cosine);
-    const double a0 = 1 + alpha, a1 = -2 * cosine, a2 = 1 - alpha;
+/// A two-pole filter, flat in its pass band; the resonance sharpens the knee at the cutoff. It runs over a layer a
+/// stretch at a time, remembering its last samples from one to the next.
+class Filter {
+public:
+    Filter(const ClipRecipe::Filter& filter, int sampleRate) : kind(filter.kind) {
+        using Kind = ClipRecipe::FilterKind;
+        const double w = tau * std::min<double>(filter.cutoff, highestCutoff * sampleRate) / sampleRate;
+        const double cosine = std::cos(w);
+        const double alpha = std::sin(w) / (2 * filter.resonance);
+        b0 = alpha, b1 = 0, b2 = -alpha;
+        if (filter.kind == Kind::LowPass) b0 = b2 = (1 - cosine) / 2, b1 = 1 - cosine;
+        if (filter.kind == Kind::HighPass) b0 = b2 = (1 + cosine) / 2, b1 = -(1 + cosine);
+        a0 = 1 + alpha, a1 = -2 * cosine, a2 = 1 - alpha;
+    }
+
+    void Apply(std::span<double> samples) {
+        if (kind == ClipRecipe::FilterKind::None) return;
+        for (double& sample : samples) {
+            const double y = (b0 * sample + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2) / a0;
+            x2 = std::exchange(x1, sample);
+            y2 = std::exchange(y1, y);
+            sample = y;
+        }
+    }
+
+private:
+    ClipRecipe::FilterKind kind;
+    double b0 = 0, b1 = 0, b2 = 0, a0 = 1, a1 = 0, a2 = 0;
     double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-    for (double& sample : samples) {
-        const double y = (b0 * sample + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2) / a0;
-        x2 = std::exchange(x1, sample);
-        y2 = std::exchange(y1, y);
-        sample = y;
-    }
-}
+};
 
-std::vector<double> RenderLayer(const Layer& layer, std::uint32_t seed, int sampleRate) {
+/// Samples of a layer made at once: a music loop is made this much at a time, so that it never needs a whole
+/// layer's worth beside the mix.
+constexpr std::size_t stretch = 4096;
+
+/// Adds the layer into `mix`, folding what rings past the end of a loop back onto its start.
+void MixLayer(const Layer& layer, std::uint32_t seed, int sampleRate, bool seamless, std::vector<double>& mix) {
     double end = 0;
     for (const Note& note : layer.notes) {
         end = std::max<double>(end, note.start + note.duration + layer.envelope.release);
     }
     if (layer.filter.kind != ClipRecipe::FilterKind::None) end += filterRing;
-    std::vector<double> samples(static_cast<std::size_t>(std::ceil(end * sampleRate)) + 1);
-    Noise noise(seed);
-    for (const Note& note : layer.notes) AddNote(layer, note, noise, sampleRate, samples);
-    ApplyFilter(layer.filter, sampleRate, samples);
-    for (double& sample : samples) sample *= layer.volume;
-    return samples;
+    const std::size_t length = static_cast<std::size_t>(std::ceil(end * sampleRate)) + 1;
+    const std::size_t frames = mix.size();
+    const std::size_t reach = seamless ? length : std::min(length, frames);
+    std::vector<Voice> voices;
+    voices.reserve(layer.notes.size());
+    for (const Note& note : layer.notes) {
+        const double sounds = note.duration + layer.envelope.release;
+        voices.push_back(
+            {.note = &note,
+             .first = static_cast<std::size_t>(std::lround(note.start * sampleRate)),
+             .count = static_cast<std::size_t>(std::ceil(sounds * sampleRate)),
+             .glide = note.frequency > 0 ? std::log(note.sweepTo / note.frequency) : 0});  // Noise has none.
+    }
+    // Noise is drawn note after note, each note's whole run before the next one's, as if the layer were made at once.
+    std::vector<Noise> noises;
+    if (layer.wave == Wave::Noise) {
+        Noise noise(seed);
+        for (const Voice& voice : voices) {
+            noises.push_back(noise);
+            const std::size_t drawn = voice.first < length ? std::min(voice.count, length - voice.first) : 0;
+            for (std::size_t i = 0; i < drawn; ++i) noise.Next();
+        }
+    }
+    Filter filter(layer.filter, sampleRate);
+    std::vector<double> part(stretch);
+    Noise unused(seed);
+    for (std::size_t from = 0; from < length; from += stretch) {
+        const std::span<double> out(part.data(), std::min(stretch, length - from));
+        std::ranges::fill(out, 0.0);
+        for (std::size_t index = 0; index < voices.size(); ++index) {
+            AddNote(layer, voices[index], noises.empty() ? unused : noises[index], sampleRate, from, out);
+        }
+        filter.Apply(out);
+        for (std::size_t j = 0; j < out.size() && from + j < reach; ++j) {
+            mix[(from + j) % frames] += out[j] * layer.volume;
+        }
+    }
 }
 
 }  // namespace
@@ -132,11 +188,9 @@ std::vector<double> RenderLayer(const Layer& layer, std::uint32_t seed, int samp
 std::vector<float> ClipRecipe::Synthesise(int sampleRate) const {
     const auto frames = std::max<std::size_t>(1, std::lround(length * sampleRate));
     std::vector<double> mix(frames);
+    // A loop's tails wrap onto its start, which is what makes its seam continuous.
     for (std::size_t i = 0; i < layers.size(); ++i) {
-        const std::vector<double> layer = RenderLayer(layers[i], static_cast<std::uint32_t>(i + 1), sampleRate);
-        // A loop's tails wrap onto its start, which is what makes its seam continuous.
-        const std::size_t reach = seamless ? layer.size() : std::min(layer.size(), frames);
-        for (std::size_t j = 0; j < reach; ++j) mix[j % frames] += layer[j];
+        MixLayer(layers[i], static_cast<std::uint32_t>(i + 1), sampleRate, seamless, mix);
     }
     if (!seamless) {
         const auto fade = std::min(frames, static_cast<std::size_t>(endFade * sampleRate));
