@@ -133,53 +133,113 @@ private:
     double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
 };
 
-/// Samples of a layer made at once: a music loop is made this much at a time, so that it never needs a whole
-/// layer's worth beside the mix.
+/// Samples of a layer made at once: a clip is made this much at a time, so that a music loop never needs a whole
+/// layer's worth of samples, nor a whole mix of them beside what it hands over.
 constexpr std::size_t stretch = 4096;
 
-/// Adds the layer into `mix`, folding what rings past the end of a loop back onto its start.
-void MixLayer(const Layer& layer, std::uint32_t seed, int sampleRate, bool seamless, std::vector<double>& mix) {
-    double end = 0;
-    for (const Note& note : layer.notes) {
-        end = std::max<double>(end, note.start + note.duration + layer.envelope.release);
-    }
-    if (layer.filter.kind != ClipRecipe::FilterKind::None) end += filterRing;
-    const std::size_t length = static_cast<std::size_t>(std::ceil(end * sampleRate)) + 1;
-    const std::size_t frames = mix.size();
-    const std::size_t reach = seamless ? length : std::min(length, frames);
-    std::vector<Voice> voices;
-    voices.reserve(layer.notes.size());
-    for (const Note& note : layer.notes) {
-        const double sounds = note.duration + layer.envelope.release;
-        voices.push_back(
-            {.note = &note,
-             .first = static_cast<std::size_t>(std::lround(note.start * sampleRate)),
-             .count = static_cast<std::size_t>(std::ceil(sounds * sampleRate)),
-             .glide = note.frequency > 0 ? std::log(note.sweepTo / note.frequency) : 0});  // Noise has none.
-    }
-    // Noise is drawn note after note, each note's whole run before the next one's, as if the layer were made at once.
-    std::vector<Noise> noises;
-    if (layer.wave == Wave::Noise) {
-        Noise noise(seed);
-        for (const Voice& voice : voices) {
-            noises.push_back(noise);
-            const std::size_t drawn = voice.first < length ? std::min(voice.count, length - voice.first) : 0;
-            for (std::size_t i = 0; i < drawn; ++i) noise.Next();
+/// One layer, made a stretch at a time from its start, each sample scaled by the layer's volume.
+class LayerStream {
+public:
+    LayerStream(const Layer& layer, std::uint32_t seed, int sampleRate, bool seamless, std::size_t frames)
+        : layer(layer), sampleRate(sampleRate), filter(layer.filter, sampleRate), unused(seed) {
+        double end = 0;
+        for (const Note& note : layer.notes) {
+            end = std::max<double>(end, note.start + note.duration + layer.envelope.release);
+        }
+        if (layer.filter.kind != ClipRecipe::FilterKind::None) end += filterRing;
+        length = static_cast<std::size_t>(std::ceil(end * sampleRate)) + 1;
+        // A loop's tails wrap onto its start; a single sound's are cut at its end.
+        reach = seamless ? length : std::min(length, frames);
+        voices.reserve(layer.notes.size());
+        for (const Note& note : layer.notes) {
+            const double sounds = note.duration + layer.envelope.release;
+            voices.push_back(
+                {.note = &note,
+                 .first = static_cast<std::size_t>(std::lround(note.start * sampleRate)),
+                 .count = static_cast<std::size_t>(std::ceil(sounds * sampleRate)),
+                 .glide = note.frequency > 0 ? std::log(note.sweepTo / note.frequency) : 0});  // Noise has none.
+        }
+        // Noise is drawn note after note, each note's whole run before the next one's.
+        if (layer.wave == Wave::Noise) {
+            Noise noise(seed);
+            for (const Voice& voice : voices) {
+                noises.push_back(noise);
+                const std::size_t drawn = voice.first < length ? std::min(voice.count, length - voice.first) : 0;
+                for (std::size_t i = 0; i < drawn; ++i) noise.Next();
+            }
         }
     }
-    Filter filter(layer.filter, sampleRate);
-    std::vector<double> part(stretch);
-    Noise unused(seed);
-    for (std::size_t from = 0; from < length; from += stretch) {
-        const std::span<double> out(part.data(), std::min(stretch, length - from));
+
+    /// How many of its samples go into the mix.
+    std::size_t Reach() const { return reach; }
+
+    /// The samples from `from`, which carries on from the last call, up to the end of the stretch or the reach.
+    std::span<const double> Next(std::size_t from) {
+        const std::size_t count = from < reach ? std::min(stretch, reach - from) : 0;
+        const std::span<double> out(part.data(), count);
         std::ranges::fill(out, 0.0);
         for (std::size_t index = 0; index < voices.size(); ++index) {
             AddNote(layer, voices[index], noises.empty() ? unused : noises[index], sampleRate, from, out);
         }
         filter.Apply(out);
-        for (std::size_t j = 0; j < out.size() && from + j < reach; ++j) {
-            mix[(from + j) % frames] += out[j] * layer.volume;
+        for (double& sample : out) sample *= layer.volume;
+        return out;
+    }
+
+private:
+    const Layer& layer;
+    int sampleRate;
+    std::size_t length = 0;
+    std::size_t reach = 0;
+    std::vector<Voice> voices;
+    std::vector<Noise> noises;
+    Filter filter;
+    Noise unused;
+    std::vector<double> part = std::vector<double>(stretch);
+};
+
+/// Makes the clip's mix and hands each of its `frames` samples to `take(index, sample)`, in no set order. Each
+/// sample is the sum of the layers in their order, and within a layer of each of its samples that folds onto it in
+/// turn, exactly as if whole layers were added one after another into a whole mix.
+template <typename Take>
+void MakeMix(const ClipRecipe& recipe, int sampleRate, std::size_t frames, Take take) {
+    std::vector<LayerStream> layers;
+    layers.reserve(recipe.layers.size());
+    for (std::size_t i = 0; i < recipe.layers.size(); ++i) {
+        layers.emplace_back(recipe.layers[i], static_cast<std::uint32_t>(i + 1), sampleRate, recipe.seamless, frames);
+    }
+    std::size_t end = 0;
+    for (const LayerStream& layer : layers) end = std::max(end, layer.Reach());
+    // The first samples of a loop take its tails too, so each layer's share of them is kept until the tails come.
+    const std::size_t folded = end > frames ? std::min(frames, end - frames) : 0;
+    std::vector<std::vector<double>> kept(layers.size());
+    const std::size_t fade = recipe.seamless ? 0 : std::min(frames, static_cast<std::size_t>(endFade * sampleRate));
+    std::vector<std::span<const double>> parts(layers.size());
+    for (std::size_t from = 0; from < end; from += stretch) {
+        for (std::size_t i = 0; i < layers.size(); ++i) parts[i] = layers[i].Next(from);
+        for (std::size_t t = from; t < std::min(end, from + stretch); ++t) {
+            const std::size_t index = t % frames;
+            if (index < folded) {
+                for (std::size_t i = 0; i < layers.size(); ++i) {
+                    if (t - from < parts[i].size()) kept[i].push_back(parts[i][t - from]);
+                }
+                continue;
+            }
+            double sample = 0;
+            for (const std::span<const double> part : parts) {
+                if (t - from < part.size()) sample += part[t - from];
+            }
+            // The last moments of a single sound fade out.
+            if (index + fade >= frames) sample *= static_cast<double>(frames - 1 - index) / fade;
+            take(index, sample);
         }
+    }
+    for (std::size_t index = 0; index < folded; ++index) {
+        double sample = 0;
+        for (std::size_t i = 0; i < layers.size(); ++i) {
+            for (std::size_t at = index; at < kept[i].size(); at += folded) sample += kept[i][at];
+        }
+        take(index, sample);
     }
 }
 
@@ -187,20 +247,15 @@ void MixLayer(const Layer& layer, std::uint32_t seed, int sampleRate, bool seaml
 
 std::vector<float> ClipRecipe::Synthesise(int sampleRate) const {
     const auto frames = std::max<std::size_t>(1, std::lround(length * sampleRate));
-    std::vector<double> mix(frames);
-    // A loop's tails wrap onto its start, which is what makes its seam continuous.
-    for (std::size_t i = 0; i < layers.size(); ++i) {
-        MixLayer(layers[i], static_cast<std::uint32_t>(i + 1), sampleRate, seamless, mix);
-    }
-    if (!seamless) {
-        const auto fade = std::min(frames, static_cast<std::size_t>(endFade * sampleRate));
-        for (std::size_t i = 0; i < fade; ++i) mix[frames - 1 - i] *= static_cast<double>(i) / fade;
-    }
+    // Made twice, the second time straight into what is handed over, rather than kept whole at double precision
+    // until the loudest sample is known: the mix of a music loop is megabytes.
     double loudest = 0;
-    for (const double sample : mix) loudest = std::max(loudest, std::abs(sample));
+    MakeMix(*this, sampleRate, frames,
+            [&](std::size_t, double sample) { loudest = std::max(loudest, std::abs(sample)); });
     const double scale = loudest > 0 ? peak / loudest : 0;
     std::vector<float> samples(frames);
-    std::ranges::transform(mix, samples.begin(), [&](double sample) { return static_cast<float>(sample * scale); });
+    MakeMix(*this, sampleRate, frames,
+            [&](std::size_t index, double sample) { samples[index] = static_cast<float>(sample * scale); });
     return samples;
 }
 
