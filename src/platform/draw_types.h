@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace rm {
 
@@ -33,6 +34,13 @@ struct PixelRect {
     int width = 0;
     int height = 0;
     bool operator==(const PixelRect&) const = default;
+};
+
+/// Pixels of an atlas page that the device has not been sent yet: `rect` of the page, row by row from the top, each
+/// 0xAABBGGRR in memory order R, G, B, A.
+struct PagePatch {
+    PixelRect rect;
+    std::vector<std::uint32_t> pixels;
 };
 
 /// Consecutive triangles that share a page, a blend mode and a clip, and so go to the device in one call.

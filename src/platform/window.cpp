@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/finger_numbers.h"
@@ -18,7 +19,6 @@ namespace {
 
 struct PageTexture {
     SDL_Texture* texture = nullptr;
-    std::uint64_t version = 0;
 };
 
 struct Device {
@@ -27,6 +27,7 @@ struct Device {
     /// Waits until the frames handed over are drawn; null where the renderer draws each at once.
     void (*finishDrawing)() = nullptr;
     std::vector<PageTexture> pages;
+    bool lostPages = false;
     FingerNumbers fingers;
     bool inBackground = false;
 };
@@ -246,45 +247,42 @@ std::optional<DeviceEvent> Window::Poll() {
     if (StopWasAsked()) return DeviceEvent{.kind = DeviceEvent::Kind::Quit};
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        if (event.type == SDL_RENDER_DEVICE_RESET) ForgetTextures();
+        if (event.type == SDL_RENDER_DEVICE_RESET) {
+            ForgetTextures();
+            device.lostPages = true;
+        }
         if (auto translated = Translate(event)) return translated;
     }
     return std::nullopt;
 }
 
-void Window::SyncPage(int page, std::uint64_t version, std::span<const std::uint32_t> pixels,
-                      std::span<const std::uint64_t> rowVersions, int size) {
+void Window::SyncPage(int page, std::span<const PagePatch> patches, int size) {
     if (!IsOpen()) throw std::logic_error("The window is not open");
-    if (pixels.size() > std::size_t(size) * size || pixels.size() % size != 0) {
-        throw std::invalid_argument("A page's pixels do not match its size");
+    for (const PagePatch& patch : patches) {
+        const PixelRect& rect = patch.rect;
+        if (rect.x < 0 || rect.y < 0 || rect.width <= 0 || rect.height <= 0 || rect.x + rect.width > size ||
+            rect.y + rect.height > size || patch.pixels.size() != std::size_t(rect.width) * rect.height) {
+            throw std::invalid_argument("A page's patch does not fit the page");
+        }
     }
-    if (rowVersions.size() != std::size_t(size)) throw std::invalid_argument("A page's rows do not match its size");
-    // The rows below those given hold nothing yet and are never drawn from.
-    const auto rowsGiven = static_cast<int>(pixels.size() / size);
     if (page >= static_cast<int>(device.pages.size())) device.pages.resize(page + 1);
     PageTexture& target = device.pages[page];
-    if (target.texture && target.version == version) return;
-    int first = 0;
-    int end = rowsGiven;
-    if (target.texture) {
-        const auto newer = [held = target.version](std::uint64_t row) { return row > held; };
-        first = static_cast<int>(std::ranges::find_if(rowVersions, newer) - rowVersions.begin());
-        end = static_cast<int>(rowVersions.rend() -
-                               std::ranges::find_if(rowVersions.rbegin(), rowVersions.rend(), newer));
-        end = std::min(end, rowsGiven);
-    } else {
+    if (!target.texture) {
         target.texture =
             SDL_CreateTexture(device.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size, size);
         if (!target.texture) throw Failure("An atlas page could not be made into a texture");
         SDL_SetTextureScaleMode(target.texture, SDL_ScaleModeLinear);
     }
-    if (first < end) {
-        const SDL_Rect rows{0, first, size, end - first};
-        if (SDL_UpdateTexture(target.texture, &rows, pixels.data() + std::size_t(first) * size, size * 4) != 0) {
+    for (const PagePatch& patch : patches) {
+        const SDL_Rect rect = ToSdl(patch.rect);
+        if (SDL_UpdateTexture(target.texture, &rect, patch.pixels.data(), rect.w * 4) != 0) {
             throw Failure("An atlas page could not be sent to the device");
         }
     }
-    target.version = version;
+}
+
+bool Window::TakeLostPages() {
+    return std::exchange(device.lostPages, false);
 }
 
 void Window::DropPagesFrom(int count) {

@@ -45,12 +45,11 @@ public:
     /// The next event the device has for the game, or none when it has caught up.
     static std::optional<DeviceEvent> Poll();
 
-    /// Gives the device the latest pixels of an atlas page. They are sent again only when `version` has changed, and
-    /// then only the rows whose entry in `rowVersions` is newer than what the device holds: sending a whole page for
-    /// each new glyph would stall the frame. `pixels` may hold fewer than `size` rows: those below are never drawn
-    /// from.
-    static void SyncPage(int page, std::uint64_t version, std::span<const std::uint32_t> pixels,
-                         std::span<const std::uint64_t> rowVersions, int size);
+    /// Gives the device what is new on an atlas page of `size` pixels square, making the page's texture when it
+    /// has none. What lies outside the patches it was ever sent is never drawn from.
+    static void SyncPage(int page, std::span<const PagePatch> patches, int size);
+    /// True once after the device lost the pages it was sent, which must then be sent again from scratch.
+    static bool TakeLostPages();
     /// Lets go of the device's copies of the pages from `count` on, which the atlas no longer has.
     static void DropPagesFrom(int count);
     /// Clears the window to `bars`, then draws the triangles batch by batch inside `viewport`.

@@ -5,6 +5,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/texture_atlas.h"
 #include "support/engine_test.h"
+#include "support/unsent_pixels.h"
 
 namespace rm {
 namespace {
@@ -60,45 +61,33 @@ TEST(TextureAtlas, PacksWithoutOverlapAndOpensPagesWhenFull) {
             EXPECT_FALSE(regions[i].page == regions[j].page && a.Overlaps(b)) << i << " overlaps " << j;
         }
     }
-    const auto& page = TextureAtlas::PageAt(regions[0].page);
     const Vec2Int corner = glm::round(regions[0].uvMin * float(TextureAtlas::pageSize));
-    EXPECT_EQ(page.pixels[std::size_t(corner.y) * TextureAtlas::pageSize + corner.x], 0xff0000ffu);
+    EXPECT_EQ(UnsentPixel(regions[0].page, corner), 0xff0000ffu);
     EXPECT_THROW(TextureAtlas::Pack(Vec2Int(TextureAtlas::pageSize), {}), std::invalid_argument);
 }
 
-// The device sends again only the rows newer than the version it holds, so a picture must date exactly its own rows,
-// and a shelf opened below every row the device was sent its padding too.
-TEST(TextureAtlas, APictureDatesOnlyTheRowsItTakes) {
+// The device is sent each picture once, with its empty padding, and the atlas keeps none of it after that: a page's
+// pixels would double what the device holds.
+TEST(TextureAtlas, SendsEachPictureOnceWithItsPadding) {
     TextureAtlas::Clear();
+    TextureAtlas::MarkSent(0);
     const Vec2Int size(30, 12);
-    const std::vector<std::uint32_t> pixels(std::size_t(size.x) * size.y, 0xff00ff00u);
-    const auto rowsNewerThan = [](const TextureAtlas::Page& page, std::uint64_t held) {
-        std::vector<int> newer;
-        for (int row = 0; row < TextureAtlas::pageSize; ++row) {
-            if (page.rowVersions[row] > held) newer.push_back(row);
-        }
-        return newer;
-    };
+    const std::vector<std::uint32_t> pixels(std::size_t(size.x) * size.y, 0x8000ff00u);
+    const AtlasRegion region = TextureAtlas::Pack(size, pixels);
+    const TextureAtlas::Page& page = TextureAtlas::PageAt(region.page);
+    ASSERT_THAT(page.unsent, SizeIs(1));
+    const Vec2Int corner = glm::round(region.uvMin * float(TextureAtlas::pageSize));
+    constexpr int pad = TextureAtlas::padding;
+    const PixelRect padded{corner.x - pad, corner.y - pad, size.x + 2 * pad, size.y + 2 * pad};
+    EXPECT_EQ(page.unsent[0].rect, padded);
+    EXPECT_EQ(UnsentPixel(region.page, corner), 0x8000ff00u);
+    EXPECT_EQ(UnsentPixel(region.page, corner - 1), 0u);
+    EXPECT_EQ(UnsentPixel(region.page, corner + size), 0u);
 
-    std::uint64_t held = TextureAtlas::PageAt(0).version;
-    const AtlasRegion opening = TextureAtlas::Pack(size, pixels);
-    const TextureAtlas::Page& page = TextureAtlas::PageAt(opening.page);
-    const int top = static_cast<int>(std::lround(opening.uvMin.y * TextureAtlas::pageSize));
-    std::vector<int> newer = rowsNewerThan(page, held);
-    ASSERT_EQ(newer.size(), std::size_t(size.y + 2 * TextureAtlas::padding));
-    EXPECT_EQ(newer.front(), top - TextureAtlas::padding);
-    EXPECT_EQ(page.pixels.size(), std::size_t(newer.back() + 1) * TextureAtlas::pageSize);
-
-    held = page.version;
-    const AtlasRegion beside = TextureAtlas::Pack(size, pixels);
-    ASSERT_EQ(std::lround(beside.uvMin.y * TextureAtlas::pageSize), top);
-    newer = rowsNewerThan(page, held);
-    ASSERT_EQ(newer.size(), std::size_t(size.y));
-    EXPECT_EQ(newer.front(), top);
-    const std::uint64_t packed = page.version;
-    EXPECT_EQ(page.rowVersions[top], packed);
+    TextureAtlas::MarkSent(region.page);
+    EXPECT_TRUE(TextureAtlas::PageAt(region.page).unsent.empty());
     TextureAtlas::Clear();
-    EXPECT_GT(TextureAtlas::PageAt(0).rowVersions.back(), packed) << "a cleared page is sent whole";
+    EXPECT_THAT(TextureAtlas::PageAt(0).unsent, SizeIs(1)) << "a cleared page sends its white square anew";
 }
 
 TEST(TextureAtlas, PacksASetOnOnePageOrOnAFreshOneAndSpreadsOnlyASetTooLargeForAPage) {
@@ -114,7 +103,7 @@ TEST(TextureAtlas, PacksASetOnOnePageOrOnAFreshOneAndSpreadsOnlyASetTooLargeForA
     EXPECT_EQ(together[1].page, 1);
     EXPECT_EQ(together[0].pixels, Vec2Int(1000, 900));  // In the order given.
     const Vec2Int corner = glm::round(together[0].uvMin * float(TextureAtlas::pageSize));
-    EXPECT_EQ(TextureAtlas::PageAt(1).pixels[std::size_t(corner.y) * TextureAtlas::pageSize + corner.x], 0xff00ff00u);
+    EXPECT_EQ(UnsentPixel(1, corner), 0xff00ff00u);
 
     // The failed try on page 0 gave back what it had reserved.
     const std::vector<TextureAtlas::Picture> one = {{Vec2Int(1000, 900), green}};
@@ -132,12 +121,12 @@ TEST(TextureAtlas, PacksASetOnOnePageOrOnAFreshOneAndSpreadsOnlyASetTooLargeForA
 TEST(TextureAtlas, TheWhitePixelIsWhiteWhereverAFilterSamplesIt) {
     // A linear filter reads the two texels nearest the point on each axis; any of them in the padding fades every
     // plain shape.
+    TextureAtlas::Clear();
     const AtlasRegion white = AtlasRegion::White();
-    const auto& pixels = TextureAtlas::PageAt(white.page).pixels;
     const auto texel = [](float uv) { return static_cast<int>(std::floor(uv * TextureAtlas::pageSize - 0.5f)); };
     for (int y = texel(white.uvMin.y); y <= texel(white.uvMin.y) + 1; ++y) {
         for (int x = texel(white.uvMin.x); x <= texel(white.uvMin.x) + 1; ++x) {
-            EXPECT_EQ(pixels[std::size_t(y) * TextureAtlas::pageSize + x], 0xffffffffu) << x << ", " << y;
+            EXPECT_EQ(UnsentPixel(white.page, {x, y}), 0xffffffffu) << x << ", " << y;
         }
     }
 }

@@ -8,6 +8,7 @@
 #include "engine/render/texture_atlas.h"
 #include "platform/asset_files.h"
 #include "support/engine_test.h"
+#include "support/unsent_pixels.h"
 
 namespace rm {
 namespace {
@@ -15,11 +16,11 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-/// The alpha of the region's pixel at the normalised point `at` (0, 0 being its upper left).
+/// The alpha of the region's pixel at the normalised point `at` (0, 0 being its upper left), as the device is sent it.
 std::uint32_t AlphaAt(const AtlasRegion& region, Vec2 at) {
     const Vec2Int pixel = Vec2Int(glm::floor(region.uvMin * float(TextureAtlas::pageSize))) +
                           Vec2Int(glm::floor(at * Vec2(region.pixels - 1)));
-    return TextureAtlas::PageAt(region.page).pixels[std::size_t(pixel.y) * TextureAtlas::pageSize + pixel.x] >> 24;
+    return UnsentPixel(region.page, pixel) >> 24;
 }
 
 std::string ErrorOf(std::string_view name) {
@@ -39,10 +40,16 @@ TEST(Sprite, AWholeFileKeepsItsSizeAndPivotAndRasterisesAtThePixelScale) {
     EXPECT_FLOAT_EQ(hero.Pivot().y, 14.0f / 228);  // data-pivot="96 214", counted from the top.
     EXPECT_EQ(&Sprite::Get("actors/hero"), &hero);
 
+    TextureAtlas::Clear();
     const AtlasRegion& region = hero.Region();
     EXPECT_EQ(region.pixels, Vec2Int(96, 114));
     EXPECT_EQ(AlphaAt(region, {0, 0}), 0u);
     EXPECT_GT(AlphaAt(region, {0.5f, 0.3f}), 200u);  // The face.
+    // Hit-testing, once the device has the pixels, draws the alpha again, the same.
+    TextureAtlas::MarkSent(region.page);
+    EXPECT_EQ(hero.AlphaAt({0, 1}), 0u);
+    EXPECT_GT(hero.AlphaAt({0.5f, 0.7f}), 200u);
+    EXPECT_EQ(hero.AlphaAt({0.5f, 1.5f}), 0u) << "Nothing outside the picture";
 }
 
 TEST(Sprite, AGroupIsCutToItsInkAndHangsFromItsParent) {
@@ -131,10 +138,10 @@ TEST(Sprite, ARigsPartsAreDrawnTogetherOntoOnePageInColourAndWhite) {
 }
 
 TEST(Sprite, TheSilhouetteIsWhiteWhereTheSpriteIsInked) {
+    TextureAtlas::Clear();
     const AtlasRegion& silhouette = Sprite::Get("icons/coin").Silhouette();
     const Vec2Int pixel = Vec2Int(glm::floor(silhouette.uvMin * float(TextureAtlas::pageSize))) + silhouette.pixels / 2;
-    const std::uint32_t middle =
-        TextureAtlas::PageAt(silhouette.page).pixels[std::size_t(pixel.y) * TextureAtlas::pageSize + pixel.x];
+    const std::uint32_t middle = UnsentPixel(silhouette.page, pixel);
     EXPECT_EQ(middle & 0x00ffffffu, 0x00ffffffu);
     EXPECT_GT(middle >> 24, 0u);
 }

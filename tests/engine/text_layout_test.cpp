@@ -6,6 +6,7 @@
 #include "engine/text/text.h"
 #include "engine/text/text_mesh.h"
 #include "support/engine_test.h"
+#include "support/unsent_pixels.h"
 #include "text_assets.h"
 
 namespace rm {
@@ -159,13 +160,13 @@ TEST_F(TextLayoutTest, PreferredSizeIsUnwrappedWidthAndWrappedHeight) {
 
 TEST(GlyphCache, PacksInkedGlyphsIntoTheAtlasAndAgainAfterItIsCleared) {
     UseTextAssets();
+    TextureAtlas::Clear();
     const auto inkAt = [](const CachedGlyph& glyph) {
-        const auto& page = TextureAtlas::PageAt(glyph.region.page);
         const Vec2Int corner = glm::round(glyph.region.uvMin * float(TextureAtlas::pageSize));
         int inked = 0;
         for (int y = 0; y < glyph.size.y; ++y) {
             for (int x = 0; x < glyph.size.x; ++x) {
-                inked += (page.pixels[std::size_t(corner.y + y) * TextureAtlas::pageSize + corner.x + x] >> 24) > 128;
+                inked += (UnsentPixel(glyph.region.page, corner + Vec2Int(x, y)) >> 24) > 128;
             }
         }
         return inked;

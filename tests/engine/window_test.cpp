@@ -117,8 +117,8 @@ TEST_F(WindowTest, ArtPackedAfterItsPageWasSentIsDrawnToo) {
     ASSERT_EQ(second.page, first.page);
     EXPECT_EQ(drawnAtTheMiddle(second), green);
     EXPECT_EQ(drawnAtTheMiddle(first), red);
-    // The page holds its rows down to its lowest shelf only, not a whole square of nothing.
-    EXPECT_LT(TextureAtlas::PageAt(first.page).pixels.size(), std::size_t(TextureAtlas::pageSize) * 200);
+    // Once the device has them, the atlas keeps none of the pixels.
+    EXPECT_TRUE(TextureAtlas::PageAt(first.page).unsent.empty());
     TextureAtlas::Clear();
 }
 

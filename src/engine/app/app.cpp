@@ -106,9 +106,16 @@ void App::BuildFrame(DrawList& list) {
 }
 
 void App::SubmitFrame(const DrawList& list) {
+    // The atlas keeps no colour once the device has it, so pages the device lost are rasterised again from the art;
+    // until then the frame shows the bars alone.
+    if (Window::TakeLostPages()) {
+        TextureAtlas::Clear();
+        Window::Draw({}, {}, {}, Screen::Viewport(), barColor);
+        return;
+    }
     for (int page = 0; page < TextureAtlas::PageCount(); ++page) {
-        const TextureAtlas::Page& pixels = TextureAtlas::PageAt(page);
-        Window::SyncPage(page, pixels.version, pixels.pixels, pixels.rowVersions, TextureAtlas::pageSize);
+        Window::SyncPage(page, TextureAtlas::PageAt(page).unsent, TextureAtlas::pageSize);
+        TextureAtlas::MarkSent(page);
     }
     Window::DropPagesFrom(TextureAtlas::PageCount());
     Window::Draw(list.Vertices(), list.Indices(), list.Batches(), Screen::Viewport(), barColor);

@@ -2,7 +2,6 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/render/sprite.h"
-#include "engine/render/texture_atlas.h"
 #include "engine/render/world_quad.h"
 #include "engine/scene/rect_layout.h"
 
@@ -80,14 +79,7 @@ bool Image::HitsLocalPoint(Vec2 local) const {
     const std::optional<Vec2> point = SpritePointAt(local);
     if (!point) return false;
     if (!sprite) return alphaHitThreshold <= 1;  // The plain rectangle is opaque.
-    const AtlasRegion& region = sprite->Region();
-    const Vec2 uv = region.uvMin + (region.uvMax - region.uvMin) * Vec2(point->x, 1 - point->y);
-    const int last = TextureAtlas::pageSize - 1;
-    const int x = std::clamp(FloorToInt(uv.x * TextureAtlas::pageSize), 0, last);
-    const int y = std::clamp(FloorToInt(uv.y * TextureAtlas::pageSize), 0, last);
-    const std::uint32_t pixel =
-        TextureAtlas::PageAt(region.page).pixels.at(static_cast<std::size_t>(y) * TextureAtlas::pageSize + x);
-    return static_cast<float>(pixel >> 24) / 255 >= alphaHitThreshold;
+    return static_cast<float>(sprite->AlphaAt(*point)) / 255 >= alphaHitThreshold;
 }
 
 std::optional<Vec2> Image::SpritePointAt(Vec2 local) const {

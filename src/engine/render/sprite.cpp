@@ -1,5 +1,6 @@
 #include "engine/render/sprite.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/screen.h"
@@ -40,6 +41,23 @@ const AtlasRegion& Sprite::Silhouette(float factor) const {
 
 void Sprite::RasteriseTogether(std::span<const Wanted> wanted) {
     SpriteLibrary::RasteriseTogether(wanted);
+}
+
+std::uint8_t Sprite::AlphaAt(Vec2 point, float factor) const {
+    const AtlasRegion& region = Region(factor);
+    const Raster* raster = Find(RasterScale(factor), false, false);
+    if (!raster) return 0;
+    const Vec2Int pixels = region.pixels;
+    if (raster->alpha.empty()) {
+        const std::vector<std::uint32_t> drawn = SpriteLibrary::Draw(*this, view, pixels);
+        raster->alpha.resize(drawn.size());
+        std::ranges::transform(drawn, raster->alpha.begin(), [](std::uint32_t pixel) { return pixel >> 24; });
+    }
+    // The atlas counts from the upper left.
+    const int x = FloorToInt(point.x * static_cast<float>(pixels.x));
+    const int y = FloorToInt((1 - point.y) * static_cast<float>(pixels.y));
+    if (x < 0 || y < 0 || x >= pixels.x || y >= pixels.y) return 0;
+    return raster->alpha[std::size_t(y) * pixels.x + x];
 }
 
 const Sprite::Raster* Sprite::Find(float scale, bool silhouette, bool tiled) const {

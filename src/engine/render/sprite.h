@@ -43,6 +43,10 @@ public:
     /// canvas unit has asks for that `factor`; it is rounded up to a quarter octave, so a zoom does not rasterise
     /// every frame.
     const AtlasRegion& Region(float factor = 1) const;
+    /// How opaque `Region(factor)` is at the normalised `point` ((0, 0) is the lower left), from 0 to 255, as
+    /// hit-testing reads it; nothing outside the picture. The device keeps the pixels, so the first ask draws the
+    /// raster again and keeps its alpha.
+    std::uint8_t AlphaAt(Vec2 point, float factor = 1) const;
     /// The same shape in plain white, for flashes and colour overrides, which tint it.
     const AtlasRegion& Silhouette(float factor = 1) const;
     /// A group of a rig: `Region` draws every part of its file together.
@@ -76,6 +80,8 @@ private:
         std::uint64_t generation = 0;
         AtlasRegion region;
         std::vector<Tile> tiles;
+        /// The region's alpha row by row from the top, once it has been hit-tested.
+        mutable std::vector<std::uint8_t> alpha;
     };
 
     /// The raster made for these settings since the atlas was last cleared, or null.

@@ -30,7 +30,6 @@ constexpr int whiteSize = 4;
 struct Atlas {
     std::vector<TextureAtlas::Page> pages;
     std::vector<PageSpace> space;
-    std::uint64_t nextVersion = 1;
 
     Atlas() { Reset(); }
 
@@ -44,25 +43,8 @@ struct Atlas {
     }
 
     void AddPage() {
-        const std::uint64_t version = nextVersion++;
-        pages.push_back({{}, version, std::vector<std::uint64_t>(TextureAtlas::pageSize, version)});
+        pages.emplace_back();
         space.emplace_back();
-    }
-
-    /// Gives `page` pixels down to `rows`, empty ones, dated anew so that the device is sent them.
-    void Grow(int page, int rows) {
-        constexpr std::size_t width = TextureAtlas::pageSize;
-        TextureAtlas::Page& target = pages[page];
-        const int held = static_cast<int>(target.pixels.size() / width);
-        if (rows <= held) return;
-        const std::size_t wanted = rows * width;
-        if (wanted > target.pixels.capacity()) {
-            // Doubling keeps the copies few as shelves open, and a page never outgrows its square.
-            target.pixels.reserve(std::min(std::max(wanted, 2 * target.pixels.capacity()), width * width));
-        }
-        target.pixels.resize(wanted, 0);
-        target.version = nextVersion++;
-        std::fill(target.rowVersions.begin() + held, target.rowVersions.begin() + rows, target.version);
     }
 
     /// Finds room on `page`, or answers false.
@@ -80,21 +62,24 @@ struct Atlas {
         room.shelves.push_back({room.usedHeight, padded.y, padded.x});
         corner = {0, room.usedHeight};
         room.usedHeight += padded.y;
-        Grow(page, room.usedHeight);
         return true;
     }
 
-    /// Copies the picture to `corner`, inside its padding, on `page`.
+    /// Puts the picture at `corner`, inside its padding, on `page`: with its empty padding, into what the device is to
+    /// be sent.
     AtlasRegion CopyTo(int page, Vec2Int corner, const TextureAtlas::Picture& picture) {
+        constexpr int pad = TextureAtlas::padding;
         const Vec2Int size = picture.size;
-        corner += TextureAtlas::padding;
+        const Vec2Int padded = size + 2 * pad;
         TextureAtlas::Page& target = pages[page];
+        PagePatch patch{{corner.x, corner.y, padded.x, padded.y},
+                        std::vector<std::uint32_t>(std::size_t(padded.x) * padded.y, 0)};
+        corner += pad;
         for (int row = 0; row < size.y; ++row) {
             std::copy_n(picture.pixels.begin() + std::ptrdiff_t{row} * size.x, size.x,
-                        target.pixels.begin() + std::ptrdiff_t{corner.y + row} * TextureAtlas::pageSize + corner.x);
+                        patch.pixels.begin() + std::ptrdiff_t{row + pad} * padded.x + pad);
         }
-        target.version = nextVersion++;
-        std::fill_n(target.rowVersions.begin() + corner.y, size.y, target.version);
+        target.unsent.push_back(std::move(patch));
         constexpr float scale = 1.0f / TextureAtlas::pageSize;
         return AtlasRegion{page, Vec2(corner) * scale, Vec2(corner + size) * scale, size};
     }
@@ -182,6 +167,10 @@ int TextureAtlas::PageCount() {
 
 const TextureAtlas::Page& TextureAtlas::PageAt(int index) {
     return State().pages.at(index);
+}
+
+void TextureAtlas::MarkSent(int index) {
+    std::vector<PagePatch>().swap(State().pages.at(index).unsent);
 }
 
 void TextureAtlas::Clear() {

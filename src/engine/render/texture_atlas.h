@@ -9,8 +9,8 @@
 
 namespace rm {
 
-/// Square pages of RGBA pixels into which sprites and glyphs are packed, shelf by shelf. Whenever a page's version
-/// has changed the device uploads it again, only the rows that changed since the version it holds.
+/// Square pages of RGBA pixels into which sprites and glyphs are packed, shelf by shelf. The device keeps the pixels:
+/// each picture is sent to it once, with its padding, and the atlas keeps only where the room on each page went.
 class TextureAtlas {
 public:
     static constexpr int pageSize = 2048;
@@ -18,12 +18,8 @@ public:
     static constexpr int padding = 2;
 
     struct Page {
-        /// Row by row from the top, each 0xAABBGGRR in memory order R, G, B, A: only the rows down to the lowest shelf
-        /// in use, since a page seldom fills and a whole one is 16 MiB. The rows below hold nothing yet.
-        std::vector<std::uint32_t> pixels;
-        std::uint64_t version = 0;
-        /// The version at which each row last changed.
-        std::vector<std::uint64_t> rowVersions;
+        /// The pictures packed since the device was last sent the page, each with its padding, in packing order.
+        std::vector<PagePatch> unsent;
     };
 
     /// A picture to pack: `size.x` by `size.y` pixels, row by row from the top.
@@ -39,6 +35,8 @@ public:
     static std::vector<AtlasRegion> PackTogether(std::span<const Picture> pictures);
     static int PageCount();
     static const Page& PageAt(int index);
+    /// Lets go of the page's unsent pictures, once the device holds them.
+    static void MarkSent(int index);
     /// Forgets every picture but the white pixel, for a change of pixel scale.
     static void Clear();
     /// Raised by `Clear`, so that whoever holds regions rasterises again.
