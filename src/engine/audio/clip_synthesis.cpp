@@ -136,6 +136,8 @@ private:
 /// Samples of a layer made at once: a clip is made this much at a time, so that a music loop never needs a whole
 /// layer's worth of samples, nor a whole mix of them beside what it hands over.
 constexpr std::size_t stretch = 4096;
+/// In seconds: a mix no longer than this is kept whole and made once, as it is small and may be made in a frame.
+constexpr std::size_t keptWhole = 1;
 
 /// One layer, made a stretch at a time from its start, each sample scaled by the layer's volume.
 class LayerStream {
@@ -217,21 +219,22 @@ void MakeMix(const ClipRecipe& recipe, int sampleRate, std::size_t frames, Take 
     std::vector<std::span<const double>> parts(layers.size());
     for (std::size_t from = 0; from < end; from += stretch) {
         for (std::size_t i = 0; i < layers.size(); ++i) parts[i] = layers[i].Next(from);
-        for (std::size_t t = from; t < std::min(end, from + stretch); ++t) {
-            const std::size_t index = t % frames;
+        for (std::size_t t = from, index = from % frames; t < std::min(end, from + stretch); ++t) {
+            const std::size_t j = t - from;
             if (index < folded) {
                 for (std::size_t i = 0; i < layers.size(); ++i) {
-                    if (t - from < parts[i].size()) kept[i].push_back(parts[i][t - from]);
+                    if (j < parts[i].size()) kept[i].push_back(parts[i][j]);
                 }
-                continue;
+            } else {
+                double sample = 0;
+                for (const std::span<const double> part : parts) {
+                    if (j < part.size()) sample += part[j];
+                }
+                // The last moments of a single sound fade out.
+                if (index + fade >= frames) sample *= static_cast<double>(frames - 1 - index) / fade;
+                take(index, sample);
             }
-            double sample = 0;
-            for (const std::span<const double> part : parts) {
-                if (t - from < part.size()) sample += part[t - from];
-            }
-            // The last moments of a single sound fade out.
-            if (index + fade >= frames) sample *= static_cast<double>(frames - 1 - index) / fade;
-            take(index, sample);
+            if (++index == frames) index = 0;
         }
     }
     for (std::size_t index = 0; index < folded; ++index) {
@@ -247,13 +250,21 @@ void MakeMix(const ClipRecipe& recipe, int sampleRate, std::size_t frames, Take 
 
 std::vector<float> ClipRecipe::Synthesise(int sampleRate) const {
     const auto frames = std::max<std::size_t>(1, std::lround(length * sampleRate));
-    // Made twice, the second time straight into what is handed over, rather than kept whole at double precision
-    // until the loudest sample is known: the mix of a music loop is megabytes.
+    std::vector<float> samples(frames);
     double loudest = 0;
+    if (frames <= std::size_t(sampleRate) * keptWhole) {
+        std::vector<double> mix(frames);
+        MakeMix(*this, sampleRate, frames, [&](std::size_t index, double sample) { mix[index] = sample; });
+        for (const double sample : mix) loudest = std::max(loudest, std::abs(sample));
+        const double scale = loudest > 0 ? peak / loudest : 0;
+        std::ranges::transform(mix, samples.begin(), [&](double sample) { return static_cast<float>(sample * scale); });
+        return samples;
+    }
+    // A longer one is made twice, the second time straight into what is handed over, rather than kept whole at double
+    // precision until the loudest sample is known: the mix of a music loop is megabytes.
     MakeMix(*this, sampleRate, frames,
             [&](std::size_t, double sample) { loudest = std::max(loudest, std::abs(sample)); });
     const double scale = loudest > 0 ? peak / loudest : 0;
-    std::vector<float> samples(frames);
     MakeMix(*this, sampleRate, frames,
             [&](std::size_t index, double sample) { samples[index] = static_cast<float>(sample * scale); });
     return samples;
