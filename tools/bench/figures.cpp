@@ -5,10 +5,9 @@
 // median with the spread; the memory kept between runs is taken once, over `--runs` runs (50 by default).
 //
 // It exits with 1 when a figure that holds today and does not hang on how busy the machine is misses its bound: the
-// batches of the heaviest fight, the growth of the memory from run to run and the minimised game's processor time.
-// The timed figures are told as met or missed and fail nothing, since on a shared machine a miss may be a
-// neighbour's doing; their spread shows how much. The memory above the window is told and not yet guarded, as it
-// misses its bound today.
+// memory above the window, the batches of the heaviest fight, the growth of the memory from run to run and the
+// minimised game's processor time. The timed figures are told as met or missed and fail nothing, since on a shared
+// machine a miss may be a neighbour's doing; their spread shows how much.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -251,10 +250,11 @@ int Measure(const Options options) {
          fmt::format("{} = {:.2f} x", Spread(picture, "s", 3), picture.Median() / windowPicture.Median()),
          Spread(windowPicture, "s", 3), picture.Median() <= firstPictureRatio * windowPicture.Median()},
         {"memory at the menu, above the window", fmt::format("<= {} MiB", memoryAboveWindowMebibytes),
-         Spread(menuAbove, "MiB", 1), Spread(windowMemory, "MiB", 1), menuAbove.Median() <= memoryAboveWindowMebibytes},
+         Spread(menuAbove, "MiB", 1), Spread(windowMemory, "MiB", 1), menuAbove.Median() <= memoryAboveWindowMebibytes,
+         true},
         {"memory in the heaviest fight, above the window", fmt::format("<= {} MiB", memoryAboveWindowMebibytes),
          Spread(fightAbove, "MiB", 1), Spread(windowMemory, "MiB", 1),
-         fightAbove.Median() <= memoryAboveWindowMebibytes},
+         fightAbove.Median() <= memoryAboveWindowMebibytes, true},
         {fmt::format("heaviest fight ({}): frame p99", battle), fmt::format("<= {} ms", fightFrameMilliseconds),
          Spread(p99, "ms", 3), "-", p99.Median() <= fightFrameMilliseconds},
         {"heaviest fight: batches", fmt::format("<= {}", fightBatches), Spread(batches, "", 0), "-",
