@@ -200,11 +200,13 @@ private:
     std::vector<double> part = std::vector<double>(stretch);
 };
 
-/// Makes the clip's mix and hands each of its `frames` samples to `take(index, sample)`, in no set order. Each
-/// sample is the sum of the layers in their order, and within a layer of each of its samples that folds onto it in
-/// turn, exactly as if whole layers were added one after another into a whole mix.
-template <typename Take>
-void MakeMix(const ClipRecipe& recipe, int sampleRate, std::size_t frames, Take take) {
+/// Makes the clip's mix. Each sample is the sum of the layers in their order, and within a layer of each of its
+/// samples that folds onto it in turn, exactly as if whole layers were added one after another into a whole mix. The
+/// samples that a loop's tails fold onto, from its start, go to `folded(index, sample)` once the tails are made, at the
+/// end; the others go to `inOrder(index, sample)` as they are made, from the first after those on. Samples past every
+/// layer's end are silent and go to neither.
+template <typename InOrder, typename Folded>
+void MakeMix(const ClipRecipe& recipe, int sampleRate, std::size_t frames, InOrder inOrder, Folded folded) {
     std::vector<LayerStream> layers;
     layers.reserve(recipe.layers.size());
     for (std::size_t i = 0; i < recipe.layers.size(); ++i) {
@@ -213,7 +215,7 @@ void MakeMix(const ClipRecipe& recipe, int sampleRate, std::size_t frames, Take 
     std::size_t end = 0;
     for (const LayerStream& layer : layers) end = std::max(end, layer.Reach());
     // The first samples of a loop take its tails too, so each layer's share of them is kept until the tails come.
-    const std::size_t folded = end > frames ? std::min(frames, end - frames) : 0;
+    const std::size_t foldedCount = end > frames ? std::min(frames, end - frames) : 0;
     std::vector<std::vector<double>> kept(layers.size());
     const std::size_t fade = recipe.seamless ? 0 : std::min(frames, static_cast<std::size_t>(endFade * sampleRate));
     std::vector<std::span<const double>> parts(layers.size());
@@ -221,7 +223,7 @@ void MakeMix(const ClipRecipe& recipe, int sampleRate, std::size_t frames, Take 
         for (std::size_t i = 0; i < layers.size(); ++i) parts[i] = layers[i].Next(from);
         for (std::size_t t = from, index = from % frames; t < std::min(end, from + stretch); ++t) {
             const std::size_t j = t - from;
-            if (index < folded) {
+            if (index < foldedCount) {
                 for (std::size_t i = 0; i < layers.size(); ++i) {
                     if (j < parts[i].size()) kept[i].push_back(parts[i][j]);
                 }
@@ -232,17 +234,17 @@ void MakeMix(const ClipRecipe& recipe, int sampleRate, std::size_t frames, Take 
                 }
                 // The last moments of a single sound fade out.
                 if (index + fade >= frames) sample *= static_cast<double>(frames - 1 - index) / fade;
-                take(index, sample);
+                inOrder(index, sample);
             }
             if (++index == frames) index = 0;
         }
     }
-    for (std::size_t index = 0; index < folded; ++index) {
+    for (std::size_t index = 0; index < foldedCount; ++index) {
         double sample = 0;
         for (std::size_t i = 0; i < layers.size(); ++i) {
-            for (std::size_t at = index; at < kept[i].size(); at += folded) sample += kept[i][at];
+            for (std::size_t at = index; at < kept[i].size(); at += foldedCount) sample += kept[i][at];
         }
-        take(index, sample);
+        folded(index, sample);
     }
 }
 
@@ -250,23 +252,36 @@ void MakeMix(const ClipRecipe& recipe, int sampleRate, std::size_t frames, Take 
 
 std::vector<float> ClipRecipe::Synthesise(int sampleRate) const {
     const auto frames = std::max<std::size_t>(1, std::lround(length * sampleRate));
-    std::vector<float> samples(frames);
     double loudest = 0;
     if (frames <= std::size_t(sampleRate) * keptWhole) {
         std::vector<double> mix(frames);
-        MakeMix(*this, sampleRate, frames, [&](std::size_t index, double sample) { mix[index] = sample; });
+        const auto keep = [&](std::size_t index, double sample) { mix[index] = sample; };
+        MakeMix(*this, sampleRate, frames, keep, keep);
         for (const double sample : mix) loudest = std::max(loudest, std::abs(sample));
         const double scale = loudest > 0 ? peak / loudest : 0;
+        std::vector<float> samples(frames);
         std::ranges::transform(mix, samples.begin(), [&](double sample) { return static_cast<float>(sample * scale); });
         return samples;
     }
     // A longer one is made twice, the second time straight into what is handed over, rather than kept whole at double
-    // precision until the loudest sample is known: the mix of a music loop is megabytes.
-    MakeMix(*this, sampleRate, frames,
-            [&](std::size_t, double sample) { loudest = std::max(loudest, std::abs(sample)); });
+    // precision until the loudest sample is known: the mix of a music loop is megabytes. The samples are appended as
+    // they come, so that memory is taken only as they are made.
+    std::vector<double> start;
+    MakeMix(
+        *this, sampleRate, frames, [&](std::size_t, double sample) { loudest = std::max(loudest, std::abs(sample)); },
+        [&](std::size_t, double sample) {
+            loudest = std::max(loudest, std::abs(sample));
+            start.push_back(sample);
+        });
     const double scale = loudest > 0 ? peak / loudest : 0;
-    MakeMix(*this, sampleRate, frames,
-            [&](std::size_t index, double sample) { samples[index] = static_cast<float>(sample * scale); });
+    std::vector<float> samples;
+    samples.reserve(frames);
+    for (const double sample : start) samples.push_back(static_cast<float>(sample * scale));
+    MakeMix(
+        *this, sampleRate, frames,
+        [&](std::size_t, double sample) { samples.push_back(static_cast<float>(sample * scale)); },
+        [](std::size_t, double) {});
+    samples.resize(frames);
     return samples;
 }
 
