@@ -117,10 +117,13 @@ void RandomTapper::MakeTrouble() {
         }
         case 2: {
             std::vector<std::string> endings;
-            for (int ad = Roll(1, 3); ad > 0; --ad) endings.emplace_back(Roll(0, 1) == 0 ? "fail" : "skip");
+            for (int ad = Roll(1, 3); ad > 0; --ad) {
+                const bool fails = Roll(0, 1) == 0;
+                endings.emplace_back(fails ? "fail" : "skip");
+                ++(fails ? made.adsFailing : made.adsSkipped);
+            }
             game.ScriptAds(endings);
             Note(fmt::format("the next ads: {}", fmt::join(endings, ", ")));
-            ++made.adsSpoilt;
             break;
         }
         default: {
@@ -128,7 +131,7 @@ void RandomTapper::MakeTrouble() {
             const std::int64_t moved = Roll(0, 1) == 0 ? jump : -jump;
             game.MoveClock(moved);
             Note(fmt::format("clock moved by {} s", moved));
-            ++made.clockMoved;
+            ++(moved > 0 ? made.clockForward : made.clockBack);
             break;
         }
     }

@@ -22,8 +22,11 @@ public:
     struct Troubles {
         int backgrounded = 0;
         int resized = 0;
-        int adsSpoilt = 0;
-        int clockMoved = 0;
+        /// Ads told to fail or to be skipped; each is spent on the next ad the game shows.
+        int adsFailing = 0;
+        int adsSkipped = 0;
+        int clockForward = 0;
+        int clockBack = 0;
     };
 
     /// With `troublePercent`, that many actions in a hundred are the world's trouble instead of a press.

@@ -154,9 +154,11 @@ int Run(int argc, char** argv) {
             const RandomTapper::Troubles& troubles = played.troubles;
             Tell(fmt::format(
                 "seed {}: {} presses in {} bursts, {} runs finished by the bot; {} times in the "
-                "background, {} resizes, {} spoilt ads, {} clock jumps: {}",
+                "background, {} resizes, {} ads set to fail and {} to be skipped, {} clock jumps forward and {} "
+                "back: {}",
                 seed, played.taps, played.bursts, played.runsFinished, troubles.backgrounded, troubles.resized,
-                troubles.adsSpoilt, troubles.clockMoved, played.faults.empty() ? "sound" : Failure(played)));
+                troubles.adsFailing, troubles.adsSkipped, troubles.clockForward, troubles.clockBack,
+                played.faults.empty() ? "sound" : Failure(played)));
             const std::scoped_lock guard(lock);
             games.push_back(std::move(played));
         });
@@ -166,16 +168,28 @@ int Run(int argc, char** argv) {
     const auto minutes = std::chrono::duration<double, std::ratio<60>>(std::chrono::steady_clock::now() - started);
     std::uint64_t taps = 0;
     std::size_t failed = 0;
+    RandomTapper::Troubles troubles;
     fmt::print("\n");
     std::ranges::sort(games, {}, &Played::seed);
     for (const Played& played : games) {
         taps += played.taps;
+        troubles.backgrounded += played.troubles.backgrounded;
+        troubles.resized += played.troubles.resized;
+        troubles.adsFailing += played.troubles.adsFailing;
+        troubles.adsSkipped += played.troubles.adsSkipped;
+        troubles.clockForward += played.troubles.clockForward;
+        troubles.clockBack += played.troubles.clockBack;
         if (played.faults.empty()) continue;
         ++failed;
         fmt::print("{}\n\n", Failure(played));
     }
     fmt::print("{} presses over {} games, {} of them failed, in {:.1f} minutes.\n", taps, games.size(), failed,
                minutes.count());
+    fmt::print(
+        "Meanwhile {} times in the background, {} resizes, {} ads set to fail and {} to be skipped, {} clock "
+        "jumps forward and {} back.\n",
+        troubles.backgrounded, troubles.resized, troubles.adsFailing, troubles.adsSkipped, troubles.clockForward,
+        troubles.clockBack);
     return failed == 0 ? 0 : 1;
 }
 
