@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -77,6 +78,8 @@ public:
     static std::optional<ServerResponseModel::ChestOpenResponse> ChestOpenBuy(const Item* chestItem,
                                                                               const GrantResult& grantResult,
                                                                               const Cost& cost);
+    /// How early a chest's free opening may come before its interval is quite over.
+    static constexpr auto freeChestEarliness = std::chrono::seconds(5);
     /// None, changing nothing, when the item is not a chest or its free interval has more than 5 s left.
     static std::optional<ServerResponseModel::ChestOpenFreeResponse> ChestOpenAdFree(const Item* chestItem,
                                                                                      const GrantResult& grantResult);

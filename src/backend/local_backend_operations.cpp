@@ -15,7 +15,6 @@ namespace {
 using namespace ServerResponseModel;
 using Replenishments = OrderedMap<std::string, std::vector<DateTime>>;
 
-constexpr auto freeChestEarliness = std::chrono::seconds(5);
 constexpr const char* talentStats[] = {"attack", "health", "defense"};
 
 DateTime Today() {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -173,6 +174,34 @@ TEST(ShopJourney, AFreeChestWaitsForItsAdThenItsMilestoneKeysOpenMore) {
     ExpectProfileKeptAcrossARelaunch(game);
     game.Tap("tab_shop").RunFor(1);
     EXPECT_TRUE(game.IsShowing("chest_t1/free_in")) << "the free chest still waits after a relaunch";
+    EXPECT_FALSE(game.IsShowing("chest_t1/ad"));
+}
+
+TEST(ShopJourney, AClockSetBackAfterTheFreeChestCameDueAgainOffersNoAdUntilItIsDueOnTheNewTime) {
+    constexpr std::int64_t hour = 3600;
+    GameDriver game;
+    OpenTheShop(game);
+    game.RunFor(adsLoaded);
+    game.Tap("chest_t1/ad").RunFor(1);
+    TapThroughTheOpening(game);
+    const int owned = Owned(game);
+
+    // A night's sleep: the free chest is due again, and its ad is ready.
+    game.Background(9 * hour).RunFor(adsReloaded);
+    ASSERT_TRUE(game.IsTappable("chest_t1/ad"));
+    game.MoveClock(-48 * hour).RunFor(1);
+    // The back end would refuse the opening after the ad: none is shown, and the countdown tells the new wait.
+    game.Tap("chest_t1/ad").RunFor(1);
+    EXPECT_FALSE(game.IsShowing("chest_t1/ad"));
+    EXPECT_TRUE(game.IsShowing("chest_t1/free_in"));
+    EXPECT_FALSE(game.IsShowing("open_container/tap_area"));
+    EXPECT_EQ(Owned(game), owned);
+
+    game.MoveClock(48 * hour).RunFor(1);
+    ASSERT_TRUE(game.IsTappable("chest_t1/ad")) << "due again on the new time";
+    game.Tap("chest_t1/ad").RunFor(1);
+    TapThroughTheOpening(game);
+    EXPECT_GT(Owned(game), owned);
     EXPECT_FALSE(game.IsShowing("chest_t1/ad"));
 }
 

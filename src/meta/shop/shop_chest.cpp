@@ -157,7 +157,25 @@ void ShopChest::BuyWithKey(const Inventory::ItemPtr& keyInvItem) {
     opening.ShowOpening(*actionChannelSO, openContainerActionScreen, *itemChest, std::move(*instances));
 }
 
+bool ShopChest::IsFreeOpeningDue() const {
+    const auto& config = definitionChest->chestConfiguration;
+    const auto& last = PlayerInformation::freeChestInfo.lastCollectedChests;
+    const DateTime* collected = last ? last->Find(ChestId()) : nullptr;
+    if (!config.CanGetForFreeInterval() || !collected) return true;
+    const TimeSpan interval = std::chrono::seconds(*config.freeIntervalSeconds);
+    return *collected + interval - Clock::UtcNow() <= LocalBackend::freeChestEarliness;
+}
+
 void ShopChest::WatchAd() {
+    // The countdown stops once it runs out, so a phone's clock set back after that leaves the ad on show while the
+    // back end would refuse the free opening it pays for: the countdown starts over instead, and no ad is wasted.
+    if (!IsFreeOpeningDue()) {
+        SetupAd(false);
+        SetupButtons(false);
+        SetAlerting(alertBubbleAd, false);
+        StartFreeCountdown();
+        return;
+    }
     auto ad = chestSlot->GetModule<GOModuleRewardedAd>("ad");
     const RewardedVideoAdComponent& component = *ad->rewardedVideoAdComponent;
     if (!AdManager::IsVideoAvailable(component.adRequestOptions)) {

@@ -90,6 +90,8 @@ private:
     void OnItemQuantityChanged(const std::shared_ptr<Inventory::Item>& item, int previous, int current);
     void OnFreeCountdown(bool noTimeRemaining);
     void StartFreeCountdown();
+    /// Whether the back end would take the free opening now, by its own rule and clock.
+    bool IsFreeOpeningDue() const;
     void AfterOpening();
     void SetAlerting(const Ref<AlertBubbleComponent>& bubble, bool alerting) const;
     const std::string& KeyItemId() const;
