@@ -14,6 +14,7 @@
 #include "engine/texts/localization.h"
 #include "engine/tween/ease.h"
 #include "foundation/audio/audio_manager.h"
+#include "foundation/camera/player_camera.h"
 #include "foundation/constants.h"
 #include "foundation/helpers.h"
 #include "foundation/widgets/custom_button.h"
@@ -147,6 +148,9 @@ void ExpeditionScavengeEventUI::InitializeMergePhase(Ref<MergeSystemSettingsSO> 
     merge.Join(BackpackUI::Instance->DOOpen(mergeSystemSettingsSO));
     merge.Join(Tween::MoveAnchoredY(logTabController->TabRT(), bagTabAnchorPos, tabMoveSeconds));
     merge.Join(DOOverlayHeight(openOverlayHeight, tabMoveSeconds));
+    if (PlayerCamera::Instance) {
+        merge.Join(Tween::MoveY(PlayerCamera::Instance->Object(), bagCameraY, tabMoveSeconds).SetEase(Ease::InOutSine));
+    }
     merge.AppendCallback([this] {
         if (confirmButton) confirmButton->Object().SetActive(true);
     });
@@ -207,6 +211,9 @@ void ExpeditionScavengeEventUI::Confirm() {
     confirm.Append(BackpackUI::Instance->DOHideStagingArea());
     confirm.AppendCallback([this] { CloseBackpack(); });
     confirm.Join(logTabController->DOResetTabToDefaultPosition(tabReturnSeconds).SetEase(Ease::InOutSine));
+    if (PlayerCamera::Instance) {
+        confirm.Join(Tween::MoveY(PlayerCamera::Instance->Object(), 0, tabReturnSeconds).SetEase(Ease::InOutSine));
+    }
     confirm.Join(casinoButtonsController->DOShowAdvanceCasinoButton(advanceShowSeconds));
     confirm.AppendCallback([this] { dayEventControl->GetDayLogManager().ShowLog(); });
     confirm.AppendInterval(luckLogDelay);

@@ -48,6 +48,9 @@ constexpr float bagCentre = buttonsReserve + stripHeight + bagAboveStrip + BagEx
 constexpr Vec2 bagPadding = (BagExpansion::fullSize - gridSize) / 2.0f;
 /// The bag of a new run shows the middle three columns and rows.
 constexpr Vec2 bagStartSize = Vec2(3 * cell) + bagPadding * 2.0f;
+/// The handle sits on the frame's top edge a fifth of the way up its own height.
+constexpr Vec2 handleSize{300, 110};
+constexpr float handlePivotY = 0.2f;
 constexpr Insets startMask{BagExpansion::maxSideInset, BagExpansion::maxEndInset, BagExpansion::maxSideInset,
                            BagExpansion::maxEndInset};
 constexpr Vec2 containerSize{300, 300};
@@ -187,7 +190,7 @@ Builder BuildCells(Builder grid, MergeManagerUI& hands) {
 void BuildBag(Builder backpack, BackpackUI& screen, MergeManagerUI& hands) {
     BagExpansion& bag = screen.bagExpansion;
     bag.padding = bagPadding;
-    const Builder handle = backpack.Box("handle").Size({300, 110}).Pivot({0.5f, 0.2f});
+    const Builder handle = backpack.Box("handle").Size(handleSize).Pivot({0.5f, handlePivotY});
     kit::Picture(handle, "backpack/handle");
     const Builder left = backpack.Box("pocket_left").Size({96, 300}).Pivot({0.75f, 0.5f});
     kit::Picture(left, "backpack/side_pocket");
@@ -226,6 +229,10 @@ void BuildStagingRow(Builder ui, BackpackUI& screen, MergeManagerUI& hands) {
 }
 
 }  // namespace
+
+float RestingBagTop() {
+    return bagCentre + bagStartSize.y / 2 + handleSize.y * (1 - handlePivotY);
+}
 
 void BuildBackpackScreen(Builder root, const BackpackScreenLinks& links) {
     root.Stretch();

@@ -25,6 +25,10 @@ struct BackpackScreenLinks {
 /// day-event panel's buttons. It starts closed: the battle and the scavenge open it.
 void BuildBackpackScreen(Builder root, const BackpackScreenLinks& links);
 
+/// How high the top of the bag's handle stands above the screen's bottom, in canvas units, while the bag has the
+/// three rows a run starts with.
+float RestingBagTop();
+
 /// The screen for the gameplay scene, with the shared pop-up channel, its pop-ups and the run's tier raise.
 const Template& BackpackScreenTemplate();
 

@@ -47,11 +47,6 @@ constexpr float tallestHalfView =
 constexpr float roadMiddleY =
     (BattleEventUI::fightCameraY + BattleEventUI::fightCameraZoom * tallestHalfView - tallestHalfView) / 2;
 
-/// The run's interface lies in the camera's space, whose width is the canvas's at every shape.
-float WorldUnitsPerCanvasUnit() {
-    return 2 * gameplayOrthographicSize * Screen::widestAspect / Screen::canvasWidth;
-}
-
 /// Every kind of fight runs the one start list and the one end list, each from its own channels.
 void AnswerFights(RunFightLists& lists, std::initializer_list<GameEvent*> starts,
                   std::initializer_list<GameEvent*> ends) {
@@ -137,6 +132,10 @@ void BuildFight(SceneBuilder& scene) {
 }
 
 }  // namespace
+
+float WorldUnitsPerCanvasUnit() {
+    return 2 * gameplayOrthographicSize * Screen::widestAspect / Screen::canvasWidth;
+}
 
 FightWorld BuildFightWorld(SceneBuilder& scene) {
     FightLayers::Apply();

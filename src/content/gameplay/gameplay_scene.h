@@ -23,6 +23,9 @@ inline constexpr float gameplayOrthographicSize = 8.89f;
 /// while they play over the road.
 inline constexpr const char* runInterfaceTarget = "run_interface";
 
+/// The run's interface lies in the camera's space, whose width is the canvas's at every shape.
+float WorldUnitsPerCanvasUnit();
+
 struct FightWorld {
     PlayerCamera& camera;
     RoadScroll& road;

@@ -10,6 +10,7 @@
 #include "content/gameplay/day_event_screen.h"
 #include "content/gameplay/day_log.h"
 #include "content/gameplay/day_night_cycle_display.h"
+#include "content/gameplay/gameplay_scene.h"
 #include "content/gameplay/hero_template.h"
 #include "content/gameplay/run_day_wiring.h"
 #include "content/gameplay/sleep_event.h"
@@ -27,11 +28,17 @@
 #include "runui/battle_event_ui.h"
 #include "runui/day_event_main_ui.h"
 #include "runui/daylog/day_log_manager.h"
+#include "runui/expedition_scavenge_event_ui.h"
 #include "runui/expedition_scavenge_panel.h"
 #include "stats/stat_types.h"
 
 namespace rm {
 namespace {
+
+/// Most of the way down to the soles of the hero's boots, which reach a little below the day panel's top edge where he
+/// stands, in canvas units: on the open bag they rest on its handle, and his hat keeps clear of the day's strip on the
+/// shortest screen.
+constexpr float heroArtBelowThePanel = 12;
 
 /// The run coins the hero sets off with, which the controller writes into the modifier from his stat.
 struct StartingCoins {
@@ -97,6 +104,12 @@ RunDaySide BuildRunDaySide(SceneBuilder& scene, Builder ui, const HeroParts& her
     // would cover the hero above the bag.
     battlePanel.bagTabAnchorPos = dayScreen.tabRT->AnchoredPosition().y;
     BackpackUI& backpack = ui.Embed(BackpackScreenTemplate()).Get<BackpackUI>();
+    // The hero stands on the day's panel, which the open bag overtops: while it is open the view looks that much
+    // further down the road, so that he stands on the bag's handle, wholly in sight. A fight lifts the view from there
+    // to its own height, and the end of the packing or of the fight brings it back to the day's.
+    const float bagCameraY = (dayEventPanelHeight - heroArtBelowThePanel - RestingBagTop()) * WorldUnitsPerCanvasUnit();
+    battlePanel.bagCameraY = bagCameraY;
+    dayScreen.expeditionScavengeEventUI->bagCameraY = bagCameraY;
     // Above the backpack, which the merchant's skill pick covers.
     DayNightCycleUI& cycleDisplay = BuildDayNightCycleDisplay(ui.Box("day_cycle"));
 

@@ -170,6 +170,37 @@ TEST_P(RunLayoutTest, TheChestWaitsAheadOfTheHeroAndTheFenceStandsBehindHim) {
     EXPECT_LT(fence.Get<SpriteRenderer>().Key(), HeroFigure().Get<SortingGroup>().Key()) << "he stands in front of it";
 }
 
+TEST_P(RunLayoutTest, TheHeroStandsWhollyInSightAboveTheOpenBagAndTheDaysViewComesBackAfter) {
+    const auto heroAboveTheBag = [this](const char* packing) {
+        RunFor(settle);
+        const Camera& camera = PlayerCamera::Instance->GetCamera();
+        const Rect figure = WorldArea(HeroFigure());
+        const float feet = camera.WorldToWindow(Vec3(figure.Center().x, figure.min.y, 0)).y;
+        const float hat = camera.WorldToWindow(Vec3(figure.Center().x, figure.max.y, 0)).y;
+        const float bagTop = std::min(OnScreen("backpack/handle").min.y, OnScreen("backpack/frame").min.y);
+        // His soles may rest on the handle.
+        EXPECT_LE(feet, bagTop + 6) << packing << ": the bag covers him";
+        EXPECT_GT(hat, OnScreen("day_cycle/well").max.y) << packing << ": his hat is under the day's strip";
+    };
+    const auto backOnTheDaysRoad = [](const char* after) {
+        EXPECT_NEAR(PlayerCamera::Instance->Object().Position().y, 0, edgeTolerance) << after;
+    };
+    Open();
+    AdvanceToNextEvent();
+    AdvanceToNextEvent();
+    OpenTheChest();
+    heroAboveTheBag("before the fight");
+    FightToTheEnd();
+    RunFor(settle);
+    backOnTheDaysRoad("after the fight");
+    AdvanceToNextEvent();
+    OpenTheCrate();
+    heroAboveTheBag("with the crate's find");
+    Tap("scavenge_panel/confirm");
+    ASSERT_TRUE(RunUntil([this] { return Tappable("advance"); }));
+    backOnTheDaysRoad("after the crate");
+}
+
 TEST_P(RunLayoutTest, TheNightsTentIsPitchedRoundTheHero) {
     Open();
     for (int event = 0; event < 2; ++event) AdvanceToNextEvent();
