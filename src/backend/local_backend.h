@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +15,7 @@
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/routine/routine.h"
+#include "items/chest_configuration.h"
 #include "items/reward_system.h"
 
 namespace rm {
@@ -78,8 +78,9 @@ public:
     static std::optional<ServerResponseModel::ChestOpenResponse> ChestOpenBuy(const Item* chestItem,
                                                                               const GrantResult& grantResult,
                                                                               const Cost& cost);
-    /// How early a chest's free opening may come before its interval is quite over.
-    static constexpr auto freeChestEarliness = std::chrono::seconds(5);
+    /// Whether a chest last opened free at `lastCollected` may be opened free again now: its free interval is over,
+    /// or has at most 5 s left.
+    static bool IsFreeChestDue(const ServerResponseModel::ChestConfiguration& chest, const DateTime& lastCollected);
     /// None, changing nothing, when the item is not a chest or its free interval has more than 5 s left.
     static std::optional<ServerResponseModel::ChestOpenFreeResponse> ChestOpenAdFree(const Item* chestItem,
                                                                                      const GrantResult& grantResult);

@@ -15,6 +15,7 @@ namespace {
 using namespace ServerResponseModel;
 using Replenishments = OrderedMap<std::string, std::vector<DateTime>>;
 
+constexpr auto freeChestEarliness = std::chrono::seconds(5);
 constexpr const char* talentStats[] = {"attack", "health", "defense"};
 
 DateTime Today() {
@@ -204,22 +205,24 @@ std::optional<ChestOpenResponse> LocalBackend::ChestOpenBuy(const Item* chestIte
     return response;
 }
 
+bool LocalBackend::IsFreeChestDue(const ChestConfiguration& chest, const DateTime& lastCollected) {
+    const auto interval = std::chrono::seconds(chest.freeIntervalSeconds.value_or(0));
+    return lastCollected + interval - Clock::UtcNow() <= freeChestEarliness;
+}
+
 std::optional<ChestOpenFreeResponse> LocalBackend::ChestOpenAdFree(const Item* chestItem,
                                                                    const GrantResult& grantResult) {
     const auto* chest = chestItem ? dynamic_cast<const ItemDefinitionChest*>(chestItem->Definition().Get()) : nullptr;
     if (!chest) return std::nullopt;
     auto info = GetUserReadOnlyDataParsedOrDefault<PlayerFreeChestInfo>(Constants::URODK_FREE_CHESTS_INFO)
                     .value_or(PlayerFreeChestInfo{});
-    const DateTime now = Clock::UtcNow();
     if (info.lastCollectedChests) {
-        if (const DateTime* last = info.lastCollectedChests->Find(chestItem->ID())) {
-            const auto interval = std::chrono::seconds(chest->chestConfiguration.freeIntervalSeconds.value_or(0));
-            if (*last + interval - now > freeChestEarliness) return std::nullopt;
-        }
+        const DateTime* last = info.lastCollectedChests->Find(chestItem->ID());
+        if (last && !IsFreeChestDue(chest->chestConfiguration, *last)) return std::nullopt;
     }
     CheckGrantable(grantResult);
     if (!info.lastCollectedChests) info.lastCollectedChests.emplace();
-    (*info.lastCollectedChests)[chestItem->ID()] = now;
+    (*info.lastCollectedChests)[chestItem->ID()] = Clock::UtcNow();
 
     StoreReadOnly(Constants::URODK_FREE_CHESTS_INFO, info);
     ChestOpenFreeResponse response;

@@ -161,9 +161,7 @@ bool ShopChest::IsFreeOpeningDue() const {
     const auto& config = definitionChest->chestConfiguration;
     const auto& last = PlayerInformation::freeChestInfo.lastCollectedChests;
     const DateTime* collected = last ? last->Find(ChestId()) : nullptr;
-    if (!config.CanGetForFreeInterval() || !collected) return true;
-    const TimeSpan interval = std::chrono::seconds(*config.freeIntervalSeconds);
-    return *collected + interval - Clock::UtcNow() <= LocalBackend::freeChestEarliness;
+    return !config.CanGetForFreeInterval() || !collected || LocalBackend::IsFreeChestDue(config, *collected);
 }
 
 void ShopChest::WatchAd() {
