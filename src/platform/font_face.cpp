@@ -1,8 +1,12 @@
 #include "platform/font_face.h"
 
 #include <SDL2/SDL_ttf.h>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <fmt/std.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -25,15 +29,37 @@ void EnsureLibrary() {
 
 struct FontFace::Handle {
     TTF_Font* font = nullptr;
+    /// The file, mapped whole: the font reads its tables and outlines straight from memory. Read through a stream
+    /// instead, every glyph it loads costs a seek and a read of the file, which the menu's first picture, with its
+    /// hundreds of glyphs, paid for in tens of milliseconds. Only the pages it touches take up memory.
+    void* bytes = MAP_FAILED;
+    std::size_t size = 0;
+
     ~Handle() {
         if (font) TTF_CloseFont(font);
+        if (bytes != MAP_FAILED) munmap(bytes, size);
+    }
+
+    /// False when the file cannot be opened or mapped.
+    bool Map(const std::filesystem::path& file) {
+        const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0) return false;
+        struct stat status{};
+        if (fstat(descriptor, &status) == 0 && status.st_size > 0) {
+            size = static_cast<std::size_t>(status.st_size);
+            bytes = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, descriptor, 0);
+        }
+        close(descriptor);
+        return bytes != MAP_FAILED;
     }
 };
 
 FontFace::FontFace(const std::filesystem::path& file) : handle(std::make_unique<Handle>()) {
     EnsureLibrary();
-    // Any size opens it; `Use` sets the one each call needs.
-    handle->font = TTF_OpenFont(file.string().c_str(), 16);
+    if (!handle->Map(file)) throw std::runtime_error(fmt::format("{}: missing or unreadable", file));
+    SDL_RWops* source = SDL_RWFromConstMem(handle->bytes, static_cast<int>(handle->size));
+    // Any size opens it; `Use` sets the one each call needs. The font closes the source; the mapping outlives both.
+    handle->font = source ? TTF_OpenFontRW(source, 1, 16) : nullptr;
     if (!handle->font) throw std::runtime_error(fmt::format("{}: not a readable font ({})", file, TTF_GetError()));
     currentSize = 16;
     TTF_SetFontKerning(handle->font, 1);
