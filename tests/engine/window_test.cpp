@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/sprite_rig.h"
 #include "engine/render/texture_atlas.h"
+#include "engine/time/time.h"
 #include "platform/window.h"
 #include "support/engine_test.h"
 
@@ -203,6 +205,48 @@ TEST_F(WindowTest, ASignalToStopEndsTheLoopAfterThePauseNotice) {
     EXPECT_THAT(heard, testing::ElementsAre("paused"));
     // The signal is read at the next poll, so the frame that raised it is still shown, after the first picture.
     EXPECT_EQ(shown, 4) << "the loop tells of each frame it shows";
+}
+
+/// How long the loop took over each frame, as the frame's updates saw it, for `frames` frames of a scene that moves
+/// nothing or a picture across the screen.
+std::vector<float> FrameTimesOf(bool moving, int frames) {
+    static std::vector<float> times;
+    static int wanted = 0;
+    class Times final : public Component {
+        void OnUpdate() override {
+            times.push_back(Time::RealDelta());
+            if (moving) Object().SetLocalPosition(Object().LocalPosition() + Vec3(0.01f, 0, 0));
+            if (static_cast<int>(times.size()) == wanted) std::raise(SIGTERM);
+        }
+
+    public:
+        bool moving = false;
+    };
+    times.clear();
+    wanted = frames;
+    Scenes::Define("Timed", [moving](SceneBuilder& scene) {
+        scene.Root("camera").At(0, 1, -10).Add<Camera>().SetOrthographicSize(2);
+        const Builder mover = scene.Root("mover");
+        if (moving) mover.Add<SpriteRenderer>().sprite = &Sprite::Get("icons/compass");
+        mover.Add<Times>().moving = moving;
+    });
+    App::Run("Timed");
+    return times;
+}
+
+TEST_F(WindowTest, FramesThatChangeNothingComeAtOnceForAWhileAfterALoadThenKeepThePace) {
+    const float frame = 1.0f / static_cast<float>(Time::targetFrameRate);
+    // The first frame builds the scene and is shown; the still frames after it need not wait for the display.
+    const std::vector<float> still = FrameTimesOf(false, 60);
+    const auto quick =
+        std::ranges::count_if(still.begin() + 2, still.begin() + 32, [&](float t) { return t < frame / 2; });
+    EXPECT_GE(quick, 25) << "still frames after the load waited for the display";
+    // Then the loop keeps the target rate, so that a still screen does not keep the processor busy.
+    for (std::size_t i = 34; i < still.size(); ++i) EXPECT_GE(still[i], frame * 0.999f) << "frame " << i;
+
+    // What moves on screen is shown a frame's time each, even just after a load.
+    const std::vector<float> moving = FrameTimesOf(true, 20);
+    for (std::size_t i = 2; i < moving.size(); ++i) EXPECT_GE(moving[i], frame * 0.999f) << "frame " << i;
 }
 
 TEST_F(WindowTest, TheLoopPlaysThroughTheSoundCardWhileItRunsAndLetsItGoAfter) {

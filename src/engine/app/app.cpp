@@ -1,6 +1,8 @@
 #include "engine/app/app.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <thread>
 
 #include "engine/app/device_input.h"
@@ -32,6 +34,8 @@ using Clock = std::chrono::steady_clock;
 constexpr Rgba8 barColor{0x22, 0x1c, 0x35, 0xff};
 /// While in the background the loop only listens for the way back, this often.
 constexpr auto backgroundPoll = std::chrono::milliseconds(50);
+/// After a scene loads, up to this many frames that change nothing on screen come at once.
+constexpr int quickFramesAfterLoad = 30;
 
 void FitScreen() {
     Screen::SetWindow({Window::PixelWidth(), Window::PixelHeight()}, Window::PixelDensity());
@@ -42,6 +46,64 @@ void Pause() {
     Lifecycle::ApplicationPaused(true);
     Preferences::Save();
 }
+
+/// Whether `list` draws, bit for bit, what `shown` drew.
+bool SameTriangles(const DrawList& list, const DrawList& shown) {
+    const auto sameVertices = [](std::span<const Vertex> a, std::span<const Vertex> b) {
+        return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size_bytes()) == 0);
+    };
+    const auto sameBatch = [](const Batch& a, const Batch& b) {
+        return a.page == b.page && a.blend == b.blend && a.clip == b.clip && a.firstIndex == b.firstIndex &&
+               a.indexCount == b.indexCount;
+    };
+    return sameVertices(list.Vertices(), shown.Vertices()) && std::ranges::equal(list.Indices(), shown.Indices()) &&
+           std::ranges::equal(list.Batches(), shown.Batches(), sameBatch);
+}
+
+bool AtlasHasUnsentArt() {
+    for (int page = 0; page < TextureAtlas::PageCount(); ++page) {
+        if (!TextureAtlas::PageAt(page).unsent.empty()) return true;
+    }
+    return false;
+}
+
+/// What the window shows, so that the loop can tell a frame that changes nothing the player sees.
+struct Shown {
+    DrawList list;
+    PixelRect viewport;
+    bool known = false;
+
+    /// Whether the frame about to go to the window, drawn from `list`, looks exactly like the one on screen.
+    bool Same(const DrawList& next) const {
+        return known && viewport == Screen::Viewport() && !AtlasHasUnsentArt() && SameTriangles(next, list);
+    }
+    /// Keeps the frame just sent as the one on screen; `next` is left with the old frame's room to build in.
+    void Keep(DrawList& next) {
+        std::swap(list, next);
+        viewport = Screen::Viewport();
+        known = true;
+    }
+};
+
+/// Whether the loop may go straight on to the next frame instead of waiting out this one's time. A scene that has
+/// just loaded often waits a frame or a few while it starts, behind a picture that stays as it was: the start-up's
+/// screen before its bar moves, or a loading cover. Such frames show the player nothing new, so nothing is gained
+/// by holding each one for a whole frame at the display's pace. Only so many come quick after each load, so that a
+/// still screen, such as one that waits for a tap, never keeps the processor busy.
+struct Pace {
+    std::int64_t loadsSeen = 0;
+    int quickFramesLeft = 0;
+
+    bool Hurries(bool unseen) {
+        if (const std::int64_t loads = Scenes::LoadsRun(); loads != loadsSeen) {
+            loadsSeen = loads;
+            quickFramesLeft = quickFramesAfterLoad;
+        }
+        if (!unseen || quickFramesLeft == 0) return false;
+        --quickFramesLeft;
+        return true;
+    }
+};
 
 Key ToKey(DeviceEvent::Key key) {
     switch (key) {
@@ -130,6 +192,8 @@ void App::Run(const std::string& firstScene) {
     Audio::OpenDevice();
     Scenes::Load(firstScene, LoadSceneMode::Single);
     DrawList list;
+    Shown shown;
+    Pace pace;
     Loop loop;
     auto previous = Clock::now();
     while (loop.running) {
@@ -139,17 +203,21 @@ void App::Run(const std::string& firstScene) {
         if (loop.inBackground) {
             std::this_thread::sleep_for(backgroundPoll);
             previous = Clock::now();
+            shown.known = false;
             continue;
         }
 
         const double seconds = std::chrono::duration<double>(frameStart - previous).count();
         previous = frameStart;
         FrameLoop::RunFrame(std::max(seconds, 0.0));
-        DrawFrame(list);
+        BuildFrame(list);
+        const bool unseen = shown.Same(list);
+        SubmitFrame(list);
         Window::Present();
         Guarded([] { OnFramePresented.Raise(); });
+        shown.Keep(list);
 
-        if (Time::targetFrameRate > 0) {
+        if (Time::targetFrameRate > 0 && !pace.Hurries(unseen)) {
             const std::chrono::duration<double> budget(1.0 / Time::targetFrameRate);
             std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(budget));
         }

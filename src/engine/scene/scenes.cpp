@@ -42,6 +42,7 @@ struct Scenes::State {
     std::vector<std::unique_ptr<Scene>> loaded;
     Ref<Scene> active;
     std::deque<std::shared_ptr<SceneOperation::State>> operations;
+    std::int64_t loadsRun = 0;
 };
 
 void Scenes::Define(std::string name, Build build) {
@@ -73,6 +74,10 @@ SceneOperation Scenes::Unload(Ref<Scene> scene) {
         unload->progress = 1;
     }
     return SceneOperation(unload);
+}
+
+std::int64_t Scenes::LoadsRun() {
+    return Immortal<State>().loadsRun;
 }
 
 Ref<Scene> Scenes::Find(std::string_view name) {
@@ -141,6 +146,7 @@ void Scenes::RunLoad(const SceneOperation::State& load) {
     FinishUnloads();
 
     Scene& scene = *state.loaded.emplace_back(std::make_unique<Scene>(load.nameToLoad));
+    ++state.loadsRun;
     if (!state.active) state.active = scene;
     if (single) Time::sceneLoadTime = Time::now;
 

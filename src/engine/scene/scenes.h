@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -72,6 +73,8 @@ public:
     static SceneOperation Unload(std::string_view name) { return Unload(Find(name)); }
 
     static Ref<Scene> Find(std::string_view name);
+    /// How many scenes have loaded since the program began: a change tells that one has just been built.
+    static std::int64_t LoadsRun();
     /// The scene that receives new roots.
     static Scene& Active();
     static void SetActive(Scene& scene);
