@@ -11,8 +11,9 @@ namespace rm {
 class DrawList;
 
 /// The program's loop: it polls the device, runs a frame on the real clock, draws it and waits out the rest of the
-/// frame's time at the target frame rate. Going to the background and quitting deliver the application-paused
-/// notice before anything else, because that is when the game saves; the preferences are written after it.
+/// frame's time at the target frame rate, save for a few frames just after a scene loads that change nothing on
+/// screen, which come at once. Going to the background and quitting deliver the application-paused notice before
+/// anything else, because that is when the game saves; the preferences are written after it.
 class App {
 public:
     /// Opens the window and sizes the screen to it. Throws, saying why, when there is no display.
