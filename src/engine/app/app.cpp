@@ -47,6 +47,9 @@ void Pause() {
     Preferences::Save();
 }
 
+// Compared byte for byte below, which holds only while a vertex has no padding between its fields.
+static_assert(sizeof(Vertex) == 4 * sizeof(float) + sizeof(Rgba8));
+
 /// Whether `list` draws, bit for bit, what `shown` drew.
 bool SameTriangles(const DrawList& list, const DrawList& shown) {
     const auto sameVertices = [](std::span<const Vertex> a, std::span<const Vertex> b) {
