@@ -41,11 +41,13 @@ constexpr float bodyWidth = 2;
 constexpr float bodyHeight = 2.6f;
 // Deep enough to meet strikes that land from the sky, 2.2 units in front of the road.
 constexpr float bodyDepth = 4.6f;
-constexpr float hitNumberHeight = 2.8f;
-/// The boss takes many hits in one spot: its numbers hop wide across its shoulders, so that each can be read, and
-/// stay low enough to keep clear of the bars above.
-constexpr MinMaxRange hitNumberHopX{-1.8f, 1.8f};
-constexpr MinMaxRange hitNumberHopY{0.1f, 0.7f};
+/// Its numbers start over its face rather than its crown, so that those of the higher row keep clear of the bars
+/// above.
+constexpr float hitNumberHeight = 2.2f;
+/// The boss takes many hits in one spot: its numbers hop across the width of its shoulders and in two rows, lanes and
+/// rows each a big number's width and height apart, so that each can be read.
+constexpr MinMaxRange hitNumberHopX{-2.4f, 2.4f};
+constexpr MinMaxRange hitNumberHopY{-0.5f, 0.9f};
 
 AnimatorController BuildController(const BossBalance& boss) {
     AnimatorController built;

@@ -52,8 +52,9 @@ constexpr float batBodyHeight = 0.95f;
 /// Its bolts leave from its mouth.
 constexpr float batMouthHeight = 0.75f;
 constexpr float hitNumberHeight = 1.6f;
-constexpr MinMaxRange hitNumberHopX{-0.35f, 0.35f};
-constexpr MinMaxRange hitNumberHopY{0.25f, 0.55f};
+// Wide enough for the quick hits on one figure to take places apart across its head.
+constexpr MinMaxRange hitNumberHopX{-0.8f, 0.8f};
+constexpr MinMaxRange hitNumberHopY{0.15f, 0.75f};
 constexpr float boltRadius = 0.18f;
 constexpr float boltLifetime = 3;
 constexpr int boltPoolSize = 16;

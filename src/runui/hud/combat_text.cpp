@@ -62,36 +62,31 @@ RandomGenerator& BurstChance() {
     return generator;
 }
 
-/// The hop's sideways range is cut into lanes, in two rows, and the numbers take the six places in turn, so that
-/// the quick hits on one target stand apart rather than on top of one another: a place comes round again only
-/// after five more hits, by when its number has all but faded.
+/// The hop's ranges are cut into lanes across and rows down, and the numbers take the six places in turn, so that
+/// the quick hits on one target stand apart rather than on top of one another, as far as the ranges allow: a place
+/// comes round again only after five more hits, by when its number has all but faded. Each number keeps within the
+/// ranges its target gives, which a target struck often, such as a boss, makes wide enough for them to stand apart.
 constexpr int hopLanes = 3;
 constexpr int hopRows = 2;
 constexpr float laneJitter = 0.25f;
-/// Between two numbers side by side or one above the other, at their largest.
-constexpr float laneGap = 0.2f;
 
-struct HopPlace {
-    float x = 0;
-    float rise = 0;
-};
+/// Where in `range`, cut into `count` equal parts, the part `part` lies, and the point within it that `chance` picks:
+/// near its middle, by no more than the part's room to spare beside a number `size` long.
+float PlaceWithin(RandomGenerator& chance, MinMaxRange range, int count, int part, float size) {
+    if (range.max <= range.min) return range.min;
+    const float length = (range.max - range.min) / static_cast<float>(count);
+    const float centre = range.min + length * (static_cast<float>(part) + 0.5f);
+    const float slack = std::min(length * laneJitter, std::max((length - size) / 2, 0.0f));
+    return centre + chance.Float(-1, 1) * slack;
+}
 
-/// A lane is at least as wide, and a row as tall, as the number at its largest, so that a big number, such as a
-/// critical over a boss, stands clear of the ones still fading round it.
-HopPlace NextHopPlace(RandomGenerator& chance, MinMaxRange range, Vec2 number) {
+/// The next place's hop: across in its lane, and up in its row, the first row the higher.
+Vec2 NextHop(RandomGenerator& chance, MinMaxRange across, MinMaxRange up, Vec2 number) {
     static int lastPlace = 0;
     lastPlace = (lastPlace + 1) % (hopLanes * hopRows);
     const int lane = lastPlace % hopLanes;
-    // The second row stands below the first, over the target rather than up under the heads-up display's bars.
-    const float rise = -static_cast<float>(lastPlace / hopLanes) * (number.y + laneGap);
-    // A hop authored to one spot keeps to it.
-    if (range.max <= range.min) return {range.min, 0};
-    const float laneWidth = std::max((range.max - range.min) / hopLanes, number.x + laneGap);
-    const float middle = (range.min + range.max) / 2;
-    const float centre = middle + laneWidth * (static_cast<float>(lane) - (hopLanes - 1) / 2.0f);
-    // The jitter keeps within the lane's room to spare, so that neighbours never drift onto one another.
-    const float slack = std::min(laneWidth * laneJitter, (laneWidth - number.x) / 2);
-    return {centre + chance.Float(-1, 1) * std::max(slack, 0.0f), rise};
+    const int row = hopRows - 1 - lastPlace / hopLanes;
+    return {PlaceWithin(chance, across, hopLanes, lane, number.x), PlaceWithin(chance, up, hopRows, row, number.y)};
 }
 
 }  // namespace
@@ -146,8 +141,7 @@ void CombatText::AnimateEnemy(bool isCritical, bool isDodge, MinMaxRange randomi
     const float largest = isCritical ? criticalPeakScale : std::max(burstScale, fadeScale);
     const float fontSize = textMesh->style.fontSize * largest;
     const Vec2 extent(static_cast<float>(textMesh->Content().size()) * characterWidth * fontSize, fontSize);
-    const HopPlace place = NextHopPlace(chance, randomizeMinMaxX, extent);
-    const Vec3 hop(place.x, place.rise + chance.Float(randomizeMinMaxY.min, randomizeMinMaxY.max), 0);
+    const Vec3 hop(NextHop(chance, randomizeMinMaxX, randomizeMinMaxY, extent), 0);
     const Vec3 offset = KeptInView(text.Position() + hop, extent) - text.Position();
     Tween move = Tween::MoveLocal(text, text.LocalPosition() + offset, burstSeconds);
     Tween swell = Tween::Scale(text, isCritical ? criticalBurstScale : burstScale, burstSeconds);

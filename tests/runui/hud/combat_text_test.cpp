@@ -84,6 +84,44 @@ TEST_F(CombatTextTest, ATextOverTheHeroRisesAndAnimatingItAgainStartsOver) {
     EXPECT_EQ(pool->CountInactive(), 1) << "Released once, by the animation that finished";
 }
 
+/// A quick run of hits on one spot, as a boss takes them: each number stands within the hop's ranges, and clear of the
+/// others still showing.
+TEST_F(CombatTextTest, QuickHitsOnOneSpotStandApartWithinTheHopsRanges) {
+    constexpr MinMaxRange across{-2.4f, 2.4f};
+    constexpr MinMaxRange up{-0.5f, 0.9f};
+    constexpr Vec3 struck{0, 3, 0};
+    /// The widest digits of the game's font stand this wide, in parts of the font size.
+    constexpr float digitWidth = 0.6f;
+    std::vector<Ref<CombatText>> shown;
+    for (int hit = 0; hit < 6; ++hit) {
+        CombatText& number = Borrow(struck);
+        number.textMesh->style.fontSize = 0.32f;
+        number.SetText("-{0}", 128);
+        number.AnimateEnemy(false, false, across, up);
+        shown.emplace_back(number);
+    }
+    RunFor(0.26);
+    std::vector<Rect> boxes;
+    for (const Ref<CombatText>& number : shown) {
+        const Vec3 hop = number->Object().Position() - struck;
+        EXPECT_GE(hop.x, across.min);
+        EXPECT_LE(hop.x, across.max);
+        EXPECT_GE(hop.y, up.min);
+        EXPECT_LE(hop.y, up.max);
+        const float size = number->textMesh->style.fontSize * number->Object().LocalScale().x;
+        const Vec2 half = Vec2(digitWidth * size * 4, size) / 2.0f;
+        boxes.push_back({Vec2(hop) - half, Vec2(hop) + half});
+    }
+    for (std::size_t a = 0; a < boxes.size(); ++a) {
+        for (std::size_t b = a + 1; b < boxes.size(); ++b) {
+            const bool apart = boxes[a].max.x <= boxes[b].min.x || boxes[b].max.x <= boxes[a].min.x ||
+                               boxes[a].max.y <= boxes[b].min.y || boxes[b].max.y <= boxes[a].min.y;
+            EXPECT_TRUE(apart) << "numbers " << a << " and " << b << " stand on one another";
+        }
+    }
+    RunFor(1);
+}
+
 /// A big critical struck near the view's top right corner, whose hop would carry it out, swells past its size and
 /// springs; each frame, the whole of it stays in view, the hop pulled in and never swung out over the edge.
 TEST_F(CombatTextTest, ACriticalAtTheCornerOfTheViewStaysWholeInIt) {
