@@ -124,6 +124,13 @@ void BagExpansion::ResetShrinkValues() {
     prevPadding.reset();
 }
 
+float BagExpansion::SettledTop() const {
+    if (!frame) return 0;
+    const RectLayout& rect = frame->Layout();
+    const float centre = prevPosition ? prevPosition->y : rect.AnchoredPosition().y;
+    return centre + (prevSize ? prevSize->y : rect.Size().y) / 2;
+}
+
 void BagExpansion::UpdatePiecesPositions() const {
     if (!frame) return;
     const RectLayout& rect = frame->Layout();

@@ -52,6 +52,9 @@ public:
     Insets GetMaskInsetIncluding(const SceneObject& cell) const;
 
     std::optional<Vec2> PreviousSize() const { return prevSize; }
+    /// The height of the frame's top edge in its parent as the bag rests: the shape it shrinks back to while a piece's
+    /// drag holds it open, or has taken already.
+    float SettledTop() const;
 
 private:
     /// Blends the mask's insets from `from` to `to` as `blend` goes from 0 to 1.

@@ -147,8 +147,8 @@ void BattleEventUI::InitializeMergePhase(Ref<MergeSystemSettingsSO> settings, co
     sequence.Join(Tween::MoveAnchoredY(screen.TabRT(), bagTabAnchorPos, bagTabSeconds));
     sequence.Join(SizeDeltaY(this, screen.GetLogOverlay(), logOverlayBagHeight, bagTabSeconds));
     if (PlayerCamera::Instance) {
-        sequence.Join(
-            Tween::MoveY(PlayerCamera::Instance->Object(), bagCameraY, bagTabSeconds).SetEase(Ease::InOutSine));
+        sequence.Join(Tween::MoveY(PlayerCamera::Instance->Object(), bagCameraY ? bagCameraY() : 0, bagTabSeconds)
+                          .SetEase(Ease::InOutSine));
     }
     sequence.AppendCallback([this, &difficulty, onInitialized = std::move(onInitialized)] {
         RunSessionManager::Context = "Battle System Bag Open";

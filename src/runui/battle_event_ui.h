@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,9 +62,9 @@ public:
 
     float bagTabAnchorPos = 0;
     float battleTabAnchorPos = 0;
-    /// The camera's height while the bag is open: lower down the road than the day's, so that the hero, who stands
-    /// on the day's panel, stands above the taller bag.
-    float bagCameraY = 0;
+    /// The camera's height while the bag is open, at the screen's present shape: lower down the road than the day's,
+    /// so that the hero, who stands on the day's panel, stands above the taller bag. The day's when not given.
+    std::function<float()> bagCameraY;
     /// Each with a "button" module (a custom button) and an "outcome" module whose object shows a text and icon.
     Ref<ModularSceneObject> battleButtonModular;
     Ref<ModularSceneObject> rollButtonModular;

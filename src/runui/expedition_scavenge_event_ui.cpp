@@ -149,7 +149,8 @@ void ExpeditionScavengeEventUI::InitializeMergePhase(Ref<MergeSystemSettingsSO> 
     merge.Join(Tween::MoveAnchoredY(logTabController->TabRT(), bagTabAnchorPos, tabMoveSeconds));
     merge.Join(DOOverlayHeight(openOverlayHeight, tabMoveSeconds));
     if (PlayerCamera::Instance) {
-        merge.Join(Tween::MoveY(PlayerCamera::Instance->Object(), bagCameraY, tabMoveSeconds).SetEase(Ease::InOutSine));
+        merge.Join(Tween::MoveY(PlayerCamera::Instance->Object(), bagCameraY ? bagCameraY() : 0, tabMoveSeconds)
+                       .SetEase(Ease::InOutSine));
     }
     merge.AppendCallback([this] {
         if (confirmButton) confirmButton->Object().SetActive(true);

@@ -59,8 +59,9 @@ public:
     Ref<AudioCueSO> itemContainerOpenAudioCue;
     /// The log tab's anchored height while the backpack is open.
     float bagTabAnchorPos = 0;
-    /// The camera's height while the backpack is open, where the hero stands above it; the day's is 0.
-    float bagCameraY = 0;
+    /// The camera's height while the backpack is open, at the screen's present shape, where the hero stands above
+    /// it; the day's, 0, when not given.
+    std::function<float()> bagCameraY;
     /// Set by the scavenge sub-system.
     std::function<void()> OnFlowEnded;
     std::function<void()> OnGreenButtonPressed;

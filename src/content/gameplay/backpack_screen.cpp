@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "content/gameplay/merge_extra_item_pop_up.h"
 #include "content/gameplay/run_variables.h"
 #include "content/kit/kit.h"
@@ -13,10 +15,14 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_mask.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/rect_layout.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
 #include "engine/text/text.h"
 #include "engine/texts/localization.h"
+#include "engine/time/time.h"
 #include "foundation/audio/audio_cue_so.h"
 #include "foundation/constants.h"
 #include "foundation/pools/particle_system_pool.h"
@@ -51,6 +57,12 @@ constexpr Vec2 bagStartSize = Vec2(3 * cell) + bagPadding * 2.0f;
 /// The handle sits on the frame's top edge a fifth of the way up its own height.
 constexpr Vec2 handleSize{300, 110};
 constexpr float handlePivotY = 0.2f;
+constexpr float handleAbove = handleSize.y * (1 - handlePivotY);
+/// How high the top of the handle stands above the screen's bottom at full size over the three rows a run starts with.
+constexpr float restingBagTop = bagCentre + bagStartSize.y / 2 + handleAbove;
+/// What the hero and the day's strip keep of the screen's top above the open bag: on the shortest screen, all that a
+/// bag of three rows at full size leaves.
+constexpr float headroom = Screen::canvasWidth / Screen::widestAspect - restingBagTop;
 constexpr Insets startMask{BagExpansion::maxSideInset, BagExpansion::maxEndInset, BagExpansion::maxSideInset,
                            BagExpansion::maxEndInset};
 constexpr Vec2 containerSize{300, 300};
@@ -61,6 +73,42 @@ constexpr Color dragShadowColor = kit::Palette::ink.WithAlpha(0.4f);
 constexpr int effectsOrder = 30;
 constexpr int effectPoolSize = 8;
 constexpr int textPoolSize = 4;
+
+/// How high the top of the handle of the bag as it rests stands above the screen's bottom at full size.
+float BagTop(const BackpackUI& screen) {
+    return bagCentre + screen.bagExpansion.SettledTop() + handleAbove;
+}
+
+/// How much of its size the screen's contents take, about the top of the day panel's buttons, on a screen
+/// `canvasHeight` tall with the bag's handle `bagTop` high at full size: a bag too tall for the screen, grown by chest
+/// pieces, is taken smaller, so that it leaves the hero his headroom above it. The tallest bag on the shortest screen
+/// keeps cells 122 units wide.
+float FitScale(float canvasHeight, float bagTop) {
+    return std::clamp((canvasHeight - headroom - buttonsReserve) / (bagTop - buttonsReserve), 0.0f, 1.0f);
+}
+
+/// Keeps the screen's contents at the scale that fits the bag as it rests to the screen's shape, about the top of the
+/// buttons. A bag grown past the room eases smaller as it takes its new shape, not while a piece's drag opens it out.
+class ScreenFit final : public Component {
+public:
+    Ref<BackpackUI> screen;
+
+private:
+    void OnStarted() override { Fit(true); }
+    void OnRectResized() override { Fit(true); }
+    void OnLateUpdate() override { Fit(false); }
+
+    void Fit(bool atOnce) {
+        const float height = Screen::CanvasSize().y;
+        if (height <= 0 || !screen) return;
+        Object().Layout().SetPivot({0.5f, buttonsReserve / height});
+        const float target = FitScale(height, BagTop(*screen));
+        const float now = Object().LocalScale().x;
+        const float step = Time::Delta() / BagExpansion::resizeSeconds;
+        const float scale = atOnce ? target : now + std::clamp(target - now, -step, step);
+        if (scale != now) Object().SetLocalScale(scale);
+    }
+};
 
 std::string Say(const std::string& key) {
     return Localization::Get(Constants::LOCALIZATION_TABLE_SYSTEM, key);
@@ -230,8 +278,10 @@ void BuildStagingRow(Builder ui, BackpackUI& screen, MergeManagerUI& hands) {
 
 }  // namespace
 
-float RestingBagTop() {
-    return bagCentre + bagStartSize.y / 2 + handleSize.y * (1 - handlePivotY);
+float OpenBagTop() {
+    if (!BackpackUI::Instance) return restingBagTop;
+    const float top = BagTop(*BackpackUI::Instance);
+    return buttonsReserve + FitScale(Screen::CanvasSize().y, top) * (top - buttonsReserve);
 }
 
 void BuildBackpackScreen(Builder root, const BackpackScreenLinks& links) {
@@ -256,13 +306,16 @@ void BuildBackpackScreen(Builder root, const BackpackScreenLinks& links) {
     hint.popUpChannelSO = &links.popUps;
     hint.backpackTutorialPopUpScreen = links.tutorialPopUp;
 
-    BuildStagingRow(root, screen, hands);
+    // Everything the screen shows lies in one box, which a short screen takes smaller.
+    const Builder fit = root.Box("fit").Stretch();
+    fit.Add<ScreenFit>().screen = screen;
+    BuildStagingRow(fit, screen, hands);
     const Builder backpack =
-        root.Box("backpack").Place(Anchor::Bottom, {0, bagCentre}).Size(BagExpansion::fullSize).Scale(0);
+        fit.Box("backpack").Place(Anchor::Bottom, {0, bagCentre}).Size(BagExpansion::fullSize).Scale(0);
     screen.backpackRectTransform = backpack.Object();
     BuildBag(backpack, screen, hands);
 
-    const Builder container = root.Box("item_container")
+    const Builder container = fit.Box("item_container")
                                   .Place(Anchor::Bottom, {0, bagCentre + BagExpansion::fullSize.y / 2 + 120})
                                   .Size(containerSize)
                                   .Scale(0);
@@ -271,8 +324,8 @@ void BuildBackpackScreen(Builder root, const BackpackScreenLinks& links) {
     containerImage.raycastTarget = false;
     screen.itemContainerImage = containerImage;
 
-    BuildEffects(root, hands);
-    const Builder holding = root.Box("holding").Stretch();
+    BuildEffects(fit, hands);
+    const Builder holding = fit.Box("holding").Stretch();
     hands.holdingItemArea = holding.Object();
     const Builder shadow = holding.Box("drag_shadow").Inactive();
     Image& shade = kit::Backing(shadow, "ui/rounded");

@@ -25,9 +25,9 @@ struct BackpackScreenLinks {
 /// day-event panel's buttons. It starts closed: the battle and the scavenge open it.
 void BuildBackpackScreen(Builder root, const BackpackScreenLinks& links);
 
-/// How high the top of the bag's handle stands above the screen's bottom, in canvas units, while the bag has the
-/// three rows a run starts with.
-float RestingBagTop();
+/// How high the top of the open bag's handle stands above the screen's bottom, in canvas units, as the bag rests at
+/// the screen's present shape: taken smaller when chest pieces have grown it too tall for the screen.
+float OpenBagTop();
 
 /// The screen for the gameplay scene, with the shared pop-up channel, its pop-ups and the run's tier raise.
 const Template& BackpackScreenTemplate();

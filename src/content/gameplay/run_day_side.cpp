@@ -17,11 +17,15 @@
 #include "content/shared_assets.h"
 #include "engine/core/immortal.h"
 #include "engine/render/sprite.h"
+#include "engine/tween/ease.h"
+#include "engine/tween/tween.h"
 #include "foundation/audio/audio_cue.h"
 #include "foundation/audio/audio_cue_so.h"
+#include "foundation/camera/player_camera.h"
 #include "foundation/constants.h"
 #include "foundation/widgets/pressable_button.h"
 #include "merge/backpack_ui.h"
+#include "merge/merge_manager_ui.h"
 #include "run/outcomes/outcome_modifier_in_game_currency.h"
 #include "run/outcomes/outcome_so.h"
 #include "run/stage/stage_controller.h"
@@ -105,11 +109,19 @@ RunDaySide BuildRunDaySide(SceneBuilder& scene, Builder ui, const HeroParts& her
     battlePanel.bagTabAnchorPos = dayScreen.tabRT->AnchoredPosition().y;
     BackpackUI& backpack = ui.Embed(BackpackScreenTemplate()).Get<BackpackUI>();
     // The hero stands on the day's panel, which the open bag overtops: while it is open the view looks that much
-    // further down the road, so that he stands on the bag's handle, wholly in sight. A fight lifts the view from there
-    // to its own height, and the end of the packing or of the fight brings it back to the day's.
-    const float bagCameraY = (dayEventPanelHeight - heroArtBelowThePanel - RestingBagTop()) * WorldUnitsPerCanvasUnit();
+    // further down the road, so that he stands on the bag's handle, wholly in sight, and looks further still when a
+    // chest piece grows the bag. A fight lifts the view from there to its own height, and the end of the packing or of
+    // the fight brings it back to the day's.
+    const auto bagCameraY = [] {
+        return (dayEventPanelHeight - heroArtBelowThePanel - OpenBagTop()) * WorldUnitsPerCanvasUnit();
+    };
     battlePanel.bagCameraY = bagCameraY;
     dayScreen.expeditionScavengeEventUI->bagCameraY = bagCameraY;
+    MergeManagerUI::OnEndDragCellMergeItemEvt.Wire(&backpack, [bagCameraY](const Ref<CellMergeItem>&) {
+        if (!PlayerCamera::Instance || !BackpackUI::Instance || !BackpackUI::Instance->IsOpen()) return;
+        Tween::MoveY(PlayerCamera::Instance->Object(), bagCameraY(), BagExpansion::resizeSeconds)
+            .SetEase(Ease::InOutSine);
+    });
     // Above the backpack, which the merchant's skill pick covers.
     DayNightCycleUI& cycleDisplay = BuildDayNightCycleDisplay(ui.Box("day_cycle"));
 

@@ -20,6 +20,8 @@
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
 #include "foundation/camera/player_camera.h"
+#include "merge/merge_grid_so.h"
+#include "merge/merge_system_runtime.h"
 #include "run/events/battle_system.h"
 #include "run/events/stage_system.h"
 #include "run/events/stage_systems_initializer.h"
@@ -199,6 +201,28 @@ TEST_P(RunLayoutTest, TheHeroStandsWhollyInSightAboveTheOpenBagAndTheDaysViewCom
     Tap("scavenge_panel/confirm");
     ASSERT_TRUE(RunUntil([this] { return Tappable("advance"); }));
     backOnTheDaysRoad("after the crate");
+}
+
+TEST_P(RunLayoutTest, TheHeroStandsWhollyInSightAboveABagOfFiveRowsWhoseCellsStayBigEnoughToDrag) {
+    Open();
+    // Every locked cell opened, as chest pieces would: the bag shows all its rows.
+    MergeSystemRuntime::instance->RuntimeGrid().UnlockCells(MergeGridSO::defaultWidth * MergeGridSO::defaultHeight);
+    AdvanceToNextEvent();
+    AdvanceToNextEvent();
+    OpenTheChest();
+    RunFor(settle);
+    const Camera& camera = PlayerCamera::Instance->GetCamera();
+    const Rect figure = WorldArea(HeroFigure());
+    const float feet = camera.WorldToWindow(Vec3(figure.Center().x, figure.min.y, 0)).y;
+    const float hat = camera.WorldToWindow(Vec3(figure.Center().x, figure.max.y, 0)).y;
+    const float bagTop = std::min(OnScreen("backpack/handle").min.y, OnScreen("backpack/frame").min.y);
+    const Rect cell = OnScreen("backpack/grid/cells/cell_3_2");
+    ASSERT_GT(OnScreen("backpack/frame").Height(), 5 * cell.Height()) << "the bag shows all five rows";
+    EXPECT_LE(feet, bagTop + 6) << "the bag covers him";
+    EXPECT_GT(hat, OnScreen("day_cycle/well").max.y) << "his hat is under the day's strip";
+    const float canvasUnit = static_cast<float>(Screen::WindowPixels().x) / Screen::canvasWidth;
+    EXPECT_GE(cell.Width() / canvasUnit, 100) << "a cell too small to drag to";
+    EXPECT_LT(OnScreen("backpack/frame").max.y, OnScreen("staging_strip/well").min.y) << "the bag lies over the row";
 }
 
 TEST_P(RunLayoutTest, TheNightsTentIsPitchedRoundTheHero) {
