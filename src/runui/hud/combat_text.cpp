@@ -69,14 +69,16 @@ RandomGenerator& BurstChance() {
 constexpr int hopLanes = 3;
 constexpr int hopRows = 2;
 constexpr float laneJitter = 0.25f;
+/// Kept between two numbers side by side, at their largest, however they are jittered.
+constexpr float laneGap = 0.25f;
 
 /// Where in `range`, cut into `count` equal parts, the part `part` lies, and the point within it that `chance` picks:
-/// near its middle, by no more than the part's room to spare beside a number `size` long.
+/// near its middle, by no more than the part's room to spare beside a number `size` long and a gap.
 float PlaceWithin(RandomGenerator& chance, MinMaxRange range, int count, int part, float size) {
     if (range.max <= range.min) return range.min;
     const float length = (range.max - range.min) / static_cast<float>(count);
     const float centre = range.min + length * (static_cast<float>(part) + 0.5f);
-    const float slack = std::min(length * laneJitter, std::max((length - size) / 2, 0.0f));
+    const float slack = std::min(length * laneJitter, std::max((length - size - laneGap) / 2, 0.0f));
     return centre + chance.Float(-1, 1) * slack;
 }
 
