@@ -61,8 +61,8 @@ constexpr int coinPoolSize = 40;
 // Where a hit's number starts, over the figure's head in its own units, and how far it hops from there.
 constexpr float hitNumberHeight = 1.5f;
 // Wide enough for the quick hits on one figure to take places apart across its head.
-constexpr MinMaxRange hitNumberHopX{-0.8f, 0.8f};
-constexpr MinMaxRange hitNumberHopY{0.15f, 0.75f};
+constexpr MinMaxRange hitNumberHopX{-1.1f, 1.1f};
+constexpr MinMaxRange hitNumberHopY{0.0f, 1.2f};
 // Where a hurt figure's health bar rides, just over its head in its own units.
 constexpr float healthBarHeight = 1.75f;
 

@@ -53,8 +53,8 @@ constexpr float batBodyHeight = 0.95f;
 constexpr float batMouthHeight = 0.75f;
 constexpr float hitNumberHeight = 1.6f;
 // Wide enough for the quick hits on one figure to take places apart across its head.
-constexpr MinMaxRange hitNumberHopX{-0.8f, 0.8f};
-constexpr MinMaxRange hitNumberHopY{0.15f, 0.75f};
+constexpr MinMaxRange hitNumberHopX{-1.1f, 1.1f};
+constexpr MinMaxRange hitNumberHopY{0.0f, 1.2f};
 constexpr float boltRadius = 0.18f;
 constexpr float boltLifetime = 3;
 constexpr int boltPoolSize = 16;

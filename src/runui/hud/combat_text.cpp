@@ -86,8 +86,10 @@ float PlaceWithin(RandomGenerator& chance, MinMaxRange range, int count, int par
 Vec2 NextHop(RandomGenerator& chance, MinMaxRange across, MinMaxRange up, Vec2 number) {
     static int lastPlace = 0;
     lastPlace = (lastPlace + 1) % (hopLanes * hopRows);
+    // Lanes and rows both step on each hit, so that two quick hits in neighbouring lanes stand in different rows;
+    // as three and two share no factor, the six places all come round.
     const int lane = lastPlace % hopLanes;
-    const int row = hopRows - 1 - lastPlace / hopLanes;
+    const int row = hopRows - 1 - lastPlace % hopRows;
     return {PlaceWithin(chance, across, hopLanes, lane, number.x), PlaceWithin(chance, up, hopRows, row, number.y)};
 }
 
