@@ -101,7 +101,8 @@ private:
     void Fit(bool atOnce) {
         const float height = Screen::CanvasSize().y;
         if (height <= 0 || !screen) return;
-        Object().Layout().SetPivot({0.5f, buttonsReserve / height});
+        RectLayout& layout = Object().Layout();
+        if (const Vec2 pivot{0.5f, buttonsReserve / height}; layout.Pivot() != pivot) layout.SetPivot(pivot);
         const float target = FitScale(height, BagTop(*screen));
         const float now = Object().LocalScale().x;
         const float step = Time::Delta() / BagExpansion::resizeSeconds;
