@@ -18,6 +18,8 @@ using Json = nlohmann::json;
 constexpr int twoLevelsCost = 9;
 constexpr int stageChests = 3;
 constexpr int wornSlots = 6;
+/// A level of the first tier's talents.
+constexpr int firstTierPrice = 60;
 
 Json Profile(GameDriver& game) {
     return Json::parse(game.Send(R"({"do":"profile"})"));
@@ -66,6 +68,9 @@ TEST(MenuBotJourney, AThriftyPlayerOpensHisChestsLearnsWearsTheBestAndLevelsIt) 
     ASSERT_TRUE(bot.SpendAll()) << hand.LastResult().stoppedBy;
     EXPECT_EQ(bot.Total().stageChests, stageChests) << "the first stage's three, and no more";
     EXPECT_GT(bot.Total().talentLevels, 0);
+    EXPECT_GT(bot.Total().chestsOpened, 0) << "the gems he starts with and the stage chests' open a shop chest";
+    EXPECT_LT(Profile(game).at("client").at("SC").get<int>(), firstTierPrice)
+        << "every level his coins buy, the shop chest's coins too, before he plays";
     EXPECT_EQ(bot.Total().piecesWorn, wornSlots) << "the best piece of each slot, and none that is no better";
     EXPECT_TRUE(game.IsShowing("slot_scope/worn")) << "the last piece of the pack too";
     EXPECT_EQ(bot.Total().gearLevels, 2);

@@ -245,11 +245,12 @@ bool MenuBot::BackToWorld() {
 
 bool MenuBot::SpendAll() {
     if (!runBot.ReachPlay()) return false;
+    // The chests first, stage and shop, for the coins they hold: a player spends those on talents with the rest.
     OpenStageChests();
     if (!BackToWorld()) return false;
-    BuyTalents();
-    if (!BackToWorld()) return false;
     OpenChests();
+    if (!BackToWorld()) return false;
+    BuyTalents();
     if (!BackToWorld()) return false;
     WearBetterPieces();
     LevelWornSlots();

@@ -12,11 +12,12 @@ class GameDriver;
 class RunBot;
 
 /// A thrifty player between runs who spends what he has earned, through a `GameDriver` by pointer like `RunBot`. On
-/// the world tab he opens the stage chests that glow; on the talents page he buys levels in turn, attack, health,
-/// defence, until the coins run short; in the shop he opens the chests his gems or keys pay for, and with `watchAds`
-/// those an ad opens; on the equipment page he puts on every piece the game marks as better than what he wears, then
-/// levels each worn slot for as long as its blueprints pay. A feature still locked is passed by. He starts and ends on
-/// the world tab with Play showing, the announcements cleared by the `RunBot` he is given.
+/// the world tab he opens the stage chests that glow; in the shop he opens the chests his gems or keys pay for, and
+/// with `watchAds` those an ad opens; on the talents page he buys levels in turn, attack, health, defence, until the
+/// coins run short, those of the chests with the rest; on the equipment page he puts on every piece the game marks as
+/// better than what he wears, then levels each worn slot for as long as its blueprints pay. A feature still locked is
+/// passed by. He starts and ends on the world tab with Play showing, the announcements cleared by the `RunBot` he is
+/// given.
 class MenuBot {
 public:
     struct Spent {
