@@ -1,7 +1,8 @@
 // Plays the real game with the run bot over many seeds and tells whether the campaign is tuned: for each stage, how
 // often a fresh hero wins it (on the first stage, a new player in the real first run from an empty data folder), and
 // one who has arrived there as a new player who spends what he earns, grown by the campaign's own bots from the first
-// run on, merging and not from the same grown hero, and how long a run takes; for each
+// run on, merging and not from the same grown hero, and on a middle stage that player as he set out on the run that
+// first cleared it, merging and not, and how long a run takes; for each
 // item of the backpack, the damage a cell of the bag gives it against a typical wave, its targets, area and chains
 // counted from the fight's own numbers as `ItemDamages` tells, against the median of its tier; and how many runs a
 // new player who spends what he earns needs to clear the campaign, with and without watching ads, and how many of
@@ -58,8 +59,11 @@ constexpr int mostCampaignRuns = 60;
 constexpr int mostRunsAtOneStage = 12;
 constexpr double leastRunMinutes = 3;
 constexpr double mostRunMinutes = 12;
-/// How many more wins in a hundred a bot that merges must take on a middle stage than one that does not.
+/// How many more wins in a hundred a bot that merges must take on a middle stage than one that does not, and the
+/// middle stages: the two middle lands, the bog and the graveyard.
 constexpr double leastMergeGain = 0.15;
+constexpr int firstMiddleStage = 3;
+constexpr int lastMiddleStage = 6;
 constexpr double mostDamageOverMedian = 2;
 constexpr double leastDamageOverMedian = 0.5;
 
@@ -183,9 +187,14 @@ void Tell(const std::string& line) {
     std::fflush(stdout);
 }
 
-/// Who plays a stage in the stage table: a fresh hero with nothing spent, or one who has arrived there as a new
-/// player who spends what he earns, grown by the campaign's own bots from the first run on.
-enum class Hero { Fresh, Arrived };
+/// Who plays a stage in the stage table: a fresh hero with nothing spent; one who has arrived there as a new player
+/// who spends what he earns, grown by the campaign's own bots from the first run on; or, on a middle stage, that
+/// player as he set out on the run that first cleared it, grown to the stage's edge.
+enum class Hero { Fresh, Arrived, Clearing };
+
+bool IsMiddleStage(int stage) {
+    return stage >= firstMiddleStage && stage <= lastMiddleStage;
+}
 
 struct StageRun {
     int stage = 0;
@@ -200,7 +209,10 @@ struct StageRun {
 
 std::string Describe(const StageRun& run) {
     return fmt::format("stage {} seed {}, {} hero{}", run.stage, run.seed,
-                       run.hero == Hero::Fresh ? "a fresh" : "an arrived", run.merge ? "" : " not merging");
+                       run.hero == Hero::Fresh     ? "a fresh"
+                       : run.hero == Hero::Arrived ? "an arrived"
+                                                   : "a clearing",
+                       run.merge ? "" : " not merging");
 }
 
 bool InMenu(GameDriver& game) {
@@ -278,9 +290,9 @@ RunBot::Result PlayFresh(GameDriver& game, const StageRun& run) {
     return bot.PlayRun();
 }
 
-/// The hero a growing campaign brought to the stage waits for the energy its Play needs, spends the
-/// winnings of the run that brought him, as the campaign's player does before each run, and plays the stage once as
-/// that player would, merging or not.
+/// The hero a growing campaign brought to the stage, or had there before the run that cleared it, waits for the
+/// energy its Play needs, spends what he holds, as the campaign's player does before each run, and plays the stage
+/// once as that player would, merging or not.
 RunBot::Result PlayArrived(GameDriver& game, const std::vector<StageShown>& stages, const StageRun& run) {
     game.Launch();
     WaitForStartUp(game);
@@ -303,12 +315,12 @@ StageRun PlayStage(const std::vector<StageShown>& stages, StageRun run, const Ar
     FailureSink::current = &failures;
     try {
         OwnGame own(run.seed,
-                    fmt::format("stage{}-{}-{}-{}", run.stage, run.seed, run.hero == Hero::Fresh ? "fresh" : "arrived",
+                    fmt::format("stage{}-{}-{}-{}", run.stage, run.seed, static_cast<int>(run.hero),
                                 run.merge ? "merge" : "plain"),
                     run.stage > 0 ? arrival : nullptr);
-        const RunBot::Result result = run.stage == 0              ? PlayFirstRun(own.game, run.seed, run.merge)
-                                      : run.hero == Hero::Arrived ? PlayArrived(own.game, stages, run)
-                                                                  : PlayFresh(own.game, run);
+        const RunBot::Result result = run.stage == 0            ? PlayFirstRun(own.game, run.seed, run.merge)
+                                      : run.hero == Hero::Fresh ? PlayFresh(own.game, run)
+                                                                : PlayArrived(own.game, stages, run);
         run.ending = result.ending;
         run.minutes = result.seconds / secondsAMinute;
         run.fault = result.stoppedBy;
@@ -337,10 +349,16 @@ struct CampaignRun {
 };
 
 /// What a campaign keeps for the stage table as it goes: the saved game on its first arrival at each stage, before
-/// the winnings of the run that brought it there are spent; and how far it need go for that.
+/// the winnings of the run that brought it there are spent; on a middle stage, the saved game before the run that
+/// first cleared it, before what he held then was spent; and how far it need go for that.
 struct Growth {
     std::function<void(int stage, const Arrival& arrival)> arrived;
-    /// The campaign stops once it has arrived at this stage; without, it plays on to its end.
+    std::function<void(int stage, const Arrival& arrival)> cleared;
+    /// Whether the table plays the middle stage's clearing hero, who costs the campaign a relaunch before each run
+    /// there.
+    std::function<bool(int stage)> keepsClearing;
+    /// The campaign stops once it has arrived at this stage, and cleared it too if it is a middle stage; without, it
+    /// plays on to its end.
     std::optional<int> lastWanted;
 };
 
@@ -359,18 +377,16 @@ void Relaunch(GameDriver& game, CampaignRun& campaign) {
     WaitForStartUp(game);
 }
 
-/// Closes the game, so that all it holds is saved, keeps a copy of its data folder for the stage table, and opens it
-/// again.
-void KeepArrival(GameDriver& game, CampaignRun& campaign, int stage, const Growth& growth) {
-    const Arrival arrival{.folder = TaskFolder(fmt::format("grown-{}-{}", campaign.seed, stage)),
-                          .clock = game.ClockNow()};
+/// Closes the game, so that all it holds is saved, keeps a copy of its data folder in `folder`, and opens it again.
+Arrival KeepSaved(GameDriver& game, CampaignRun& campaign, const std::filesystem::path& folder) {
+    const Arrival arrival{.folder = folder, .clock = game.ClockNow()};
     CountAds(game, campaign);
     game.Quit();
     std::filesystem::remove_all(arrival.folder);
     std::filesystem::copy(game.DataFolder(), arrival.folder, std::filesystem::copy_options::recursive);
-    growth.arrived(stage, arrival);
     game.Launch();
     WaitForStartUp(game);
+    return arrival;
 }
 
 std::string CampaignName(std::uint64_t seed, bool ads) {
@@ -403,19 +419,40 @@ CampaignRun PlayCampaign(std::uint64_t seed, bool ads, const std::vector<StageSh
         RunBot menuHand(game, {.seed = seed});
         MenuBot spender(game, menuHand, ads);
         int arrivedAt = 0;
+        // The saved game before the run under way, kept while it may be the one that clears a middle stage.
+        std::optional<Arrival> beforeRun;
         while (campaign.runs < campaignGiveUpRuns) {
             const int reached = StageReached(game);
+            if (beforeRun) {
+                if (reached > arrivedAt) {
+                    growth->cleared(arrivedAt, *beforeRun);
+                } else {
+                    std::filesystem::remove_all(beforeRun->folder);
+                }
+                beforeRun.reset();
+            }
             if (growth && reached > arrivedAt && reached < static_cast<int>(stages.size())) {
                 arrivedAt = reached;
-                KeepArrival(game, campaign, reached, *growth);
-                if (growth->lastWanted && reached >= *growth->lastWanted) break;
+                growth->arrived(
+                    reached, KeepSaved(game, campaign, TaskFolder(fmt::format("grown-{}-{}", campaign.seed, reached))));
+            }
+            if (growth && growth->lastWanted &&
+                reached >= *growth->lastWanted + (IsMiddleStage(*growth->lastWanted) ? 1 : 0)) {
+                break;
             }
             if (reached >= static_cast<int>(stages.size())) {
                 campaign.cleared = true;
                 break;
             }
+            if (growth && IsMiddleStage(reached) && growth->keepsClearing(reached)) {
+                beforeRun =
+                    KeepSaved(game, campaign, TaskFolder(fmt::format("clearing-{}-{}", campaign.seed, reached)));
+            }
+            const Json purse = Profile(game).at("client");
             if (!spender.SpendAll()) throw std::runtime_error(menuHand.LastResult().stoppedBy);
             const Json hero = Json::parse(game.Send(R"({"do":"hero_stats"})"));
+            const Json left = Profile(game).at("client");
+            const Json talents = Json::parse(game.Send(R"({"do":"talents"})")).at("client");
             const int stage = StageToPlay(game, stages, reached);
             game.RestForEnergy(stages[stage].energyCost, energySlackSeconds);
             RunBot bot(game, CampaignPlan(seed * campaignGiveUpRuns + campaign.runs, ads, true));
@@ -435,10 +472,17 @@ CampaignRun PlayCampaign(std::uint64_t seed, bool ads, const std::vector<StageSh
             }
             ++campaign.runs;
             ++campaign.runsAtStage[stage];
-            Tell(fmt::format("{}, run {} at stage {}, the hero at {} attack, {} health and {} defence: {}", name,
-                             campaign.runs, stage, hero.at("attack").dump(), hero.at("health").dump(),
-                             hero.at("defense").dump(), result.ending == RunBot::Ending::Victory ? "won" : "lost"));
+            // What he had to spend before the run, what he kept of it, and where his talents stood: a hero held at
+            // a stage whose figures stand still earns less than what the next thing costs.
+            Tell(fmt::format(
+                "{}, run {} at stage {}, the hero at {} attack, {} health and {} defence, talent tier {} "
+                "level {}, from {} coins and {} gems {} and {} kept: {}",
+                name, campaign.runs, stage, hero.at("attack").dump(), hero.at("health").dump(),
+                hero.at("defense").dump(), talents.at("tier").get<int>() + 1, talents.at("level").get<int>(),
+                purse.at("SC").get<int>(), purse.at("HC").get<int>(), left.at("SC").get<int>(),
+                left.at("HC").get<int>(), result.ending == RunBot::Ending::Victory ? "won" : "lost"));
         }
+        if (beforeRun) std::filesystem::remove_all(beforeRun->folder);
         campaign.spent = spender.Total();
         CountAds(game, campaign);
     } catch (const std::exception& error) {
@@ -550,19 +594,27 @@ std::string Seeds(int stage, const std::vector<std::uint64_t>& seeds) {
 void ReportStages(const std::vector<StageRun>& runs, const std::vector<StageShown>& stages,
                   const std::vector<int>& played, Verdict& verdict) {
     std::printf(
-        "\nStages: wins of a fresh hero (no talent, gear or ad; on stage 0 a new player in the real first run), and "
-        "of one who arrived there as the campaign's player without ads, from the first run on, merging and not; "
-        "runs of each, and minutes of the won runs, mean (range)\n");
-    std::printf("%-5s %-18s %5s %6s %-17s %7s %7s %-17s %8s %-17s\n", "stage", "name", "runs", "fresh", "minutes",
-                "grown", "arrived", "minutes", "no merge", "minutes");
+        "\nStages: wins of a fresh hero (no talent, gear or ad; on stage 0 a new player in the real first run), of "
+        "one who arrived there as the campaign's player without ads, from the first run on, merging and not, and on "
+        "the middle stages (%d to %d) of that player as he set out on the run that first cleared it, merging and not, "
+        "whose wins are the merge figure; runs of each, and minutes of the won runs, mean (range)\n",
+        firstMiddleStage, lastMiddleStage);
+    std::printf("%-5s %-18s %5s %6s %-17s %7s %7s %-17s %8s %-17s %8s %6s %8s\n", "stage", "name", "runs", "fresh",
+                "minutes", "grown", "arrived", "minutes", "no merge", "minutes", "clearing", "merge", "no merge");
     const int last = static_cast<int>(stages.size()) - 1;
     for (const int stage : played) {
         const Tally fresh = TallyOf(runs, stage, Hero::Fresh, true);
         const Tally arrived = TallyOf(runs, stage, Hero::Arrived, true);
         const Tally plain = TallyOf(runs, stage, Hero::Arrived, false);
-        std::printf("%-5d %-18s %5d %5.0f%% %-17s %7d %6.0f%% %-17s %7.0f%% %-17s\n", stage, stages[stage].name.c_str(),
+        const Tally clearing = TallyOf(runs, stage, Hero::Clearing, true);
+        const Tally clearingPlain = TallyOf(runs, stage, Hero::Clearing, false);
+        std::printf("%-5d %-18s %5d %5.0f%% %-17s %7d %6.0f%% %-17s %7.0f%% %-17s", stage, stages[stage].name.c_str(),
                     fresh.runs, 100 * fresh.Wins(), fresh.Minutes().c_str(), arrived.runs, 100 * arrived.Wins(),
                     arrived.Minutes().c_str(), 100 * plain.Wins(), plain.Minutes().c_str());
+        if (clearing.runs > 0) {
+            std::printf(" %8d %5.0f%% %7.0f%%", clearing.runs, 100 * clearing.Wins(), 100 * clearingPlain.Wins());
+        }
+        std::printf("\n");
         if (stage == 0 && fresh.runs > 0 && fresh.Wins() < leastFirstRunWins) {
             verdict.Miss(fmt::format("the first run is won {:.0f}% of the time, under {:.0f}%: lost{}",
                                      100 * fresh.Wins(), 100 * leastFirstRunWins, Seeds(stage, fresh.lost)));
@@ -572,13 +624,15 @@ void ReportStages(const std::vector<StageRun>& runs, const std::vector<StageShow
                 fmt::format("the last stage is won {:.0f}% of the time with no upgrades, not under {:.0f}%: won{}",
                             100 * fresh.Wins(), 100 * mostLastStageWins, Seeds(stage, fresh.won)));
         }
-        if (stage > 0 && stage < last && arrived.runs > 0 && plain.runs > 0 &&
-            arrived.Wins() - plain.Wins() < leastMergeGain) {
+        // Merging tells on a stage that the hero may win: on arriving he is often too weak for it either way, so the
+        // figure is the hero who first cleared it, as he set out on that run.
+        if (IsMiddleStage(stage) && clearing.runs > 0 && clearingPlain.runs > 0 &&
+            clearing.Wins() - clearingPlain.Wins() < leastMergeGain) {
             verdict.Miss(fmt::format(
-                "on stage {} merging wins {:.0f}% against {:.0f}% without: not clearly more; lost merging{}, and won "
-                "not "
-                "merging{}",
-                stage, 100 * arrived.Wins(), 100 * plain.Wins(), Seeds(stage, arrived.lost), Seeds(stage, plain.won)));
+                "on stage {} the clearing hero merging wins {:.0f}% against {:.0f}% without: not clearly more; lost "
+                "merging{}, and won not merging{}",
+                stage, 100 * clearing.Wins(), 100 * clearingPlain.Wins(), Seeds(stage, clearing.lost),
+                Seeds(stage, clearingPlain.won)));
         }
         // The first stage is the new player's lesson, short on purpose: the length of a run is the others' figure.
         for (const StageRun& run : runs) {
@@ -705,14 +759,20 @@ int Run(int argc, char** argv) {
             });
         }
         tasks.Add([&, seed, measured, grows] {
-            Growth growth{.arrived = [&, seed](int stage, const Arrival& arrival) {
-                // An arrival at a stage the table leaves out goes at once, its folder with it.
-                const auto kept = std::make_shared<const KeptArrival>(arrival);
-                if (std::ranges::find(played, stage) == played.end()) return;
-                for (const bool merge : {true, false}) {
-                    playStage({.stage = stage, .seed = seed, .hero = Hero::Arrived, .merge = merge}, kept);
-                }
-            }};
+            const auto keep = [&, seed](Hero hero) {
+                return [&, seed, hero](int stage, const Arrival& arrival) {
+                    // An arrival at a stage the table leaves out goes at once, its folder with it.
+                    const auto kept = std::make_shared<const KeptArrival>(arrival);
+                    if (std::ranges::find(played, stage) == played.end()) return;
+                    for (const bool merge : {true, false}) {
+                        playStage({.stage = stage, .seed = seed, .hero = hero, .merge = merge}, kept);
+                    }
+                };
+            };
+            Growth growth{
+                .arrived = keep(Hero::Arrived), .cleared = keep(Hero::Clearing), .keepsClearing = [&](int stage) {
+                    return IsMiddleStage(stage) && std::ranges::find(played, stage) != played.end();
+                }};
             if (!measured) growth.lastWanted = lastPlayed;
             CampaignRun campaign = PlayCampaign(seed, false, stages, grows ? &growth : nullptr);
             Tell(fmt::format("{}: {} in {} runs{}", CampaignName(seed, false),
