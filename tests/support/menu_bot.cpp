@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "support/game_driver.h"
 #include "support/run_bot.h"
@@ -53,6 +54,16 @@ constexpr int mostScrolls = 8;
 /// How often the bot looks whether the list has come to rest after a drag, and for how long at most.
 constexpr double settleSeconds = 0.2;
 constexpr double mostSettleSeconds = 3;
+/// The missions as the world tab's button opens them, with the summary a claim shows; the login week's days, each
+/// period's tab and page, and the chests on a period's bar.
+constexpr const char* missionsButton = "tab_world_page/missions";
+constexpr const char* missionsPopUp = "missions pop-up";
+constexpr const char* missionsSummary = "missions summary";
+constexpr int loginDays = 7;
+constexpr const char* periods[][2] = {{"tabs/tab_daily", "daily_page/"}, {"tabs/tab_weekly", "weekly_page/"}};
+constexpr int milestoneChests = 4;
+/// A claimed mission's points fly up into the bar before the next claim.
+constexpr double pointsSeconds = 2;
 /// The dot that marks a piece better than the one worn, within the piece.
 constexpr const char* betterMark = "ab-better-equip/dot";
 
@@ -243,9 +254,59 @@ bool MenuBot::BackToWorld() {
     return runBot.ReachPlay();
 }
 
+void MenuBot::CloseMissionsSummary() {
+    game.WaitUntil([&] { return game.IsShowing(missionsSummary); }, "the summary of a claim");
+    game.RunFor(summarySeconds);
+    game.Tap(std::string(missionsSummary) + "/panel");
+    game.WaitUntil([&] { return !game.Exists(missionsSummary) && !game.IsInputLocked(); },
+                   "the summary of a claim to close");
+}
+
+void MenuBot::ClaimMissions() {
+    if (Json::parse(game.Send(R"({"do":"missions"})")).at("locked").get<bool>() || !game.IsTappable(missionsButton)) {
+        return;
+    }
+    game.Tap(missionsButton);
+    game.WaitUntil([&] { return game.IsTappable(periods[0][0]) && !game.IsInputLocked(); }, "the missions");
+    game.Tap("tabs/tab_login").RunFor(pageSeconds);
+    for (int day = 1; day <= loginDays; ++day) {
+        const std::string card = "login_page/days/day_" + std::to_string(day);
+        // Its green ribbon shows while the day waits to be claimed.
+        if (!game.IsShowing(card + "/claim")) continue;
+        game.Tap(card);
+        CloseMissionsSummary();
+        ++total.missionsClaimed;
+    }
+    for (const auto& [tab, page] : periods) {
+        game.Tap(tab).RunFor(pageSeconds);
+        for (int claims = 0; claims < mostPurchases; ++claims) {
+            const std::vector<std::string> pressables = game.Pressables();
+            const auto claim = std::ranges::find_if(pressables, [page](const std::string& path) {
+                return path.find(page) != std::string::npos && path.ends_with("/pays/claim");
+            });
+            if (claim == pressables.end()) break;
+            game.Tap(*claim).RunFor(pointsSeconds);
+            ++total.missionsClaimed;
+        }
+        // A chest glows once the points reach it, and a tap claims every chest they reach.
+        for (int chest = 1; chest <= milestoneChests; ++chest) {
+            const std::string name = std::string(page) + "points/bar/chest_" + std::to_string(chest);
+            if (!game.IsShowing(name + "/glow")) continue;
+            game.Tap(name);
+            CloseMissionsSummary();
+            ++total.missionsClaimed;
+        }
+    }
+    game.Tap(std::string(missionsPopUp) + "/panel/close");
+    game.WaitUntil([&] { return !game.Exists(missionsPopUp) && !game.IsInputLocked(); }, "the missions to close");
+}
+
 bool MenuBot::SpendAll() {
     if (!runBot.ReachPlay()) return false;
-    // The chests first, stage and shop, for the coins they hold: a player spends those on talents with the rest.
+    // What the missions hold first, then the chests, stage and shop, for the coins they hold: a player spends those
+    // on talents with the rest.
+    ClaimMissions();
+    if (!BackToWorld()) return false;
     OpenStageChests();
     if (!BackToWorld()) return false;
     OpenChests();

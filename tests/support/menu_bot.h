@@ -11,8 +11,9 @@ namespace rm {
 class GameDriver;
 class RunBot;
 
-/// A thrifty player between runs who spends what he has earned, through a `GameDriver` by pointer like `RunBot`. On
-/// the world tab he opens the stage chests that glow; in the shop he opens the chests his gems or keys pay for, and
+/// A thrifty player between runs who spends what he has earned, through a `GameDriver` by pointer like `RunBot`. He
+/// claims what the missions hold for him, the login week's day, the missions done and the chests their points reach;
+/// on the world tab he opens the stage chests that glow; in the shop he opens the chests his gems or keys pay for, and
 /// with `watchAds` those an ad opens; on the talents page he buys levels in turn, attack, health, defence, until the
 /// coins run short, those of the chests with the rest; on the equipment page he puts on every piece the game marks as
 /// better than what he wears, then levels each worn slot for as long as its blueprints pay. A feature still locked is
@@ -26,6 +27,7 @@ public:
         int chestsOpened = 0;
         int piecesWorn = 0;
         int gearLevels = 0;
+        int missionsClaimed = 0;
     };
 
     MenuBot(GameDriver& game, RunBot& runBot, bool watchAds);
@@ -35,6 +37,9 @@ public:
     const Spent& Total() const { return total; }
 
 private:
+    void ClaimMissions();
+    /// Waits out the summary of what a claim of the missions pays, and closes it.
+    void CloseMissionsSummary();
     void OpenStageChests();
     void BuyTalents();
     void OpenChests();

@@ -653,17 +653,18 @@ void ReportCampaigns(const std::vector<CampaignRun>& campaigns, Verdict& verdict
     std::printf(
         "\nCampaign: a new player from the first run on, who spends what he earns (stage chests, talents, shop "
         "chests, gear worn and levelled), energy waited out on the calendar\n");
-    std::printf("%-6s %-8s %-8s %5s %-28s %6s %7s %6s %5s %6s %4s\n", "seed", "ads", "cleared", "runs",
-                "runs at each stage", "stage", "talents", "chests", "worn", "levels", "ads");
+    std::printf("%-6s %-8s %-8s %5s %-28s %8s %6s %7s %6s %5s %6s %4s\n", "seed", "ads", "cleared", "runs",
+                "runs at each stage", "missions", "stage", "talents", "chests", "worn", "levels", "ads");
     for (const CampaignRun& campaign : campaigns) {
         if (!campaign.fault.empty()) continue;
         std::string each;
         for (const int runs : campaign.runsAtStage) each += fmt::format("{} ", runs);
         const MenuBot::Spent& spent = campaign.spent;
-        std::printf("%-6llu %-8s %-8s %5d %-28s %6d %7d %6d %5d %6d %4d\n",
+        std::printf("%-6llu %-8s %-8s %5d %-28s %8d %6d %7d %6d %5d %6d %4d\n",
                     static_cast<unsigned long long>(campaign.seed), campaign.ads ? "watched" : "none",
-                    campaign.cleared ? "yes" : "no", campaign.runs, each.c_str(), spent.stageChests, spent.talentLevels,
-                    spent.chestsOpened, spent.piecesWorn, spent.gearLevels, campaign.adsWatched);
+                    campaign.cleared ? "yes" : "no", campaign.runs, each.c_str(), spent.missionsClaimed,
+                    spent.stageChests, spent.talentLevels, spent.chestsOpened, spent.piecesWorn, spent.gearLevels,
+                    campaign.adsWatched);
         const std::string name =
             fmt::format("{} (replay: {})", CampaignName(campaign.seed, campaign.ads), CampaignReplay(campaign.seed));
         if (!campaign.cleared || campaign.runs < leastCampaignRuns || campaign.runs > mostCampaignRuns) {
