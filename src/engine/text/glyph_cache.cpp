@@ -1,6 +1,5 @@
 #include "engine/text/glyph_cache.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -24,33 +23,6 @@ constexpr double rasterStep = 1.06;
 std::uint64_t KeyOf(FontWeight weight, int pixelSize, int outline, char32_t code) {
     return std::uint64_t(weight) << 63 | std::uint64_t(pixelSize & 0x7ff) << 52 | std::uint64_t(outline & 0x7ff) << 41 |
            (code & 0x1fffff);
-}
-
-/// Marks the key of an outline's edge as it shows round its fill, in a bit that neither the outline nor the code uses.
-constexpr std::uint64_t edgeKey = std::uint64_t(1) << 40;
-
-/// The outline's pixels with, in their colour, how much of each is the outline's alone: white where only the outline
-/// covers it, black where the fill covers it, with the coverage of the two together as its alpha.
-std::vector<std::uint32_t> EdgeRoundFill(const GlyphBitmap& outline, const GlyphBitmap& fill) {
-    std::vector<std::uint32_t> edge(outline.pixels.size());
-    const int dx = fill.left - outline.left;
-    const int dy = outline.top - fill.top;
-    for (int y = 0; y < outline.height; ++y) {
-        for (int x = 0; x < outline.width; ++x) {
-            const std::size_t at = std::size_t(y) * outline.width + x;
-            const float ring = float(outline.pixels[at] >> 24) / 255;
-            const int fx = x - dx, fy = y - dy;
-            const float inside = fx >= 0 && fy >= 0 && fx < fill.width && fy < fill.height
-                                     ? float(fill.pixels[std::size_t(fy) * fill.width + fx] >> 24) / 255
-                                     : 0.0f;
-            const float covered = 1 - (1 - ring) * (1 - inside);
-            const float alone = covered > 0 ? (covered - inside) / covered : 1;
-            const auto grey = std::uint32_t(std::clamp(RoundToInt(alone * 255), 0, 255));
-            const auto alpha = std::uint32_t(std::clamp(RoundToInt(covered * 255), 0, 255));
-            edge[at] = alpha << 24 | grey << 16 | grey << 8 | grey;
-        }
-    }
-    return edge;
 }
 
 struct Cache {
@@ -118,23 +90,6 @@ const CachedGlyph& GlyphCache::Glyph(FontWeight weight, int pixelSize, int outli
     if (bitmap.width > 0) {
         glyph.size = {bitmap.width, bitmap.height};
         glyph.region = TextureAtlas::Pack(glyph.size, bitmap.pixels);
-    }
-    return glyph;
-}
-
-const CachedGlyph& GlyphCache::EdgeGlyph(FontWeight weight, int pixelSize, int outline, char32_t code) {
-    Cache& cache = State();
-    const auto [entry, added] = cache.glyphs.try_emplace(KeyOf(weight, pixelSize, outline, code) | edgeKey);
-    if (!added) return entry->second;
-    FontFace& face = cache.Face(weight);
-    const char32_t shown = Shown(weight, code);
-    const GlyphBitmap ring = face.Rasterise(shown, pixelSize, outline);
-    CachedGlyph& glyph = entry->second;
-    glyph.left = ring.left;
-    glyph.top = ring.top;
-    if (ring.width > 0) {
-        glyph.size = {ring.width, ring.height};
-        glyph.region = TextureAtlas::Pack(glyph.size, EdgeRoundFill(ring, face.Rasterise(shown, pixelSize, 0)));
     }
     return glyph;
 }

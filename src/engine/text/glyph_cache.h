@@ -38,10 +38,6 @@ public:
     static int Advance(FontWeight weight, int pixelSize, char32_t code);
     static int Kerning(FontWeight weight, int pixelSize, char32_t left, char32_t right);
     static const CachedGlyph& Glyph(FontWeight weight, int pixelSize, int outline, char32_t code);
-    /// The outlined glyph's outline, placed as it is, to be drawn under a fill that is added on top: its alpha is the
-    /// coverage of outline and fill together, and its colour white where the outline shows alone, black under the
-    /// fill. Drawn so, an outlined glyph fades as one picture, with no outline showing through its fading fill.
-    static const CachedGlyph& EdgeGlyph(FontWeight weight, int pixelSize, int outline, char32_t code);
     /// The code that stands in for `code`: itself, or '?' when the font has no such glyph.
     static char32_t Shown(FontWeight weight, char32_t code);
 };

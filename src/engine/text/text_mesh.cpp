@@ -15,20 +15,15 @@ Vec2 Map(const Mat4& transform, Vec2 point) {
     return Vec2(transform * glm::vec4(point, 0, 1));
 }
 
-/// How far a glyph whose upper-left corner falls at `upperLeft` (local) moves to stand on a whole window pixel, so
-/// that it is sampled as it was rasterised rather than smeared.
-Vec2 SnapShift(const Mat4& toWindow, Vec2 upperLeft) {
-    const Vec2 corner = Map(toWindow, upperLeft);
-    return glm::round(corner) - corner;
-}
-
-/// A quad over `rect` (local, y up) showing `region`, with one colour along its top edge and one along its bottom,
-/// moved by `shift` window pixels.
+/// A quad over `rect` (local, y up) showing `region`, with one colour along its top edge and one along its bottom.
+/// A glyph is moved to a whole pixel, so that it is sampled as it was rasterised rather than smeared.
 void AddRect(DrawList& list, const Mat4& toWindow, const Rect& rect, const AtlasRegion& region, Color top, Color bottom,
-             Vec2 shift, BlendMode blend = BlendMode::Normal) {
+             bool snap) {
     const Rgba8 upper = ToRgba8(top);
     const Rgba8 lower = ToRgba8(bottom);
-    const Vec2 a = Map(toWindow, {rect.min.x, rect.max.y}) + shift;
+    Vec2 a = Map(toWindow, {rect.min.x, rect.max.y});
+    const Vec2 shift = snap ? glm::round(a) - a : Vec2(0);
+    a += shift;
     const Vec2 b = Map(toWindow, rect.max) + shift;
     const Vec2 c = Map(toWindow, {rect.max.x, rect.min.y}) + shift;
     const Vec2 d = Map(toWindow, rect.min) + shift;
@@ -38,7 +33,7 @@ void AddRect(DrawList& list, const Mat4& toWindow, const Rect& rect, const Atlas
         {c.x, c.y, lower, region.uvMax.x, region.uvMax.y},
         {d.x, d.y, lower, region.uvMin.x, region.uvMax.y},
     }};
-    list.AddTriangles(region.page, quad, quadIndices, blend);
+    list.AddTriangles(region.page, quad, quadIndices);
 }
 
 }  // namespace
@@ -89,45 +84,30 @@ Vec2 TextMesh::PreferredSize(const std::string& value, const TextStyle& asked, R
 void TextMesh::Append(DrawList& list, const Mat4& localToWindow, Color color, float alpha) const {
     if (!arranged) return;
     const int outline = std::min(RoundToInt(style.outlineWidth / layout.unitsPerPixel), GlyphCache::largestPixelSize);
-    const float faded = alpha * color.a;
-    // A fading outlined text fades as one picture: drawn outline then fill, each at the fading alpha, the dark outline
-    // would show through the fill and turn it grey. Its edge, which knows where the fill covers it, goes under, and
-    // the fill is added on top.
-    if (outline > 0 && faded < 1 && style.outlineColor.a >= 1) {
-        AppendGlyphs(list, localToWindow, style.outlineColor, faded, outline, GlyphLayer::EdgeUnderFill);
-        AppendGlyphs(list, localToWindow, color, alpha, outline, GlyphLayer::FillOverEdge);
-    } else {
-        if (outline > 0) AppendGlyphs(list, localToWindow, style.outlineColor, faded, outline, GlyphLayer::Outline);
-        AppendGlyphs(list, localToWindow, color, alpha, outline, GlyphLayer::Fill);
-    }
-    AppendSprites(list, localToWindow, faded);
+    if (outline > 0) AppendGlyphs(list, localToWindow, style.outlineColor, alpha * color.a, outline);
+    AppendGlyphs(list, localToWindow, color, alpha, 0);
+    AppendSprites(list, localToWindow, alpha * color.a);
 }
 
-void TextMesh::AppendGlyphs(DrawList& list, const Mat4& localToWindow, Color color, float alpha, int outline,
-                            GlyphLayer layer) const {
+void TextMesh::AppendGlyphs(DrawList& list, const Mat4& localToWindow, Color color, float alpha, int outline) const {
     const float unit = layout.unitsPerPixel;
-    const bool filling = layer == GlyphLayer::Fill || layer == GlyphLayer::FillOverEdge;
     const int shown = std::clamp(style.visibleCharacters, 0, int(layout.characters.size()));
     for (int i = 0; i < shown; ++i) {
         const PlacedCharacter& placed = layout.characters[i];
         if (placed.character.IsSprite() || placed.character.code <= U' ') continue;
-        const char32_t code = placed.character.code;
-        const CachedGlyph& glyph = layer == GlyphLayer::EdgeUnderFill
-                                       ? GlyphCache::EdgeGlyph(style.weight, layout.pixelSize, outline, code)
-                                       : GlyphCache::Glyph(style.weight, layout.pixelSize, filling ? 0 : outline, code);
+        const CachedGlyph& glyph = GlyphCache::Glyph(style.weight, layout.pixelSize, outline, placed.character.code);
         if (glyph.Blank()) continue;
         const Vec2 upperLeft = placed.pen + Vec2(glyph.left, glyph.top) * unit;
         const Rect rect{{upperLeft.x, upperLeft.y - glyph.size.y * unit},
                         {upperLeft.x + glyph.size.x * unit, upperLeft.y}};
         // A tag's colour replaces the text's, but fading the text fades it too.
-        Color base = !filling || !placed.character.color
+        Color base = outline > 0 || !placed.character.color
                          ? color
                          : placed.character.color->WithAlpha(placed.character.color->a * color.a);
         base.a *= alpha;
-        const bool graded = style.gradient && filling;
+        const bool graded = style.gradient && outline == 0;
         AddRect(list, localToWindow, rect, glyph.region, graded ? base * style.gradientTop : base,
-                graded ? base * style.gradientBottom : base, SnapShift(localToWindow, upperLeft),
-                layer == GlyphLayer::FillOverEdge ? BlendMode::Additive : BlendMode::Normal);
+                graded ? base * style.gradientBottom : base, true);
     }
 }
 
@@ -140,7 +120,7 @@ void TextMesh::AppendSprites(DrawList& list, const Mat4& localToWindow, float al
         if (!picture || !picture->region) continue;
         Color tint = placed.character.color.value_or(Color::White());
         tint.a *= alpha;
-        AddRect(list, localToWindow, placed.spriteRect, picture->region(), tint, tint, Vec2(0));
+        AddRect(list, localToWindow, placed.spriteRect, picture->region(), tint, tint, false);
     }
 }
 

@@ -20,8 +20,8 @@ public:
     /// The size the text would take: unwrapped for the width, wrapped at the area's width for the height; margins
     /// included. Shrink-to-fit measures at its largest size.
     Vec2 PreferredSize(const std::string& text, const TextStyle& style, Rect area, float pixelsPerUnit);
-    /// Appends the outline, then the fill, of the last arranged text; a fading one fades as one picture.
-    /// `localToWindow` maps its local space to window pixels.
+    /// Appends the outline, then the fill, of the last arranged text. `localToWindow` maps its local space to
+    /// window pixels.
     void Append(DrawList& list, const Mat4& localToWindow, Color color, float alpha) const;
 
     /// How many window pixels a local unit spans under `localToWindow`.
@@ -29,12 +29,7 @@ public:
 
 private:
     void Parse(const std::string& value);
-    /// The outline and the fill of an opaque text, each drawn over what lies under it; or, for a fading one, the
-    /// outline's edge round the fill, over what lies under it, and the fill added on top.
-    enum class GlyphLayer { Outline, Fill, EdgeUnderFill, FillOverEdge };
-    /// `outline` is the text's outline width in pixels.
-    void AppendGlyphs(DrawList& list, const Mat4& localToWindow, Color color, float alpha, int outline,
-                      GlyphLayer layer) const;
+    void AppendGlyphs(DrawList& list, const Mat4& localToWindow, Color color, float alpha, int outline) const;
     void AppendSprites(DrawList& list, const Mat4& localToWindow, float alpha) const;
 
     std::string text;
