@@ -84,6 +84,18 @@ protected:
         return filled;
     }
 
+    /// The hero, as the bag is open for packing, stands in full sight between the day's strip and the bag's top.
+    void ExpectHeroAboveTheBag(const char* packing) const {
+        const Camera& camera = PlayerCamera::Instance->GetCamera();
+        const Rect figure = WorldArea(HeroFigure());
+        const float feet = camera.WorldToWindow(Vec3(figure.Center().x, figure.min.y, 0)).y;
+        const float hat = camera.WorldToWindow(Vec3(figure.Center().x, figure.max.y, 0)).y;
+        const float bagTop = std::min(OnScreen("backpack/handle").min.y, OnScreen("backpack/frame").min.y);
+        // His soles may rest on the handle.
+        EXPECT_LE(feet, bagTop + 6) << packing << ": the bag covers him";
+        EXPECT_GT(hat, OnScreen("day_cycle/well").max.y) << packing << ": his hat is under the day's strip";
+    }
+
     void StartTheFight() {
         AdvanceToNextEvent();
         AdvanceToNextEvent();
@@ -175,14 +187,7 @@ TEST_P(RunLayoutTest, TheChestWaitsAheadOfTheHeroAndTheFenceStandsBehindHim) {
 TEST_P(RunLayoutTest, TheHeroStandsWhollyInSightAboveTheOpenBagAndTheDaysViewComesBackAfter) {
     const auto heroAboveTheBag = [this](const char* packing) {
         RunFor(settle);
-        const Camera& camera = PlayerCamera::Instance->GetCamera();
-        const Rect figure = WorldArea(HeroFigure());
-        const float feet = camera.WorldToWindow(Vec3(figure.Center().x, figure.min.y, 0)).y;
-        const float hat = camera.WorldToWindow(Vec3(figure.Center().x, figure.max.y, 0)).y;
-        const float bagTop = std::min(OnScreen("backpack/handle").min.y, OnScreen("backpack/frame").min.y);
-        // His soles may rest on the handle.
-        EXPECT_LE(feet, bagTop + 6) << packing << ": the bag covers him";
-        EXPECT_GT(hat, OnScreen("day_cycle/well").max.y) << packing << ": his hat is under the day's strip";
+        ExpectHeroAboveTheBag(packing);
     };
     const auto backOnTheDaysRoad = [](const char* after) {
         EXPECT_NEAR(PlayerCamera::Instance->Object().Position().y, 0, edgeTolerance) << after;
@@ -211,15 +216,9 @@ TEST_P(RunLayoutTest, TheHeroStandsWhollyInSightAboveABagOfFiveRowsWhoseCellsSta
     AdvanceToNextEvent();
     OpenTheChest();
     RunFor(settle);
-    const Camera& camera = PlayerCamera::Instance->GetCamera();
-    const Rect figure = WorldArea(HeroFigure());
-    const float feet = camera.WorldToWindow(Vec3(figure.Center().x, figure.min.y, 0)).y;
-    const float hat = camera.WorldToWindow(Vec3(figure.Center().x, figure.max.y, 0)).y;
-    const float bagTop = std::min(OnScreen("backpack/handle").min.y, OnScreen("backpack/frame").min.y);
     const Rect cell = OnScreen("backpack/grid/cells/cell_3_2");
     ASSERT_GT(OnScreen("backpack/frame").Height(), 5 * cell.Height()) << "the bag shows all five rows";
-    EXPECT_LE(feet, bagTop + 6) << "the bag covers him";
-    EXPECT_GT(hat, OnScreen("day_cycle/well").max.y) << "his hat is under the day's strip";
+    ExpectHeroAboveTheBag("five rows");
     const float canvasUnit = static_cast<float>(Screen::WindowPixels().x) / Screen::canvasWidth;
     EXPECT_GE(cell.Width() / canvasUnit, 100) << "a cell too small to drag to";
     EXPECT_LT(OnScreen("backpack/frame").max.y, OnScreen("staging_strip/well").min.y) << "the bag lies over the row";
