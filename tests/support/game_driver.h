@@ -58,6 +58,9 @@ public:
     void Launch();
     /// Quits as a player would (the game gets its pause notice and saves), then launches again.
     void Relaunch();
+    /// The seed the launches from now on play by. A relaunch keeps the seed, and so rolls the game's dice as the
+    /// launch before did; a player who opens the game again does not.
+    void Reseed(std::uint64_t seed) { options.seed = seed; }
     /// Ends the game as a player closing it would.
     void Quit();
     /// Ends it at once, with no chance to save, as a crash or a dying battery would.

@@ -346,6 +346,7 @@ struct CampaignRun {
     /// The runs the game held the bot in with nothing to press, which it left by relaunching the game.
     std::vector<std::string> stuck;
     std::string fault;
+    int launches = 1;
 };
 
 /// What a campaign keeps for the stage table as it goes: the saved game on its first arrival at each stage, before
@@ -370,9 +371,18 @@ void CountAds(GameDriver& game, CampaignRun& campaign) {
     }
 }
 
+/// The seed of the campaign's next launch of the game. A player who opens the game again meets fresh dice: were each
+/// launch to roll the campaign seed's again, a campaign that closes the game before every run, to keep the hero it
+/// brings to a stage, would replay the same run each time, lost the same way while his figures stand still.
+void ReseedNextLaunch(GameDriver& game, CampaignRun& campaign) {
+    constexpr std::uint64_t launchesASeed = 1000;
+    game.Reseed(campaign.seed * launchesASeed + static_cast<std::uint64_t>(++campaign.launches));
+}
+
 /// Closes the game and opens it again, counting the ads the closed one showed.
 void Relaunch(GameDriver& game, CampaignRun& campaign) {
     CountAds(game, campaign);
+    ReseedNextLaunch(game, campaign);
     game.Relaunch();
     WaitForStartUp(game);
 }
@@ -384,6 +394,7 @@ Arrival KeepSaved(GameDriver& game, CampaignRun& campaign, const std::filesystem
     game.Quit();
     std::filesystem::remove_all(arrival.folder);
     std::filesystem::copy(game.DataFolder(), arrival.folder, std::filesystem::copy_options::recursive);
+    ReseedNextLaunch(game, campaign);
     game.Launch();
     WaitForStartUp(game);
     return arrival;
@@ -648,26 +659,33 @@ void ReportStages(const std::vector<StageRun>& runs, const std::vector<StageShow
     }
 }
 
-void ReportCampaigns(const std::vector<CampaignRun>& campaigns, Verdict& verdict) {
-    if (campaigns.empty()) return;
+/// The measured campaigns, and those played only to grow the table's heroes: these stop once they arrive at the
+/// last stage played, so their runs are no campaign's length, but no stage may hold them longer than any other.
+void ReportCampaigns(const std::vector<CampaignRun>& campaigns, const std::vector<CampaignRun>& growths,
+                     Verdict& verdict) {
+    if (campaigns.empty() && growths.empty()) return;
     std::printf(
         "\nCampaign: a new player from the first run on, who spends what he earns (stage chests, talents, shop "
         "chests, gear worn and levelled), energy waited out on the calendar\n");
     std::printf("%-6s %-8s %-8s %5s %-28s %8s %6s %7s %6s %5s %6s %4s\n", "seed", "ads", "cleared", "runs",
                 "runs at each stage", "missions", "stage", "talents", "chests", "worn", "levels", "ads");
-    for (const CampaignRun& campaign : campaigns) {
+    std::vector<std::pair<const CampaignRun*, bool>> shown;
+    for (const CampaignRun& campaign : campaigns) shown.emplace_back(&campaign, true);
+    for (const CampaignRun& campaign : growths) shown.emplace_back(&campaign, false);
+    for (const auto& [played, measured] : shown) {
+        const CampaignRun& campaign = *played;
         if (!campaign.fault.empty()) continue;
         std::string each;
         for (const int runs : campaign.runsAtStage) each += fmt::format("{} ", runs);
         const MenuBot::Spent& spent = campaign.spent;
         std::printf("%-6llu %-8s %-8s %5d %-28s %8d %6d %7d %6d %5d %6d %4d\n",
                     static_cast<unsigned long long>(campaign.seed), campaign.ads ? "watched" : "none",
-                    campaign.cleared ? "yes" : "no", campaign.runs, each.c_str(), spent.missionsClaimed,
-                    spent.stageChests, spent.talentLevels, spent.chestsOpened, spent.piecesWorn, spent.gearLevels,
-                    campaign.adsWatched);
+                    measured ? (campaign.cleared ? "yes" : "no") : "grown", campaign.runs, each.c_str(),
+                    spent.missionsClaimed, spent.stageChests, spent.talentLevels, spent.chestsOpened, spent.piecesWorn,
+                    spent.gearLevels, campaign.adsWatched);
         const std::string name =
             fmt::format("{} (replay: {})", CampaignName(campaign.seed, campaign.ads), CampaignReplay(campaign.seed));
-        if (!campaign.cleared || campaign.runs < leastCampaignRuns || campaign.runs > mostCampaignRuns) {
+        if (measured && (!campaign.cleared || campaign.runs < leastCampaignRuns || campaign.runs > mostCampaignRuns)) {
             verdict.Miss(fmt::format("{}: {} in {} runs, outside {}-{}", name,
                                      campaign.cleared ? "cleared" : "not cleared", campaign.runs, leastCampaignRuns,
                                      mostCampaignRuns));
@@ -816,7 +834,7 @@ int Run(int argc, char** argv) {
         }
     }
     ReportStages(runs, stages, played, verdict);
-    ReportCampaigns(campaigns, verdict);
+    ReportCampaigns(campaigns, growths, verdict);
     ReportItems(verdict);
     std::printf("\n");
     for (const std::string& fault : verdict.faults) std::printf("FAULT: %s\n", fault.c_str());
