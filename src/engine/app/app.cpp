@@ -97,15 +97,15 @@ struct Pace {
     std::int64_t loadsSeen = 0;
     int quickFramesLeft = 0;
 
-    bool Hurries(bool unseen) {
+    /// Whether a frame may still come quick; only then is it worth comparing with the one on screen.
+    bool MayHurry() {
         if (const std::int64_t loads = Scenes::LoadsRun(); loads != loadsSeen) {
             loadsSeen = loads;
             quickFramesLeft = quickFramesAfterLoad;
         }
-        if (!unseen || quickFramesLeft == 0) return false;
-        --quickFramesLeft;
-        return true;
+        return quickFramesLeft > 0;
     }
+    void Hurried() { --quickFramesLeft; }
 };
 
 Key ToKey(DeviceEvent::Key key) {
@@ -214,13 +214,15 @@ void App::Run(const std::string& firstScene) {
         previous = frameStart;
         FrameLoop::RunFrame(std::max(seconds, 0.0));
         BuildFrame(list);
-        const bool unseen = shown.Same(list);
+        const bool hurries = Time::targetFrameRate > 0 && pace.MayHurry() && shown.Same(list);
         SubmitFrame(list);
         Window::Present();
         Guarded([] { OnFramePresented.Raise(); });
         shown.Keep(list);
 
-        if (Time::targetFrameRate > 0 && !pace.Hurries(unseen)) {
+        if (hurries) {
+            pace.Hurried();
+        } else if (Time::targetFrameRate > 0) {
             const std::chrono::duration<double> budget(1.0 / Time::targetFrameRate);
             std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(budget));
         }
