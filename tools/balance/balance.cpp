@@ -136,6 +136,9 @@ std::filesystem::path TaskFolder(const std::string& task) {
 struct Arrival {
     std::filesystem::path folder;
     std::int64_t clock = 0;
+    /// The seed the campaign's game was launched with from there: a hero the table plays from the arrival meets the
+    /// dice of the campaign's run that followed it.
+    std::uint64_t seed = 0;
 };
 
 /// An arrival whose folder goes once the last run that starts from it is over.
@@ -171,7 +174,7 @@ public:
             return {.seed = seed, .dataFolder = folder};
         }
         std::filesystem::copy(from->folder, folder, std::filesystem::copy_options::recursive);
-        return {.seed = seed, .dataFolder = folder, .calendarStart = from->clock};
+        return {.seed = from->seed, .dataFolder = folder, .calendarStart = from->clock};
     }
 
     const std::filesystem::path folder;
@@ -374,9 +377,11 @@ void CountAds(GameDriver& game, CampaignRun& campaign) {
 /// The seed of the campaign's next launch of the game. A player who opens the game again meets fresh dice: were each
 /// launch to roll the campaign seed's again, a campaign that closes the game before every run, to keep the hero it
 /// brings to a stage, would replay the same run each time, lost the same way while his figures stand still.
-void ReseedNextLaunch(GameDriver& game, CampaignRun& campaign) {
+std::uint64_t ReseedNextLaunch(GameDriver& game, CampaignRun& campaign) {
     constexpr std::uint64_t launchesASeed = 1000;
-    game.Reseed(campaign.seed * launchesASeed + static_cast<std::uint64_t>(++campaign.launches));
+    const std::uint64_t seed = campaign.seed * launchesASeed + static_cast<std::uint64_t>(++campaign.launches);
+    game.Reseed(seed);
+    return seed;
 }
 
 /// Closes the game and opens it again, counting the ads the closed one showed.
@@ -389,12 +394,12 @@ void Relaunch(GameDriver& game, CampaignRun& campaign) {
 
 /// Closes the game, so that all it holds is saved, keeps a copy of its data folder in `folder`, and opens it again.
 Arrival KeepSaved(GameDriver& game, CampaignRun& campaign, const std::filesystem::path& folder) {
-    const Arrival arrival{.folder = folder, .clock = game.ClockNow()};
+    Arrival arrival{.folder = folder, .clock = game.ClockNow()};
     CountAds(game, campaign);
     game.Quit();
     std::filesystem::remove_all(arrival.folder);
     std::filesystem::copy(game.DataFolder(), arrival.folder, std::filesystem::copy_options::recursive);
-    ReseedNextLaunch(game, campaign);
+    arrival.seed = ReseedNextLaunch(game, campaign);
     game.Launch();
     WaitForStartUp(game);
     return arrival;
