@@ -384,6 +384,17 @@ std::uint64_t ReseedNextLaunch(GameDriver& game, CampaignRun& campaign) {
     return seed;
 }
 
+/// The ads a campaign watched, by placement, most first: what carries a player who watches them.
+std::string Placements(const CampaignRun& campaign) {
+    std::vector<std::pair<std::string, int>> counted(campaign.adPlacements.begin(), campaign.adPlacements.end());
+    std::ranges::stable_sort(counted, std::greater{}, &std::pair<std::string, int>::second);
+    std::string told;
+    for (const auto& [placement, count] : counted) {
+        told += fmt::format("{}{} {}", told.empty() ? "" : ", ", count, placement);
+    }
+    return told.empty() ? "no ad" : told;
+}
+
 /// Closes the game and opens it again, counting the ads the closed one showed.
 void Relaunch(GameDriver& game, CampaignRun& campaign) {
     CountAds(game, campaign);
@@ -701,12 +712,8 @@ void ReportCampaigns(const std::vector<CampaignRun>& campaigns, const std::vecto
                                      held - campaign.runsAtStage.begin(), mostRunsAtOneStage));
         }
         if (!campaign.ads && campaign.adsWatched > 0) {
-            std::string placements;
-            for (const auto& [placement, count] : campaign.adPlacements) {
-                placements += fmt::format("{}{} {}", placements.empty() ? "" : ", ", count, placement);
-            }
             verdict.Miss(fmt::format("{}: {} ads shown to a player who watches none ({})", name, campaign.adsWatched,
-                                     placements));
+                                     Placements(campaign)));
         }
     }
 }
@@ -775,9 +782,9 @@ int Run(int argc, char** argv) {
         if (measured) {
             tasks.Add([&, seed] {
                 CampaignRun campaign = PlayCampaign(seed, true, stages);
-                Tell(fmt::format("{}: {} in {} runs{}", CampaignName(seed, true),
+                Tell(fmt::format("{}: {} in {} runs{}, having watched {}", CampaignName(seed, true),
                                  campaign.cleared ? "cleared" : "not cleared", campaign.runs,
-                                 campaign.fault.empty() ? "" : ", stopped"));
+                                 campaign.fault.empty() ? "" : ", stopped", Placements(campaign)));
                 const std::scoped_lock guard(lock);
                 campaigns.push_back(std::move(campaign));
             });
