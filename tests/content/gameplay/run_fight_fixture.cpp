@@ -2,6 +2,7 @@
 
 #include "combat/damage/authored_damage_source.h"
 #include "combat/damage/default_damage_strategy.h"
+#include "combat/enemies/enemy_killable.h"
 #include "combat/player/player.h"
 #include "content/fight/gameplay_enemies_scene.h"
 #include "content/gameplay/gameplay_scene.h"
@@ -56,6 +57,14 @@ public:
         values.ignoreShield = true;
     }
 };
+
+std::vector<Ref<EnemyKillable>> AliveEnemies() {
+    std::vector<Ref<EnemyKillable>> alive = Scenes::FindAll<EnemyKillable>();
+    std::erase_if(alive, [](const Ref<EnemyKillable>& enemy) {
+        return !enemy || enemy->GetState() == KillableObject::State::DEAD;
+    });
+    return alive;
+}
 
 }  // namespace
 
@@ -135,6 +144,16 @@ void RunFightTest::StartTheFight() {
 void RunFightTest::StrikeTheHeroDown() {
     SceneObject& zombie = SceneObject::Create("killer");
     Player::instance->Damage(Vec3(0), Vec3(0), zombie.Add<KillingBlow>(), DefaultDamageStrategy());
+}
+
+void RunFightTest::StrikeTheEnemiesDown() {
+    KillingBlow& blow = SceneObject::Create("hero's last shot").Add<KillingBlow>();
+    for (const Ref<EnemyKillable>& enemy : AliveEnemies())
+        enemy->Damage(Vec3(0), Vec3(0), blow, DefaultDamageStrategy());
+}
+
+int RunFightTest::EnemiesOnTheField() {
+    return static_cast<int>(AliveEnemies().size());
 }
 
 SceneObject& RunFightTest::Find(const std::string& path) const {

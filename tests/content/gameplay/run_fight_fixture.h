@@ -30,6 +30,10 @@ protected:
     void StartTheFight();
     /// A blow no hero survives, from an enemy of the road.
     void StrikeTheHeroDown();
+    /// The same blow to every enemy on the field.
+    void StrikeTheEnemiesDown();
+    /// The enemies alive on the field.
+    static int EnemiesOnTheField();
 
     /// Taps the centre of the object whose path ends in `path` once it can be tapped, through real hit-testing,
     /// then runs a frame; fails when it never can.

@@ -155,6 +155,26 @@ TEST_F(RunFightSideTest, AHeroFallingAfterTheRunIsWonIsOfferedNothingAndTheWinSt
     EXPECT_TRUE(StageRunResult::Data->victory);
 }
 
+TEST_F(RunFightSideTest, AHeroWhoFallsAsHisLastShotsWinTheFightLosesTheRunAndTheEndScreenGivesTheInputBack) {
+    // No revive to offer, as without ads or after the one a run gives.
+    FeatureUnlockTutorialData::IsTutorialComplete = [](const std::string&) { return false; };
+    SetOff();
+    StartTheFight();
+    ASSERT_TRUE(RunUntil([] { return EnemiesOnTheField() == BattleSystem::CurrentEnemies; }))
+        << "the fight's enemies never all came";
+    // The shots already flying land while he falls: the win begins within his fall, and takes the input as it does.
+    StrikeTheHeroDown();
+    StrikeTheEnemiesDown();
+    RunFrames(2);
+    EXPECT_FALSE(BattleSystem::IsBattleHappening) << "the fight is won";
+    EXPECT_FALSE(EventSystemSingleton::IsEnabled()) << "the win's show holds the input";
+    // The fall's end stops the time under the win's show, which so never gives the input back; the run is lost, and
+    // the end screen finds the input off, says so and turns it on.
+    ASSERT_TRUE(EndScreenShows(false));
+    EXPECT_TRUE(Tappable("buttons/home"));
+    ExpectError("Before Starting the End Run routines, 'EventSystemSingleton.IsEnabled' was false -> set to true.");
+}
+
 TEST_F(RunFightSideTest, LeavingFromThePauseEndsTheRunWithNothingPaid) {
     ToughenTheEnemies();
     SetOff();
