@@ -333,4 +333,8 @@ void GameDriver::ExpectError(std::string_view text) {
     EXPECT_GT(std::erase_if(errors, matches), 0u) << "No error was reported that contains: " << text;
 }
 
+void GameDriver::Forgive(std::string_view error) {
+    std::erase_if(errors, [&](const std::string& reported) { return reported == error; });
+}
+
 }  // namespace rm

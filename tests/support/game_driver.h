@@ -118,6 +118,9 @@ public:
 
     /// Forgives the errors that contain `text`, and requires at least one.
     void ExpectError(std::string_view text);
+    /// Forgives the errors that are exactly `error`, if there are any: for a line the game may log by design at a
+    /// moment the caller recognises.
+    void Forgive(std::string_view error);
     /// The errors reported since the last call, which the driver then no longer holds against the game: for a soak
     /// that weighs them itself.
     std::vector<std::string> TakeErrors() { return std::exchange(errors, {}); }

@@ -40,6 +40,13 @@ constexpr double reachPlaySeconds = 60;
 constexpr double reviveSettleSeconds = 1.5;
 /// Steps of the story told when a run stops.
 constexpr std::size_t storySteps = 14;
+/// The end screen's report that it came with the input off and turned it on. On a defeat it is the game's own answer
+/// to a fall that crosses a fight's win: the shots already flying kill the last enemy while the hero falls, the win's
+/// show takes the input as it begins, the fall's end stops the time under that show so that it never gives the input
+/// back, and with no revive left the run ends there; the end screen gives the input back before anything can be
+/// pressed. Any other error, and this one after a win, is still the game's fault.
+constexpr std::string_view inputOffAtTheEnd =
+    "Before Starting the End Run routines, 'EventSystemSingleton.IsEnabled' was false -> set to true.";
 
 bool EndsWith(std::string_view path, std::string_view name) {
     return path == name ||
@@ -201,6 +208,7 @@ bool RunBot::TryEndScreen(const std::vector<std::string>& pressables) {
     if (result.ending == Ending::None) {
         result.ending = game.IsShowing("stage_over/victory") ? Ending::Victory : Ending::Defeat;
         result.seconds = clock - runStartedAt;
+        if (result.ending == Ending::Defeat) game.Forgive(inputOffAtTheEnd);
     }
     Note(result.ending == Ending::Victory ? "the end screen says victory" : "the end screen says defeat");
     return TapFirstEndingIn(pressables, {"stage_over/bottom/home"}) || TapFirstEndingIn(pressables, {"home"});
