@@ -136,7 +136,9 @@ Vec2 BackpackTest::Grip(const MergeItem& item) {
 void BackpackTest::PickUpAndMove(MergeItem& item, Vec2Int cell) {
     // The finger keeps its grip on the item: to put the placing cell on `cell`, it moves by as much.
     const Vec2 placing = CanvasPoints::WorldToWindow(item.Object(), item.Object().Position());
-    PickUpAndMoveFinger(item, CellPoint(cell) + (Grip(item) - placing));
+    const Vec2 grip = Grip(item) - placing;
+    PickUpAndMoveFinger(item, CellPoint(cell) + grip);
+    aimedAt = {cell, grip};
 }
 
 void BackpackTest::PickUpAndMoveFinger(MergeItem& item, Vec2 point) {
@@ -148,9 +150,16 @@ void BackpackTest::PickUpAndMoveFinger(MergeItem& item, Vec2 point) {
         RunFrames();
     }
     held = point;
+    aimedAt.reset();
 }
 
 void BackpackTest::Release(double seconds) {
+    // A piece's drag opens the bag out and the view eases smaller with it: the finger follows the cell it aims at.
+    if (aimedAt) {
+        held = CellPoint(aimedAt->first) + aimedAt->second;
+        Pointer::Move(1, held);
+        RunFrames();
+    }
     Pointer::Up(1, held);
     RunFor(seconds);
 }

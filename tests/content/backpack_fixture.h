@@ -2,7 +2,9 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/scene/template.h"
 #include "foundation/channels/variables.h"
@@ -49,7 +51,8 @@ protected:
     void PickUpAndMove(MergeItem& item, Vec2Int cell);
     /// Presses the item and moves the finger to `point`.
     void PickUpAndMoveFinger(MergeItem& item, Vec2 point);
-    /// Lifts the finger and lets what follows play for `seconds`.
+    /// Lifts the finger, over the cell it was moved to should the view have moved, and lets what follows play for
+    /// `seconds`.
     void Release(double seconds = settleSeconds);
     void DragTo(MergeItem& item, Vec2Int cell);
     /// Drags the item onto the other item's hot spot.
@@ -83,6 +86,8 @@ protected:
 
 private:
     Vec2 held{0};
+    /// The cell that `PickUpAndMove` aimed the item at, and the finger's grip from the item's placing point.
+    std::optional<std::pair<Vec2Int, Vec2>> aimedAt;
 };
 
 }  // namespace rm

@@ -74,21 +74,40 @@ constexpr int effectsOrder = 30;
 constexpr int effectPoolSize = 8;
 constexpr int textPoolSize = 4;
 
-/// How high the top of the handle of the bag as it rests stands above the screen's bottom at full size.
-float BagTop(const BackpackUI& screen) {
-    return bagCentre + screen.bagExpansion.SettledTop() + handleAbove;
+/// How high the top of the handle stands above the screen's bottom at full size, on a frame whose top edge stands
+/// `frameTop` high in its parent.
+constexpr float HandleTop(float frameTop) {
+    return bagCentre + frameTop + handleAbove;
 }
 
 /// How much of its size the screen's contents take, about the top of the day panel's buttons, on a screen
 /// `canvasHeight` tall with the bag's handle `bagTop` high at full size: a bag too tall for the screen, grown by chest
-/// pieces, is taken smaller, so that it leaves the hero his headroom above it. The tallest bag on the shortest screen
-/// keeps cells 122 units wide.
+/// pieces or opened out by a piece's drag, is taken smaller, so that it leaves the hero his headroom above it. The
+/// tallest bag on the shortest screen keeps cells 122 units wide.
 float FitScale(float canvasHeight, float bagTop) {
     return std::clamp((canvasHeight - headroom - buttonsReserve) / (bagTop - buttonsReserve), 0.0f, 1.0f);
 }
 
-/// Keeps the screen's contents at the scale that fits the bag as it rests to the screen's shape, about the top of the
-/// buttons. A bag grown past the room eases smaller as it takes its new shape, not while a piece's drag opens it out.
+/// The handle's top at the screen's present shape, taken smaller as the bag's needs.
+float Fitted(float bagTop) {
+    return buttonsReserve + FitScale(Screen::CanvasSize().y, bagTop) * (bagTop - buttonsReserve);
+}
+
+/// The handle's top at full size as the bag is drawn: as it rests, or opening out for a piece's drag and shrinking
+/// back after it.
+float DrawnBagTop(const BackpackUI& screen) {
+    const BagExpansion& bag = screen.bagExpansion;
+    float top = bag.SettledTop();
+    if (bag.frame) {
+        const RectLayout& rect = bag.frame->Layout();
+        top = std::max(top, rect.AnchoredPosition().y + rect.Size().y / 2);
+    }
+    return HandleTop(top);
+}
+
+/// Keeps the screen's contents at the scale that fits the bag as it is drawn to the screen's shape, about the top of
+/// the buttons: a bag grown past the room, or opened out by a piece's drag, eases smaller as it takes its new shape, so
+/// that the hero above it stays in sight.
 class ScreenFit final : public Component {
 public:
     Ref<BackpackUI> screen;
@@ -103,7 +122,7 @@ private:
         if (height <= 0 || !screen) return;
         RectLayout& layout = Object().Layout();
         if (const Vec2 pivot{0.5f, buttonsReserve / height}; layout.Pivot() != pivot) layout.SetPivot(pivot);
-        const float target = FitScale(height, BagTop(*screen));
+        const float target = FitScale(height, DrawnBagTop(*screen));
         const float now = Object().LocalScale().x;
         const float step = Time::Delta() / BagExpansion::resizeSeconds;
         const float scale = atOnce ? target : now + std::clamp(target - now, -step, step);
@@ -281,8 +300,13 @@ void BuildStagingRow(Builder ui, BackpackUI& screen, MergeManagerUI& hands) {
 
 float OpenBagTop() {
     if (!BackpackUI::Instance) return restingBagTop;
-    const float top = BagTop(*BackpackUI::Instance);
-    return buttonsReserve + FitScale(Screen::CanvasSize().y, top) * (top - buttonsReserve);
+    return Fitted(HandleTop(BackpackUI::Instance->bagExpansion.SettledTop()));
+}
+
+float OpenedOutBagTop() {
+    const float opened = HandleTop(BagExpansion::fullSize.y / 2);
+    if (!BackpackUI::Instance) return Fitted(opened);
+    return Fitted(std::max(opened, HandleTop(BackpackUI::Instance->bagExpansion.SettledTop())));
 }
 
 void BuildBackpackScreen(Builder root, const BackpackScreenLinks& links) {

@@ -28,6 +28,8 @@ void BuildBackpackScreen(Builder root, const BackpackScreenLinks& links);
 /// How high the top of the open bag's handle stands above the screen's bottom, in canvas units, as the bag rests at
 /// the screen's present shape: taken smaller when chest pieces have grown it too tall for the screen.
 float OpenBagTop();
+/// The same while a piece's drag holds the bag open at its full size.
+float OpenedOutBagTop();
 
 /// The screen for the gameplay scene, with the shared pop-up channel, its pop-ups and the run's tier raise.
 const Template& BackpackScreenTemplate();

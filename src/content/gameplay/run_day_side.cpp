@@ -112,16 +112,22 @@ RunDaySide BuildRunDaySide(SceneBuilder& scene, Builder ui, const HeroParts& her
     // further down the road, so that he stands on the bag's handle, wholly in sight, and looks further still when a
     // chest piece grows the bag. A fight lifts the view from there to its own height, and the end of the packing or of
     // the fight brings it back to the day's.
-    const auto bagCameraY = [] {
-        return (dayEventPanelHeight - heroArtBelowThePanel - OpenBagTop()) * WorldUnitsPerCanvasUnit();
+    const auto cameraYOver = [](float bagTop) {
+        return (dayEventPanelHeight - heroArtBelowThePanel - bagTop) * WorldUnitsPerCanvasUnit();
     };
+    const auto bagCameraY = [cameraYOver] { return cameraYOver(OpenBagTop()); };
     battlePanel.bagCameraY = bagCameraY;
     dayScreen.expeditionScavengeEventUI->bagCameraY = bagCameraY;
-    MergeManagerUI::OnEndDragCellMergeItemEvt.Wire(&backpack, [bagCameraY](const Ref<CellMergeItem>&) {
+    // A piece's drag opens the bag out to its full size for a moment: the view follows it there and back, so that the
+    // hero still stands on the handle.
+    const auto followTheBag = [](float cameraY) {
         if (!PlayerCamera::Instance || !BackpackUI::Instance || !BackpackUI::Instance->IsOpen()) return;
-        Tween::MoveY(PlayerCamera::Instance->Object(), bagCameraY(), BagExpansion::resizeSeconds)
-            .SetEase(Ease::InOutSine);
-    });
+        Tween::MoveY(PlayerCamera::Instance->Object(), cameraY, BagExpansion::resizeSeconds).SetEase(Ease::InOutSine);
+    };
+    MergeManagerUI::OnBeginDragCellMergeItemEvt.Wire(
+        &backpack, [=](const Ref<CellMergeItem>&) { followTheBag(cameraYOver(OpenedOutBagTop())); });
+    MergeManagerUI::OnEndDragCellMergeItemEvt.Wire(&backpack,
+                                                   [=](const Ref<CellMergeItem>&) { followTheBag(bagCameraY()); });
     // Above the backpack, which the merchant's skill pick covers.
     DayNightCycleUI& cycleDisplay = BuildDayNightCycleDisplay(ui.Box("day_cycle"));
 

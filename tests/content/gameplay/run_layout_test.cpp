@@ -9,10 +9,12 @@
 #include "combat/player/player.h"
 #include "combat/player/player_range.h"
 #include "content/fight/road_scroll.h"
+#include "content/gameplay/backpack_items.h"
 #include "content/gameplay/run_variables.h"
 #include "engine/canvas/canvas_points.h"
 #include "engine/canvas/canvas_raycast.h"
 #include "engine/canvas/image.h"
+#include "engine/input/pointer.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/sorting_group.h"
@@ -20,7 +22,10 @@
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
 #include "foundation/camera/player_camera.h"
+#include "merge/backpack_ui.h"
+#include "merge/item_merge_pivot.h"
 #include "merge/merge_grid_so.h"
+#include "merge/merge_item.h"
 #include "merge/merge_system_runtime.h"
 #include "run/events/battle_system.h"
 #include "run/events/stage_system.h"
@@ -222,6 +227,36 @@ TEST_P(RunLayoutTest, TheHeroStandsWhollyInSightAboveABagOfFiveRowsWhoseCellsSta
     const float canvasUnit = static_cast<float>(Screen::WindowPixels().x) / Screen::canvasWidth;
     EXPECT_GE(cell.Width() / canvasUnit, 100) << "a cell too small to drag to";
     EXPECT_LT(OnScreen("backpack/frame").max.y, OnScreen("staging_strip/well").min.y) << "the bag lies over the row";
+}
+
+TEST_P(RunLayoutTest, TheHeroStaysInSightWhileAPiecesDragOpensTheBagOutAndAfter) {
+    Open();
+    AdvanceToNextEvent();
+    AdvanceToNextEvent();
+    OpenTheChest();
+    // A piece to open a cell with, as a chest may give.
+    MergeItem& piece =
+        BackpackUI::Instance->InstantiateToStagingArea({.mergeItemTemplate = &CellPieceTemplate("cell_single")});
+    RunFor(settle);
+    const SceneObject& hotSpot = piece.mergePivot->Object();
+    const Vec2 grip = CanvasPoints::LocalToWindow(hotSpot, hotSpot.Layout().LocalRect().Center());
+    const Vec2 overTheBag = OnScreen("backpack/frame").Center();
+    Pointer::Down(1, grip);
+    RunFrames();
+    for (const float way : {0.25f, 0.5f, 0.75f, 1.0f}) {
+        Pointer::Move(1, grip + (overTheBag - grip) * way);
+        RunFrames();
+    }
+    RunFor(settle);
+    const float rowHeight = OnScreen("backpack/grid/cells/cell_3_2").Height();
+    ASSERT_GT(OnScreen("backpack/frame").Height(), 5 * rowHeight) << "the drag opens out all five rows";
+    ExpectHeroAboveTheBag("while the drag holds the bag open");
+    Pointer::Move(1, grip);
+    RunFrames();
+    Pointer::Up(1, grip);
+    RunFor(settle);
+    EXPECT_LT(OnScreen("backpack/frame").Height(), 5 * rowHeight) << "the bag keeps its rows once the piece is back";
+    ExpectHeroAboveTheBag("once the piece is back in the row");
 }
 
 TEST_P(RunLayoutTest, TheNightsTentIsPitchedRoundTheHero) {
