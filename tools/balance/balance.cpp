@@ -349,6 +349,7 @@ struct CampaignRun {
     /// The runs the game held the bot in with nothing to press, which it left by relaunching the game.
     std::vector<std::string> stuck;
     std::string fault;
+    /// The launches of the campaign's game so far, the first run's among them: each rolls dice of its own.
     int launches = 1;
 };
 
@@ -676,7 +677,7 @@ void ReportStages(const std::vector<StageRun>& runs, const std::vector<StageShow
 }
 
 /// The measured campaigns, and those played only to grow the table's heroes: these stop once they arrive at the
-/// last stage played, so their runs are no campaign's length, but no stage may hold them longer than any other.
+/// last stage played, so their runs are no campaign's length, but the hold at one stage is checked on them as well.
 void ReportCampaigns(const std::vector<CampaignRun>& campaigns, const std::vector<CampaignRun>& growths,
                      Verdict& verdict) {
     if (campaigns.empty() && growths.empty()) return;
