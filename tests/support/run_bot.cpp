@@ -232,6 +232,7 @@ bool RunBot::TryRevive(const std::vector<std::string>& pressables) {
     Note(std::string("answered the revive offer: ") + answer);
     const Json state = Json::parse(game.Send(R"({"do":"run_state"})"));
     if (state.at("event").is_string()) result.reviveOfferedIn = state.at("event").get<std::string>();
+    if (state.at("day").is_number()) result.reviveOfferedOnDay = state.at("day").get<int>();
     // Back on his feet, the hero's bar shows again and the end screen stays away.
     Wait(reviveSettleSeconds);
     result.revived = !game.IsShowing("stage_over") && game.IsShowing("hero_bar");

@@ -61,8 +61,9 @@ public:
         int fights = 0;
         /// The kinds of the events the run went through ("battle", "shop", "wave", ...), as far as the bot saw.
         std::set<std::string> events;
-        /// The event in which the revive was offered, if it was.
+        /// The event in which the revive was offered, if it was, and the day of the run it fell on.
         std::string reviveOfferedIn;
+        int reviveOfferedOnDay = 0;
         bool spedUp = false;
         /// Offers bought at the merchant, and the merchant coins they cost.
         int purchases = 0;

@@ -421,6 +421,13 @@ std::string CampaignName(std::uint64_t seed, bool ads) {
     return fmt::format("campaign seed {} {}", seed, ads ? "with ads" : "without ads");
 }
 
+/// Where a hero first fell, as the revive's offer found him (it is made on a run's first fall, watched or not):
+/// " on day 2 in battle_snow_1"; nothing when he did not fall.
+std::string FellAt(const RunBot::Result& result) {
+    if (result.reviveOfferedIn.empty()) return "";
+    return fmt::format(" on day {} in {}", result.reviveOfferedOnDay, result.reviveOfferedIn);
+}
+
 /// A new player, from the first run on an empty data folder, who plays on through the stages, spending what each
 /// run brings before the next, until he has won the last stage or given up. The menu's lessons are taken as done once
 /// the first run is over: the bot spends as a player who has learned them. With a `growth`, the campaign keeps the
@@ -500,15 +507,16 @@ CampaignRun PlayCampaign(std::uint64_t seed, bool ads, const std::vector<StageSh
             }
             ++campaign.runs;
             ++campaign.runsAtStage[stage];
-            // What he had to spend before the run, what he kept of it, and where his talents stood: a hero held at
-            // a stage whose figures stand still earns less than what the next thing costs.
+            // What he had to spend before the run, what he kept of it, where his talents stood and where he fell: a
+            // hero held at a stage whose figures stand still earns less than what the next thing costs, most often
+            // as he falls before a battle won.
             Tell(fmt::format(
                 "{}, run {} at stage {}, the hero at {} attack, {} health and {} defence, talent tier {} "
-                "level {}, from {} coins and {} gems {} and {} kept: {}",
+                "level {}, from {} coins and {} gems {} and {} kept: {}{}",
                 name, campaign.runs, stage, hero.at("attack").dump(), hero.at("health").dump(),
                 hero.at("defense").dump(), talents.at("tier").get<int>() + 1, talents.at("level").get<int>(),
                 purse.at("SC").get<int>(), purse.at("HC").get<int>(), left.at("SC").get<int>(),
-                left.at("HC").get<int>(), result.ending == RunBot::Ending::Victory ? "won" : "lost"));
+                left.at("HC").get<int>(), result.ending == RunBot::Ending::Victory ? "won" : "lost", FellAt(result)));
         }
         if (beforeRun) std::filesystem::remove_all(beforeRun->folder);
         campaign.spent = spender.Total();
