@@ -15,6 +15,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/sprite_rig.h"
 #include "engine/render/texture_atlas.h"
+#include "engine/text/text_mesh.h"
 #include "engine/time/time.h"
 #include "platform/window.h"
 #include "support/engine_test.h"
@@ -185,6 +186,57 @@ TEST_F(WindowTest, APictureTooLargeForAPageIsDrawnInPiecesThatMeetWithoutASeam) 
         EXPECT_LE(sharpest, 3) << "a line across the picture at row " << at;
     }
     resize(small);
+}
+
+TEST_F(WindowTest, AFadingOutlinedNumberThinsToItsOwnColourRatherThanToGrey) {
+    // A hit's number, white with an ink outline, over a mid-grey ground.
+    TextStyle style;
+    style.weight = FontWeight::Black;
+    style.fontSize = 160;
+    style.outlineWidth = 12;
+    style.wrap = false;
+    TextMesh mesh;
+    mesh.Arrange("80", style, {{0, 0}, {400, 200}}, 1);
+    const PixelRect view = Screen::Viewport();
+    const Mat4 toWindow = glm::scale(glm::translate(Mat4(1), Vec3(view.x + 20, view.y + 220, 0)), Vec3(1, -1, 1));
+    constexpr float ground = 0.5f;
+    const auto frameAt = [&](float fade, const std::string& png) {
+        DrawList list;
+        list.AddQuad(AtlasRegion::White(),
+                     {Vec2(view.x, view.y), Vec2(view.x + view.width, view.y),
+                      Vec2(view.x + view.width, view.y + view.height), Vec2(view.x, view.y + view.height)},
+                     Color{ground, ground, ground, 1});
+        mesh.Append(list, toWindow, Color::White().WithAlpha(fade), 1);
+        App::SubmitFrame(list);
+        if (!png.empty()) Window::SaveFrame(std::filesystem::path(testing::TempDir()) / png);
+        auto pixels = Window::ReadFrame();
+        Window::Present();
+        return pixels;
+    };
+    const auto whole = frameAt(1, "number_whole.png");
+    std::vector<std::size_t> inside;
+    int inked = 0;
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        if (whole[i] == 0xffffffffu) inside.push_back(i);
+        if ((whole[i] & 0xff) < 60) ++inked;
+    }
+    ASSERT_GT(inside.size(), 2000u);
+    EXPECT_GT(inked, 2000) << "the outline is not drawn whole at full strength";
+
+    // Beside the same number with no outline at all, as the window blends it.
+    TextStyle bare = style;
+    bare.outlineWidth = 0;
+    for (const float fade : {0.25f, 0.5f, 0.75f}) {
+        SCOPED_TRACE(fade);
+        const auto faded = frameAt(fade, "number_fading_" + std::to_string(int(fade * 100)) + ".png");
+        mesh.Arrange("80", bare, {{0, 0}, {400, 200}}, 1);
+        const auto plain = frameAt(fade, "");
+        mesh.Arrange("80", style, {{0, 0}, {400, 200}}, 1);
+        int deepest = 0;
+        for (const std::size_t i : inside) deepest = std::max(deepest, int(plain[i] & 0xff) - int(faded[i] & 0xff));
+        // Drawn first and fading whole, the ink would take about 30 off; fading faster it takes less than half that.
+        EXPECT_LE(deepest, 16) << "the ink shows through the inside of a fading number";
+    }
 }
 
 TEST_F(WindowTest, ASignalToStopEndsTheLoopAfterThePauseNotice) {

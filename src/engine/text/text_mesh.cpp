@@ -84,7 +84,11 @@ Vec2 TextMesh::PreferredSize(const std::string& value, const TextStyle& asked, R
 void TextMesh::Append(DrawList& list, const Mat4& localToWindow, Color color, float alpha) const {
     if (!arranged) return;
     const int outline = std::min(RoundToInt(style.outlineWidth / layout.unitsPerPixel), GlyphCache::largestPixelSize);
-    if (outline > 0) AppendGlyphs(list, localToWindow, style.outlineColor, alpha * color.a, outline);
+    // The fill lies over the outline, so at a fade of a the outline would still show through a glyph's inside by
+    // a * (1 - a) and a fading text would turn grey. The outline fades faster instead, so the text thins to its own
+    // colour; at full strength both are whole.
+    const float fade = alpha * color.a;
+    if (outline > 0) AppendGlyphs(list, localToWindow, style.outlineColor, fade * fade * fade, outline);
     AppendGlyphs(list, localToWindow, color, alpha, 0);
     AppendSprites(list, localToWindow, alpha * color.a);
 }
