@@ -9,6 +9,7 @@
 #include "backend/local_backend_json.ipp"
 #include "content/main_menu/slot_info_pop_ups.h"
 #include "content/reveals_fixture.h"
+#include "engine/canvas/canvas_points.h"
 #include "engine/text/text.h"
 #include "foundation/constants.h"
 #include "foundation/widgets/custom_button.h"
@@ -281,6 +282,12 @@ TEST_P(SlotInfoPictureTest, EachSlotInfoPopUp) {
     ShowWorn(specialPiece, SlotInfoLook::SGrade);
     RunFor(2);
     Picture("slot_info_equipped_s_grade");
+    // The S grade's ribbon stands behind the title, so the letters sit on its face rather than hang off its edge.
+    const auto middle = [this](const std::string& path) {
+        SceneObject& object = Find(path);
+        return CanvasPoints::LocalToWindow(object, object.Layout().LocalRect().Center()).y;
+    };
+    EXPECT_NEAR(middle("panel/ribbon"), middle("panel/title"), 1);
     Tap("level_up");
     RunFor(0.25);
     Picture("slot_info_level_up_shine");

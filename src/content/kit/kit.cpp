@@ -271,11 +271,11 @@ PopUpParts PopUp(Builder box, std::string title, Vec2 panelSize) {
     PopUpFrame& frame = box.Add<PopUpFrame>();
 
     const Builder panel = Panel(box.Box("panel").Size(panelSize));
-    constexpr float titleBand = 150;
-    Title(panel.Box("title").TopBand(titleBand, {40, 24, 40, 0}), std::move(title)).style.maxSize = TextSize::heading;
+    Title(panel.Box("title").TopBand(popUpTitleHeight, {40, popUpTitleTop, 40, 0}), std::move(title)).style.maxSize =
+        TextSize::heading;
     IconButton(panel.Box("close").Place(Anchor::TopRight, {-20, -20}).Size({110, 110}), Tone::Red, "icons/close")
         .onClick.Wire(&frame, &PopUpFrame::Close);
-    const Builder body = panel.Box("body").Stretch({48, titleBand, 48, 56});
+    const Builder body = panel.Box("body").Stretch({48, popUpTitleHeight, 48, 56});
     return {frame, body};
 }
 

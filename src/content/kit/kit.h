@@ -80,6 +80,10 @@ struct PopUpParts {
     /// The panel's area below the title, for the pop-up's content.
     Builder body;
 };
+/// How far a pop-up's title lies below the top of its panel: its band's top and height. Whatever stands behind the
+/// title, such as a ribbon, is centred on that band.
+inline constexpr float popUpTitleTop = 24;
+inline constexpr float popUpTitleHeight = 150;
 /// A pop-up over the whole of the box's parent: dimmed screen, panel of `panelSize`, title and close button. It draws
 /// above its siblings, whatever their order.
 PopUpParts PopUp(Builder box, std::string title, Vec2 panelSize = {900, 1000});

@@ -42,7 +42,7 @@ constexpr Vec2 levelPillSize{250, 84};
 constexpr float raysSide = 470;
 constexpr Vec2 ribbonSize{600, 112};
 /// The ribbon's middle, below the panel's top: level with the title's.
-constexpr float ribbonTop = 84;
+constexpr float ribbonTop = kit::popUpTitleTop + kit::popUpTitleHeight / 2;
 constexpr Vec2 shineSize{120, 330};
 /// The tier's frame stands behind the piece as a soft halo, so that the widget's own frame stays the sharp one.
 constexpr float haloAlpha = 0.55f;
