@@ -26,6 +26,7 @@
 #include "engine/texts/localization.h"
 #include "foundation/audio/audio_cue_so.h"
 #include "foundation/constants.h"
+#include "foundation/localization/time_localizer.h"
 #include "foundation/modules/modular_scene_object.h"
 #include "foundation/widgets/custom_button.h"
 #include "items/reward_display_builder.h"
@@ -148,8 +149,9 @@ Image& TabButton(Builder row, const TabLook& look, int index, MissionsPopUpScree
 void ResetTimer(Builder body, MissionsPopUpScreen& screen) {
     const Builder timer = body.Box("reset").TopBand(timerHeight, {0, tabsHeight, 0, 0});
     const Builder label = timer.Box("label").Span({0, 0}, {0.55f, 1});
-    kit::Picture(label.Box("clock").Pin(Anchor::Right, {-250, 0}).Size({52, 52}), "icons/clock");
-    Text& text = kit::Paragraph(label.Box("text").Stretch({0, 0, 0, 0}), MissionsText("mission_resets_in"));
+    // The clock goes in the text itself, so it keeps beside the words however long they run in a language.
+    Text& text = kit::Paragraph(label.Box("text").Stretch({0, 0, 0, 0}),
+                                TimeLocalizer::CONST_CLOCK_ICON + " " + MissionsText("mission_resets_in"));
     text.style.horizontal = HorizontalAlignment::Right;
     screen.resetTimerLabel = label.Object();
     screen.resetTimerText = &SmallTitle(timer.Box("time").Span({0.57f, 0}, {1, 1}), "", kit::TextSize::label);
