@@ -7,6 +7,7 @@
 #include <csignal>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -30,7 +31,12 @@ struct Device {
     bool lostPages = false;
     FingerNumbers fingers;
     bool inBackground = false;
+    /// The frame's corners as the renderer is given them, on a fine grid: see `Window::Draw`.
+    std::vector<Vertex> placed;
 };
+
+/// The grid that corners are put on, in steps of a pixel.
+constexpr float cornerSteps = 256;
 
 Device device;
 
@@ -302,6 +308,14 @@ void Window::Draw(std::span<const Vertex> vertices, std::span<const std::uint32_
     if (vertices.empty()) return;
 
     static_assert(sizeof(Rgba8) == sizeof(SDL_Color) && sizeof(Vertex) == sizeof(SDL_Vertex));
+    // Two pictures that meet along an edge each reach its corners by sums of their own, which round a hair apart:
+    // one just short of a pixel's line, the other on it. A renderer that cuts a corner down to its pixel then leaves
+    // a column or row between them undrawn. On a fine grid both land on the same line.
+    device.placed.assign(vertices.begin(), vertices.end());
+    for (Vertex& corner : device.placed) {
+        corner.x = std::round(corner.x * cornerSteps) / cornerSteps;
+        corner.y = std::round(corner.y * cornerSteps) / cornerSteps;
+    }
     const SDL_Rect frame = ToSdl(viewport);
     for (const Batch& batch : batches) {
         if (batch.indexCount == 0) continue;
@@ -316,7 +330,7 @@ void Window::Draw(std::span<const Vertex> vertices, std::span<const std::uint32_
             if (!SDL_IntersectRect(&frame, &wanted, &clip)) continue;
         }
         SDL_RenderSetClipRect(device.renderer, &clip);
-        const Vertex& first = vertices.front();
+        const Vertex& first = device.placed.front();
         SDL_RenderGeometryRaw(device.renderer, texture, &first.x, sizeof(Vertex),
                               reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.u,
                               sizeof(Vertex), static_cast<int>(vertices.size()), indices.data() + batch.firstIndex,

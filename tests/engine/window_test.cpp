@@ -188,6 +188,31 @@ TEST_F(WindowTest, APictureTooLargeForAPageIsDrawnInPiecesThatMeetWithoutASeam) 
     resize(small);
 }
 
+TEST_F(WindowTest, PicturesThatMeetAlongAnEdgeLeaveNoSeamThoughTheirSumsRoundApart) {
+    // A tutorial's covers around a hole: one side's edge reached a hair short of a pixel's line, the other's on it.
+    const PixelRect view = Screen::Viewport();
+    const float top = float(view.y + 10), bottom = float(view.y + 60);
+    const float meet = float(view.x + view.width / 2);
+    for (const float shortBy : {0.0f, 3e-5f, 1e-3f}) {
+        SCOPED_TRACE(shortBy);
+        DrawList list;
+        const float left = meet - shortBy;
+        list.AddQuad(AtlasRegion::White(),
+                     {Vec2(meet - 40, top), Vec2(left, top), Vec2(left, bottom), Vec2(meet - 40, bottom)},
+                     Color::White());
+        list.AddQuad(AtlasRegion::White(),
+                     {Vec2(meet, top), Vec2(meet + 40, top), Vec2(meet + 40, bottom), Vec2(meet, bottom)},
+                     Color::White());
+        App::SubmitFrame(list);
+        const auto pixels = Window::ReadFrame();
+        Window::Present();
+        const std::size_t row = std::size_t(top + 20) * std::size_t(Window::PixelWidth());
+        for (int x = int(meet) - 30; x < int(meet) + 30; ++x) {
+            EXPECT_EQ(pixels[row + std::size_t(x)], 0xffffffffu) << "column " << x << " is left undrawn";
+        }
+    }
+}
+
 TEST_F(WindowTest, AFadingOutlinedNumberThinsToItsOwnColourRatherThanToGrey) {
     // A hit's number, white with an ink outline, over a mid-grey ground.
     TextStyle style;
