@@ -448,8 +448,13 @@ bool RunBot::StartRun() {
     game.Tap("play");
     Note("tap play");
     runStartedAt = clock;
-    game.WaitUntil([&] { return game.ActiveScene() != menuScene || !game.Exists("tab_world"); },
-                   "the run's scenes after Play");
+    try {
+        game.WaitUntil([&] { return game.ActiveScene() != menuScene || !game.Exists("tab_world"); },
+                       "the run's scenes after Play");
+    } catch (const std::exception& error) {
+        result.stoppedBy = Story(fmt::format("tapped Play and stayed in the menu ({})", error.what()));
+        return false;
+    }
     return true;
 }
 
