@@ -36,6 +36,8 @@ constexpr double pressAgainSeconds = 2;
 /// Drags a player would try in one packing before giving up on the rest of the row.
 constexpr int mostDragsAPhase = 60;
 constexpr double reachPlaySeconds = 60;
+/// Presses of Play before the bot tells that the menu keeps him.
+constexpr int playPresses = 2;
 /// Long enough for an ad to end and the hero to rise, or for the run to give up on him.
 constexpr double reviveSettleSeconds = 1.5;
 /// Steps of the story told when a run stops.
@@ -444,18 +446,25 @@ bool RunBot::TapBesidePopUp() {
 
 bool RunBot::StartRun() {
     result = {};
-    if (!ReachPlay()) return false;
-    game.Tap("play");
-    Note("tap play");
-    runStartedAt = clock;
-    try {
-        game.WaitUntil([&] { return game.ActiveScene() != menuScene || !game.Exists("tab_world"); },
-                       "the run's scenes after Play");
-    } catch (const std::exception& error) {
-        result.stoppedBy = Story(fmt::format("tapped Play and stayed in the menu ({})", error.what()));
-        return false;
+    // A Play pressed while another hand's tap slides the world page away is gone from under the finger when it
+    // lifts; a player presses it again once the page is back.
+    for (int press = 1;; ++press) {
+        if (!ReachPlay()) return false;
+        game.Tap("play");
+        Note("tap play");
+        runStartedAt = clock;
+        try {
+            game.WaitUntil([&] { return game.ActiveScene() != menuScene || !game.Exists("tab_world"); },
+                           "the run's scenes after Play");
+            return true;
+        } catch (const std::exception& error) {
+            if (press == playPresses) {
+                result.stoppedBy =
+                    Story(fmt::format("pressed Play {} times and stayed in the menu ({})", press, error.what()));
+                return false;
+            }
+        }
     }
-    return true;
 }
 
 bool RunBot::PlayUntil(const std::function<bool()>& moment, const std::string& what) {
