@@ -351,7 +351,8 @@ TEST(ShippedMerchant, SellsTwentyOffersOfEveryRarityAndKindWithTheirTextsInEngli
     std::string found;
     for (const auto& [name, skill] : shop.Skills()) {
         rarities.insert(skill->rarity);
-        kinds.insert(typeid(*skill).name());
+        const auto& offer = *skill;
+        kinds.insert(typeid(offer).name());
         for (const LocalizedString* text : {&skill->title, &skill->description}) {
             EXPECT_TRUE(Localization::TryGet(text->table, text->key, {}, found)) << text->key;
         }
