@@ -388,7 +388,10 @@ std::uint64_t ReseedNextLaunch(GameDriver& game, CampaignRun& campaign) {
 /// The ads a campaign watched, by placement, most first: what carries a player who watches them.
 std::string Placements(const CampaignRun& campaign) {
     std::vector<std::pair<std::string, int>> counted(campaign.adPlacements.begin(), campaign.adPlacements.end());
-    std::ranges::stable_sort(counted, std::greater{}, &std::pair<std::string, int>::second);
+    // Most first, and by name among equals (the map gave them in that order).
+    std::ranges::sort(counted, [](const auto& a, const auto& b) {
+        return a.second != b.second ? a.second > b.second : a.first < b.first;
+    });
     std::string told;
     for (const auto& [placement, count] : counted) {
         told += fmt::format("{}{} {}", told.empty() ? "" : ", ", count, placement);
@@ -860,10 +863,13 @@ int Run(int argc, char** argv) {
     std::printf("\n");
     for (const std::string& fault : verdict.faults) std::printf("FAULT: %s\n", fault.c_str());
     for (const std::string& miss : verdict.misses) std::printf("MISSED: %s\n", miss.c_str());
-    if (!verdict.faults.empty()) std::printf("%zu games did not play out.\n", verdict.faults.size());
+    if (!verdict.faults.empty()) {
+        // A game that stopped measured nothing, so no figure can be said to hold.
+        std::printf("%zu games did not play out; the figures leave them out.\n", verdict.faults.size());
+        return exitFault;
+    }
     std::printf("%s\n", verdict.misses.empty() ? "Every figure holds."
                                                : fmt::format("{} figures missed.", verdict.misses.size()).c_str());
-    if (!verdict.faults.empty()) return exitFault;
     return verdict.misses.empty() ? 0 : exitMissed;
 }
 
