@@ -44,15 +44,15 @@ protected:
 };
 
 TEST_F(WorkedNumbersTest, AStonePiercesOneZombieAndLosesATenthOnTheNext) {
-    // Tier 3: 7.25 x attack 10 = 72.5, rounded to 72, on the first; 72.5 x 0.9 = 65.25, rounded to 65, on the one
+    // Tier 3: 5.51 x attack 10 = 55.1, rounded to 55, on the first; 55.1 x 0.9 = 49.59, rounded to 50, on the one
     // behind; then it ends.
     const EnemyKillable& front = Zombie({0, heroFightY + 3, 0});
     const EnemyKillable& behind = Zombie({0, heroFightY + 5, 0});
     Place("slingshot", 3);
     Fight();
     RunFrames(40, step);
-    EXPECT_EQ(Lost(front), 72);
-    EXPECT_EQ(Lost(behind), 65);
+    EXPECT_EQ(Lost(front), 55);
+    EXPECT_EQ(Lost(behind), 50);
 }
 
 TEST_F(WorkedNumbersTest, ACasterCastsOnceACooldownAndTheSpacingKeepsTwoOfAKindATenthApart) {
