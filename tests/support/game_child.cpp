@@ -747,6 +747,18 @@ const std::map<std::string, Handler, std::less<>>& Handlers() {
              PlayerInformation::playerStageProgress = progress;
              return Json(true);
          }},
+        // Talents as bought levels leave them, without the coins: kept by the back end, shown from the next launch.
+        {"talent_progress",
+         [](const Json& command) {
+             ServerResponseModel::TalentProgression progress;
+             progress.level = command.at("level").get<int>();
+             progress.currentTier = command.at("tier").get<int>();
+             for (const auto& [stat, level] : command.at("statLevels").items()) {
+                 progress.statLevels.Add(stat, level.get<int>());
+             }
+             LocalBackend::UpdateUserReadOnlyData(Constants::URODK_TALENTS, RecordJson::ToText(progress), 0);
+             return Json(true);
+         }},
         // Coins or gems as won runs leave them, without the runs: kept by the back end, shown from the next launch.
         {"grant_currency",
          [](const Json& command) {

@@ -68,6 +68,9 @@ constexpr int veteranStage = 2;
 constexpr int ratedStage = veteranStage;
 constexpr const char* rateUs = "rate-us pop-up";
 
+/// The eighth of the tree's nine tiers, ten levels into it: the tree's top shows above the current level.
+constexpr int highTalentTier = 7;
+constexpr int highTalentLevel = 220;
 /// The menu's entry screens come before the login's.
 constexpr double loginWaitSeconds = 120;
 constexpr const char* claimSummary = "missions summary";
@@ -442,6 +445,20 @@ TEST_P(TourTest, TheMenusClaimsAndRefusals) {
     game.WaitUntil([&] { return game.Exists("energy replenish pop-up") && !game.IsInputLocked(); },
                    "the refills that Play offers");
     tourist.Settled("pop_up_no_energy");
+}
+
+/// A veteran high up the talent tree: its last tiers, with the titles and talents only a long campaign reaches.
+TEST_P(TourTest, TheTalentTreesTopTiers) {
+    Tourist tourist(GetParam());
+    GameDriver& game = tourist.game;
+    RunBot bot(game);
+    LaunchTaught(game);
+    game.Send(fmt::format(R"({{"do":"talent_progress","level":{},"tier":{},"statLevels":{}}})", highTalentLevel,
+                          highTalentTier, R"({"attack":4,"health":3,"defense":3})"));
+    tourist.BackToTheMenu(bot);
+    for (int tab : menuTabsLocked) game.Send(fmt::format(R"({{"do":"unlock_tab","index":{}}})", tab));
+    game.Tap("tab_talents");
+    tourist.Settled("menu_talents_top");
 }
 
 /// The shipped stages with enemies that barely scratch the hero, so that a well armed one lives to see every phase
