@@ -313,10 +313,12 @@ std::vector<float> FrameTimesOf(bool moving, int frames) {
 
 TEST_F(WindowTest, FramesThatChangeNothingComeAtOnceForAWhileAfterALoadThenKeepThePace) {
     const float frame = 1.0f / static_cast<float>(Time::targetFrameRate);
-    // The first frame builds the scene and is shown; the still frames after it need not wait for the display.
+    // The first frame builds the scene and is shown; the still frames after it need not wait for the display. A frame
+    // that waited takes the whole frame's time (as those after the while do, below), so one that took less did not,
+    // however busy the machine is that draws it.
     const std::vector<float> still = FrameTimesOf(false, 60);
     const auto quick =
-        std::ranges::count_if(still.begin() + 2, still.begin() + 32, [&](float t) { return t < frame / 2; });
+        std::ranges::count_if(still.begin() + 2, still.begin() + 32, [&](float t) { return t < frame * 0.9f; });
     EXPECT_GE(quick, 25) << "still frames after the load waited for the display";
     // Then the loop keeps the target rate, so that a still screen does not keep the processor busy.
     for (std::size_t i = 34; i < still.size(); ++i) EXPECT_GE(still[i], frame * 0.999f) << "frame " << i;
