@@ -79,6 +79,10 @@ constexpr double longestRunSeconds = 1800;
 constexpr double secondsAMinute = 60;
 /// Past the minute in which the last unit of energy comes.
 constexpr int energySlackSeconds = 90;
+/// A new player's calendar starts on this day (1 January 2027, UTC), at an hour of the seed's.
+constexpr std::int64_t firstCalendarDay = 1798761600;
+constexpr std::int64_t secondsAnHour = 3600;
+constexpr std::uint64_t hoursADay = 24;
 
 struct Options {
     int seeds = 20;
@@ -154,8 +158,15 @@ struct KeptArrival {
     const Arrival arrival;
 };
 
-/// A game of its own for one task, on a data folder that goes with it: an empty one, or a copy of an arrival's,
-/// whose calendar carries on from the moment it was kept.
+/// Where a new player's calendar starts. On the machine's clock a seed would play another campaign each time it was
+/// played, its days turning over at other moments of it; a fixed day keeps a seed's replay the same, and the seed's
+/// hour still sets a new player's first midnight early or late in his campaign, as a real player's falls.
+std::int64_t NewPlayerCalendar(std::uint64_t seed) {
+    return firstCalendarDay + static_cast<std::int64_t>(seed % hoursADay) * secondsAnHour;
+}
+
+/// A game of its own for one task, on a data folder that goes with it: an empty one on a new player's calendar, or a
+/// copy of an arrival's, whose calendar carries on from the moment it was kept.
 class OwnGame {
 public:
     OwnGame(std::uint64_t seed, const std::string& task, const Arrival* from = nullptr)
@@ -171,7 +182,7 @@ public:
         std::filesystem::remove_all(folder);
         if (!from) {
             std::filesystem::create_directories(folder);
-            return {.seed = seed, .dataFolder = folder};
+            return {.seed = seed, .dataFolder = folder, .calendarStart = NewPlayerCalendar(seed)};
         }
         std::filesystem::copy(from->folder, folder, std::filesystem::copy_options::recursive);
         return {.seed = from->seed, .dataFolder = folder, .calendarStart = from->clock};
