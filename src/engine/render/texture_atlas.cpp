@@ -47,22 +47,33 @@ struct Atlas {
         space.emplace_back();
     }
 
-    /// Finds room on `page`, or answers false.
+    /// Finds room on `page`, or answers false. A picture goes on a shelf nearly as tall as itself, so that little
+    /// height is wasted, or opens a new one; once the page has no height left for a shelf, any shelf tall enough with
+    /// width to spare takes it, as a second page costs a fight's sprites a batch at every change between the two.
     bool Reserve(int page, Vec2Int padded, Vec2Int& corner) {
         PageSpace& room = space[page];
+        if (OnShelf(room, padded, true, corner)) return true;
+        if (room.usedHeight + padded.y <= TextureAtlas::pageSize) {
+            room.shelves.push_back({room.usedHeight, padded.y, padded.x});
+            corner = {0, room.usedHeight};
+            room.usedHeight += padded.y;
+            return true;
+        }
+        return OnShelf(room, padded, false, corner);
+    }
+
+    /// Puts the picture at the end of the first shelf that is tall enough and has the width left: when `snug`, only a
+    /// shelf less than a third taller than the picture.
+    static bool OnShelf(PageSpace& room, Vec2Int padded, bool snug, Vec2Int& corner) {
         for (Shelf& shelf : room.shelves) {
-            const bool fits = padded.y <= shelf.height && padded.y * 4 >= shelf.height * 3;
+            const bool fits = padded.y <= shelf.height && (!snug || padded.y * 4 >= shelf.height * 3);
             if (fits && shelf.usedWidth + padded.x <= TextureAtlas::pageSize) {
                 corner = {shelf.usedWidth, shelf.y};
                 shelf.usedWidth += padded.x;
                 return true;
             }
         }
-        if (room.usedHeight + padded.y > TextureAtlas::pageSize) return false;
-        room.shelves.push_back({room.usedHeight, padded.y, padded.x});
-        corner = {0, room.usedHeight};
-        room.usedHeight += padded.y;
-        return true;
+        return false;
     }
 
     /// Puts the picture at `corner`, inside its padding, on `page`: with its empty padding, into what the device is to
