@@ -66,6 +66,27 @@ TEST(TextureAtlas, PacksWithoutOverlapAndOpensPagesWhenFull) {
     EXPECT_THROW(TextureAtlas::Pack(Vec2Int(TextureAtlas::pageSize), {}), std::invalid_argument);
 }
 
+// Shelves take pictures nearly as tall as themselves, but a page whose height is spent still takes a small picture
+// beside a tall one: a second page would cost every frame that draws from both a batch at each change between them.
+TEST(TextureAtlas, APageWithNoHeightLeftPutsASmallPictureOnATallShelfBeforeOpeningAnother) {
+    TextureAtlas::Clear();
+    const std::vector<std::uint32_t> tall(100 * 1000, 0xff0000ffu), taller(100 * 1030, 0xff0000ffu),
+        small(40 * 40, 0xff00ff00u);
+    const AtlasRegion first = TextureAtlas::Pack(Vec2Int(100, 1000), tall);
+    const AtlasRegion second = TextureAtlas::Pack(Vec2Int(100, 1030), taller);  // Too tall for the first's shelf.
+    ASSERT_EQ(TextureAtlas::PageCount(), 1);
+
+    const AtlasRegion beside = TextureAtlas::Pack(Vec2Int(40), small);
+    EXPECT_EQ(beside.page, 0);
+    EXPECT_EQ(TextureAtlas::PageCount(), 1);
+    for (const AtlasRegion& other : {first, second}) {
+        EXPECT_FALSE(Rect(beside.uvMin, beside.uvMax).Overlaps(Rect(other.uvMin, other.uvMax)));
+    }
+    const Vec2Int corner = glm::round(beside.uvMin * float(TextureAtlas::pageSize));
+    EXPECT_EQ(UnsentPixel(0, corner), 0xff00ff00u);
+    TextureAtlas::Clear();
+}
+
 // The device is sent each picture once, with its empty padding, and the atlas keeps none of it after that: a page's
 // pixels would double what the device holds.
 TEST(TextureAtlas, SendsEachPictureOnceWithItsPadding) {
