@@ -49,7 +49,7 @@ struct Atlas {
 
     /// Finds room on `page`, or answers false. A picture goes on a shelf nearly as tall as itself, so that little
     /// height is wasted, or opens a new one; once the page has no height left for a shelf, any shelf tall enough with
-    /// width to spare takes it, as a second page costs a fight's sprites a batch at every change between the two.
+    /// width to spare takes it, as a second page costs a frame a batch at every change between the two.
     bool Reserve(int page, Vec2Int padded, Vec2Int& corner) {
         PageSpace& room = space[page];
         if (OnShelf(room, padded, true, corner)) return true;
@@ -63,7 +63,7 @@ struct Atlas {
     }
 
     /// Puts the picture at the end of the first shelf that is tall enough and has the width left: when `snug`, only a
-    /// shelf less than a third taller than the picture.
+    /// shelf at most a third taller than the picture.
     static bool OnShelf(PageSpace& room, Vec2Int padded, bool snug, Vec2Int& corner) {
         for (Shelf& shelf : room.shelves) {
             const bool fits = padded.y <= shelf.height && (!snug || padded.y * 4 >= shelf.height * 3);
