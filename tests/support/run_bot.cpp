@@ -211,9 +211,16 @@ bool RunBot::TryEndScreen(const std::vector<std::string>& pressables) {
         result.ending = game.IsShowing("stage_over/victory") ? Ending::Victory : Ending::Defeat;
         result.seconds = clock - runStartedAt;
         if (result.ending == Ending::Defeat) game.Forgive(inputOffAtTheEnd);
+        lootDoubled = false;
     }
     Note(result.ending == Ending::Victory ? "the end screen says victory" : "the end screen says defeat");
-    return TapFirstEndingIn(pressables, {"stage_over/bottom/home"}) || TapFirstEndingIn(pressables, {"home"});
+    // A player who watches ads takes the one that pays the run's rewards a second time, once, before going home.
+    if (plan.watchAds && !lootDoubled && TapFirstEndingIn(pressables, {"stage_over/bottom/buttons/double"})) {
+        lootDoubled = true;
+        Note("watched the ad that doubles the run's rewards");
+        return true;
+    }
+    return TapFirstEndingIn(pressables, {"stage_over/bottom/buttons/home", "home"});
 }
 
 bool RunBot::TryRevive(const std::vector<std::string>& pressables) {
@@ -406,6 +413,8 @@ bool RunBot::Step() {
         TryBuy(pressables)) {
         return true;
     }
+    // A player who watches ads takes the item that one unlocks as he drops it in the bag.
+    if (plan.watchAds && TapFirstEndingIn(pressables, {"merge extra item pop-up/panel/body/watch"})) return true;
     // A pop-up covers what lies under it, and the bag's items cannot be dragged until it goes.
     if (TapBesidePopUp()) {
         unplaceable.clear();

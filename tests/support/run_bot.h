@@ -19,8 +19,9 @@ class GameDriver;
 /// row onto equal ones to merge them and into the bag where they fit, rolls while it can afford to, starts the fight
 /// (switching the speed-up on in its first, when told), picks a side on expeditions and at night, answers the revive
 /// offer as told, passes by the rolls and tents an ad pays for when told to watch none, leaves what pop-ups it has no
-/// plan for, and on the end screen goes home to the menu, where it clears the announcements until Play shows again. A
-/// journey may stop it at a moment of its own (`PlayUntil`), look and act there, and let it carry on (`FinishRun`).
+/// plan for, and on the end screen, after the ad that doubles the rewards when told to watch ads, goes home to the
+/// menu, where it clears the announcements until Play shows again. A journey may stop it at a moment of its own
+/// (`PlayUntil`), look and act there, and let it carry on (`FinishRun`).
 ///
 /// Each step is written down, so that a run that stops tells where: `Result::stoppedBy` says what the bot waited
 /// for, with the last steps and what could be pressed then.
@@ -46,7 +47,8 @@ public:
         bool buy = false;
         /// Drops a row's item onto an equal one in the bag to merge them; without, only onto free cells.
         bool merge = true;
-        /// Takes the rolls and the tents that an ad pays for; without, passes by whatever wears the ad's mark.
+        /// Takes the rolls, the tents and the bag's items that an ad pays for, and on the end screen the ad that
+        /// doubles the run's rewards; without, passes by whatever wears the ad's mark.
         bool watchAds = true;
     };
 
@@ -133,6 +135,7 @@ private:
     int dragsThisPhase = 0;
     bool bagWasOpen = false;
     bool offerAnswered = false;
+    bool lootDoubled = false;
     bool inBattlePanel = false;
     /// The row's items the bag has no room for, by name and count, until the row changes.
     std::multiset<std::string> unplaceable;
